@@ -1,0 +1,42 @@
+// A node that shows one picture, anchored at its centre. A missing frame or file logs one line and
+// gives an empty sprite, never null.
+#pragma once
+
+#include <string>
+
+#include "engine/drawing/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Shader;
+
+class Sprite : public Node {
+public:
+    /// Empty.
+    Sprite();
+
+    static Sprite* fromFrame(const std::string& frameName);
+    static Sprite* fromFile(const std::string& path);
+    static Sprite* fromTexture(TexturePtr texture);
+    /// A part of the texture, in design units from its top left.
+    static Sprite* fromTexture(TexturePtr texture, Rect part);
+
+    /// The content size becomes the frame's; null shows nothing.
+    void setFrame(SpriteFramePtr frame);
+    void setFrame(const std::string& frameName);
+    void setFile(const std::string& path);
+    const SpriteFramePtr& frame() const;
+
+    /// Mirrors the picture alone, not the children.
+    void setFlipX(bool flipped);
+    void setFlipY(bool flipped);
+    bool isFlipX() const;
+    bool isFlipY() const;
+    /// Null is the ordinary way of drawing.
+    void setShader(std::shared_ptr<Shader> shader);
+
+    Appearance appearance() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// What the game remembers between runs: values by key in "profile.db" of the data folder. Changes
+// are read back at once and reach the disk, all or none, with `flush`. A missing or malformed
+// value reads as the fallback.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Instance.h"
+
+namespace engine {
+
+class Store {
+public:
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+    /// False, after one line in the log, when the write failed; the last good profile stays.
+    bool flush();
+};
+
+inline Store& store() {
+    return instance<Store>();
+}
+
+}  // namespace engine
