@@ -1,0 +1,18 @@
+// Tests and combinations of rectangles and circles, beyond what `engine::Rect` does itself.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Node.h"
+
+/// The smallest rectangle that holds both.
+engine::Rect getMergeRect(const engine::Rect& a, const engine::Rect& b);
+std::optional<engine::Rect> getIntersectRect(const engine::Rect& a, const engine::Rect& b);
+/// The rectangle between the world positions of the node's lower left and upper right corners.
+engine::Rect getWorldRect(const engine::Node& node);
+bool careClickPoint(const engine::Node& node, engine::Point world);
+
+/// Errs towards true: centres within a square of the larger radius always count.
+bool isCircleConflictFast(engine::Point a, engine::Point b, float radiusA, float radiusB);
+/// The distance between the points when it is less than the radius.
+std::optional<float> isCircleConflict(engine::Point a, engine::Point b, float radius);

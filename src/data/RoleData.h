@@ -1,0 +1,83 @@
+// The player's arsenal: every weapon's definition, what is unlocked and in stock, the four loadout
+// slots, the half-price sales and the gun lent during a battle. Callers go by weapon id.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "data/GameCoreStatus.h"
+#include "data/ItemDef.h"
+#include "engine/store/Store.h"
+
+class RoleData {
+public:
+    static constexpr int kSaleSeconds = 900;
+
+    /// Reads the four weapon files.
+    RoleData();
+
+    // Any kind of weapon alike. Stock is bullets, or pieces.
+
+    const ItemDef* getItemById(WeaponId id) const;
+    int getStock(WeaponId id) const;
+    void addStock(WeaponId id, int amount);
+    WeaponId& slot(WeaponType type);
+    bool isEquipped(WeaponId id) const;
+
+    bool isWeaponUnlock(WeaponId id) const;
+    void setWeaponUnlock(WeaponId id);
+    /// Whether a gun or a pistol is equipped.
+    bool hasWeapon() const { return p1 > 0 || p2 > 0; }
+    /// The first query starts the weapon's sale; until then it cannot be set.
+    int getWeaponHalfSellTimeLeft(WeaponId id);
+    void setWeaponHalfSellTimeLeft(WeaponId id, int seconds);
+
+    // Guns and pistols
+
+    WeaponDef* getWeaponById(WeaponType type, WeaponId id);
+    int getHasBullet(WeaponType type, WeaponId id);
+    bool hasBullet(WeaponType type, WeaponId id);
+    void addBullet(WeaponId id, int amount);
+    /// Only the rocket launcher and the assist weapon spend bullets.
+    void useOneBullet(WeaponType type, WeaponId id);
+
+    void addAssistWeapon(WeaponId id, int bullets);
+    WeaponDef* getAssistWeapon() { return m_assistWeapon ? &*m_assistWeapon : nullptr; }
+    void removeAssistWeapon();
+
+    // Bombs and help items. Counts have no floor: callers test them first.
+
+    BombDef* getBombById(WeaponId id);
+    int getHasBomb(WeaponId id) const;
+    bool hasBomb(WeaponId id) const { return getHasBomb(id) > 0; }
+    void addBomb(WeaponId id, int amount);
+    void useOneBomb(WeaponId id);
+
+    HelpDef* getHelpById(WeaponId id);
+    int getHasHelp(WeaponId id) const;
+    bool hasHelp(WeaponId id) const { return getHasHelp(id) > 0; }
+    void addHelp(WeaponId id, int amount);
+    void useOneHelp(WeaponId id);
+
+    void saveRoleData(engine::Store& store) const;
+    void loadRoleData(const engine::Store& store);
+
+    /// The loadout: gun, pistol, bomb and help item.
+    WeaponId p1 = weapon::kNone;
+    WeaponId p2 = weapon::kNone;
+    WeaponId p3 = weapon::kNone;
+    WeaponId p4 = weapon::kNone;
+    WeaponId assistWeaponId = weapon::kNone;
+
+private:
+    void loadStock(const engine::Store& store);
+    void loadLoadout(const engine::Store& store);
+
+    std::map<WeaponId, bool> m_unlocked;
+    // These go by resource id.
+    std::map<int, int> m_saleSeconds;
+    std::map<int, WeaponDef> m_guns;
+    std::map<int, BombDef> m_bombs;
+    std::map<int, HelpDef> m_helpItems;
+    std::optional<WeaponDef> m_assistWeapon;
+};
