@@ -2,7 +2,10 @@
 // audio device everything is kept track of just the same, in silence.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Instance.h"
 
@@ -11,8 +14,13 @@ namespace engine {
 /// Names one playing of an effect. Never reused.
 enum class EffectHandle : unsigned long { None = 0 };
 
+class AudioDevice;
+
 class Audio {
 public:
+    Audio();
+    ~Audio();
+
     void preloadMusic(const std::string& path);
     /// Replaces the music that is playing.
     void playMusic(const std::string& path, bool loop);
@@ -22,10 +30,10 @@ public:
     /// Started, and neither paused nor stopped.
     bool isMusicPlaying() const;
     /// The path of the music that is playing or paused; empty when there is none.
-    const std::string& music() const;
+    const std::string& music() const { return m_music; }
     /// 0 to 1.
     void setMusicVolume(float volume);
-    float musicVolume() const;
+    float musicVolume() const { return m_musicVolume; }
 
     void preloadEffect(const std::string& path);
     void unloadEffect(const std::string& path);
@@ -37,11 +45,38 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
     void setEffectsVolume(float volume);
-    float effectsVolume() const;
+    float effectsVolume() const { return m_effectsVolume; }
 
     /// How often this effect has been started, and how many loops of it are sounding now.
     int timesPlayed(const std::string& path) const;
     int loopsPlaying(const std::string& path) const;
+
+private:
+    struct Voice {
+        EffectHandle handle = EffectHandle::None;
+        std::string path;
+        bool loops = false;
+        bool paused = false;
+    };
+    using VoiceOperation = void (Audio::*)(int voice);
+
+    bool loadEffect(const std::string& path);
+    int pickVoice() const;
+    void stopVoice(int voice);
+    void pauseVoice(int voice);
+    void resumeVoice(int voice);
+    void forVoiceOf(EffectHandle handle, VoiceOperation operation);
+    void forAllVoices(VoiceOperation operation);
+
+    std::unique_ptr<AudioDevice> m_device;
+    std::string m_music;
+    bool m_musicPaused = false;
+    float m_musicVolume = 1;
+    float m_effectsVolume = 1;
+    std::vector<Voice> m_voices;
+    std::map<std::string, bool> m_effectIsReadable;
+    std::map<std::string, int> m_timesPlayed;
+    unsigned long m_handleCount = 0;
 };
 
 inline Audio& audio() {

@@ -1,7 +1,10 @@
 // Points, sizes, rectangles and the affine maps between coordinate spaces. y points up.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 namespace engine {
 
@@ -77,6 +80,10 @@ struct Rect {
     constexpr float bottom() const { return origin.y; }
     constexpr float top() const { return origin.y + size.height; }
     constexpr Point center() const { return origin + size.center(); }
+    /// Counter-clockwise from the origin.
+    constexpr std::array<Point, 4> corners() const {
+        return {origin, {right(), bottom()}, {right(), top()}, {left(), top()}};
+    }
     constexpr Rect movedBy(Point offset) const { return {origin + offset, size}; }
 
     constexpr bool contains(Point p) const {
@@ -86,7 +93,26 @@ struct Rect {
         return left() <= other.right() && other.left() <= right() && bottom() <= other.top() &&
                other.bottom() <= top();
     }
+    /// What the two have in common; its size is negative when they lie apart.
+    constexpr Rect overlap(const Rect& other) const {
+        const Point low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};
+        const Point high{std::min(right(), other.right()), std::min(top(), other.top())};
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
 };
+
+/// The upright box around some points, or around things that each have one. There must be some.
+template <class Things, class ToPoint = std::identity>
+Rect boundsOf(const Things& things, ToPoint toPoint = {}) {
+    Point low = std::invoke(toPoint, *things.begin());
+    Point high = low;
+    for (const auto& thing : things) {
+        const Point point = std::invoke(toPoint, thing);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {

@@ -76,6 +76,14 @@ std::optional<float> parseFloat(std::string_view text) {
     return parseWhole<float>(text);
 }
 
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+        pieces.push_back(text.substr(0, end));
+    pieces.push_back(text);
+    return pieces;
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) characters += takeCharacter(text);

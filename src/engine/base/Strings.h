@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ float leadingFloat(std::string_view text);
 /// The number that the whole text spells, or none.
 std::optional<int> parseInt(std::string_view text);
 std::optional<float> parseFloat(std::string_view text);
+
+/// The pieces between the separators, empty ones included.
+std::vector<std::string_view> split(std::string_view text, char separator);
 
 /// Bytes that are not valid UTF-8 become U+FFFD.
 std::u32string decodeUtf8(std::string_view text);

@@ -13,6 +13,14 @@ public:
     explicit ClippingNode(std::vector<Point> polygon);
 
     void setWindow(Rect window);
+
+    Appearance appearance() const override { return {.window = m_polygon}; }
+
+protected:
+    void drawSubtree(Canvas& canvas, const Affine& toWorld) override;
+
+private:
+    std::vector<Point> m_polygon;
 };
 
 }  // namespace engine

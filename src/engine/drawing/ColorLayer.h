@@ -9,6 +9,9 @@ class ColorLayer : public Layer {
 public:
     explicit ColorLayer(Color color, int opacity = kOpaque);
     ColorLayer(Color color, int opacity, Size size);
+
+protected:
+    void draw(Canvas& canvas, const Affine& toWorld) override;
 };
 
 }  // namespace engine

@@ -13,7 +13,19 @@ public:
     void addPolygon(const std::vector<Point>& corners, Color color, int opacity = kOpaque);
     void addSegment(Point from, Point to, float width, Color color, int opacity = kOpaque);
     void addDot(Point center, float radius, Color color, int opacity = kOpaque);
-    void clear();
+    void clear() { m_shapes.clear(); }
+
+protected:
+    void draw(Canvas& canvas, const Affine& toWorld) override;
+
+private:
+    struct Shape {
+        std::vector<Point> corners;
+        Color color;
+        int opacity;
+    };
+
+    std::vector<Shape> m_shapes;
 };
 
 }  // namespace engine

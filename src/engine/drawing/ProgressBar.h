@@ -14,9 +14,19 @@ public:
 
     /// Kept within 0 to 100.
     void setPercentage(float percentage);
-    float percentage() const;
+    float percentage() const { return m_percentage; }
 
     Appearance appearance() const override;
+
+protected:
+    void draw(Canvas& canvas, const Affine& toWorld) override;
+
+private:
+    Rect shownPart() const;
+
+    Ref<Sprite> m_picture;
+    Grows m_grows;
+    float m_percentage = 0;
 };
 
 /// To be run by that bar.

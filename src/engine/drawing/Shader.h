@@ -3,12 +3,18 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
 class Shader {
 public:
-    explicit Shader(std::string fragmentSource);
+    explicit Shader(std::string fragmentSource) : m_source(std::move(fragmentSource)) {}
+
+    const std::string& source() const { return m_source; }
+
+private:
+    std::string m_source;
 };
 
 }  // namespace engine

@@ -26,17 +26,28 @@ public:
     void setFrame(SpriteFramePtr frame);
     void setFrame(const std::string& frameName);
     void setFile(const std::string& path);
-    const SpriteFramePtr& frame() const;
+    const SpriteFramePtr& frame() const { return m_frame; }
 
     /// Mirrors the picture alone, not the children.
-    void setFlipX(bool flipped);
-    void setFlipY(bool flipped);
-    bool isFlipX() const;
-    bool isFlipY() const;
+    void setFlipX(bool flipped) { m_flipX = flipped; }
+    void setFlipY(bool flipped) { m_flipY = flipped; }
+    bool isFlipX() const { return m_flipX; }
+    bool isFlipY() const { return m_flipY; }
     /// Null is the ordinary way of drawing.
-    void setShader(std::shared_ptr<Shader> shader);
+    void setShader(std::shared_ptr<Shader> shader) { m_shader = std::move(shader); }
 
     Appearance appearance() const override;
+    /// Draws the picture alone, for a node that shows it in its own tint and opacity.
+    void drawPicture(Canvas& canvas, const Affine& toWorld, Color color, int opacity) const;
+
+protected:
+    void draw(Canvas& canvas, const Affine& toWorld) override;
+
+private:
+    SpriteFramePtr m_frame;
+    std::shared_ptr<Shader> m_shader;
+    bool m_flipX = false;
+    bool m_flipY = false;
 };
 
 }  // namespace engine

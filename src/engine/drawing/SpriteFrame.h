@@ -13,8 +13,16 @@ struct SpriteFrame {
     TexturePtr texture;
     /// Untrimmed, in design units.
     Size size;
+    /// The trimmed picture within `size`, from its lower left corner.
+    Rect place;
+    /// Where that picture lies in the texture, in pixels from the top left.
+    Rect pixels;
 };
 
 using SpriteFramePtr = std::shared_ptr<const SpriteFrame>;
+
+/// The whole texture, or a part in design units from its top left. Null for a null texture.
+SpriteFramePtr frameOf(const TexturePtr& texture);
+SpriteFramePtr frameOf(const TexturePtr& texture, Rect part);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Instance.h"
 #include "engine/drawing/SpriteFrame.h"
@@ -15,6 +17,10 @@ public:
     void addSheet(const std::string& plistPath, TexturePtr texture);
     /// Null, quietly, when there is no such frame.
     SpriteFramePtr find(const std::string& name) const;
+
+private:
+    std::unordered_set<std::string> m_sheets;
+    std::unordered_map<std::string, SpriteFramePtr> m_frames;
 };
 
 inline SpriteFrameCache& spriteFrames() {

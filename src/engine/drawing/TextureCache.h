@@ -1,16 +1,21 @@
 // Pictures by their path from the resource root, loaded once.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/CallBackDef.h"
 #include "engine/base/Instance.h"
+#include "engine/drawing/ImageLoader.h"
 #include "engine/drawing/Texture.h"
 
 namespace engine {
 
 class TextureCache {
 public:
+    TextureCache();
+
     /// Null, after one line in the log, when the picture cannot be read.
     TexturePtr load(const std::string& path);
     /// Reads on the loader thread. The listener always hears in a later step, in the order of the
@@ -19,6 +24,24 @@ public:
     void remove(const std::string& path);
     /// Drops the pictures that nothing else holds.
     void removeUnused();
+
+    /// A texture whose pixels the loader thread has finished and nobody has taken; null when none.
+    TexturePtr findDecoded() const;
+
+private:
+    struct Request {
+        TexturePtr texture;
+        CallBackDef<TexturePtr> listener;
+    };
+
+    void deliverNextStep();
+    void deliver();
+
+    std::unordered_map<std::string, float> m_densities;
+    std::unordered_map<std::string, TexturePtr> m_textures;
+    std::deque<Request> m_requests;
+    bool m_deliveryPosted = false;
+    ImageLoader m_loader;
 };
 
 inline TextureCache& textures() {

@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "engine/scene/Director.h"
@@ -20,6 +21,15 @@ std::string fullPath(const std::string& path) {
 
 std::string writablePath() {
     return withSlash(director().settings().dataDir);
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(fullPath(path), error);
+}
+
+std::string pathBeside(const std::string& path, const std::string& name) {
+    return path.substr(0, path.rfind('/') + 1) + name;
 }
 
 std::optional<std::string> readFile(const std::string& path) {

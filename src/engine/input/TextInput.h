@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Instance.h"
@@ -43,6 +44,13 @@ public:
     void pressBackspace();
     void pressReturn();
     void announceKeyboard(const Rect& begin, const Rect& end);
+
+private:
+    friend class TextReceiver;
+    friend class KeyboardWatcher;
+
+    TextReceiver* m_receiver = nullptr;
+    std::vector<KeyboardWatcher*> m_watchers;
 };
 
 inline TextInput& textInput() {

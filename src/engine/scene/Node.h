@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ struct Appearance {
     std::string_view picture;
     std::string_view animation;
     std::string_view text;
+    /// The polygon outside which nothing of the subtree shows; empty when there is none.
+    std::span<const Point> window;
 };
 
 class Node : public Object {

@@ -3,6 +3,9 @@
 // value reads as the fallback.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/base/Instance.h"
@@ -11,6 +14,11 @@ namespace engine {
 
 class Store {
 public:
+    /// Reads the profile. A damaged one is moved aside and kept, and the store starts empty.
+    Store();
+
+    /// The value as it is kept, whatever its type.
+    std::optional<std::string> find(const std::string& key) const;
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0) const;
@@ -23,6 +31,16 @@ public:
 
     /// False, after one line in the log, when the write failed; the last good profile stays.
     bool flush();
+
+private:
+    void load();
+    void moveAside();
+
+    std::string m_path;
+    std::map<std::string, std::string> m_values;
+    std::set<std::string> m_changedKeys;
+    /// A profile that is there but could not be read must not be overwritten with defaults.
+    bool m_mayWrite = true;
 };
 
 inline Store& store() {

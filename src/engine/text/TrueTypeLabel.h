@@ -1,7 +1,9 @@
 // Text in a TrueType font, white until it is tinted. An unknown font name gives the default font.
 #pragma once
 
+#include "engine/drawing/SpriteFrame.h"
 #include "engine/text/Label.h"
+#include "engine/text/TrueTypeFont.h"
 
 namespace engine {
 
@@ -15,6 +17,22 @@ public:
 
     void setFont(const std::string& fontName, float fontSize);
     void setBox(Size box);
+
+protected:
+    void draw(Canvas& canvas, const Affine& toWorld) override;
+    void layOut() override;
+
+private:
+    void rasterize(int pixelSize);
+
+    std::shared_ptr<TrueTypeFont> m_font;
+    float m_fontSize = 0;
+    Size m_box;
+    VerticalAlign m_vertical;
+    std::vector<TrueTypeFont::Line> m_lines;
+    SpriteFrame m_picture;
+    int m_pixelSize = 0;
+    float m_lastDrawnScale = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/input/TextInput.h"
-#include "engine/scene/Node.h"
+#include "engine/text/TrueTypeLabel.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class TextField : public Node, public TextReceiver {
 public:
     TextField(const std::string& placeholder, const std::string& fontName, float fontSize);
 
-    const std::string& text() const;
+    const std::string& text() const { return m_text; }
     void setText(const std::string& text);
     void setPlaceholder(const std::string& placeholder);
     void setTextColor(Color color);
@@ -27,6 +27,18 @@ public:
     void onTextTyped(const std::string& text) override;
     void onBackspace() override;
     void onReturn() override;
+
+protected:
+    void onExit() override;
+
+private:
+    void refresh();
+
+    TrueTypeLabel* m_label;
+    std::string m_text;
+    std::string m_placeholder;
+    Color m_textColor = color::kWhite;
+    Color m_placeholderColor{127, 127, 127};
 };
 
 }  // namespace engine

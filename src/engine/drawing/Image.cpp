@@ -1,0 +1,107 @@
+#include "engine/drawing/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A big-endian number; 0 beyond the end of the file.
+unsigned numberAt(std::istream& file, std::streamoff offset, int length) {
+    file.seekg(offset, offset < 0 ? std::ios::end : std::ios::beg);
+    unsigned number = 0;
+    while (length-- > 0) number = number << 8 | (file.get() & 0xFF);
+    return file ? number : 0;
+}
+
+PixelSize sizeAt(std::istream& file, std::streamoff width, std::streamoff height, int length) {
+    return {static_cast<int>(numberAt(file, width, length)),
+            static_cast<int>(numberAt(file, height, length))};
+}
+
+PixelSize measurePng(std::istream& file) {
+    constexpr unsigned kSignature = 0x89504E47, kEndChunk = 0x49454E44;
+    if (numberAt(file, 0, 4) != kSignature || numberAt(file, -8, 4) != kEndChunk) return {};
+    return sizeAt(file, 16, 20, 4);
+}
+
+PixelSize measureJpeg(std::istream& file) {
+    constexpr unsigned kSignature = 0xFFD8, kBaselineFrame = 0xFFC0, kProgressiveFrame = 0xFFC2;
+    if (numberAt(file, 0, 2) != kSignature) return {};
+    for (std::streamoff at = 2; file; at += 2 + numberAt(file, at + 2, 2)) {
+        const unsigned marker = numberAt(file, at, 2);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame)
+            return sizeAt(file, at + 7, at + 5, 2);
+    }
+    return {};
+}
+
+Surface surfaceOver(Image& image) {
+    const auto [width, height] = image.size;
+    return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), width, height, 32,
+                                               width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+void scaleColor(Pixel& pixel, int numerator, int denominator) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+        *channel = std::min(255, (*channel * numerator + denominator / 2) / denominator);
+}
+
+/// The decoders set themselves up on first use, which two threads must not do at once.
+void prepareCodecs() {
+    [[maybe_unused]] static const int kReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+}  // namespace
+
+std::optional<PixelSize> Image::measure(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    PixelSize size = measurePng(file);
+    if (size == PixelSize{}) size = measureJpeg(file);
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    if (shorter < 1 || longer > kLongestSide) return std::nullopt;
+    return size;
+}
+
+Image Image::read(const std::string& path) {
+    prepareCodecs();
+    const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (!decoded) return {};
+    Image image({decoded->w, decoded->h});
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return {};
+    for (Pixel& pixel : image.pixels) {
+        if (pixel.a == 0) {
+            pixel = {};
+        } else if (pixel.a < 255) {
+            scaleColor(pixel, pixel.a, 255);
+        }
+    }
+    return image;
+}
+
+bool Image::write(const std::string& path) const {
+    constexpr int kJpegQuality = 90;
+    prepareCodecs();
+    Image copy = *this;
+    const Surface surface = surfaceOver(copy);
+    if (!surface || pixels.empty()) return false;
+    if (path.ends_with(".jpg") || path.ends_with(".jpeg"))
+        return IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) == 0;
+    for (Pixel& pixel : copy.pixels) {
+        if (pixel.a > 0 && pixel.a < 255) scaleColor(pixel, 255, pixel.a);
+    }
+    return IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/drawing/Texture.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::size_t bytesOfAll = 0;
+
+}  // namespace
+
+Texture::Texture(std::string name, PixelSize size, float density, std::function<Image()> source)
+    : m_name(std::move(name)), m_size(size), m_density(density), m_source(std::move(source)) {
+    bytesOfAll += bytes();
+}
+
+Texture::~Texture() {
+    bytesOfAll -= bytes();
+}
+
+std::size_t Texture::liveBytes() {
+    return bytesOfAll;
+}
+
+bool Texture::isDecoding() const {
+    return m_expected.valid() &&
+           m_expected.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+Image Texture::takePixels() {
+    Image image = m_expected.valid() ? m_expected.get() : m_source();
+    if (image.size != m_size) {
+        reportMissing("picture", m_name);
+        return {};
+    }
+    m_opaque = image.isOpaque();
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/drawing/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+TextureCache::TextureCache() {
+    constexpr float kLeastDensity = 0.001f;
+    const std::string table = readFile("densities.txt").value_or("");
+    for (const std::string_view line : split(table, '\n')) {
+        const std::size_t gap = line.rfind(' ');
+        const float density = gap == line.npos ? 0 : leadingFloat(line.substr(gap));
+        if (density >= kLeastDensity) m_densities.emplace(line.substr(0, gap), density);
+    }
+}
+
+TexturePtr TextureCache::load(const std::string& path) {
+    if (const auto cached = m_textures.find(path); cached != m_textures.end())
+        return cached->second;
+    const std::string file = fullPath(path);
+    const std::optional<PixelSize> size = Image::measure(file);
+    if (!size) {
+        reportMissing("picture", path);
+        return nullptr;
+    }
+    const float density = m_densities.contains(path) ? m_densities[path] : 1;
+    const auto texture =
+        std::make_shared<Texture>(path, *size, density, [file] { return Image::read(file); });
+    // A repeatable run seldom draws, and decodes a picture only when it does.
+    if (!director().settings().repeatable) texture->expectPixels(m_loader.decode(file));
+    return m_textures[path] = texture;
+}
+
+void TextureCache::loadInBackground(const std::string& path, CallBackDef<TexturePtr> listener) {
+    m_requests.push_back({load(path), std::move(listener)});
+    deliverNextStep();
+}
+
+void TextureCache::deliverNextStep() {
+    if (!std::exchange(m_deliveryPosted, true)) postToMainThread([this] { deliver(); });
+}
+
+void TextureCache::deliver() {
+    m_deliveryPosted = false;
+    // What the listeners ask for now waits for a later step.
+    for (std::size_t waiting = m_requests.size(); waiting > 0; --waiting) {
+        const Request request = m_requests.front();
+        if (request.texture && request.texture->isDecoding()) return deliverNextStep();
+        m_requests.pop_front();
+        request.listener(request.texture);
+    }
+}
+
+void TextureCache::remove(const std::string& path) {
+    m_textures.erase(path);
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+TexturePtr TextureCache::findDecoded() const {
+    for (const auto& [path, texture] : m_textures) {
+        if (texture->hasDecodedPixels()) return texture;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/render/Batcher.h"
+
+#include <algorithm>
+
+#include "engine/drawing/Shader.h"
+#include "engine/drawing/Texture.h"
+
+namespace engine {
+namespace {
+
+bool isSameShader(const Shader* a, const Shader* b) {
+    return a == b || (a && b && a->source() == b->source());
+}
+
+/// Only a texture without holes gains from a batch of its own, drawn without blending.
+bool accepts(const Batch& batch, const Material& material) {
+    if (batch.textures[0] != material.texture) return false;
+    const bool mayHide = !material.texture || material.texture->isOpaque();
+    return isSameShader(batch.shader, material.shader) &&
+           (!mayHide || batch.solidTint == material.solidTint);
+}
+
+std::size_t slotOf(const Batch& batch, const Texture* texture) {
+    return std::ranges::find(batch.textures, texture) - batch.textures.begin();
+}
+
+/// The texture reads that drawing two batches as one adds; endless when it cannot be done.
+float costOfJoining(const Batch& a, const Batch& b) {
+    std::size_t count = a.textures.size();
+    for (const Texture* texture : b.textures) count += slotOf(a, texture) == a.textures.size();
+    if (a.shader || b.shader || count > Batch::kMostTextures ||
+        a.vertices.size() + b.vertices.size() > Batch::kMostVertices) {
+        return INFINITY;
+    }
+    return a.area * (count - a.textures.size()) + b.area * (count - b.textures.size());
+}
+
+void append(Batch& batch, const Batch& next) {
+    for (Texture* texture : next.textures) {
+        if (slotOf(batch, texture) == batch.textures.size()) batch.textures.push_back(texture);
+    }
+    for (const std::uint16_t index : next.indices)
+        batch.indices.push_back(batch.vertices.size() + index);
+    for (Vertex vertex : next.vertices) {
+        vertex.slot = slotOf(batch, next.textures[static_cast<std::size_t>(vertex.slot)]);
+        batch.vertices.push_back(vertex);
+    }
+    batch.solidTint &= next.solidTint;
+    batch.area += next.area;
+}
+
+}  // namespace
+
+void Batcher::add(std::span<const Vertex> shape, const Material& material) {
+    if (shape.size() < 3) return;
+    const Rect box = boundsOf(shape, &Vertex::position).overlap({{}, m_view});
+    if (!(box.size.width > 0 && box.size.height > 0)) return;
+
+    const auto cell = [](float fraction, int count) {
+        return std::min(static_cast<int>(fraction * count), count - 1);
+    };
+    const int left = cell(box.left() / m_view.width, kColumns);
+    const int right = cell(box.right() / m_view.width, kColumns);
+    const int bottom = cell(box.bottom() / m_view.height, kRows);
+    const int top = cell(box.top() / m_view.height, kRows);
+
+    std::uint32_t earliest = 0;
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column)
+            earliest = std::max(earliest, m_lastPainter[row][column]);
+    }
+    const std::size_t index = findBatch(earliest, material, shape.size());
+    for (int row = bottom; row <= top; ++row)
+        std::fill_n(&m_lastPainter[row][left], right - left + 1, index);
+
+    Batch& batch = m_batches[index];
+    const std::size_t first = batch.vertices.size();
+    batch.vertices.insert(batch.vertices.end(), shape.begin(), shape.end());
+    for (std::size_t corner = first + 2; corner < batch.vertices.size(); ++corner) {
+        for (const std::size_t each : {first, corner - 1, corner}) batch.indices.push_back(each);
+    }
+    batch.solidTint &= material.solidTint;
+    batch.area += box.size.width * box.size.height;
+}
+
+std::size_t Batcher::findBatch(std::size_t earliest, const Material& material,
+                               std::size_t corners) {
+    for (std::size_t i = earliest; i < m_batches.size(); ++i) {
+        const Batch& batch = m_batches[i];
+        if (accepts(batch, material) && batch.vertices.size() + corners <= Batch::kMostVertices)
+            return i;
+    }
+    m_batches.push_back({{material.texture}, material.shader, material.solidTint});
+    return m_batches.size() - 1;
+}
+
+bool Batcher::joinCheapestPair() {
+    std::size_t best = 0;
+    float leastCost = INFINITY;
+    for (std::size_t i = 1; i < m_batches.size(); ++i) {
+        const float cost = costOfJoining(m_batches[i - 1], m_batches[i]);
+        if (cost < leastCost) std::tie(best, leastCost) = std::pair(i, cost);
+    }
+    if (best == 0) return false;
+    append(m_batches[best - 1], m_batches[best]);
+    m_batches.erase(m_batches.begin() + best);
+    return true;
+}
+
+std::vector<Batch> Batcher::finish() {
+    while (m_batches.size() > kDrawCallBudget && joinCheapestPair()) continue;
+    m_lastPainter = {};
+    return std::exchange(m_batches, {});
+}
+
+}  // namespace engine

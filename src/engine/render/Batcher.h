@@ -1,0 +1,64 @@
+// Sorts the shapes of a frame into few draw calls without changing the picture. A shape joins the
+// earliest batch of its material that nothing it overlaps comes after, so sprites of different
+// sheets may alternate in depth. When that still leaves too many, small neighbouring batches are
+// joined into ones that read several textures; those cost more a pixel, so they are the last resort.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+class Shader;
+class Texture;
+
+struct Material {
+    /// Null for a plain colour.
+    Texture* texture = nullptr;
+    const Shader* shader = nullptr;
+    /// Whether the tint hides what is behind; the texture may still have holes.
+    bool solidTint = false;
+};
+
+struct Batch {
+    static constexpr std::size_t kMostTextures = 8;
+    static constexpr std::size_t kMostVertices = 0x10000;
+
+    std::vector<Texture*> textures;
+    const Shader* shader = nullptr;
+    bool solidTint = false;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    /// Roughly the area that it paints.
+    float area = 0;
+};
+
+class Batcher {
+public:
+    static constexpr std::size_t kDrawCallBudget = 24;
+
+    explicit Batcher(Size view) : m_view(view) {}
+
+    /// A convex shape. One that lies outside the view is dropped.
+    void add(std::span<const Vertex> shape, const Material& material);
+    /// In drawing order.
+    std::vector<Batch> finish();
+
+private:
+    static constexpr int kColumns = 64;
+    static constexpr int kRows = 36;
+
+    std::size_t findBatch(std::size_t earliest, const Material& material, std::size_t corners);
+    bool joinCheapestPair();
+
+    Size m_view;
+    std::vector<Batch> m_batches;
+    /// For each cell of a grid over the view, the last batch that paints there.
+    std::array<std::array<std::uint32_t, kColumns>, kRows> m_lastPainter{};
+};
+
+}  // namespace engine

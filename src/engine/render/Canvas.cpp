@@ -1,0 +1,58 @@
+#include "engine/render/Canvas.h"
+
+namespace engine {
+namespace {
+
+/// Under premultiplied blending, a colour without alpha is added: no other blend mode is needed.
+Pixel premultiplied(const Paint& paint) {
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * paint.opacity + kOpaque / 2) / kOpaque);
+    };
+    return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b),
+            scaled(paint.additive ? 0 : kOpaque)};
+}
+
+}  // namespace
+
+void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint) {
+    if (!frame.texture || paint.opacity <= 0) return;
+    const auto [width, height] = frame.texture->pixelSize();
+    const Pixel color = premultiplied(paint);
+    const std::array<Point, 4> places = frame.place.corners();
+    // Pixel rows run downwards, so their corners go round the other way.
+    const std::array<Point, 4> pixels = frame.pixels.corners();
+    std::array<Vertex, 4> quad;
+    for (int i = 0; i < 4; ++i) {
+        const Point pixel = pixels[3 - i];
+        quad[i] = {toWorld.apply(places[i]), {pixel.x / width, pixel.y / height}, color};
+    }
+    add(quad, frame.texture.get(), paint);
+}
+
+void Canvas::fill(std::span<const Point> polygon, const Affine& toWorld, const Paint& paint) {
+    if (paint.opacity <= 0) return;
+    std::vector<Vertex> shape;
+    for (const Point corner : polygon)
+        shape.push_back({.position = toWorld.apply(corner), .color = premultiplied(paint)});
+    add(shape, nullptr, paint);
+}
+
+void Canvas::add(std::span<const Vertex> shape, Texture* texture, const Paint& paint) {
+    const Material material{texture, paint.shader, paint.opacity == kOpaque && !paint.additive};
+    if (m_clips.empty()) return m_batcher.add(shape, material);
+    for (const ClipRegion::Piece& piece : m_clips.back().pieces()) {
+        m_cutShape.assign(shape.begin(), shape.end());
+        ClipRegion::cut(m_cutShape, piece);
+        m_batcher.add(m_cutShape, material);
+    }
+}
+
+void Canvas::pushClip(std::span<const Point> polygon, const Affine& toWorld) {
+    std::vector<Point> corners;
+    for (const Point corner : polygon) corners.push_back(toWorld.apply(corner));
+    ClipRegion region(std::move(corners));
+    if (!m_clips.empty()) region.intersect(m_clips.back());
+    m_clips.push_back(std::move(region));
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// What nodes draw on. It collects one frame's shapes in world coordinates, cut to the clips that
+// are in force, for the renderer to take as batches. It needs no graphics card itself.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/drawing/SpriteFrame.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/ClipRegion.h"
+
+namespace engine {
+
+struct Paint {
+    Color color;
+    int opacity = kOpaque;
+    /// Adds light to what is behind instead of covering it.
+    bool additive = false;
+    const Shader* shader = nullptr;
+};
+
+class Canvas {
+public:
+    Canvas(Size view, float pixelsPerUnit) : m_batcher(view), m_pixelsPerUnit(pixelsPerUnit) {}
+
+    void drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint);
+    /// The polygon must be convex.
+    void fill(std::span<const Point> polygon, const Affine& toWorld, const Paint& paint);
+
+    /// Until the matching `popClip`, nothing is drawn outside the polygon.
+    void pushClip(std::span<const Point> polygon, const Affine& toWorld);
+    void popClip() { m_clips.pop_back(); }
+
+    /// Pixels of the screen to a unit of the world.
+    float pixelsPerUnit() const { return m_pixelsPerUnit; }
+    std::vector<Batch> finish() { return m_batcher.finish(); }
+
+private:
+    void add(std::span<const Vertex> shape, Texture* texture, const Paint& paint);
+
+    Batcher m_batcher;
+    float m_pixelsPerUnit;
+    std::vector<ClipRegion> m_clips;
+    std::vector<Vertex> m_cutShape;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/store/Store.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Row = std::vector<std::string>;
+
+/// A connection that does nothing more after its first error. Closing it undoes an open
+/// transaction.
+class Database {
+public:
+    explicit Database(const std::string& path) : m_status(sqlite3_open(path.c_str(), &m_handle)) {
+        constexpr int kPatienceMs = 500;
+        sqlite3_busy_timeout(m_handle, kPatienceMs);
+    }
+    ~Database() { sqlite3_close(m_handle); }
+    Database(const Database&) = delete;
+
+    std::vector<Row> run(const char* sql, const Row& arguments = {}) {
+        sqlite3_stmt* statement = nullptr;
+        if (isOk()) m_status = sqlite3_prepare_v2(m_handle, sql, -1, &statement, nullptr);
+        if (!isOk()) return {};
+        int index = 0;
+        for (const std::string& text : arguments)
+            sqlite3_bind_text(statement, ++index, text.data(), text.size(), SQLITE_STATIC);
+        std::vector<Row> rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back(readRow(statement));
+        m_status = sqlite3_finalize(statement);
+        return rows;
+    }
+
+    bool isOk() const { return m_status == SQLITE_OK; }
+    bool isDamaged() const {
+        return m_status == SQLITE_CORRUPT || m_status == SQLITE_NOTADB || m_status == SQLITE_ERROR;
+    }
+    const char* error() const { return sqlite3_errstr(m_status); }
+
+private:
+    static Row readRow(sqlite3_stmt* statement) {
+        Row row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            row.emplace_back(text, text + sqlite3_column_bytes(statement, column));
+        }
+        return row;
+    }
+
+    sqlite3* m_handle = nullptr;
+    int m_status;
+};
+
+}  // namespace
+
+Store::Store() : m_path(writablePath() + "profile.db") {
+    std::error_code error;
+    if (fs::exists(m_path, error)) load();
+}
+
+void Store::load() {
+    Database database(m_path);
+    const bool sound = database.run("PRAGMA integrity_check") == std::vector<Row>{{"ok"}};
+    std::vector<Row> rows;
+    if (!database.run("SELECT 1 FROM sqlite_master WHERE name = 'kv'").empty())
+        rows = database.run("SELECT key, value FROM kv");
+
+    if (database.isOk() && sound) {
+        for (const Row& row : rows) m_values[row[0]] = row[1];
+    } else if (database.isOk() || database.isDamaged()) {
+        moveAside();
+    } else {
+        logLine("cannot read the profile ", m_path, ": ", database.error());
+        m_mayWrite = false;
+    }
+}
+
+void Store::moveAside() {
+    std::error_code error;
+    std::string keptAs = m_path + ".damaged";
+    for (int n = 2; fs::exists(keptAs, error); ++n) keptAs = concat(m_path, ".damaged", n);
+    fs::rename(m_path, keptAs, error);
+    m_mayWrite = !error;
+    if (error) return logLine("the profile ", m_path, " is damaged and cannot be moved aside");
+    logLine("the profile is damaged; starting a new one and keeping the old as ", keptAs);
+}
+
+std::optional<std::string> Store::find(const std::string& key) const {
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) return std::nullopt;
+    return found->second;
+}
+
+bool Store::getBool(const std::string& key, bool fallback) const {
+    const std::string text = getString(key);
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    return fallback;
+}
+
+int Store::getInt(const std::string& key, int fallback) const {
+    return parseInt(getString(key)).value_or(fallback);
+}
+
+float Store::getFloat(const std::string& key, float fallback) const {
+    return parseFloat(getString(key)).value_or(fallback);
+}
+
+std::string Store::getString(const std::string& key, const std::string& fallback) const {
+    return find(key).value_or(fallback);
+}
+
+void Store::setBool(const std::string& key, bool value) {
+    setString(key, value ? "true" : "false");
+}
+
+void Store::setInt(const std::string& key, int value) {
+    setString(key, concat(value));
+}
+
+void Store::setFloat(const std::string& key, float value) {
+    setString(key, concat(value));
+}
+
+void Store::setString(const std::string& key, const std::string& value) {
+    if (find(key) == value) return;
+    m_values[key] = value;
+    m_changedKeys.insert(key);
+}
+
+bool Store::flush() {
+    if (m_changedKeys.empty()) return true;
+    if (!m_mayWrite) {
+        logLine("cannot save the profile ", m_path, ": the one that is there could not be read");
+        return false;
+    }
+    std::error_code ignored;
+    fs::create_directories(fs::path(m_path).parent_path(), ignored);
+
+    Database database(m_path);
+    // Scripted runs need not wait for the disk: only a power cut could tell the difference.
+    if (director().settings().repeatable) database.run("PRAGMA synchronous = OFF");
+    database.run("BEGIN IMMEDIATE");
+    database.run("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    for (const std::string& key : m_changedKeys)
+        database.run("INSERT OR REPLACE INTO kv VALUES(?, ?)", {key, m_values[key]});
+    database.run("COMMIT");
+
+    if (!database.isOk()) {
+        logLine("cannot save the profile ", m_path, ": ", database.error());
+        return false;
+    }
+    m_changedKeys.clear();
+    return true;
+}
+
+}  // namespace engine

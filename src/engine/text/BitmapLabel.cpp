@@ -1,0 +1,50 @@
+#include "engine/text/BitmapLabel.h"
+
+#include <algorithm>
+
+#include "engine/files/FileCache.h"
+#include "engine/render/Canvas.h"
+
+namespace engine {
+
+BitmapLabel::BitmapLabel(const std::string& text, const std::string& fontPath)
+    : Label(text, TextAlign::Left), m_font(loadOnce<BitmapFont>(fontPath)) {
+    BitmapLabel::layOut();
+}
+
+float BitmapLabel::appendLine(const std::u32string& line, float top) {
+    Point pen{0, top};
+    char32_t previous = 0;
+    for (const char32_t character : line) {
+        const BitmapFont::Glyph* glyph = m_font->glyph(character);
+        if (!glyph) continue;
+        pen.x += m_font->kerning(std::exchange(previous, character), character);
+        m_glyphs.push_back({glyph, pen});
+        pen.x += glyph->advance;
+    }
+    return pen.x;
+}
+
+void BitmapLabel::layOut() {
+    const std::vector<std::u32string> lines = paragraphs();
+    Size size{0, m_font->lineHeight() * lines.size()};
+    m_glyphs.clear();
+    // Lines are aligned about x = 0 until the widest is known.
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const std::size_t first = m_glyphs.size();
+        const float width = appendLine(lines[row], size.height - row * m_font->lineHeight());
+        for (std::size_t i = first; i < m_glyphs.size(); ++i) m_glyphs[i].pen.x -= indent(width);
+        size.width = std::max(size.width, width);
+    }
+    for (PlacedGlyph& placed : m_glyphs) placed.pen.x += indent(size.width);
+    setContentSize(size);
+}
+
+void BitmapLabel::draw(Canvas& canvas, const Affine& toWorld) {
+    for (const auto& [glyph, pen] : m_glyphs) {
+        canvas.drawFrame(glyph->picture, toWorld * Affine{.tx = pen.x, .ty = pen.y},
+                         {color(), opacity()});
+    }
+}
+
+}  // namespace engine
