@@ -130,6 +130,18 @@ bool isStyle(const std::string& name) {
            name == "opacity" || name == "color";
 }
 
+void addStyle(const std::string& property, const std::string& value, Element& target) {
+    std::string& style = target.attributes["style"];
+    style += (style.empty() || style.ends_with(';') ? "" : ";") + property + ":" + value;
+}
+
+// The renderer refuses a transform that it cannot invert.
+bool isFlat(const std::string& scale) {
+    return std::ranges::any_of(Pattern(scale).numbers, [](const auto& factor) {
+        return std::abs(toNumber(factor)) < 1e-3;
+    });
+}
+
 }  // namespace
 
 bool isKeyframes(const Element& element) {
@@ -145,9 +157,10 @@ void applyKeyframes(const Element& keyframes, double moment, Element& target) {
             const std::string base = keyframes.get("additive") == "sum" ? target.get(name) : "";
             target.attributes[name] =
                 trim(base + " " + keyframes.get("type", "translate") + "(" + value + ")");
+            if (keyframes.get("type") == "scale" && isFlat(value))
+                addStyle("display", "none", target);
         } else if (isStyle(name)) {
-            std::string& style = target.attributes["style"];
-            style += (style.empty() || style.ends_with(';') ? "" : ";") + name + ":" + value;
+            addStyle(name, value, target);
         } else {
             target.attributes[name] = value;
         }
