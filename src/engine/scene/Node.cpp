@@ -33,6 +33,7 @@ void Node::removeChild(Node* child, Cleanup cleanup) {
     if (child->m_parent != this) return;  // Its exit hook has moved it already.
     child->m_parent = nullptr;
     std::erase(m_children, child);
+    child->onRemoved();
 }
 
 void Node::removeChildByTag(int tag, Cleanup cleanup) {

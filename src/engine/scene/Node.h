@@ -170,6 +170,8 @@ protected:
     virtual void onEnter() {}
     /// Called when the node has left the stage, after its children have.
     virtual void onExit() {}
+    /// Called when the node has been taken from its parent, on stage or not.
+    virtual void onRemoved() {}
 
     virtual void draw(Canvas&, const Affine& /*toWorld*/) {}
     /// Overridden to put something, such as a clip, around the node and its children.

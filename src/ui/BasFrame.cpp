@@ -1,0 +1,76 @@
+#include "ui/BasFrame.h"
+
+#include "ui/skins/BasSkin.h"
+
+using namespace engine;
+
+namespace uilib {
+
+BasFrame::BasFrame(BasSkin* skin, TouchNode* parent) : TouchNode(parent), m_skin(skin) {
+    addChild(skin, 0);
+}
+
+void BasFrame::setSkin(BasSkin* skin) {
+    if (!skin) return;
+    removeChild(m_skin);
+    m_skin = addChild(skin);
+    skin->setSkinFillHor(m_skinFillHor);
+    skin->setSkinFillVer(m_skinFillVer);
+}
+
+void BasFrame::replaceSkin(BasSkin* skin) {
+    if (skin == m_skin) return;
+    removeChild(std::exchange(m_skin, nullptr), Cleanup::No);
+    if (!skin) return;
+    setSkin(skin);
+    finishLayout();
+}
+
+void BasFrame::setSkinFillHor(bool on) {
+    m_skinFillHor = on;
+    if (m_skin) m_skin->setSkinFillHor(on);
+}
+
+void BasFrame::setSkinFillVer(bool on) {
+    m_skinFillVer = on;
+    if (m_skin) m_skin->setSkinFillVer(on);
+}
+
+Size BasFrame::getSkinSize() const {
+    return m_skin ? m_skin->getPreferedSize() : Size{};
+}
+
+void BasFrame::setDisabled(bool disabled) {
+    m_disabled = disabled;
+    if (m_skin) m_skin->setEnabled(!disabled);
+}
+
+Size BasFrame::getPreferedSize() const {
+    return adjustSize(m_skin ? m_skin->getPreferedSize() : TouchNode::getPreferedSize());
+}
+
+void BasFrame::setPreferedSize(Size size) {
+    if (m_skin) m_skin->setFrameSize(size);
+    SizePolicy::setPreferedSize(size);
+}
+
+void BasFrame::setNaturalSize(Size size) {
+    setPreferedSize(size);
+    setContentSize(size);
+}
+
+void BasFrame::setAnchoredSize(Size size) {
+    setContentSize(size);
+    TouchNode::setAnchoredSize(size);
+    finishLayout();
+}
+
+void BasFrame::finishLayout() {
+    if (m_skin) m_skin->setFrameSize(anchoredSize());
+}
+
+std::vector<BasAreaSkin*> BasFrame::getShowSprite() const {
+    return m_skin ? m_skin->getShowSprite() : std::vector<BasAreaSkin*>{};
+}
+
+}  // namespace uilib
