@@ -55,8 +55,9 @@ void useChineseFamily(const std::string& words, PangoAttrList* attributes) {
 }
 
 std::string pathOf(PangoLayoutLine* line, double x, double baseline, double fontSize) {
+    // The surface is unbounded because cairo drops glyphs that lie far outside a bounded one.
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
     pango_cairo_layout_line_path(pen.get(), line);
     const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(pen.get()));
