@@ -32,7 +32,7 @@ public:
     engine::Node* node() const { return m_node; }
 
 private:
-    engine::Weak<engine::Node> m_node;
+    engine::Node* m_node = nullptr;
     engine::Size m_fixedSize;
 };
 

@@ -18,7 +18,7 @@ public:
 private:
     void setFace(engine::Node* face, engine::Size size);
 
-    engine::Weak<engine::Node> m_face;
+    engine::Node* m_face = nullptr;
     engine::Size m_buttonSize;
 };
 

@@ -51,7 +51,7 @@ void BasNodeFillWidget::layoutCompleted() {
     BasWidget::layoutCompleted();
     if (m_waitingNode) pin(*addChild(m_waitingNode.get()), anchor::kCenter, anchoredSize());
     m_waitingNode = nullptr;
-    if (m_node) fit(m_naturalSize);
+    fit(m_naturalSize);
 }
 
 void BasNodeFillWidget::fit(Size naturalSize) {

@@ -20,7 +20,7 @@ public:
 private:
     void hold(engine::Node* node, engine::Size size);
 
-    engine::Weak<engine::Node> m_node;
+    engine::Node* m_node = nullptr;
     engine::Size m_nodeSize;
 };
 
@@ -33,8 +33,8 @@ public:
     engine::Node* second() const { return m_second; }
 
 private:
-    engine::Weak<engine::Node> m_first;
-    engine::Weak<engine::Node> m_second;
+    engine::Node* m_first = nullptr;
+    engine::Node* m_second = nullptr;
 };
 
 class BasNodeDelegateWidgetH2 : public NodePairWidget {
@@ -64,7 +64,7 @@ protected:
 private:
     /// Keeps the node until the first layout adopts it.
     engine::Ref<engine::Node> m_waitingNode;
-    engine::Weak<engine::Node> m_node;
+    engine::Node* m_node = nullptr;
     engine::Size m_naturalSize;
 };
 

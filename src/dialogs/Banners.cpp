@@ -1,0 +1,70 @@
+#include "dialogs/Banners.h"
+
+#include "engine/action/Actions.h"
+#include "engine/text/BitmapLabel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr int kHalfOpacity = 100;
+constexpr float kSpreadSeconds = 0.2f;
+
+constexpr int kRewardZ = 100;
+constexpr float kFoldSeconds = 0.2f;
+constexpr float kRewardHold = 2.5f;
+constexpr float kAmountRise = 40;
+constexpr Color kAmountColor{248, 215, 80};
+
+/// `side` is -1 for the left half and 1 for the right.
+void slideHalf(Node* parent, Point center, const BannerStyle& style, float side, Action arrival) {
+    Sprite* half = Sprite::fromFrame(side < 0 ? "effectbg_1.png" : "effectbg_2.png");
+    parent->addChild(half, style.z);
+    half->setAnchorPoint(side < 0 ? anchor::kRight : anchor::kLeft);
+    half->setOpacity(kHalfOpacity);
+    half->setPosition(center + Point{style.distance * side, 0});
+    Action slide = moveTo(kSlideSeconds, center);
+    if (style.easeIn) slide = eased(ease::in(2), std::move(slide));
+    half->run(sequence(std::move(slide), std::move(arrival), removeSelf()));
+}
+
+void showWhole(Node* parent, Point center, const BannerStyle& style) {
+    Sprite* whole = parent->addChild(Sprite::fromFrame("effectbg.png"), style.z);
+    whole->setPosition(center);
+    if (style.hold == kForever) return;
+    whole->run(
+        sequence(delay(style.hold),
+                 together(scaleTo(kSpreadSeconds, style.spread, 1.2f), fadeOut(kSpreadSeconds)),
+                 removeSelf()));
+}
+
+Node* risingAmount(int amount, const RewardStyle& style) {
+    auto* label = make<BitmapLabel>(concat("+", amount), style.font);
+    label->setColor(kAmountColor);
+    label->setSkew(10, 0);
+    label->setScale(0.5f);
+    label->setPosition({0, -kAmountRise});
+    label->run(together(moveBy(style.riseSeconds, {0, kAmountRise}), fadeOut(style.riseSeconds)));
+    return label;
+}
+
+}  // namespace
+
+void showSplitBanner(Node* parent, Point center, const BannerStyle& style) {
+    slideHalf(parent, center, style, -1, call([=] { showWhole(parent, center, style); }));
+    slideHalf(parent, center, style, 1, nullptr);
+}
+
+Node* showReward(Node* parent, Point center, Node* icon, int amount, const RewardStyle& style) {
+    showSplitBanner(parent, center);
+    Node* show = parent->addChild(make<Node>(), kRewardZ);
+    show->setPosition(center);
+    show->setScaleY(0.1f);
+    show->addChild(icon);
+    show->addChild(risingAmount(amount, style));
+    show->run(sequence(scaleTo(kFoldSeconds, 1), delay(kRewardHold),
+                       scaleTo(kFoldSeconds, 1, style.foldedScale), call(style.onFinished),
+                       removeSelf()));
+    return show;
+}

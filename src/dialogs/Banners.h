@@ -1,0 +1,37 @@
+// The fanfares that dialogs and the battle share. Each is made of plain engine nodes that remove
+// themselves.
+#pragma once
+
+#include <string>
+
+#include "core/Resources.h"
+#include "engine/base/CallBackDef.h"
+#include "engine/scene/Node.h"
+
+struct BannerStyle {
+    int z = 99;
+    /// How far from the middle each half starts.
+    float distance = 600;
+    /// The halves gather speed.
+    bool easeIn = false;
+    /// Seconds until the whole banner spreads and fades, or `engine::kForever`.
+    float hold = 2;
+    /// How wide it spreads.
+    float spread = 3;
+};
+
+/// Two halves slide together and become one banner, as the backdrop of a word or a prize.
+void showSplitBanner(engine::Node* parent, engine::Point center, const BannerStyle& style = {});
+
+struct RewardStyle {
+    std::string font = font::kBigShadow;
+    /// How long the amount rises and fades.
+    float riseSeconds = 2;
+    /// The height, as a scale, that the show folds up to.
+    float foldedScale = 0.1f;
+    engine::CallBackDef<> onFinished;
+};
+
+/// A prize unfolds over a split banner with "+amount" rising from it, and folds up again.
+engine::Node* showReward(engine::Node* parent, engine::Point center, engine::Node* icon, int amount,
+                         const RewardStyle& style = {});

@@ -1,0 +1,79 @@
+#include "dialogs/GoldHasWidget.h"
+
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "data/GateMgr.h"
+#include "engine/action/Actions.h"
+#include "engine/text/TrueTypeLabel.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+/// Above the board, which reaches into the corner on a narrow screen.
+constexpr int kBalanceZ = 2;
+constexpr int kTipZ = 100;
+constexpr float kIconScale = 1.2f;
+constexpr Color kGoldColor{250, 250, 56};
+constexpr Color kDiamondColor{4, 59, 235};
+
+Label* addCounter(Sprite* icon, Point position, Color color) {
+    auto* counter = icon->addChild(make<TrueTypeLabel>("", font::kDefault, 60));
+    counter->setColor(color);
+    counter->setScale(0.4f);
+    counter->setAnchorPoint(anchor::kLeft);
+    counter->setPosition(position);
+    return counter;
+}
+
+}  // namespace
+
+GoldHasWidget::GoldHasWidget(BasWidget* parent, const DialogStyle& style)
+    : ModalDialog(parent, style) {
+    initGold();
+}
+
+void GoldHasWidget::initGold() {
+    Sprite* gold = Sprite::fromFrame("goldicon.png");
+    Sprite* diamond = Sprite::fromFrame("coin.png");
+    TouchNode* row = addChild(themedPicture("currgold"), Place().left(5).top(2), kBalanceZ);
+    for (Sprite* icon : {gold, diamond}) {
+        row = addChild(wrap(icon, kIconScale), Place().left(2).below(row, 10), kBalanceZ);
+    }
+    // Both are measured by the gold icon, so that they line up.
+    const Point gap{5, 0};
+    m_goldLabel = addCounter(gold, gold->contentSize().at(1, 0.5f) + gap, kGoldColor);
+    m_coinLabel = addCounter(diamond, gold->contentSize().at(1, 0.4f) + gap, kDiamondColor);
+
+    GateMgr::getInstance()->setGoldListener({this, &GoldHasWidget::updateGoldHas});
+    updateGoldHas();
+}
+
+void GoldHasWidget::updateGoldHas() {
+    m_goldLabel->setText(concat("x", GateMgr::getInstance()->getCurrGold()));
+    m_coinLabel->setText(concat("x", GateMgr::getInstance()->getCurrCoin()));
+}
+
+void GoldHasWidget::clearGoldShow() {
+    GateMgr::getInstance()->removeGoldListener(this);
+}
+
+void GoldHasWidget::showNoCoin() {
+    showTip("nocoin", 0.5f, {this, &GoldHasWidget::noCoinFinished});
+}
+
+void GoldHasWidget::showNoGold() {
+    showTip("nogold", 1, {this, &GoldHasWidget::noGoldFinished});
+}
+
+void GoldHasWidget::showTip(const std::string& key, float dropSeconds, CallBackDef<> onShown) {
+    playThrottled(SoundId::DialogOpen);
+    Sprite* plate = addChild(Sprite::fromFrame("bonuspanel.png"), kTipZ);
+    plate->addChild(themeSprite(key))->setPosition({plate->contentSize().width / 2, 32});
+    plate->setAnchorPoint(anchor::kBottom);
+    plate->setPosition(anchoredSize().at(0.5f, 1));
+    const Point halfway = plate->contentSize().at(0, 0.5f);
+    plate->run(sequence(moveBy(dropSeconds, -halfway), delay(0.5f), call(std::move(onShown)),
+                        moveBy(0.3f, halfway), removeSelf()));
+}

@@ -1,0 +1,32 @@
+// The wooden board on a rope that a dialog's content sits on, with the title plate and the corner
+// buttons that most boards carry.
+#pragma once
+
+#include <string>
+
+#include "engine/text/BitmapLabel.h"
+#include "ui/Widgets.h"
+
+/// When a title is drawn a fifth larger. Chinese titles are short enough to take it.
+enum class EnlargeTitle { InChinese, Always, Never };
+
+class HangingBoard : public uilib::BasNodeDelegateWidget {
+public:
+    static constexpr char kPicture[] = "vorgle/bg/wonpage.png";
+    /// For the buttons along the bottom.
+    static constexpr float kButtonScale = 1.1f;
+    static constexpr float kButtonBottom = 30;
+    static constexpr float kButtonSide = 55;
+
+    explicit HangingBoard(const std::string& path = kPicture);
+
+    /// The plate alone; returns its sprite.
+    engine::Sprite* addTitlePlate(float topMargin = -20);
+    /// The plate with a language string on it. The label is a child of the plate's sprite.
+    engine::BitmapLabel* addTitle(int stringId, EnlargeTitle enlarge = EnlargeTitle::InChinese,
+                                  float topMargin = -20);
+
+    /// A themed button in a bottom corner.
+    uilib::BasSpriteButton* addLeftButton(const std::string& key, uilib::ClickCB onClick);
+    uilib::BasSpriteButton* addRightButton(const std::string& key, uilib::ClickCB onClick);
+};

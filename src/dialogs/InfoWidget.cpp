@@ -1,0 +1,43 @@
+#include "dialogs/InfoWidget.h"
+
+#include "core/Resources.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kTitleString = 5;
+constexpr int kPriority = -10000;
+
+Sprite* redDigit(int digit) {
+    Sprite* sprite = Sprite::fromFrame(concat("fjnum", digit, ".png"));
+    sprite->setColor({250, 0, 0});
+    return sprite;
+}
+
+BasWidget* redNumber(int number) {
+    if (number < 10) return wrap(redDigit(number));
+    Sprite* tens = redDigit(number / 10 % 10);
+    return make<BasNodeDelegateWidgetH2>(tens, redDigit(number % 10), 0);
+}
+
+}  // namespace
+
+InfoWidget::InfoWidget(BasWidget* parent)
+    : ModalDialog(parent, {.veil = veil::kNone,
+                           .moveIn = {.duration = 0.6f},
+                           .moveOut = {.duration = 0.6f, .startDelay = 1}}) {
+    board()->addTitle(kTitleString);
+    touchPriority = kPriority;
+    setScale(0.8f);
+}
+
+void InfoWidget::setInfo(InfoType type, int gateNumber) {
+    const bool unlock = type == InfoType::UnlockAtGate;
+    auto* message = board()->addChild(wrap(localizedSprite(unlock ? "unlockinfo" : "noweaponinfo")),
+                                      Place().centered());
+    if (unlock)
+        message->addChild(redNumber(gateNumber), Place().rightOf(message, 5).vertical(0.18f));
+    message->setScale(1.25f);
+}

@@ -1,0 +1,58 @@
+#include "dialogs/Mermaid.h"
+
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "engine/base/Random.h"
+#include "ui/Widgets.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace mermaid {
+namespace {
+
+constexpr int kRightSidePercent = 60;
+constexpr int kSmallTalkCount = 3;
+constexpr Point kSpeechCenter{85, 85};
+
+// Both pictures are drawn for the right side.
+
+void addFigure(BasWidget* dialog, bool left, const Style& style) {
+    Sprite* figure = Sprite::fromFrame("mermaid.png");
+    figure->setFlipX(left);
+    Place place = left ? Place().left(style.inset) : Place().right(40 + style.inset);
+    dialog->addChild(wrap(figure), place.vertical(0.5f))
+        ->setMoveIn(left ? MoveKind::Left : MoveKind::Right,
+                    {.duration = style.brisk ? 0.2f : 0.5f, .startDelay = 0.5f});
+}
+
+void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const Style& style) {
+    Sprite* bubble = Sprite::fromFrame("chatbg.png");
+    bubble->setFlipX(left);
+    bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
+    Place place = left ? Place().left(100) : Place().right(140);
+    dialog->addChild(wrap(bubble), place.top())
+        ->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
+}
+
+}  // namespace
+
+void add(BasWidget* dialog, Side side, const std::string& speechKey, const Style& style) {
+    if (!style.silent) playEffect(SoundId::Mermaid);
+    addFigure(dialog, side == Side::Left, style);
+    addBubble(dialog, side == Side::Left, speechKey, style);
+}
+
+Side drawSide() {
+    return randomBelow(100) < kRightSidePercent ? Side::Right : Side::Left;
+}
+
+std::string drawSmallTalk(int first) {
+    return concat("mermaid", first + randomBelow(kSmallTalkCount));
+}
+
+std::string drawBattleCry() {
+    return randomBelow(100) > 50 ? "gogo" : "cometocombat";
+}
+
+}  // namespace mermaid

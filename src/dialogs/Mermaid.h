@@ -1,0 +1,41 @@
+// The mermaid who hosts the dialogs: she slides in at one side of the screen, and her speech bubble
+// drops in above her.
+//
+//     mermaid::add(this, mermaid::Side::Left, mermaid::drawBattleCry(), {.brisk = true});
+#pragma once
+
+#include <string>
+
+#include "ui/BasWidget.h"
+
+namespace mermaid {
+
+enum class Side { Left, Right };
+
+struct Style {
+    /// She comes in more than twice as fast.
+    bool brisk = false;
+    /// Without her greeting sound.
+    bool silent = false;
+    /// Added to her margin from the screen's edge.
+    float inset = 0;
+};
+
+/// `speechKey` is the theme key of the words in the bubble.
+void add(uilib::BasWidget* dialog, Side side, const std::string& speechKey,
+         const Style& style = {});
+
+// Each of these draws one random number.
+
+/// The right side three times out of five.
+Side drawSide();
+/// One of the three keys from "mermaid<first>" on.
+std::string drawSmallTalk(int first = 1);
+/// "gogo" or "cometocombat".
+std::string drawBattleCry();
+
+/// With `MoveKind::Zoom`, how the sign across the board from her pops up.
+inline constexpr uilib::MoveTiming kSignPopUp{
+    .duration = 0.5f, .startDelay = 0.5f, .easeType = uilib::EaseType::BounceInOut};
+
+}  // namespace mermaid

@@ -1,0 +1,85 @@
+// The frame that dialogs share: it fills its parent, takes every touch, dims what lies behind, and
+// drops in from above with its board. The first way out latches: from then on the dialog is deaf,
+// and when it has left it removes itself and tells its close listener once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/SoundId.h"
+#include "dialogs/CloseCode.h"
+#include "dialogs/HangingBoard.h"
+#include "engine/drawing/ColorLayer.h"
+
+struct Veil {
+    engine::Color color;
+    int opacity = 0;
+};
+
+namespace veil {
+inline constexpr Veil kNone{};
+inline constexpr Veil kLight{{128, 128, 128}, 64};
+inline constexpr Veil kBattle{{64, 64, 64}, 128};
+inline constexpr Veil kGift{{32, 32, 32}, 164};
+inline constexpr Veil kMoney{{64, 64, 64}, 200};
+}  // namespace veil
+
+struct DialogStyle {
+    Veil veil = veil::kLight;
+    /// The board's picture file; empty for no board.
+    std::string board = HangingBoard::kPicture;
+    /// How far above the middle the board hangs.
+    float boardRise = 0;
+    uilib::MoveTiming moveIn{.duration = 0.5f};
+    uilib::MoveTiming moveOut{.duration = 0.4f};
+    std::optional<SoundId> openSound = SoundId::DialogOpen;
+    std::optional<SoundId> closeSound = SoundId::DialogButton;
+};
+
+class ModalDialog : public uilib::BasWidget {
+public:
+    using CloseListener = engine::CallBackDef<CloseCode>;
+
+    explicit ModalDialog(uilib::BasWidget* parent, const DialogStyle& style = {});
+
+    /// Lays the parent out, which starts the move-in. Call it once the content is built.
+    void show();
+    void show(int priority);
+    void setCloseListener(CloseListener listener) { m_closeListener = std::move(listener); }
+
+    // The ways out. Each is false, and does nothing, when the dialog is closing already.
+
+    /// With the close sound and the move-out.
+    bool close(CloseCode code = CloseCode::Done);
+    /// Stays until the door has shut, goes at once behind it, and lets the door open.
+    bool closeBehindDoor(CloseCode code, bool save = false);
+    /// Only latches, for a way out of the dialog's own, which ends with `finishClosing`.
+    bool beginClosing(CloseCode code);
+    bool isClosing() const { return m_closing; }
+    CloseCode closeCode() const { return m_closeCode; }
+
+    /// Null in a dialog without one.
+    HangingBoard* board() const { return m_board; }
+    /// A closing dialog stays disabled.
+    void setEnabled(bool enabled) override;
+
+protected:
+    /// After each move-in, so again when the parent is laid out again.
+    virtual void onMoveInFinished() {}
+    /// Once, when a way out latches: the place to stop timers and withdraw listeners.
+    virtual void onClosing() {}
+    /// Once, when the dialog has been removed and before its listener hears.
+    virtual void onClosed() {}
+    void finishClosing();
+
+    void layoutCompleted() override;
+    void reLayout() override;
+
+private:
+    HangingBoard* m_board = nullptr;
+    engine::ColorLayer* m_veil = nullptr;
+    std::optional<SoundId> m_closeSound;
+    CloseListener m_closeListener;
+    CloseCode m_closeCode = CloseCode::Done;
+    bool m_closing = false;
+};
