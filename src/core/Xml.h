@@ -15,6 +15,11 @@ class XMLElement;
 
 class XmlElement {
 public:
+    struct Pair {
+        std::string key;
+        std::string value;
+    };
+
     explicit XmlElement(const tinyxml2::XMLElement* element = nullptr) : m_element(element) {}
 
     std::string name() const;
@@ -22,6 +27,8 @@ public:
     std::optional<std::string> attribute(const char* name) const;
     /// In document order; all of them, or those of one name.
     std::vector<XmlElement> children(const char* name = nullptr) const;
+    /// The name and text of each child that has a text. Those named "text" are remarks.
+    std::vector<Pair> pairs() const;
 
     /// Sets the value from the last child of that name that has a text.
     void read(const char* childName, int& value) const;

@@ -14,7 +14,7 @@ struct NpcData {
     /// The treasure it takes, and the gold that its death pays.
     int steal = 0;
     int give = 0;
-    /// A factor on its speed.
+    /// A factor on its speed when it makes off with its loot.
     float rspeed = 1;
 };
 

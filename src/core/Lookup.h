@@ -1,0 +1,17 @@
+// Looking things up where "not there" is an ordinary answer.
+#pragma once
+
+#include <iterator>
+
+/// The value of that key in a map, or null.
+template <class Map>
+auto* findValue(Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+/// The element at that index, or null.
+template <class List>
+auto* elementAt(List& list, int index) {
+    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}

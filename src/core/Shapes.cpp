@@ -1,0 +1,43 @@
+#include "core/Shapes.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+Rect between(Point a, Point b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
+}  // namespace
+
+Rect getMergeRect(const Rect& a, const Rect& b) {
+    return between({std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())},
+                   {std::max(a.right(), b.right()), std::max(a.top(), b.top())});
+}
+
+std::optional<Rect> getIntersectRect(const Rect& a, const Rect& b) {
+    if (!a.intersects(b)) return std::nullopt;
+    return between({std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())},
+                   {std::min(a.right(), b.right()), std::min(a.top(), b.top())});
+}
+
+Rect getWorldRect(const Node& node) {
+    return between(node.toWorld({}), node.toWorld(node.contentSize().at(1, 1)));
+}
+
+bool careClickPoint(const Node& node, Point world) {
+    return getWorldRect(node).contains(world);
+}
+
+bool isCircleConflictFast(Point a, Point b, float radiusA, float radiusB) {
+    const Size gap = between(a, b).size;
+    return std::max(gap.width, gap.height) <= std::max(radiusA, radiusB) ||
+           distance(a, b) <= radiusA + radiusB;
+}
+
+std::optional<float> isCircleConflict(Point a, Point b, float radius) {
+    const float gap = distance(a, b);
+    return gap < radius ? std::optional(gap) : std::nullopt;
+}

@@ -1,0 +1,80 @@
+#include "data/GateLoader.h"
+
+#include <algorithm>
+
+#include "core/Xml.h"
+#include "engine/base/Log.h"
+
+using namespace engine;
+
+namespace {
+
+/// Keeps the sums over a damaged file's counts within an int.
+constexpr int kLargestCount = 100'000;
+
+Point readPoint(XmlElement element) {
+    return {leadingFloat(element.attribute("x").value_or("")),
+            leadingFloat(element.attribute("y").value_or(""))};
+}
+
+template <class Enum>
+std::vector<Enum> readEnumList(XmlElement element, const char* name) {
+    std::vector<int> numbers;
+    element.read(name, numbers);
+    std::vector<Enum> values;
+    for (const int number : numbers) values.push_back(Enum{number});
+    return values;
+}
+
+GameType readGameType(XmlElement element) {
+    int number = 0;
+    element.read("type", number);
+    const GameType type{number};
+    if (type >= GameType::DefendTreasure && type <= GameType::DeliverPumpkins) return type;
+    logLine("GateLoader::loadGate,there is no game type ", number);
+    return GameType::DefendTreasure;
+}
+
+NpcGenInfo loadNpcGen(XmlElement element) {
+    NpcGenInfo wave;
+    for (const XmlElement npc : element.children("npc")) {
+        if (const auto kind = npc.attribute("type")) {
+            const int count = std::clamp(leadingInt(npc.text().value_or("")), 0, kLargestCount);
+            wave.pool.push_back({NpcKind{leadingInt(*kind)}, count});
+        } else {
+            logLine("GateLoader::loadNpcGen,an npc without a type is skipped");
+        }
+    }
+    wave.spec = readEnumList<NpcKind>(element, "npcspec");
+    element.read("tip", wave.tips);
+    element.read("bon1", wave.bon1);
+    element.read("bontime", wave.bontime);
+    element.read("bonrate", wave.bonrate);
+    wave.bontype = readEnumList<BonusType>(element, "bontype");
+    return wave;
+}
+
+GateInfo loadGate(XmlElement element) {
+    GateInfo gate;
+    for (const XmlElement pos : element.children("pos")) gate.pos = readPoint(pos);
+    for (const XmlElement path : element.children("pathpos")) {
+        for (const XmlElement pos : path.children("pos")) gate.path.push_back(readPoint(pos));
+    }
+    for (const XmlElement seconds : element.children("s1")) {
+        gate.durations.push_back(leadingInt(seconds.text().value_or("")));
+    }
+    for (const XmlElement wave : element.children("npcgen")) gate.waves.push_back(loadNpcGen(wave));
+    gate.type = readGameType(element);
+    element.read("typenum", gate.typenum);
+    element.read("mapeffect", gate.mapeffect);
+    element.read("boss", gate.boss);
+    element.read("srate", gate.srate);
+    return gate;
+}
+
+}  // namespace
+
+void GateLoader::loadGates(const std::string& path, std::vector<GateInfo>& gates) {
+    const auto document = XmlDocument::fromFile(path, "GateLoader::load null error");
+    for (const XmlElement gate : document.root().children("gate")) gates.push_back(loadGate(gate));
+}

@@ -1,0 +1,223 @@
+#include "data/GateMgr.h"
+
+#include <algorithm>
+
+#include "core/Lookup.h"
+#include "core/SoundMgr.h"
+#include "core/UserDataMgr.h"
+#include "data/GameResultRecord.h"
+#include "data/GateLoader.h"
+#include "data/HelpSpriteInfo.h"
+#include "engine/base/Log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kGateFiles = 7;
+constexpr int kNeverSaved = -1;
+constexpr int kStartingGold = 500;
+constexpr int kSecondsPerHour = 3600;
+constexpr float kLatestInstall = 1e11f;
+
+/// In the order of their keys, from "video1".
+constexpr std::array kVideoWeapons{weapon::kSharkRocket, weapon::kAnchorBow, weapon::kTopBanana,
+                                   weapon::kLongLook,    weapon::kHotSauce,  weapon::kSnowGlobe,
+                                   weapon::kFirePhoenix};
+
+std::string videoKey(std::size_t index) {
+    return concat("video", index + 1);
+}
+
+std::string starKey(int gate) {
+    return concat("gate", gate);
+}
+
+bool checkVideoWeapon(WeaponId id) {
+    if (std::ranges::count(kVideoWeapons, id) > 0) return true;
+    logLine("addVideoTime:invalid weapon id=", id);
+    return false;
+}
+
+int validStars(int stars) {
+    return stars >= 1 && stars <= GateMgr::kMaxStars ? stars : 0;
+}
+
+std::int64_t readInstallTime(const Store& store) {
+    const float seconds = store.getFloat("installsec", kNeverSaved);
+    const bool plausible = seconds > 0 && seconds < kLatestInstall;
+    return plausible ? static_cast<std::int64_t>(seconds) : 0;
+}
+
+}  // namespace
+
+GateMgr* GateMgr::getInstance() {
+    return &instance<GateMgr>();
+}
+
+GateMgr::GateMgr() {
+    loadGateInfo();
+    loadUserInfo();
+}
+
+void GateMgr::loadGateInfo() {
+    for (int file = 1; file <= kGateFiles; ++file) {
+        GateLoader::loadGates(concat("vorgle/gate/gate", file, ".xml"), m_gates);
+    }
+    int id = 0;
+    for (GateInfo& gate : m_gates) gate.id = ++id;
+}
+
+void GateMgr::reloadGateInfo() {
+    m_gates.clear();
+    loadGateInfo();
+}
+
+GateInfo* GateMgr::getGateInfo(int gate) {
+    return elementAt(m_gates, gate - 1);
+}
+
+int GateMgr::getEndlessNum() {
+    if (m_endlessGates.empty()) GateLoader::loadGates("vorgle/gate/endless.xml", m_endlessGates);
+    return std::ssize(m_endlessGates);
+}
+
+GateInfo* GateMgr::getEndlessInfo(int index) {
+    return elementAt(m_endlessGates, index);
+}
+
+void GateMgr::setCurrGateNum(int gate) {
+    if (gate >= 1 && gate <= kGateCount) m_highestGate = gate;
+}
+
+int GateMgr::getGateStar(int gate) const {
+    const int* stars = findValue(m_stars, gate);
+    return stars ? *stars : 0;
+}
+
+void GateMgr::setGateStar(int gate, int stars) {
+    if (validStars(stars) <= getGateStar(gate)) return;
+    m_stars[gate] = stars;
+    m_starListeners.notify(gate);
+}
+
+void GateMgr::buyGold(int amount, bool notify) {
+    m_gold += amount;
+    if (notify) m_goldListeners.notify(m_gold);
+}
+
+void GateMgr::addCurrThew(int amount, bool notify) {
+    m_thew = std::max(m_thew + amount, 0);
+    if (notify) m_thewListeners.notify(amount);
+}
+
+void GateMgr::setMaxThew() {
+    m_thew = kUnlimitedThew;
+    m_thewListeners.notify(m_thew);
+}
+
+int GateMgr::getVideoTime(WeaponId id) const {
+    return checkVideoWeapon(id) ? m_videoCounts.at(id) : 0;
+}
+
+void GateMgr::addVideoTime(WeaponId id) {
+    if (checkVideoWeapon(id)) ++m_videoCounts[id];
+}
+
+void GateMgr::setSoundOn(bool on) {
+    m_soundOn = on;
+    initSound();
+    if (on) {
+        SoundMgr::getInstance()->resumeAllSound();
+    } else {
+        SoundMgr::getInstance()->pauseAllSound();
+    }
+}
+
+void GateMgr::initSound() const {
+    SoundMgr::getInstance()->setBgSoundOn(m_soundOn);
+    SoundMgr::getInstance()->setGameSoundOn(m_soundOn);
+}
+
+int GateMgr::getHoursFromInstall() const {
+    if (m_installSeconds == 0) return 0;
+    return (getCurrSystemTime().seconds - m_installSeconds) / kSecondsPerHour;
+}
+
+void GateMgr::loadUserInfo() {
+    const Store& store = *UserDataMgr::getInstance();
+    HelpSpriteInfo::getInstance()->loadHelpSprite(store);
+    m_roleData.loadRoleData(store);
+    GameResultRecord::getInstance()->loadRecord(store);
+    m_streak.load(store);
+    loadBalances(store);
+    loadRanking(store);
+
+    m_soundOn = store.getBool(SoundMgr::kSoundKey, true);
+    m_weather = store.getBool("wea", true);
+    m_installSeconds = readInstallTime(store);
+    m_highestGate = readClamped(store, "num", 1, 1, kGateCount);
+    for (int gate = 1; gate <= m_highestGate; ++gate) {
+        m_stars[gate] = validStars(store.getInt(starKey(gate)));
+    }
+    for (std::size_t i = 0; i < kVideoWeapons.size(); ++i) {
+        m_videoCounts[kVideoWeapons[i]] = readClamped(store, videoKey(i));
+    }
+}
+
+void GateMgr::loadBalances(const Store& store) {
+    m_beginner = store.getInt("gold", kNeverSaved) == kNeverSaved;
+    m_gold = m_beginner ? kStartingGold : readClamped(store, "gold");
+    m_diamonds = readClamped(store, "dia");
+    m_thew = store.getInt("thew") == kUnlimitedThew ? kUnlimitedThew : readClamped(store, "thew");
+    if (m_beginner && m_thew == 0) m_thew = kDailyThew;
+}
+
+void GateMgr::loadRanking(const Store& store) {
+    m_nick = store.getString("nick");
+    m_points = readClamped(store, "up");
+    m_rank = readClamped(store, "sr");
+    m_rankingTime = {store.getInt("usec"), store.getInt("uusec")};
+    m_topPoints = parseIntFromString(store.getString("vapo"));
+    m_topNames = parseIntFromString(store.getString("vapi"));
+    const auto length = std::min<std::size_t>({m_topPoints.size(), m_topNames.size(), kRankingSize});
+    m_topPoints.resize(length);
+    m_topNames.resize(length);
+}
+
+void GateMgr::saveUserInfo() {
+    Store& store = *UserDataMgr::getInstance();
+    HelpSpriteInfo::getInstance()->saveHelpSprite(store);
+    m_roleData.saveRoleData(store);
+    GameResultRecord::getInstance()->saveRecord(store);
+    m_streak.save(store);
+    saveRanking(store);
+
+    store.setInt("gold", m_gold);
+    store.setInt("dia", m_diamonds);
+    store.setInt("thew", m_thew);
+    store.setBool(SoundMgr::kSoundKey, m_soundOn);
+    store.setBool("wea", m_weather);
+    store.setInt("num", m_highestGate);
+    for (int gate = 1; gate <= m_highestGate; ++gate) {
+        if (const int stars = getGateStar(gate)) store.setInt(starKey(gate), stars);
+    }
+    if (m_installSeconds == 0) {
+        m_installSeconds = getCurrSystemTime().seconds;
+        store.setFloat("installsec", m_installSeconds);
+    }
+    for (std::size_t i = 0; i < kVideoWeapons.size(); ++i) {
+        store.setInt(videoKey(i), m_videoCounts[kVideoWeapons[i]]);
+    }
+    store.flush();
+}
+
+void GateMgr::saveRanking(Store& store) const {
+    store.setString("nick", m_nick);
+    store.setInt("up", m_points);
+    store.setInt("sr", m_rank);
+    store.setInt("usec", m_rankingTime.seconds);
+    store.setInt("uusec", m_rankingTime.microseconds);
+    store.setString("vapo", toCommaList(m_topPoints));
+    store.setString("vapi", toCommaList(m_topNames));
+}
