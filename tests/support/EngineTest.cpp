@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -63,6 +64,13 @@ void EngineTest::tap(Point world) {
     touches().press(0, toView(world));
     step();
     touches().release(0);
+}
+
+Image EngineTest::drawFrame() {
+    Window* window = Window::openOrOffscreen();
+    if (!window) throw std::runtime_error("there is no GL to draw with");
+    const PixelSize size{static_cast<int>(viewSize().width), static_cast<int>(viewSize().height)};
+    return window->renderer().capture(director().scene(), {viewSize(), size});
 }
 
 bool EngineTest::logged(const std::string& text) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/drawing/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -30,6 +31,8 @@ protected:
     /// Presses at a world point and releases a step later.
     static void tap(engine::Point world);
     static engine::Point toView(engine::Point world);
+    /// The scene as the real renderer draws it offscreen; `.write("/tmp/a.png")` saves it.
+    static engine::Image drawFrame();
     /// Whether a line of the log holds this text.
     bool logged(const std::string& text) const;
 

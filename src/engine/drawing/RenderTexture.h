@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/drawing/Image.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ public:
     void draw(Node& node);
     /// PNG or JPEG, by the path's ending. False, after one line in the log, when that fails.
     bool save(const std::string& path) const;
+    const Image& image() const { return m_image; }
+
+private:
+    Image m_image;
 };
 
 }  // namespace engine

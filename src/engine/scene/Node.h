@@ -32,6 +32,7 @@ struct Appearance {
     std::string_view text;
     /// The polygon outside which nothing of the subtree shows; empty when there is none.
     std::span<const Point> window;
+    bool isButton = false;
 };
 
 class Node : public Object {

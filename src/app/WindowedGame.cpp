@@ -1,0 +1,45 @@
+#include "app/WindowedGame.h"
+
+#include <thread>
+
+#include "app/GameApp.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/WindowInput.h"
+
+using namespace engine;
+
+namespace {
+
+/// In the background the window is only repainted, and seldom.
+constexpr std::chrono::milliseconds kBackgroundPause(80);
+
+void playUntilClosed(Window& window, AppRun& run) {
+    WindowInput input(window, run, LaunchOptions::kFireButton);
+    FramePacer pacer;
+    while (run.isOpen()) {
+        const int steps = awaitSteps(pacer);
+        input.handleEvents();
+        for (int i = 0; i < steps; ++i) run.step();
+        if (run.isOpen()) window.showFrame();
+        if (run.isInBackground()) {
+            std::this_thread::sleep_for(kBackgroundPause);
+            pacer = {};
+        }
+    }
+}
+
+}  // namespace
+
+bool WindowedGame::run() const {
+    if (!m_options.checkResources()) return false;
+    const auto mode = m_options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed;
+    const std::unique_ptr<Window> window = Window::open(LaunchOptions::kTitle, m_options.size, mode);
+    if (!window) return false;
+
+    RunSettings settings = m_options.runSettings(window->size());
+    settings.host = m_host;
+    AppRun run(std::move(settings));
+    if (!run.launch(std::make_unique<GameApp>())) return false;
+    playUntilClosed(*window, run);
+    return true;
+}

@@ -1,0 +1,36 @@
+#include "engine/platform/FramePacer.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/action/Action.h"
+#include "engine/base/Clock.h"
+
+namespace engine {
+namespace {
+
+constexpr double kStallSeconds = 0.2;
+/// A step may be this early, so that the jitter of a 60 Hz display does not skip and double steps.
+constexpr double kLeeway = kStepSeconds / 4;
+
+}  // namespace
+
+double FramePacer::secondsToWait(double now) const {
+    return std::max(0.0, m_nextStep - kLeeway - now);
+}
+
+int FramePacer::takeSteps(double now) {
+    if (now - m_nextStep > kStallSeconds) m_nextStep = now;
+    const int owed = 1 + static_cast<int>(std::max(0.0, now - m_nextStep) / kStepSeconds);
+    m_nextStep += owed * double{kStepSeconds};
+    return std::min(owed, kMostStepsAFrame);
+}
+
+int awaitSteps(FramePacer& pacer) {
+    const SystemClock clock;
+    const double seconds = pacer.secondsToWait(clock.monotonicSeconds());
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return pacer.takeSteps(clock.monotonicSeconds());
+}
+
+}  // namespace engine

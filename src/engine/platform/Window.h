@@ -1,0 +1,39 @@
+// A window with an OpenGL ES 2.0 context and the renderer that draws into it. There is one at a
+// time. Code that must draw in a run without a window gets one that is never seen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Window {
+public:
+    enum class Mode { Windowed, Fullscreen, Offscreen };
+
+    /// Null, after one line in the log, when there is no display or no GL. Replaces the run's
+    /// offscreen window.
+    static std::unique_ptr<Window> open(const std::string& title, PixelSize size, Mode mode);
+    /// The open window, or an offscreen one that lasts to the end of the run; null without GL.
+    static Window* openOrOffscreen();
+    ~Window();
+
+    PixelSize size() const;
+    /// How the run's view lies in the window now.
+    Letterbox letterbox() const;
+    Renderer& renderer() { return *m_renderer; }
+    /// Draws the director's scene and shows it.
+    void showFrame();
+
+private:
+    struct Native;
+
+    Window();
+
+    std::unique_ptr<Native> m_native;
+    std::unique_ptr<Renderer> m_renderer;
+};
+
+}  // namespace engine

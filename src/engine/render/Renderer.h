@@ -1,0 +1,46 @@
+// Draws a tree of nodes with OpenGL ES 2.0, one call to a batch, with premultiplied alpha. It
+// belongs to the window whose context it uses.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Program.h"
+#include "engine/render/UploadedTextures.h"
+
+namespace engine {
+
+class Node;
+
+/// What is left where nothing is drawn.
+enum class Backdrop { Black, Transparent };
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws the subtree, where it is in the world, into the window. Null draws the backdrop alone.
+    void draw(Node* root, const Letterbox& letterbox, Backdrop backdrop = Backdrop::Black);
+    /// The same, into an image of the letterbox's window size.
+    Image capture(Node* root, const Letterbox& letterbox, Backdrop backdrop = Backdrop::Black);
+    /// Uploads one picture that the loader thread has finished, so that no frame uploads many.
+    void uploadAhead();
+
+    /// Of the last frame.
+    int drawCalls() const { return m_drawCalls; }
+
+private:
+    void submit(Batch& batch, Size view);
+    const Program& programFor(const Batch& batch);
+
+    UploadedTextures m_textures;
+    std::map<std::size_t, Program> m_ordinaryPrograms;
+    std::map<std::string, Program> m_customPrograms;
+    int m_drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/render/UploadedTextures.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+constexpr Pixel kWhite{255, 255, 255, 255};
+
+void setFilter(bool smooth) {
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+}
+
+}  // namespace
+
+unsigned createGlTexture(PixelSize size, const Pixel* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    setFilter(true);
+    for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels);
+    return name;
+}
+
+UploadedTextures::UploadedTextures() : m_white(createGlTexture({1, 1}, &kWhite)) {}
+
+UploadedTextures::~UploadedTextures() {
+    glDeleteTextures(1, &m_white);
+    for (const auto& [texture, copy] : m_copies) glDeleteTextures(1, &copy.name);
+}
+
+void UploadedTextures::bind(Texture* texture, std::size_t slot) {
+    glActiveTexture(GL_TEXTURE0 + slot);
+    if (!texture) return glBindTexture(GL_TEXTURE_2D, m_white);
+    Copy& copy = m_copies[texture];
+    if (copy.name == 0) {
+        Image image = texture->takePixels();
+        if (image.pixels.empty()) image = Image({1, 1});
+        copy = {texture->weak_from_this(), createGlTexture(image.size, image.pixels.data())};
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.smooth != texture->isSmooth()) setFilter(copy.smooth = texture->isSmooth());
+}
+
+void UploadedTextures::freeUnused() {
+    std::erase_if(m_copies, [](const auto& entry) {
+        const Copy& copy = entry.second;
+        if (copy.original.expired()) glDeleteTextures(1, &copy.name);
+        return copy.original.expired();
+    });
+}
+
+}  // namespace engine

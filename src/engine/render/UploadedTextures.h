@@ -1,0 +1,37 @@
+// The current GL context's copies of textures. A copy is made on first use and freed after its
+// texture is gone.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/drawing/Texture.h"
+
+namespace engine {
+
+class UploadedTextures {
+public:
+    UploadedTextures();
+    ~UploadedTextures();
+    UploadedTextures(const UploadedTextures&) = delete;
+    UploadedTextures& operator=(const UploadedTextures&) = delete;
+
+    /// Null binds plain white. A texture that cannot be read is fully transparent.
+    void bind(Texture* texture, std::size_t slot = 0);
+    /// Call before each frame: a new texture may have the address of one that is gone.
+    void freeUnused();
+
+private:
+    struct Copy {
+        std::weak_ptr<Texture> original;
+        unsigned name = 0;
+        bool smooth = true;
+    };
+
+    std::unordered_map<const Texture*, Copy> m_copies;
+    unsigned m_white;
+};
+
+/// Makes a GL texture and leaves it bound. Without pixels its content is undefined.
+unsigned createGlTexture(PixelSize size, const Pixel* pixels);
+
+}  // namespace engine

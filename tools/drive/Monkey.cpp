@@ -1,0 +1,115 @@
+#include "drive/Monkey.h"
+
+#include "drive/Errors.h"
+#include "drive/Player.h"
+#include "engine/base/Random.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr char kQuitButton[] = "menuquit";
+constexpr int kPercentOnButtons = 70;
+constexpr int kSecondFinger = 1;
+
+class Monkey {
+public:
+    Monkey(Player& player, int seed) : m_player(player), m_random(seed) {}
+
+    void actOnce() {
+        struct Habit {
+            int percent;
+            void (Monkey::*act)();
+        };
+        constexpr Habit kHabits[] = {{55, &Monkey::tap},
+                                     {12, &Monkey::tapTwice},
+                                     {20, &Monkey::drag},
+                                     {11, &Monkey::useTwoFingers},
+                                     {2, &Monkey::switchAway}};
+        int roll = m_random.below(100);
+        const Habit* habit = kHabits;
+        while ((roll -= habit->percent) >= 0) ++habit;
+        (this->*habit->act)();
+        pause(0.5f);
+    }
+
+private:
+    void pause(float longest) { m_player.wait(m_random.unit() * longest); }
+
+    Point anywhere() {
+        const Rect view = m_player.letterbox().viewport();
+        const float x = m_random.unit();
+        return view.origin + view.size.at(x, m_random.unit());
+    }
+
+    /// Buttons drawn later are likelier: they are those of the dialog in front.
+    Point buttonOrAnywhere(const Screen& screen) {
+        std::vector<Point> buttons;
+        for (const Sight& sight : screen.sights()) {
+            if (sight.isButton) buttons.push_back(sight.center);
+        }
+        if (buttons.empty() || m_random.below(100) >= kPercentOnButtons) return anywhere();
+        const int first = m_random.below(buttons.size());
+        return buttons[std::max(first, m_random.below(buttons.size()))];
+    }
+
+    /// A button is larger than its picture while it is pressed, and it may be on the move.
+    static bool mightQuit(const Screen& screen, Point point) {
+        return std::ranges::any_of(screen.findAll(kQuitButton), [point](const Sight& quit) {
+            return Rect::around(quit.box.center(), quit.box.size * 1.5f).contains(point);
+        });
+    }
+
+    Point pickPoint() {
+        const Screen screen = m_player.look();
+        Point point = buttonOrAnywhere(screen);
+        while (mightQuit(screen, point)) point = anywhere();
+        return point;
+    }
+
+    void tap() { m_player.tap(pickPoint()); }
+
+    void tapTwice() {
+        const Point point = pickPoint();
+        m_player.tap(point);
+        pause(0.1f);
+        if (!mightQuit(m_player.look(), point)) m_player.tap(point);
+    }
+
+    void drag() {
+        const Point from = pickPoint();
+        const Point to = anywhere();
+        m_player.drag(from, to, m_random.unit());
+    }
+
+    void useTwoFingers() {
+        m_player.press(kSecondFinger, pickPoint());
+        m_random.below(2) == 0 ? tap() : drag();
+        pause(1);
+        m_player.release(kSecondFinger);
+    }
+
+    void switchAway() {
+        if (m_random.below(2) == 0) m_player.press(kSecondFinger, pickPoint());
+        m_player.app().enterBackground();
+        pause(1);
+        m_player.app().enterForeground();
+    }
+
+    Player& m_player;
+    Random m_random;
+};
+
+}  // namespace
+
+void playLikeAMonkey(Player& player, float seconds, int seed) {
+    Monkey monkey(player, seed);
+    const double end = player.seconds() + seconds;
+    while (player.seconds() < end) {
+        monkey.actOnce();
+        if (!player.app().isOpen()) throw Failure("the game has quit");
+    }
+}
+
+}  // namespace drive

@@ -1,0 +1,97 @@
+// vorgle-drive plays the real game from a script, without a display. See docs/driver.md.
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+#include "desktop/CommandLine.h"
+#include "drive/Errors.h"
+#include "drive/Player.h"
+#include "drive/Script.h"
+#include "engine/base/Log.h"
+
+using namespace drive;
+using namespace engine;
+
+namespace {
+
+struct Options {
+    LaunchOptions launch{.language = Language::English, .dataDir = ""};
+    std::vector<std::string> assignments;
+    std::string now = "2026-03-01T12:00:00";
+    std::string script;
+};
+
+struct TemporaryFolder {
+    TemporaryFolder() : path(std::filesystem::temp_directory_path() / "vorgle-drive-XXXXXX") {
+        if (!mkdtemp(path.data())) throw Failure("cannot make " + path);
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+
+    std::string path;
+};
+
+VirtualClock clockAt(const std::string& text) {
+    std::tm time{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
+    const Date date{time.tm_year + 1900, time.tm_mon + 1, time.tm_mday};
+    if (!end || *end || date.plusDays(0) != date)
+        throw BadScript("--now " + text + " is not a time such as 2026-03-01T12:00:00");
+    return VirtualClock(date, time.tm_hour, time.tm_min, time.tm_sec);
+}
+
+std::map<std::string, std::string> valuesOf(const std::vector<std::string>& assignments) {
+    std::map<std::string, std::string> values;
+    for (const std::string& text : assignments) {
+        const std::size_t sign = text.find('=');
+        if (sign == 0 || sign == text.npos) throw BadScript("--set " + text + " is not KEY=VALUE");
+        values[text.substr(0, sign)] = text.substr(sign + 1);
+    }
+    return values;
+}
+
+void play(Options options, Script& script) {
+    const VirtualClock clock = clockAt(options.now);
+    const auto values = valuesOf(options.assignments);
+    script.open();
+    std::optional<TemporaryFolder> folder;
+    if (options.launch.dataDir.empty()) options.launch.dataDir = folder.emplace().path;
+
+    Player player(options.launch, clock, values);
+    player.checkNothingIsMissing();
+    while (const Command command = script.next()) {
+        command(player);
+        player.checkNothingIsMissing();
+    }
+    player.close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Plays Zarn vs Vorgles from a script.", "vorgle-drive");
+    commandLine.footer(commandSummary());
+    addLaunchOptions(commandLine, options.launch);
+    commandLine.add_option("--set", options.assignments, "Stored before the launch; repeatable")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+    commandLine.add_option("--now", options.now, "The local time at launch")->capture_default_str();
+    commandLine.add_option("script", options.script, "A file, or - for standard input")->required();
+    if (const auto status = parseCommandLine(commandLine, argc, argv)) return *status;
+
+    redirectLog([](std::string_view line) { std::cerr << line << '\n'; });
+    if (!options.launch.checkResources()) return kExitBadUsage;
+    Script script(options.script);
+    const auto complain = [&script](const std::exception& error, int status) {
+        logLine(script.place(), ": ", error.what());
+        return status;
+    };
+    try {
+        play(options, script);
+        return 0;
+    } catch (const BadScript& error) {
+        return complain(error, kExitBadUsage);
+    } catch (const Failure& error) {
+        return complain(error, kExitFailed);
+    }
+}
