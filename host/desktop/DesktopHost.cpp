@@ -33,5 +33,5 @@ bool DesktopHost::call(const std::string&, const std::string& method,
 }
 
 std::optional<bool> DesktopHost::ask(const std::string&, const std::string& method) {
-    return method == "hasNetwork" ? hasNetwork : true;
+    return method == "hasNetWork" ? hasNetwork : true;
 }

@@ -12,7 +12,8 @@ namespace {
 
 /// The picture that a theme key stands for; any other name stands for itself.
 std::string pictureOf(const std::string& name) {
-    return THEMELOOKUP;
+    const UiThemeDef* theme = uilib::ThemeMgr::getInstance()->getThemeByName();
+    return theme && theme->hasImage(name) ? *theme->getImageName(name) : name;
 }
 
 /// A row is the highest sight that is left, and every other whose middle is level with it.
