@@ -1,0 +1,209 @@
+#include "enemies/BasAnimRole.h"
+
+#include "core/Resources.h"
+#include "core/Shapes.h"
+#include "core/SoundMgr.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMapHeight = 550;
+constexpr int kLifeBarZ = 20;
+constexpr int kBubbleZ = 10;
+
+}  // namespace
+
+BasAnimRole::BasAnimRole(BattleField& field, const RoleTraits& traits)
+    : m_field(field), m_traits(traits) {
+    setFrame("roleproxy.png");
+}
+
+void BasAnimRole::initById(NpcKind kind) {
+    // Without a record it must still come on, or its gate could never end.
+    static const NpcData kWithoutRecord{.life = 1, .speed = 60};
+
+    m_animId = kind;
+    const NpcData* record = m_field.getNpcDataByName(concat("npc", kind));
+    m_npcData = record ? *record : kWithoutRecord;
+    const float lifeRate = m_traits.scalesWithGate ? m_field.getNpcHpRateByGate() : 1;
+    setHp(std::max(0, static_cast<int>(m_npcData.life * double{lifeRate})));
+    setRunSpeed({m_npcData.speed, 0});
+    if (const NpcData* boat = m_field.getNpcDataByName("boat")) m_boatHp = boat->life;
+}
+
+void BasAnimRole::clearAll() {
+    cleanUp();
+    for (Node* node : std::exchange(m_leftBehind, {})) {
+        if (node) node->removeFromParent();
+    }
+}
+
+int BasAnimRole::depthAt(Point position) const {
+    return kMapHeight - static_cast<int>(position.y);
+}
+
+void BasAnimRole::setPosition(Point position) {
+    Sprite::setPosition(position);
+    setZOrder(depthAt(position));
+    if (LifeBar* bar = m_lifeBar; bar && isLive()) bar->setPosition(position + m_lifeOffset);
+}
+
+void BasAnimRole::setOpacity(int opacity) {
+    Sprite::setOpacity(opacity);
+    for (Node* part : children()) setFigureOpacity(*part, opacity);
+}
+
+void BasAnimRole::setFigureOpacity(Node& part, int opacity) {
+    if (part.tag() != kNoTag) return;
+    part.setOpacity(opacity);
+    for (Node* child : part.children()) setFigureOpacity(*child, opacity);
+}
+
+// Parts
+
+BasAnimSprite* BasAnimRole::attach(Node& to, const std::string& animation, Point at, int z) {
+    BasAnimSprite* part = to.addChild(loopingSprite(animation), z);
+    part->setPosition(at);
+    return part;
+}
+
+BasAnimSprite* BasAnimRole::addPart(const std::string& animation, Point at, int z) {
+    return m_parts.emplace_back(attach(*this, animation, at, z));
+}
+
+void BasAnimRole::swapPart(Part& part, const std::string& animation, Point shift) {
+    const Part old = part;
+    removePart(part);
+    part = addPart(animation, old->position() + shift, old->zOrder());
+    part->setScale(old->scaleX());
+}
+
+void BasAnimRole::removePart(Part& part) {
+    if (!part) return;
+    removeAnim(part);
+    part->removeFromParent();
+    part = nullptr;
+}
+
+void BasAnimRole::removeAnim(BasAnimSprite* part) {
+    std::erase(m_parts, part);
+}
+
+void BasAnimRole::startAllAnim() {
+    for (BasAnimSprite* part : {m_head, m_body, m_boat, m_gold, m_spray}) {
+        if (part) part->playInLoop(kForever);
+    }
+}
+
+void BasAnimRole::setAdrift(BasAnimSprite& part, int z) {
+    const Point place = toMap(part.worldPosition());
+    removeAnim(&part);
+    m_leftBehind.emplace_back(&part);
+    m_field.getBoardBatchNode()->addChild(&part, z);
+    part.setPosition(place);
+}
+
+Rect BasAnimRole::partsOutline() const {
+    if (m_parts.empty()) return {};
+    Rect outline = m_parts.front()->boundingBox();
+    for (const Part& part : m_parts) outline = getMergeRect(outline, part->boundingBox());
+    return outline;
+}
+
+Point BasAnimRole::worldPointOf(const Node& part, Point fractions) {
+    return part.toWorld(part.contentSize().at(fractions.x, fractions.y));
+}
+
+// Damage
+
+void BasAnimRole::hurt(int damage, void (BasAnimRole::*wound)()) {
+    const bool survived = BasRoleAttr::getHurt(damage);
+    if (lostHalfHp()) (this->*wound)();
+    if (survived) return showLifeShow(kLifeShowSeconds);
+    die(Death::ForHp);
+}
+
+void BasAnimRole::hurtBody(int damage) {
+    hurt(damage, &BasAnimRole::changeBody);
+}
+
+void BasAnimRole::hurtHead(int damage) {
+    hurt(damage, &BasAnimRole::changeHead);
+}
+
+void BasAnimRole::hurtBoat(int damage) {
+    m_boatHp -= damage;
+    if (m_boatHp < 0) die(Death::ForBoat);
+}
+
+void BasAnimRole::hurtByBomb(int damage) {
+    const bool survived = BasRoleAttr::getHurt(damage);
+    if (m_boat) m_boatHp -= damage;
+    if (!survived || (m_boat && m_boatHp < 0)) die(Death::ForBomb);
+}
+
+void BasAnimRole::hurtRiderByBomb(int damage) {
+    if (BasRoleAttr::getHurt(damage)) return showLifeShow(kLifeShowSeconds);
+    die(Death::ForBomb);
+}
+
+void BasAnimRole::onKilled() {
+    removeChildByTag(kBubbleTag);
+    for (BasAnimSprite* part : {m_body, m_head}) {
+        if (part) part->removeChildByTag(kLightningTag);
+    }
+    hideLifeShow();
+}
+
+void BasAnimRole::die(Death death) {
+    if (isLive()) setDead();
+    onKilled();
+    switch (death) {
+        case Death::ForHp: return dieForHp();
+        case Death::ForBoat: return dieForBoat();
+        case Death::ForBomb: return dieForBomb();
+    }
+}
+
+// The life bar and the bubble
+
+void BasAnimRole::showLifeShow(float seconds) {
+    if (!m_lifeBar) m_lifeBar = leaveOnMap(make<LifeBar>(), kLifeBarZ);
+    placeLifeBar();
+    m_lifeBar->show(getHpRate(), seconds);
+}
+
+void BasAnimRole::hideLifeShow() {
+    if (!m_lifeBar) return;
+    if (isLive()) return m_lifeBar->setVisible(false);
+    m_lifeBar->showEmpty();
+}
+
+void BasAnimRole::placeLifeBar() {
+    if (!m_lifeBar) return;
+    const Point top = toMap(topPart() ? worldPointOf(*topPart(), anchor::kTop) : toWorld({0, 100}));
+    m_lifeOffset = top - position();
+    m_lifeBar->setPosition(top);
+}
+
+void BasAnimRole::showVorgleWord(int word, float seconds) {
+    const BasAnimSprite* speaker = topPart();
+    if (!speaker || m_field.getGameType() == GameType::RobGold) return;
+    if (word < 1 || word > sounds::kChineseBubbleVoice.count) return;
+    playEffect(isChinese() ? sounds::kChineseBubbleVoice[word - 1] : sounds::kBubbleVoice.any());
+
+    Sprite* bubble = addChild(Sprite::fromFrame("wordbg.png"), kBubbleZ, kBubbleTag);
+    bubble->setAnchorPoint(anchor::kBottomLeft);
+    bubble->setPosition(
+        speaker->toParentTransform().apply(speaker->contentSize().at(1, 1) - Point{32, 0}));
+    bubble->setScale(0);
+    bubble->run(sequence(delay(1), scaleTo(0.2f, 1.3f), scaleTo(0.15f, 1), delay(seconds),
+                         fadeOut(0.5f), removeSelf()));
+
+    Sprite* words = bubble->addChild(localizedSprite(concat("npcword", word)));
+    words->setPosition({64, 63});
+    words->run(sequence(delay(1.35f + seconds), fadeOut(0.5f)));
+}

@@ -1,0 +1,124 @@
+// A figure on the water: an invisible sprite whose children are its animated parts. This half of an
+// enemy knows who it is, what it is made of, and which of the three deaths a damage leads to.
+// `BasMultiAnimRole` is the half that moves and fights.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/BasAnimSprite.h"
+#include "enemies/BasRoleAttr.h"
+#include "enemies/BattleField.h"
+#include "enemies/LifeBar.h"
+#include "enemies/RoleTraits.h"
+
+class BasAnimRole : public engine::Sprite, public BasRoleAttr {
+public:
+    /// Takes the kind's record. Each kind goes on to build its parts.
+    virtual void initById(NpcKind kind);
+    /// Stops everything and removes what the role has put on the map. Comes before every removal.
+    void clearAll();
+
+    NpcKind getAnimId() const { return m_animId; }
+    int getGiveGold() const { return m_npcData.give; }
+    int getStealGold() const { return m_npcData.steal; }
+    /// The gold that a kill by the sweep pays.
+    int getAnimPackSize() const { return m_npcData.steal; }
+
+    /// Also keeps the depth, lower roles in front, and the life bar over the head.
+    void setPosition(engine::Point position) override;
+    /// Goes to the parts.
+    void setOpacity(int opacity) override;
+
+    /// One of the four taunts, in a bubble.
+    void showVorgleWord(int word, float seconds);
+
+protected:
+    /// Children that are effects on the figure, not parts of it.
+    enum Tag { kLightningTag = 777, kWindTag = 888, kBubbleTag = 999, kCoverTag };
+    using Part = engine::Ref<BasAnimSprite>;
+
+    static constexpr float kLifeShowSeconds = 5;
+
+    BasAnimRole(BattleField& field, const RoleTraits& traits);
+
+    // Parts. Those in the part list make up the outline that is shot at, frozen and sunk.
+
+    /// A looping animation on the role, in the part list.
+    BasAnimSprite* addPart(const std::string& animation, engine::Point at, int z = 0);
+    /// A looping animation on the role or on a part, outside the list.
+    static BasAnimSprite* attach(engine::Node& to, const std::string& animation, engine::Point at,
+                                 int z = 0);
+    /// Puts another looping animation in the part's place.
+    void swapPart(Part& part, const std::string& animation, engine::Point shift = {});
+    void removePart(Part& part);
+    void removeAnim(BasAnimSprite* part);
+    /// Restarts the loops of the main parts, so that they run in step.
+    void startAllAnim();
+    /// Takes a part off the role and leaves it where it is, on the water.
+    void setAdrift(BasAnimSprite& part, int z = 0);
+    /// Adds a node to the map that goes when the role does.
+    template <class T>
+    T* leaveOnMap(T* node, int z) {
+        m_leftBehind.emplace_back(node);
+        return m_field.getBoardBgNode()->addChild(node, z);
+    }
+    /// The union of the listed parts' boxes, in the role's space.
+    engine::Rect partsOutline() const;
+    static void setFigureOpacity(engine::Node& part, int opacity);
+
+    /// A point of a part, given in fractions of its size.
+    static engine::Point worldPointOf(const engine::Node& part, engine::Point fractions);
+    engine::Point toMap(engine::Point world) const {
+        return m_field.getBoardBgNode()->toLocal(world);
+    }
+
+    // Damage
+
+    void hurtBoat(int damage);
+    void hurtBody(int damage);
+    void hurtHead(int damage);
+    virtual void hurtByBomb(int damage);
+    /// A bomb that leaves the boat alone and shows the life bar.
+    void hurtRiderByBomb(int damage);
+
+    /// The wounds below half life, tried at every hit until they take.
+    virtual void changeHead() = 0;
+    virtual void changeBody() {}
+
+    /// Comes before each death: ends what only the living do.
+    virtual void onKilled();
+    virtual void dieForHp() = 0;
+    virtual void dieForBoat() = 0;
+    virtual void dieForBomb() = 0;
+    enum class Death { ForHp, ForBoat, ForBomb };
+    void die(Death death);
+
+    void showLifeShow(float seconds);
+    void hideLifeShow();
+    /// Puts the life bar over the head again, as after turning round.
+    void placeLifeBar();
+    virtual int depthAt(engine::Point position) const;
+
+    BattleField& m_field;
+    const RoleTraits m_traits;
+    NpcData m_npcData;
+    Part m_body;
+    Part m_head;
+    Part m_boat;
+    Part m_spray;
+    /// The loot, of the kinds that carry it as a part of its own.
+    Part m_gold;
+    std::vector<Part> m_parts;
+
+private:
+    void hurt(int damage, void (BasAnimRole::*wound)());
+    /// The head, else the body.
+    BasAnimSprite* topPart() const { return m_head ? m_head : m_body; }
+
+    NpcKind m_animId = NpcKind::None;
+    int m_boatHp = 20;
+    engine::Weak<LifeBar> m_lifeBar;
+    engine::Point m_lifeOffset;
+    std::vector<engine::Weak<engine::Node>> m_leftBehind;
+};

@@ -1,0 +1,92 @@
+// Setting out and moving.
+#include "enemies/BasMultiAnimRole.h"
+
+#include "core/Shapes.h"
+#include "core/SoundMgr.h"
+#include "enemies/Chance.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kGrumblePercent = 2;
+constexpr int kTauntPercent = 2;
+
+}  // namespace
+
+BasMultiAnimRole::BasMultiAnimRole(BattleField& field, const RoleTraits& traits)
+    : BasAnimRole(field, traits) {
+    m_moveController.setMoveType(BasMoveController::MoveControllerType::Straight);
+    if (chance(kGrumblePercent)) playUmmm();
+}
+
+void BasMultiAnimRole::initById(NpcKind kind) {
+    BasAnimRole::initById(kind);
+    // Among pumpkins the gate's rate is the cargo's speed, not the hunters'.
+    const bool rated = m_field.getGameType() != GameType::DeliverPumpkins;
+    m_moveController.setSpeed(getRunSpeed(), rated ? gateSpeedRate() : 1);
+    m_baseSpeedX = m_moveController.speed().x;
+}
+
+void BasMultiAnimRole::calculateMergeRect() {
+    if (m_parts.empty()) return;
+    m_mergeRect = getMergeRect({}, partsOutline());
+    if (chance(kTauntPercent) && m_field.getGameType() == GameType::DefendTreasure) {
+        showVorgleWord(randomFrom(1, 4), 3);
+        playUmmm();
+    }
+}
+
+void BasMultiAnimRole::setInitPos(Point position) {
+    m_initPos = position;
+    setPosition(position);
+}
+
+void BasMultiAnimRole::start() {
+    m_moveController.setRunning(true);
+}
+
+void BasMultiAnimRole::startForStand() {
+    m_displayOnly = true;
+    m_triggered = false;
+}
+
+void BasMultiAnimRole::updateAnim(float seconds) {
+    if (!isInFreeze()) return m_moveController.update(seconds);
+    m_freezeTimeLeft -= seconds;
+    if (m_freezeTimeLeft <= 0) thaw();
+}
+
+void BasMultiAnimRole::setBaseSpeed(float speed) {
+    m_baseSpeedX = speed;
+    m_moveController.setSpeedX(speed);
+}
+
+void BasMultiAnimRole::holdStill() {
+    m_heldStill = true;
+    m_moveController.setRunning(false);
+}
+
+void BasMultiAnimRole::goOn(float speedX) {
+    m_heldStill = false;
+    m_moveController.setSpeedX(speedX);
+    resumeMoving();
+}
+
+void BasMultiAnimRole::resumeMoving() {
+    if (isLive() && !m_heldStill) m_moveController.setRunning(true);
+}
+
+float BasMultiAnimRole::gateSpeedRate() const {
+    const GateInfo* gate = m_field.getCurrGate();
+    return gate ? gate->srate : 1;
+}
+
+float BasMultiAnimRole::edgeFromLeft(int least, int spread) const {
+    if (m_field.getGameType() != GameType::DefendTreasure) return kOutOfReach;
+    return m_field.getVisibleRect().left() + randomFrom(least, spread);
+}
+
+void BasMultiAnimRole::playUmmm() {
+    playEffect(sounds::kGrunt.any());
+}

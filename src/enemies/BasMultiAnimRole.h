@@ -1,0 +1,225 @@
+// The base of every kind of enemy, and the face that the enemy manager drives it by. Left alone it
+// rows to the treasure, steals and rows back; the kinds change what they need to. Its work is
+// spread over one source file for each section below.
+//
+// Points and rectangles are in map units. Hit boxes are the parts' frames at the role's position:
+// they neither mirror nor scale with the role. Hits and status effects are for live roles only.
+#pragma once
+
+#include <optional>
+
+#include "enemies/BasAnimRole.h"
+#include "enemies/BasMoveController.h"
+
+class BasMultiAnimRole : public BasAnimRole {
+public:
+    // Setting out
+
+    void initById(NpcKind kind) override;
+    /// Once, after `initById`: the box that turns most shots away early.
+    void calculateMergeRect();
+    virtual void setInitPos(engine::Point position);
+    engine::Point getInitPos() const { return m_initPos; }
+    virtual void start();
+    /// Instead of `start`: shows its moves on the spot, for the enemy book.
+    virtual void startForStand();
+    /// One step of the battle.
+    void updateAnim(float seconds);
+    /// While not triggered, a boss holds its attacks.
+    void setTriggered(bool triggered) { m_triggered = triggered; }
+
+    // Hits. Each tells whether it struck; the role credits its own kill.
+
+    virtual bool getHurt(engine::Point shot, int damage);
+    /// A hit that cannot miss. Its kill is for the caller to credit.
+    bool getHurt(int damage);
+    virtual bool getBombHurt(const engine::Rect& blast, int damage);
+    bool collWithRect(const engine::Rect& area) const;
+    bool collWithRectCenter(engine::Point point) const;
+
+    // Stages: what it does about the treasure in each game type.
+
+    bool isGoForward() const;
+    bool isGoBack() const;
+    /// At the steal line: takes its share and turns back.
+    virtual void handleSteal();
+    /// At the steal line: slips past.
+    virtual void handleKillType();
+    /// Shows the loot.
+    virtual void addStolenGold() {}
+    void setStolened() { m_stolen = true; }
+    void setReverseSpeed();
+    void handleForAttackDia(engine::Point diamondBoat);
+    bool isAttackDia() const { return m_attackingDia; }
+    /// Appears here, and steals unless it is killed before it has faded away.
+    void startFadeInOut(engine::Point position);
+    /// Appears and hunts pumpkins.
+    void startForPump();
+
+    // Status effects
+
+    virtual void addBurn(const engine::Rect& area, int rounds, int damage);
+    bool isInBurn() const { return m_burnSprite; }
+    virtual void setFreeze(const engine::Rect& area, float seconds);
+    bool isInFreeze() const { return m_freezeCover; }
+    void setElectric(const engine::Rect& area, int damage);
+    virtual void setTreeWind(engine::Point center, float seconds);
+    bool isTreeWind() const { return childByTag(kWindTag); }
+    void setEvilAttract(engine::Point evilGod);
+    /// A lunge towards the treasure.
+    void handlePushEffect();
+    /// Holds and releases the actions of the role and its parts.
+    void freezeAllAnim();
+    void unfreezeAllAnim();
+
+protected:
+    /// No role gets this far, so an edge put here never triggers.
+    static constexpr float kOutOfReach = 1e7f;
+
+    BasMultiAnimRole(BattleField& field, const RoleTraits& traits);
+
+    // Moving
+
+    void setBaseSpeed(float speed);
+    /// Stands still until `goOn`, whatever thaws or lunges end meanwhile.
+    void holdStill();
+    void goOn(float speedX);
+    /// After a thaw, a wind or a lunge.
+    void resumeMoving();
+    /// 1 when it is moving right, else -1.
+    int heading() const { return m_moveController.speed().x > 0 ? 1 : -1; }
+    /// 1 unless it is mirrored.
+    int facing() const { return isMirrored() ? -1 : 1; }
+    float gateSpeedRate() const;
+    /// An edge so far from the left of the view, in the one game type that has edges.
+    float edgeFromLeft(int least, int spread) const;
+    void playUmmm();
+
+    // Hits
+
+    engine::Rect boxOf(const engine::Node& part) const {
+        return part.boundingBox().movedBy(position());
+    }
+    bool touches(const BasAnimSprite* part, const engine::Rect& area) const;
+    bool mayTouch(const engine::Rect& area) const;
+    /// After a bomb: credits the kill, or else is thrown away from the blast.
+    void reelFromBomb(const engine::Rect& blast, engine::Point struck);
+    void creditKillIfDead();
+    void handleHitEffect();
+    void handleHitBloodEffect();
+    void handleChangeSkullEffect();
+    /// Whether a wound that has not been dealt yet is dealt now.
+    static bool takesWound(bool& dealt);
+    /// Goo and, at times, pieces from this point of a freshly wounded part.
+    void showWound(const engine::Node& part, std::optional<engine::Point> piecesFrom);
+    void changeHead() override;
+    /// Leaves a stump where the body was; false for a kind that has none.
+    virtual bool changeToBodyPiece() { return false; }
+    /// Puts a picture in the place of a part, and hides the part.
+    engine::Sprite* replaceByPiece(BasAnimSprite& part, const std::string& frame, float drop = 2);
+
+    // Deaths
+
+    void onKilled() override;
+    void dieForHp() override;
+    void dieForBoat() override;
+    void dieForBomb() override;
+    void playDeathCry();
+    /// Plays the fall from where the role is, behind the water line, and then sinks.
+    void keelOver(engine::Action fall);
+    /// The death of a plain swimmer.
+    void slump();
+    /// The turn of a role that a bomb has killed: first it stands there for a second.
+    engine::Action topple() const;
+    void throwHead();
+    void throwBombHead();
+    /// Puts the role behind a water line at its lowest point.
+    virtual void throwBody();
+    virtual void onRotFinished();
+    virtual void onDieFinished();
+    /// The end of every role that ends by itself.
+    virtual void onAnimFinished();
+    void leaveBattle();
+    static void changeBlack(BasAnimSprite* part, engine::Color color);
+
+    // Stages
+
+    /// The first move at the steal line, towards the middle of the water.
+    engine::Action swerveToTreasure();
+    void stopForTreasure();
+    void onKillTypeStage1Finished();
+
+    // Status effects
+
+    /// In the body's space.
+    virtual engine::Point getBurnFirePositon() const;
+    /// Covers the role in ice of this scale, and stops its travel.
+    void encase(engine::Point center, float scale, float seconds);
+    static engine::Size iceSize();
+    /// Ice over this box of the role's space, which also holds its every motion.
+    void freezeSolid(const engine::Rect& box, float seconds);
+
+    NpcMoveController m_moveController{*this};
+    float m_baseSpeedX = 0;
+    engine::Point m_hitPoint;
+    /// Three times as wide as the sinking role, in map units.
+    engine::Rect m_outline;
+    engine::Weak<engine::Node> m_sinkContainer;
+    bool m_stolen = false;
+    bool m_pushed = false;
+    bool m_triggered = true;
+    bool m_displayOnly = false;
+    bool m_takenByEvil = false;
+
+private:
+    engine::Rect boatBox() const;
+    bool touchesBoat(const engine::Rect& area) const {
+        return m_boat && boatBox().intersects(area);
+    }
+    bool shootBoat(int damage);
+    bool shootBody(int damage);
+    bool shootHead(int damage);
+    void hurtBodyByShot(int damage);
+    void onHitEffectFinished();
+    void handleHeadBlowUpEffect();
+    BasAnimSprite* splatter(const std::string& animation, float fromScale, float toScale);
+
+    void flingHead(float seconds, int reach, int height, int spin);
+    void addSplash();
+
+    void onStealStage1Finished();
+    void onStealStage2Finished();
+    void onStealStage3Finished();
+    void appearOnTheSpot();
+    void onPumpReadyFinished();
+    void onPumpMoveFinished();
+    void travelTo(engine::Point target, float secondsPerUnit, void (BasMultiAnimRole::*next)());
+
+    void burnTick();
+    void onBurnFinished();
+    void putOutFlame();
+    void thaw();
+    BasAnimSprite* addWhirlwind();
+    void endWind();
+    void onEvilAttractFinished();
+    void lunge(float seconds, float distance);
+    void handleEnrageEffect();
+    void handleBombEffect(bool toRight);
+    void interruptTravel(engine::Action move);
+
+    engine::Point m_initPos;
+    std::optional<engine::Rect> m_mergeRect;
+    bool m_heldStill = false;
+    bool m_hitEffectOn = false;
+    bool m_headHoled = false;
+    bool m_attackingDia = false;
+    engine::Weak<BasAnimSprite> m_splash;
+    engine::ActionId m_appearing = engine::ActionId::None;
+
+    BasAnimSprite* m_burnSprite = nullptr;
+    int m_burnRounds = 0;
+    int m_burnDamage = 0;
+    engine::Sprite* m_freezeCover = nullptr;
+    float m_freezeTimeLeft = 0;
+    engine::ActionId m_windMove = engine::ActionId::None;
+};

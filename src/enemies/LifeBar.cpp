@@ -1,0 +1,43 @@
+#include "enemies/LifeBar.h"
+
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+Color colorOf(int percent) {
+    if (percent < 20) return color::kRed;
+    if (percent < 30) return {200, 0, 0};
+    if (percent < 40) return {160, 0, 0};
+    if (percent < 50) return {128, 0, 0};
+    return color::kGreen;
+}
+
+}  // namespace
+
+LifeBar::LifeBar() {
+    addChild(Sprite::fromFrame("life_box.png"));
+    m_fill = addChild(Sprite::fromFrame("life_bg.png"));
+    m_lost = addChild(
+        make<ProgressBar>(Sprite::fromFrame("life_black.png"), ProgressBar::Grows::Leftwards));
+}
+
+void LifeBar::show(int percent, float seconds) {
+    setVisible(true);
+    m_fill->setColor(colorOf(percent));
+    m_lost->stopAllActions();
+    m_lost->run(progressTo(*m_lost, 0.2f, 100 - percent));
+    hideAfter(seconds);
+}
+
+void LifeBar::showEmpty() {
+    m_lost->stopAllActions();
+    m_lost->setPercentage(100);
+    hideAfter(0.5f);
+}
+
+void LifeBar::hideAfter(float seconds) {
+    stopAllActions();
+    run(sequence(delay(seconds), call([this] { setVisible(false); })));
+}

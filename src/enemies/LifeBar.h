@@ -1,0 +1,21 @@
+// The bar over a wounded enemy. It turns from green to ever brighter red, while a black bar covers
+// the lost share from the right.
+#pragma once
+
+#include "engine/drawing/ProgressBar.h"
+
+class LifeBar : public engine::Node {
+public:
+    LifeBar();
+
+    /// Shows this percentage of life for a time.
+    void show(int percent, float seconds);
+    /// Shows no life at all, for a moment.
+    void showEmpty();
+
+private:
+    void hideAfter(float seconds);
+
+    engine::Sprite* m_fill;
+    engine::ProgressBar* m_lost;
+};

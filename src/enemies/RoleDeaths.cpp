@@ -1,0 +1,160 @@
+// BasMultiAnimRole: the three deaths, and the sinking that ends them.
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "enemies/BasMultiAnimRole.h"
+#include "enemies/Chance.h"
+#include "engine/action/Actions.h"
+#include "engine/drawing/ClippingNode.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSplashZ = 19;
+constexpr float kTipDegrees = 60;
+
+}  // namespace
+
+void BasMultiAnimRole::onKilled() {
+    BasAnimRole::onKilled();
+    endWind();
+    // The ice may stay on, but it must not hold up the death.
+    unfreezeAllAnim();
+    if (isActionRunning(m_appearing)) setOpacity(kOpaque);
+    stopAllActions();
+    setSkew(0, 0);
+    m_moveController.setRunning(false);
+}
+
+void BasMultiAnimRole::playDeathCry() {
+    if (chance(49)) playThrottled(sounds::kDeathCry.any());
+}
+
+void BasMultiAnimRole::dieForHp() {
+    playDeathCry();
+    if (chance(49)) return dieForBoat();
+    throwHead();
+    keelOver(rotateBy(0.5f, heading() * kTipDegrees));
+}
+
+void BasMultiAnimRole::dieForBoat() {
+    playEffect(sounds::kBoatSink.any());
+    playDeathCry();
+    keelOver(rotateBy(0.5f, -heading() * kTipDegrees));
+}
+
+void BasMultiAnimRole::dieForBomb() {
+    playDeathCry();
+    if (m_body && chance(50)) {
+        m_field.addBodyExplode(worldPointOf(*m_body, anchor::kCenter));
+        m_body->setVisible(false);
+    } else {
+        changeToBodyPiece();
+    }
+    if (m_head && chance(60)) throwBombHead();
+    changeBlack(m_boat, {50, 50, 50});
+    if (m_gold && heading() < 0) m_gold->setColor(color::kBlack);
+    keelOver(topple());
+    if (!m_boat) return;
+
+    const int height = randomFrom(100, 100);
+    m_boat->run(jumpBy(randomBetween(0.8f, 1.4f), {10, -40}, height));
+    const int spin = randomFrom(-180, 360);
+    m_boat->run(rotateBy(randomBetween(0.8f, 1.4f), spin));
+}
+
+Action BasMultiAnimRole::topple() const {
+    return sequence(delay(1), rotateBy(0.5f, heading() * kTipDegrees));
+}
+
+void BasMultiAnimRole::slump() {
+    keelOver(sequence(moveBy(0.3f, {0, -10}), rotateBy(0.3f, heading() * 20)));
+}
+
+void BasMultiAnimRole::keelOver(Action fall) {
+    throwBody();
+    run(sequence(std::move(fall), call([this] { onRotFinished(); })));
+}
+
+void BasMultiAnimRole::changeBlack(BasAnimSprite* part, Color color) {
+    if (!part) return;
+    part->end();
+    part->setColor(color);
+}
+
+// The head
+
+void BasMultiAnimRole::throwHead() {
+    if (!m_head || m_head->parent() != this) return;
+    const int reach = randomFrom(250, 100);
+    const int height = randomFrom(40, 100);
+    flingHead(0.6f, reach, height, randomFrom(200, 200));
+}
+
+void BasMultiAnimRole::throwBombHead() {
+    m_head->setColor({80, 80, 80});
+    m_hitPoint = toMap(worldPointOf(*m_head, anchor::kBottom));
+    handleHitBloodEffect();
+    const int reach = randomFrom(200, 100);
+    const int height = randomFrom(140, 200);
+    flingHead(0.9f, reach, height, randomFrom(400, 300));
+}
+
+void BasMultiAnimRole::flingHead(float seconds, int reach, int height, int spin) {
+    setAdrift(*m_head, zOrder());
+    m_head->playInLoop(kForever);
+    m_head->run(sequence(
+        together(jumpBy(seconds, {randomSign() * reach, -20}, height), rotateBy(seconds, spin)),
+        removeSelf()));
+}
+
+// Sinking
+
+void BasMultiAnimRole::throwBody() {
+    const Rect figure = partsOutline().movedBy(position());
+    const auto [width, height] = figure.size;
+    m_outline = {figure.left() - width, figure.bottom(), 3 * width, height};
+
+    // The container lies at the map's origin, so the role keeps its coordinates inside it.
+    const float waterLine = m_traits.sinking.waterLine;
+    const Rect aboveWater{m_outline.left(), m_outline.bottom() + waterLine, 3 * width,
+                          2 * height - waterLine};
+    m_sinkContainer = leaveOnMap(make<ClippingNode>(aboveWater), m_traits.sinking.z);
+    m_sinkContainer->addChild(this);
+
+    if (m_traits.sinking.splash == Sinking::Splash::None) return;
+    addSplash();
+    if (m_spray) m_spray->setVisible(false);
+}
+
+void BasMultiAnimRole::addSplash() {
+    const Sinking::Splash style = m_traits.sinking.splash;
+    const bool pulsing = style == Sinking::Splash::Pulsing;
+    const bool ripple = style == Sinking::Splash::Ripple;
+    m_splash =
+        leaveOnMap(loopingSprite(ripple ? "npc13_wave" : "dropwater1"), pulsing ? kSplashZ : 0);
+    m_splash->setAnchorPoint({0.5f, ripple ? 0 : pulsing ? 0.25f : 0.4f});
+    m_splash->setPosition({m_outline.center().x, m_outline.bottom() - (ripple ? 20 : 0)});
+    if (pulsing) m_splash->run(sequence(scaleTo(0.2f, 1.3f, 1), scaleTo(0.4f, 1)));
+}
+
+void BasMultiAnimRole::onRotFinished() {
+    const Sinking& sinking = m_traits.sinking;
+    run(sequence(moveBy(sinking.seconds, {0, -sinking.depth * m_outline.size.height}),
+                 call([this] { onDieFinished(); })));
+}
+
+void BasMultiAnimRole::onDieFinished() {
+    if (m_sinkContainer) m_sinkContainer->setVisible(false);
+    if (!m_splash) return onAnimFinished();
+    m_splash->run(sequence(fadeOut(0.5f), call(this, [this] { onAnimFinished(); })));
+}
+
+void BasMultiAnimRole::onAnimFinished() {
+    leaveBattle();
+}
+
+void BasMultiAnimRole::leaveBattle() {
+    m_field.removeNpc(this);
+    removeFromParent();
+}

@@ -1,0 +1,65 @@
+#include "enemies/bosses/OctopusAnimRole.h"
+
+#include "core/SoundMgr.h"
+#include "data/GateMgr.h"
+#include "enemies/Chance.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Point kAttackShift{15, 0};
+
+}  // namespace
+
+OctopusAnimRole::OctopusAnimRole(BattleField& field)
+    : BasBossRole(field,
+                  {.sturdyBoat = true, .scalesWithGate = true, .wobble = RoleTraits::Wobble::Slows},
+                  {.kind = NpcKind::CaptainBot, .interval = 0.3f, .lift = 20, .liftSpread = 100}) {
+    playVoice(SoundId::Octopus);
+}
+
+void OctopusAnimRole::initById(NpcKind kind) {
+    BasBossRole::initById(kind);
+    m_boat = addPart("boat2", {});
+    m_spray = addPart("waterspray", {-8, -42}, -1);
+    m_spray->setScale(2);
+    m_body = addPart("octopus_stand", {-20, 80});
+    m_attacksBeforeRest = profile().getCurrGateNum() <= 10 ? randomFrom(4, 2) : randomFrom(6, 5);
+}
+
+void OctopusAnimRole::start() {
+    setStealEdge(edgeFromLeft(180, 100));
+    BasBossRole::start();
+}
+
+void OctopusAnimRole::setPosition(Point position) {
+    BasBossRole::setPosition(position);
+    if (isLive() && position.x > m_stealEdge) startSteal();
+}
+
+void OctopusAnimRole::startSteal() {
+    m_stealEdge = kOutOfReach;
+    holdStill();
+    setBaseSpeed(0);
+    attackAfter(2);
+}
+
+void OctopusAnimRole::onRealFire() {
+    const int gate = profile().getCurrGateNum();
+    releaseMinions(gate <= 10   ? randomFrom(2, 2)
+                   : gate <= 20 ? randomFrom(3, 3)
+                                : randomFrom(4, 4));
+    playVoice(SoundId::Octopus, {.throttled = true});
+    perform(m_body, "octopus_attack", kAttackShift, 2, [this] { onFireFinished(); });
+}
+
+void OctopusAnimRole::onFireFinished() {
+    swapPart(m_body, "octopus_stand", -kAttackShift);
+    attackAfter(--m_attacksBeforeRest == 0 ? 8 : 4);
+}
+
+void OctopusAnimRole::onAnimFinished() {
+    m_field.addBossDiamond(randomFrom(1, 2));
+    leaveBattle();
+}

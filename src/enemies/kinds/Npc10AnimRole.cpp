@@ -1,0 +1,17 @@
+#include "enemies/kinds/Npc10AnimRole.h"
+
+Npc10AnimRole::Npc10AnimRole(BattleField& field)
+    : BasMultiAnimRole(field, {.shotPercent = 60,
+                               .hide = RoleTraits::Hide::Sparks,
+                               .fire = RoleTraits::Fire::Smoulders}) {}
+
+void Npc10AnimRole::initById(NpcKind kind) {
+    BasMultiAnimRole::initById(kind);
+    m_spray = addPart("npc10_spray", {0, -5.6f}, 1);
+    m_body = addPart("npc10_body", {0, 14});
+}
+
+void Npc10AnimRole::dieForHp() {
+    playDeathCry();
+    slump();
+}

@@ -1,0 +1,30 @@
+#include "enemies/kinds/Npc15AnimRole.h"
+
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+Npc15AnimRole::Npc15AnimRole(BattleField& field)
+    : BasMultiAnimRole(field, {.fire = RoleTraits::Fire::Smoulders}) {}
+
+void Npc15AnimRole::initById(NpcKind kind) {
+    BasMultiAnimRole::initById(kind);
+    m_spray = addPart("waterspray", {-8, -18}, 1);
+    m_body = addPart("npc15_body", {});
+}
+
+void Npc15AnimRole::setFreeze(const Rect& area, float seconds) {
+    if (isInFreeze() || !touches(m_body, area)) return;
+    encase({}, m_body->contentSize().width / iceSize().width, seconds);
+    m_body->end();
+}
+
+void Npc15AnimRole::changeBody() {
+    if (!takesWound(m_bodyHoled)) return;
+    attach(*m_body, "npc15_hole", {50, 35});
+    showWound(*m_body, Point{0.8f, 0.8f});
+}
+
+void Npc15AnimRole::dieForHp() {
+    keelOver(rotateBy(0.5f, -heading() * 30));
+}

@@ -1,0 +1,30 @@
+#include "enemies/kinds/PumpkinRole.h"
+
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+void PumpkinRole::initById(NpcKind kind) {
+    BasAnimRole::initById(kind);
+    const float rate = gateSpeedRate();
+    setBaseSpeed(m_npcData.speed * rate);
+    m_boat = addPart("boat1", {});
+    m_spray = addPart("waterspray", {-14, -20}, -1);
+
+    // The lighter the load, the faster the boat.
+    const char* load = rate >= 1.2f ? "pumpkin1.png" : rate >= 1 ? "pumpkin2.png" : "pumpkin3.png";
+    Sprite* cargo = m_boat->addChild(Sprite::fromFrame(load));
+    cargo->setPosition({47, 40});
+    const float half = m_boat->getOnceLoopTime() / 2;
+    cargo->run(repeatForever(sequence(moveBy(half, {0, 0.8f}), moveBy(half, {0, -0.8f}))));
+}
+
+void PumpkinRole::handleKillType() {
+    stopForTreasure();
+    run(sequence(moveBy(0.5f, {50, 0}), call([this] { onKillTypeStage1Finished(); })));
+}
+
+bool PumpkinRole::getHurt(Point, int) {
+    if (isLive()) die(Death::ForBoat);
+    return true;
+}
