@@ -17,6 +17,7 @@ public:
     /// reached.
     void setEnabled(bool enabled) override;
     bool isEnabled() const override { return m_reacts; }
+    engine::Appearance appearance() const override { return {.isButton = true}; }
 
     /// Passed with every click.
     int buttonTag = engine::kNoTag;

@@ -1,0 +1,205 @@
+#include "engine/PictureTest.h"
+#include "engine/base/Random.h"
+#include "engine/drawing/ClippingNode.h"
+#include "engine/drawing/ColorLayer.h"
+#include "engine/drawing/DrawNode.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/drawing/ProgressBar.h"
+#include "engine/drawing/RenderTexture.h"
+#include "engine/drawing/Shader.h"
+#include "engine/drawing/TextureCache.h"
+#include "engine/drawing/TileMap.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+namespace {
+
+class RenderTest : public PictureTest {
+protected:
+    static Renderer& renderer() { return Window::openOrOffscreen()->renderer(); }
+};
+
+TEST_F(RenderTest, ATrimmedFrameKeepsItsPlaceAndFlipsWithinItsFullSize) {
+    addSheet();
+    Sprite* sprite = put(Sprite::fromFrame("green"), {10, 10});
+    EXPECT_EQ(sprite->contentSize(), Size(30, 20));
+    expectPixels({{15, 19, kGreen},
+                  {22, 27, kGreen},
+                  {13, 22, kBlack},
+                  {24, 22, kBlack},
+                  {18, 17, kBlack},
+                  {18, 28, kBlack}});
+    sprite->setFlipX(true);
+    sprite->setFlipY(true);
+    expectPixels({{27, 12, kGreen}, {34, 21, kGreen}, {18, 22, kBlack}, {30, 22, kBlack}});
+}
+
+TEST_F(RenderTest, AlphaTintAndOpacityMultiplyAndDoNotReachChildren) {
+    writePicture("glass.png", {20, 10}, {{128, 128, 128, 128}, kWhite});
+    writePicture("wall.png", {10, 10}, {kWhite});
+    scene().addChild(make<ColorLayer>(color::kBlue));
+    put(Sprite::fromFile("glass.png"), {0, 0})->setColor(color::kRed);
+    Sprite* faded = put(Sprite::fromFile("wall.png"), {30, 0});
+    faded->setOpacity(128);
+    put(Sprite::fromFile("wall.png"), {20, 0}, faded);
+    expectPixels({{4, 5, {128, 0, 127, 255}},
+                  {15, 5, kRed},
+                  {35, 5, {128, 128, 255, 255}},
+                  {55, 5, kWhite}});
+}
+
+TEST_F(RenderTest, ClipsFollowTheirAncestorsNestAndMayBeConcave) {
+    Node* parent = put(make<Node>(), {90, 10});
+    parent->setScale(2);
+    parent->setMirrored(true);
+    const std::vector<Point> letterL{{0, 0}, {40, 0}, {40, 10}, {10, 10}, {10, 40}, {0, 40}};
+    Node* outer = parent->addChild(make<ClippingNode>(letterL));
+    Node* inner = outer->addChild(make<ClippingNode>(Rect{-5, -5, 35, 35}));
+    inner->addChild(make<ColorLayer>(color::kWhite, 128))->setPosition({-20, -20});
+    put(make<ColorLayer>(color::kRed, kOpaque, Size{5, 5}), {50, 50});
+
+    const Pixel gray{128, 128, 128, 255};
+    expectPixels({{89, 10, gray},
+                  {80, 20, gray},
+                  {30, 29, gray},
+                  {70, 69, gray},
+                  {90, 20, kBlack},
+                  {29, 20, kBlack},
+                  {80, 70, kBlack},
+                  {69, 30, kBlack},
+                  {52, 52, kRed}});
+}
+
+TEST_F(RenderTest, AProgressBarCropsItsPicture) {
+    writePicture("bar.png", {90, 20}, {kRed, kGreen, kBlue});
+    using enum ProgressBar::Grows;
+    for (const auto& [grows, y] :
+         {std::pair(Rightwards, 0), {Leftwards, 20}, {Upwards, 40}, {Downwards, 70}})
+        put(make<ProgressBar>(Sprite::fromFile("bar.png"), grows), {0, y})->setPercentage(50);
+    expectPixels({{25, 5, kRed},
+                  {44, 5, kGreen},
+                  {45, 5, kBlack},
+                  {44, 25, kBlack},
+                  {45, 25, kGreen},
+                  {80, 49, kBlue},
+                  {80, 50, kBlack},
+                  {5, 79, kBlack},
+                  {5, 80, kRed}});
+}
+
+TEST_F(RenderTest, DrawNodesAndShadersPaintAndABrokenShaderFallsBack) {
+    DrawNode* shapes = put(make<DrawNode>(), {50, 50});
+    shapes->addDot({0, 0}, 10, color::kGreen);
+    shapes->addSegment({-30, 30}, {30, 30}, 4, color::kBlue);
+    writePicture("red.png", {10, 10}, {kRed});
+    put(Sprite::fromFile("red.png"), {0, 0})->setShader(std::make_shared<Shader>(R"(
+        precision mediump float;
+        uniform sampler2D u_texture;
+        varying vec2 v_texCoord;
+        void main() { gl_FragColor = texture2D(u_texture, v_texCoord).bgra; })"));
+    put(Sprite::fromFile("red.png"), {10, 0});
+    put(Sprite::fromFile("red.png"), {20, 0})->setShader(std::make_shared<Shader>("nonsense"));
+    expectPixels({{56, 56, kGreen},
+                  {58, 58, kBlack},
+                  {25, 81, kBlue},
+                  {25, 82, kBlack},
+                  {5, 5, kBlue},
+                  {15, 5, kRed},
+                  {25, 5, kRed}});
+    EXPECT_TRUE(logged("does not compile"));
+}
+
+TEST_F(RenderTest, AdditiveParticlesAddLightAndTheSystemLeavesAfterTheLast) {
+    writePicture("spark.png", {4, 4}, {kWhite});
+    writeResource(
+        "spark.plist",
+        "<plist><dict><key>picture</key><string>spark.png</string><key>additive</key><true/>" +
+            numbers({{"maxParticles", 1}, {"duration", 0.1}, {"rate", 60}, {"life", 1}}) +
+            numbers({{"angle", 90}, {"speed", 60}, {"startSize", 10}, {"endSize", 10}}) +
+            numbers({{"startRed", 1}, {"endRed", 1}, {"startAlpha", 1}, {"endAlpha", 1}}) +
+            "</dict></plist>");
+    scene().addChild(make<ColorLayer>(color::kBlue));
+    const Weak sparks = put(make<ParticleSystem>("spark.plist"), {50, 20});
+    sparks->setRemoveWhenDone(true);
+    wait(0.5f);
+    expectPixels({{53, 50, {255, 0, 255, 255}}, {56, 50, kBlue}, {50, 20, kBlue}});
+    wait(0.6f);
+    EXPECT_FALSE(sparks);
+    EXPECT_EQ(instance<Random>().next(), Random().next()) << "the game's generator is untouched";
+}
+
+TEST_F(RenderTest, AScaledTileMapHasNoSeams) {
+    writePicture("tiles.png", {20, 10}, {kRed, kGreen});
+    writeResource("densities.txt", "tiles.png 2\n");
+    writeResource("map.tmx", R"(<map width="3" height="2">
+        <tileset firstgid="1" tilewidth="8" tileheight="8" margin="1" spacing="2">
+        <image source="tiles.png"/></tileset>
+        <layer><data encoding="csv">2,0,99,
+        1,1,1</data></layer></map>)");
+    TileMap* map = put(make<TileMap>("map.tmx"), {0.3f, 0});
+    EXPECT_EQ(map->contentSize(), Size(12, 8));
+    map->setScale(7.77f);
+    std::vector<Probe> probes{{10, 50, kGreen}, {50, 50, kBlack}, {80, 50, kBlack}};
+    for (int x = 1; x < 93; ++x) probes.push_back({x, 15, kRed});
+    expectPixels(probes);
+}
+
+TEST_F(RenderTest, BatchingKeepsThePictureAndTheDrawCallBudget) {
+    constexpr int kSheets = 7, kSide = 12;
+    std::vector<Pixel> colors;
+    for (std::uint8_t i = 0; i < kSheets; ++i) {
+        colors.push_back(
+            {static_cast<std::uint8_t>(i * 40), 200, static_cast<std::uint8_t>(i % 2 * 255), 255});
+        writePicture(concat(+i, ".png"), {kSide, kSide}, {colors.back()});
+    }
+    Image expected({100, 100}, kBlack);
+    Random random(1);
+    for (int i = 0; i < 600; ++i) {
+        const int sheet = random.below(kSheets);
+        const int left = random.below(100 - kSide), bottom = random.below(100 - kSide);
+        put(Sprite::fromFile(concat(sheet, ".png")), {left, bottom});
+        for (int y = bottom; y < bottom + kSide; ++y)
+            std::fill_n(&expected.at(left, 99 - y), kSide, colors[sheet]);
+    }
+    EXPECT_TRUE(std::ranges::equal(drawFrame().pixels, expected.pixels, isClose));
+    EXPECT_LE(renderer().drawCalls(), 25);
+}
+
+TEST_F(RenderTest, SpritesThatDoNotOverlapShareACallAndThoseOffScreenCostNone) {
+    for (const char* name : {"0.png", "1.png", "2.png"}) writePicture(name, {5, 5}, {kRed});
+    for (int i = 0; i < 10; ++i) put(Sprite::fromFile(concat(i % 2, ".png")), {i * 10, 0});
+    put(Sprite::fromFile("2.png"), {101, 0});
+    drawFrame();
+    EXPECT_EQ(renderer().drawCalls(), 2);
+}
+
+TEST_F(RenderTest, AnOddWindowGetsBarsThatNothingDrawsOn) {
+    scene().addChild(make<ColorLayer>(color::kRed))->setScale(3);
+    const Letterbox letterbox{viewSize(), {300, 200}};
+    const Image frame = renderer().capture(&scene(), letterbox);
+    EXPECT_EQ(frame.at(49, 100), kBlack);
+    EXPECT_EQ(frame.at(50, 0), kRed);
+    EXPECT_EQ(frame.at(250, 100), kBlack);
+    EXPECT_EQ(letterbox.toView({70, 40}), Point(10, 20));
+    EXPECT_EQ(letterbox.toView({299, 40}), Point(100, 20));
+}
+
+TEST_F(RenderTest, ARenderTextureSavesLayeredSubtreesWhereTheyAre) {
+    Node* parent = put(make<Node>(), {0, 50});
+    Node* clip = parent->addChild(make<ClippingNode>(Rect{0, 0, 50, 50}));
+    clip->addChild(make<ColorLayer>(color::kRed));
+    RenderTexture texture(100, 100);
+    texture.draw(*make<ColorLayer>(color::kBlue));
+    texture.draw(*clip);
+    for (const char* name : {"shot.png", "shot.jpg"}) {
+        ASSERT_TRUE(texture.save(writablePath() + name));
+        const Image image = textures().load(writablePath() + name)->takePixels();
+        EXPECT_TRUE(isClose(image.at(20, 20), kRed)) << name;
+        EXPECT_TRUE(isClose(image.at(20, 80), kBlue)) << name;
+    }
+    EXPECT_FALSE(texture.save("/no/such/folder/shot.png"));
+    EXPECT_TRUE(logged("cannot save"));
+}
+
+}  // namespace
+}  // namespace engine

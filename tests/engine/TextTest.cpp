@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "engine/PictureTest.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/widgets/TextField.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using TextTest = PictureTest;
+
+TEST_F(TextTest, ABitmapLabelIsLaidOutInUnitsAndTintsItsGlyphs) {
+    writeResource("densities.txt", "fonts/page.png 2\n");
+    writeResource("fonts/a.fnt", R"(common lineHeight=40 base=30
+page id=0 file="page.png"
+char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=24
+char id=27700 x=20 y=0 width=20 height=20 xoffset=4 yoffset=0 xadvance=40
+kerning first=65 second=27700 amount=-4)");
+    writePicture("fonts/page.png", {40, 20}, {kWhite, kGreen});
+    BitmapLabel* label = put(make<BitmapLabel>("A水?\nA", "fonts/a.fnt"), {0, 0});
+    EXPECT_EQ(label->contentSize(), Size(30, 40));
+    label->setColor(color::kYellow);
+    label->setAlignment(TextAlign::Right);
+    const Pixel yellow{255, 255, 0, 255};
+    expectPixels(
+        {{5, 30, yellow}, {5, 37, kBlack}, {13, 38, kGreen}, {22, 10, yellow}, {5, 10, kBlack}});
+    label->setText("");
+    EXPECT_EQ(label->contentSize(), Size());
+}
+
+TEST_F(TextTest, WrappingBreaksAtSpacesAndBetweenChineseCharacters) {
+    // Without a font file every character is half an em wide.
+    const auto wrap = [](const char32_t* text) {
+        return TrueTypeFont::named("")->wrap(text, 2.5f);
+    };
+    EXPECT_THAT(wrap(U"aa bb  cccc d"), ElementsAre(U"aa bb", U"cccc", U"d"));
+    EXPECT_THAT(wrap(U"abcdefg"), ElementsAre(U"abcde", U"fg"));
+    EXPECT_THAT(wrap(U"一二三四五，六"), ElementsAre(U"一二三四", U"五，六"));
+    EXPECT_THAT(wrap(U""), ElementsAre(U""));
+}
+
+TEST_F(TextTest, ATrueTypeLabelDrawsWhereItsBoxAndAlignmentSay) {
+    useBakedResources();
+    relaunch();
+    put(make<TrueTypeLabel>("水H", "no such font", 12, Size{50, 50}, TextAlign::Right,
+                            VerticalAlign::Bottom),
+        {})
+        ->setScale(2);
+    const Image frame = drawFrame();
+    std::vector<Point> ink;
+    for (int i = 0; i < 100 * 100; ++i) {
+        if (frame.pixels[i].r > 200) ink.emplace_back(i % 100, 99 - i / 100);
+    }
+    ASSERT_GT(ink.size(), 50u);
+    const Rect box = boundsOf(ink);
+    EXPECT_NEAR(box.right(), 97, 3);
+    EXPECT_NEAR(box.left(), 60, 6);
+    EXPECT_NEAR(box.center().y, 14, 4);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TextTest, ATextFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard) {
+    TextField* field = put(make<TextField>("name", "", 20), {});
+    textInput().type("early");
+    field->beginEditing();
+    textInput().type("a\t海盗");
+    textInput().pressBackspace();
+    textInput().pressReturn();
+    textInput().type("late");
+    EXPECT_EQ(field->text(), "a海");
+
+    field->beginEditing();
+    field->removeFromParent();
+    EXPECT_FALSE(textInput().isActive());
+}
+
+}  // namespace
+}  // namespace engine

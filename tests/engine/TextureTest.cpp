@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "engine/PictureTest.h"
+#include "engine/action/Actions.h"
+#include "engine/drawing/Animation.h"
+#include "engine/drawing/ClippingNode.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/drawing/TextureCache.h"
+#include "engine/drawing/TileMap.h"
+#include "engine/scene/ShownNodes.h"
+#include "engine/text/BitmapLabel.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using TextureTest = PictureTest;
+
+TEST_F(TextureTest, ABadFileGivesOneLineAndAnEmptyNode) {
+    writePicture("good.png", {8, 8}, {kRed});
+    writeResource("cut.png", readFile("good.png")->substr(0, 50));
+    writeResource("junk", "<map><tileset <<");
+    writeResource("flat.tmx", R"(<map width="2" height="2"><tileset tilewidth="0">
+        <image source="good.png"/></tileset><layer><data>1,1</data></layer></map>)");
+    const std::pair<std::string, Node* (*)(const std::string&)> cases[] = {
+        {"nowhere", [](auto& name) -> Node* { return Sprite::fromFrame(name); }},
+        {"cut.png", [](auto& name) -> Node* { return Sprite::fromFile(name); }},
+        {"junk", [](auto& name) -> Node* { return Sprite::fromFile(name); }},
+        {"junk", [](auto& name) -> Node* { return make<TileMap>(name); }},
+        {"flat.tmx", [](auto& name) -> Node* { return make<TileMap>(name); }},
+        {"junk", [](auto& name) -> Node* { return make<ParticleSystem>(name); }},
+        {"junk", [](auto& name) -> Node* { return make<BitmapLabel>("1", name); }},
+        {"junk",
+         [](auto& name) { return spriteFrames().addSheet(name, "good.png"), make<Node>(); }},
+    };
+    for (const auto& [name, create] : cases) {
+        log.clear();
+        EXPECT_EQ(put(create(name), {10, 10})->contentSize(), Size()) << name;
+        step(2);
+        expectPixels({{12, 12, kBlack}});
+        EXPECT_THAT(log, ElementsAre(testing::HasSubstr(name)));
+    }
+}
+
+TEST_F(TextureTest, APictureThatIsGarbledInsideIsReportedOnceAndDrawsNothing) {
+    writePicture("a.png", {8, 8}, {kRed});
+    writeResource("a.png", readFile("a.png")->replace(42, 8, "garbled!"));
+    put(Sprite::fromFile("a.png"), {0, 0});
+    expectPixels({{4, 4, kBlack}});
+    drawFrame();
+    EXPECT_THAT(log, ElementsAre(testing::HasSubstr("a.png")));
+}
+
+TEST_F(TextureTest, BackgroundLoadsAnswerLaterAndInOrderWithOrWithoutTheThread) {
+    writePicture("big.png", {900, 900}, {kRed, kGreen});
+    writePicture("cached.png", {2, 2}, {kRed});
+    for (const bool repeatable : {true, false}) {
+        settings.repeatable = repeatable;
+        relaunch();
+        textures().load("cached.png");
+        std::vector<std::string> heard;
+        const auto listen = [&](TexturePtr texture) {
+            heard.push_back(texture ? texture->name() : "-");
+        };
+        textures().loadInBackground("big.png", {&scene(), listen});
+        textures().loadInBackground("big.png", {make<Node>(), listen});
+        Object::freeUnowned();
+        textures().loadInBackground("absent.png", {&scene(), listen});
+        textures().loadInBackground("cached.png", {&scene(), listen});
+        EXPECT_TRUE(heard.empty());
+        step();
+        while (!repeatable && heard.size() < 3) step();
+        EXPECT_THAT(heard, ElementsAre("big.png", "-", "cached.png"));
+    }
+}
+
+TEST_F(TextureTest, EvictionFreesOnlyWhatNothingShows) {
+    for (const char* name : {"shown.png", "idle.png"}) writePicture(name, {10, 10}, {kRed});
+    put(Sprite::fromFile("shown.png"), {0, 0});
+    const std::weak_ptr idle = textures().load("idle.png");
+    textures().removeUnused();
+    textures().remove("shown.png");
+    EXPECT_TRUE(idle.expired());
+    expectPixels({{5, 5, kRed}});
+}
+
+TEST_F(TextureTest, AnAnimationShowsEachFrameForItsTime) {
+    addSheet();
+    const auto frame = [](const char* name) { return spriteFrames().find(name); };
+    struct Case {
+        int loops;
+        bool restore, backwards;
+        std::string initials;
+    };
+    for (const Case& each :
+         {Case{1, false, false, "rggggg"}, Case{1, true, false, "rggbbb"},
+          Case{2, false, true, "grrggrrrr"}, Case{kForever, true, false, "rggrrggrr"}}) {
+        Animation animation{
+            {frame("red"), frame("green")}, 2 * kStepSeconds, each.loops, each.restore};
+        Sprite* sprite = put(Sprite::fromFrame("blue"), {});
+        sprite->run((each.backwards ? animateBackwards : animate)(*sprite, animation));
+        animation = {};
+        std::string shown;
+        while (shown.size() < each.initials.size()) {
+            step();
+            shown += sprite->frame()->name.front();
+        }
+        EXPECT_EQ(shown, each.initials);
+    }
+}
+
+TEST_F(TextureTest, ShownNodesLeaveOutWhatAPlayerCannotSee) {
+    addSheet();
+    Node* clip = put(make<ClippingNode>(Rect{0, 0, 20, 50}), {10, 10});
+    Sprite* halfShown = put(Sprite::fromFrame("red"), {0, 0}, clip);
+    put(Sprite::fromFrame("green"), {0, 0}, halfShown)->setZOrder(-1);
+    put(Sprite::fromFrame("blue"), {25, 0}, clip);
+    put(Sprite::fromFrame("blue"), {0, 100});
+    put(Sprite::fromFrame("blue"), {0, 0})->setOpacity(0);
+    put(Sprite::fromFrame("blue"), {0, 0}, put(make<Node>(), {}))->parent()->setVisible(false);
+
+    const std::vector<ShownNode> shown = shownNodes();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].appearance.picture, "green");
+    EXPECT_EQ(shown[1].viewCenter(), Point(20, 80));
+}
+
+}  // namespace
+}  // namespace engine
