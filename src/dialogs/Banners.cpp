@@ -1,6 +1,7 @@
 #include "dialogs/Banners.h"
 
 #include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
 #include "engine/text/BitmapLabel.h"
 
 using namespace engine;

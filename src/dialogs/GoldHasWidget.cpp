@@ -4,6 +4,7 @@
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
 #include "engine/text/TrueTypeLabel.h"
 
 using namespace engine;

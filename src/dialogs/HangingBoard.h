@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/drawing/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "ui/Widgets.h"
 

@@ -1,6 +1,7 @@
 #include "dialogs/InfoWidget.h"
 
 #include "core/Resources.h"
+#include "engine/base/Strings.h"
 
 using namespace engine;
 using namespace uilib;

@@ -3,6 +3,7 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "ui/Widgets.h"
 
 using namespace engine;
