@@ -7,6 +7,7 @@
 
 class BasUiNode : public engine::Layer {
 public:
+    static constexpr float kDesignHeight = 550;
     static constexpr int kRootZ = 400;
 
     BasUiNode();

@@ -13,6 +13,9 @@ namespace uilib {
 
 class BasAreaSkin;
 
+/// Null when no theme has been loaded.
+const UiThemeDef* currentTheme();
+
 class BasSkin : public engine::Node {
 public:
     /// Finds the pictures, unless the theme is null or the key empty.
