@@ -1,0 +1,24 @@
+// The daily gift: six boxes, of which the login streak lets the player open up to three. The first
+// box opened counts today as taken.
+//
+//     make<AwardWidget>(popupLayer, profile().getCurrDay())->show();
+#pragma once
+
+#include "dialogs/ModalDialog.h"
+
+class AwardWidget : public ModalDialog {
+public:
+    /// `day` is the day of the login streak; 0 when today's gift has been taken.
+    AwardWidget(uilib::BasWidget* parent, int day);
+
+private:
+    void addDrawsLeftSign();
+    void addBoxes();
+    void onButtonClicked(const uilib::Click& click);
+    void onShowGiftFinished();
+
+    int m_day;
+    int m_drawsLeft;
+    engine::Label* m_drawsLeftLabel = nullptr;
+    engine::Weak<engine::Node> m_giftShow;
+};

@@ -1,0 +1,22 @@
+// A wide board that holds a title and a scrolling list of striped rows, with an arrow at one of its
+// lower corners that closes it.
+#pragma once
+
+#include "dialogs/ModalDialog.h"
+#include "ui/scroll/ScrollWidget.h"
+
+class ListPage : public ModalDialog {
+public:
+    /// Scrolls there: 0 shows the first rows and 1 the last.
+    void adjustCurrScrollRate(float rate);
+
+protected:
+    enum class Arrow { Left, Right };
+
+    ListPage(uilib::BasWidget* parent, int titleId, Arrow arrow);
+
+    uilib::BasWidget* addRow(float width);
+
+private:
+    uilib::VerScrollWidget* m_list = nullptr;
+};

@@ -1,0 +1,49 @@
+// The victory page. It counts up the finished round from `GameResultRecord`, stores the gate's
+// stars, grades the round, and leads on to the ranking and the lucky wheel. It leaves behind the
+// door, and its close listener then hears which exit was taken.
+//
+//     auto* page = make<WonPage>(parent, Victory{GameMode::Story, gate.id});
+//     page->setCloseListener({this, &GunActor::closeWonPageWithType});
+//     page->show(priority);
+#pragma once
+
+#include "dialogs/ModalDialog.h"
+#include "rewards/Victory.h"
+
+class NicknameField;
+
+/// `NextGate`, `Map` or `EnemyBook`. Moving on to the next endless stage is up to the listener.
+using WonPageExit = CloseCode;
+
+class WonPage : public ModalDialog {
+public:
+    /// The round's result must have been calculated.
+    WonPage(uilib::BasWidget* parent, const Victory& victory);
+
+private:
+    void addGateTitle(const Victory& victory);
+    void addButtons();
+    void addMermaidAndVerdict(const Victory& victory);
+    void addWheelButton();
+
+    void onMoveInFinished() override;
+    void showDiamond();
+    void stampGrade();
+    void askForNickname();
+    void checkNickName();
+    void takeNickname();
+    void showRankChange(int change);
+    /// Below the bottom edge, from where it is to rise.
+    engine::Sprite* addNotice(const std::string& key);
+
+    void onRankClicked();
+    void onDrawGiftClicked(const uilib::Click& click);
+    void openPopup(ModalDialog* popup);
+    void onClosing() override;
+
+    int m_goodPercent = 0;
+    bool m_arrived = false;
+    uilib::BasWidget* m_popupParent = nullptr;
+    uilib::BasSpriteButton* m_rankButton = nullptr;
+    engine::Weak<NicknameField> m_nickField;
+};
