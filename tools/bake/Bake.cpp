@@ -1,7 +1,9 @@
 #include "Bake.h"
 
 #include "art/ArtBaker.h"
+#include "sound/SoundBaker.h"
 #include "svg/Typefaces.h"
+#include "text/BitmapFont.h"
 #include "text/Strings.h"
 
 namespace bake {
@@ -26,6 +28,11 @@ void bakeAll(const fs::path& assets, const Cache& cache, Resources& resources) {
 
     Catalogue catalogue(assets / "art");
     ArtBaker(catalogue, cache, resources).bake();
+
+    for (const fs::path& font : filesBelow(assets / "fonts", ".svg"))
+        BitmapFont(font, catalogue, strings).bake(cache, resources);
+
+    SoundBaker(assets / "sound").bake(cache, resources);
 
     resources.finish();
 }

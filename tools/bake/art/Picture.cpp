@@ -6,11 +6,6 @@
 #include "support/Text.h"
 
 namespace bake {
-namespace {
-
-constexpr double kDefaultDensity = 1.5;
-
-}  // namespace
 
 Picture::Picture(const Element& drawing, const Definitions& definitions, fs::path file)
     : drawing(&drawing),

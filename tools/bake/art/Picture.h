@@ -11,6 +11,9 @@ namespace bake {
 // The largest texture that every OpenGL ES 2 device of interest takes.
 inline constexpr int kLargestTexture = 4096;
 
+// Pixels a design unit.
+inline constexpr double kDefaultDensity = 1.5;
+
 // One still picture to be baked: a drawing in a pose, and the name it goes by.
 struct Picture {
     enum class Kind { Frame, File, Map };

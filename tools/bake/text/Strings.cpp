@@ -40,9 +40,10 @@ std::string Strings::toXml() const {
            "</lang>\n<lang name=\"chinese\">\n" + chinese + "</lang>\n</languages>\n";
 }
 
-std::string Strings::allText() const {
+std::string Strings::textOf(int firstId, int lastId) const {
     std::string text;
-    for (const auto& [id, entry] : m_entries) text += entry.english + entry.chinese;
+    for (const auto& [id, entry] : m_entries)
+        if (id >= firstId && id <= lastId) text += entry.english + entry.chinese;
     return text;
 }
 

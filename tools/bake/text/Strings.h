@@ -15,8 +15,8 @@ public:
     // English first, as it is the game's fallback.
     std::string toXml() const;
 
-    // All the texts of both languages, run together.
-    std::string allText() const;
+    // The texts of a range of ids in both languages, run together.
+    std::string textOf(int firstId, int lastId) const;
 
 private:
     struct Entry {

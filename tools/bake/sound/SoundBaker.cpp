@@ -1,0 +1,126 @@
+#include "sound/SoundBaker.h"
+
+#include <algorithm>
+
+#include "sound/Band.h"
+#include "sound/Encoding.h"
+#include "sound/Filter.h"
+#include "sound/Layer.h"
+#include "sound/Programs.h"
+#include "support/BakeError.h"
+#include "support/Parallel.h"
+#include "support/Text.h"
+
+namespace bake {
+namespace {
+
+enum Column { kId, kName, kLevel, kLayer, kColumns };
+
+// The list that the game reads at launch.
+constexpr char kFirstList[] = "sound";
+
+// The average level of music in decibels, which leaves the effects well above it.
+constexpr double kMusicLevel = -25;
+constexpr double kLowestHertz = 25;
+
+std::string bakeTune(const fs::path& file) {
+    const Score score = readTune(file);
+    if (score.length <= 0) throw BakeError("the tune has no notes");
+    Stereo sound = play(score, Hall::Resonant);
+    const double gain =
+        2 * gainOf(kMusicLevel) / (rootMeanSquare(sound.left) + rootMeanSquare(sound.right));
+    for (Signal* channel : {&sound.left, &sound.right}) {
+        *channel = folded(*channel, samplesIn(score.length));
+        amplify(*channel, gain);
+    }
+    return toMp3(sound);
+}
+
+// What is too low to hear would only use up the mixer's room.
+void removeRumble(Signal& signal) {
+    Filter filter(Filter::Pass::High);
+    filter.tune(kLowestHertz);
+    for (float& sample : signal) sample = filter.step(sample);
+}
+
+std::string bakeEffect(const std::vector<Row>& layers) {
+    Signal mix;
+    for (const Row& row : layers) blame(row.place, [&] { Layer(row.cells[kLayer]).addTo(mix); });
+    return blame(layers.front().place, [&] {
+        Settings level(layers.front().cells[kLevel]);
+        removeRumble(mix);
+        if (level.has("loop"))
+            mix = folded(mix, std::max<size_t>(1, samplesIn(level.positive("loop", 1))));
+        else
+            trimSilence(mix);
+        level.requireAllRead();
+        amplify(mix, gainOf(toNumber(level.word(0))) / loudnessOf(mix));
+        return toWav(mix);
+    });
+}
+
+std::string referenceNumberOf(const fs::path& tune) {
+    for (const std::string& line : split(readFile(tune), "\n"))
+        if (line.starts_with("X:")) return trim(line.substr(2));
+    throw BakeError(tune, "a tune needs its id in an X: line");
+}
+
+}  // namespace
+
+SoundBaker::SoundBaker(const fs::path& folder) {
+    if (!fs::exists(folder)) return;
+    for (const fs::path& tune : filesBelow(folder, ".abc"))
+        add(referenceNumberOf(tune),
+            {tune, kFirstList, "sound/" + tune.stem().string() + ".mp3", tune});
+    for (const Row& row : readTable(folder / "lists.txt", 2)) {
+        m_lists.push_back(row.cells[0]);
+        for (const std::string& table : tokens(row.cells[1]))
+            readEffects(folder / table, row.cells[0]);
+    }
+}
+
+void SoundBaker::readEffects(const fs::path& table, const std::string& list) {
+    Sound* sound = nullptr;
+    for (const Row& row : readTable(table, kColumns)) {
+        if (!row.cells[kId].empty())
+            sound = &add(row.cells[kId], {row.place, list, "sound/" + row.cells[kName] + ".wav"});
+        if (!sound) throw BakeError(row.place, "the first row of a sound has its id");
+        sound->layers.push_back(row);
+    }
+}
+
+SoundBaker::Sound& SoundBaker::add(const std::string& id, Sound sound) {
+    return *blame(sound.place, [&] {
+        const auto [entry, isNew] = m_sounds.emplace(toNumber(id), sound);
+        if (!isNew) throw BakeError("the id " + id + " is also in " + entry->second.place);
+        return &entry->second;
+    });
+}
+
+void SoundBaker::bake(const Cache& cache, Resources& resources) const {
+    inParallel(m_sounds.size(), [&](size_t i) {
+        const Sound& sound = std::next(m_sounds.begin(), i)->second;
+        std::string inputs = sound.tune.empty() ? "effect" : "tune " + readFile(sound.tune);
+        for (const Row& row : sound.layers)
+            inputs += row.cells[kLevel] + "|" + row.cells[kLayer] + "\n";
+        const auto parts = cache.fetch(inputs, [&] {
+            if (sound.tune.empty()) return Cache::Parts{bakeEffect(sound.layers)};
+            return Cache::Parts{blame(sound.place, [&] { return bakeTune(sound.tune); })};
+        });
+        resources.add(sound.path, parts[0], sound.place);
+    });
+    for (const std::string& list : m_lists)
+        resources.add("sound/" + list + ".xml", listXml(list), "lists.txt");
+}
+
+std::string SoundBaker::listXml(const std::string& list) const {
+    std::string xml = std::string(kXmlHeader) + "<sounds>\n";
+    for (const auto& [id, sound] : m_sounds) {
+        if (sound.list != list) continue;
+        xml += "<sound num=\"" + toText(id) + (sound.tune.empty() ? "\">" : "\" bg=\"1\">") +
+               escapeXml(sound.path) + "</sound>\n";
+    }
+    return xml + "</sounds>\n";
+}
+
+}  // namespace bake

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/Cache.h"
+#include "support/Resources.h"
+
+namespace bake {
+
+// Bakes the tunes and the tables of effects in assets/sound, and writes the lists that give the
+// game each sound's file by its id.
+class SoundBaker {
+public:
+    explicit SoundBaker(const fs::path& folder);
+
+    void bake(const Cache& cache, Resources& resources) const;
+
+private:
+    struct Sound {
+        std::string place, list, path;
+        fs::path tune;            // either this,
+        std::vector<Row> layers;  // or these
+    };
+
+    void readEffects(const fs::path& table, const std::string& list);
+    Sound& add(const std::string& id, Sound sound);
+    std::string listXml(const std::string& list) const;
+
+    std::vector<std::string> m_lists;
+    std::map<int, Sound> m_sounds;
+};
+
+}  // namespace bake
