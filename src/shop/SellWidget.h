@@ -7,5 +7,6 @@
 class SellWidget : public WeaponOffer {
 public:
     /// Builds the whole dialog and starts its clock; `setCloseListener` and `show` follow.
-    SellWidget(uilib::BasWidget* parent, WeaponId id);
+    /// The gate being fought, or the endless stage, goes into the report of a purchase.
+    SellWidget(uilib::BasWidget* parent, WeaponId id, int gateId);
 };
