@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "data/GateMgr.h"
+#include "data/HelpSpriteInfo.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+class ProfileTest : public EngineTest {
+protected:
+    void saveAndRelaunch() {
+        profile().saveUserInfo();
+        relaunch();
+    }
+
+    void launchOn(Date date) {
+        settings.clock = std::make_shared<VirtualClock>(date);
+        relaunch();
+    }
+
+    void takeGift() {
+        profile().setTodayAsLastLogin();
+        profile().saveUserInfo();
+    }
+
+    GateMgr::Listener recorder(Node* target) {
+        return {target, [this](int value) { heard.push_back(value); }};
+    }
+
+    std::vector<int> heard;
+};
+
+TEST_F(ProfileTest, APlayerIsABeginnerUntilTheFirstSave) {
+    EXPECT_TRUE(profile().isBeginner());
+    EXPECT_EQ(profile().getCurrGold(), 500);
+    EXPECT_EQ(profile().getCurrThew(), 60);
+    EXPECT_EQ(profile().getHoursFromInstall(), 0);
+    EXPECT_TRUE(profile().isSoundOn() && profile().getWeather());
+
+    profile().addCurrThew(-60);
+    saveAndRelaunch();
+    clock->shiftWallClock(5 * 3600 + 600);
+    saveAndRelaunch();
+    EXPECT_FALSE(profile().isBeginner());
+    EXPECT_EQ(profile().getCurrThew(), 0);
+    EXPECT_EQ(profile().getHoursFromInstall(), 5);
+    EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(ProfileTest, EveryValueIsReadFromItsKeyAndWrittenBackToIt) {
+    const std::pair<const char*, int> numbers[] = {
+        {"gold", 12}, {"dia", 13},  {"thew", -100}, {"num", 15},  {"gate15", 2}, {"up", 16},
+        {"sr", 17},   {"usec", 18}, {"uusec", 19},  {"video3", 4}, {"hp_3", 5},  {"ps", 20}};
+    for (const auto& [key, value] : numbers) store().setInt(key, value);
+    store().setBool("wea", false);
+    store().setString("nick", "獭 O'Neil");
+    store().setString("vapo", "5,3,");
+    store().setString("vapi", "8,9,");
+
+    const GateMgr& loaded = profile();
+    EXPECT_THAT((std::vector{loaded.getCurrGold(), loaded.getCurrCoin(), loaded.getGateStar(15),
+                             loaded.getUserPoint(), loaded.getUserRank(),
+                             loaded.getVideoTime(weapon::kTopBanana)}),
+                ElementsAre(12, 13, 2, 16, 17, 4));
+    EXPECT_TRUE(loaded.isMaxThew());
+
+    for (const auto& [key, value] : numbers) store().setInt(key, 0);
+    for (const char* key : {"wea", "nick", "vapo", "vapi"}) store().setString(key, "");
+    saveAndRelaunch();
+    for (const auto& [key, value] : numbers) EXPECT_EQ(store().getInt(key), value) << key;
+    EXPECT_FALSE(profile().getWeather());
+    EXPECT_EQ(profile().getUserNick(), "獭 O'Neil");
+    EXPECT_THAT(profile().getTop10Point(), ElementsAre(5, 3));
+    EXPECT_THAT(profile().getTop10UserName(), ElementsAre(8, 9));
+}
+
+TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAtLoad) {
+    const std::pair<const char*, int> damage[] = {
+        {"num", 9000}, {"gate5", 7}, {"p1", 13},   {"p3", 99},   {"p4", 38},         {"hs1", 5},
+        {"hs2", -7},   {"hp_0", 99}, {"hp_1", -3}, {"thew", -5}, {"gold", INT_MAX}};
+    for (const auto& [key, value] : damage) store().setInt(key, value);
+    store().setString("vapo", toCommaList(std::vector(14, 1)));
+    store().setString("vapi", toCommaList(std::vector(13, 1)));
+
+    EXPECT_EQ(profile().getCurrGateNum(), 70);
+    EXPECT_TRUE(logged("\"num\" cannot be 9000; using 70"));
+    EXPECT_EQ(profile().getGateStar(5), 0);
+    EXPECT_EQ(profile().getCurrThew(), 0);
+    profile().buyGold(1000);
+    EXPECT_TRUE(profile().hasGold(1));
+    EXPECT_THAT((std::vector{arsenal().p1, arsenal().p3, arsenal().p4}), ElementsAre(0, 0, 38));
+    const HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
+    EXPECT_THAT(gods.getSelectIndex(), ElementsAre(GodKind::None, GodKind::None));
+    EXPECT_EQ(gods.getSpriteLevel(GodKind::Fire), 20);
+    EXPECT_EQ(gods.getSpriteLevel(GodKind::Light), 0);
+    EXPECT_EQ(profile().getTop10Point().size(), 10u);
+    EXPECT_EQ(profile().getTop10UserName().size(), 10u);
+}
+
+TEST_F(ProfileTest, ListenersHearTheBalanceTheStaminaChangeAndTheGate) {
+    profile().setGoldListener(recorder(&scene()));
+    profile().setThewChangeListener(recorder(&scene()));
+    profile().setStarChangeListener(recorder(&scene()));
+    profile().buyGold(-100);
+    profile().buyGold(1, false);
+    profile().buyCoin(5);
+    profile().addCurrThew(-70);
+    profile().setGateStar(9, 2);
+    profile().setGateStar(9, 2);
+    profile().setGateStar(9, 1);
+    EXPECT_THAT(heard, ElementsAre(400, -70, 9));
+    EXPECT_EQ(profile().getCurrThew(), 0);
+    EXPECT_EQ(profile().getGateStar(9), 2);
+}
+
+TEST_F(ProfileTest, AListenerMayCloseDialogsAndChangeTheListWhileItIsTold) {
+    Node* first = scene().addChild(make<Node>());
+    Node* closed = scene().addChild(make<Node>());
+    profile().setGoldListener({first, [&] {
+                                   profile().removeGoldListener(first);
+                                   profile().setGoldListener(recorder(&scene()));
+                                   closed->removeFromParent();
+                               }});
+    profile().setGoldListener(recorder(&scene()));
+    profile().setGoldListener({closed, [] { FAIL(); }});
+    profile().buyGold(1);
+    step();
+    profile().buyGold(1);
+    EXPECT_THAT(heard, ElementsAre(501, 502, 502));
+}
+
+TEST_F(ProfileTest, VideosAreCountedOnlyForTheWeaponsTheyUnlock) {
+    profile().addVideoTime(weapon::kFirePhoenix);
+    profile().addVideoTime(weapon::kBigTuba);
+    EXPECT_EQ(profile().getVideoTime(weapon::kFirePhoenix), 1);
+    EXPECT_THAT(log, ElementsAre("addVideoTime:invalid weapon id=4"));
+}
+
+TEST_F(ProfileTest, TheStreakClimbsWithEachDaysGiftAndNotWithRestarts) {
+    for (int day = 1; day <= 9; ++day) {
+        launchOn(Date{2026, 12, 28}.plusDays(day));
+        saveAndRelaunch();
+        saveAndRelaunch();
+        EXPECT_EQ(profile().getCurrDay(), std::min(day, 7));
+        takeGift();
+        saveAndRelaunch();
+        EXPECT_EQ(profile().getCurrDay(), 0);
+        takeGift();
+    }
+}
+
+TEST_F(ProfileTest, OnlyTheCalendarsNextDayContinuesTheStreak) {
+    const std::tuple<Date, Date, bool> cases[] = {{{2026, 4, 30}, {2026, 5, 1}, true},
+                                                  {{2026, 7, 30}, {2026, 8, 1}, false},
+                                                  {{2027, 2, 28}, {2027, 3, 1}, true},
+                                                  {{2028, 2, 28}, {2028, 3, 1}, false},
+                                                  {{2028, 2, 29}, {2028, 3, 1}, true}};
+    for (const auto& [gift, next, continues] : cases) {
+        launchOn(gift);
+        takeGift();
+        launchOn(next);
+        EXPECT_EQ(profile().getCurrDay() > 1, continues) << gift.month << "/" << gift.day;
+    }
+}
