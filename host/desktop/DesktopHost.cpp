@@ -21,11 +21,17 @@ public:
     }
 };
 
+bool isRewardedVideo(const std::string& method, const std::vector<HostArgument>& arguments) {
+    if (method != "showFullScreenAds") return method == "showVideoAds";
+    // The slots of the title and the victory page are plain ads.
+    return arguments.at(0) != HostArgument("1") && arguments.at(0) != HostArgument("3");
+}
+
 }  // namespace
 
 bool DesktopHost::call(const std::string&, const std::string& method,
-                       const std::vector<HostArgument>&) {
-    if (method == "showVideoAds" && video != Video::Silent) {
+                       const std::vector<HostArgument>& arguments) {
+    if (isRewardedVideo(method, arguments) && video != Video::Silent) {
         instance<VideoPlayer>().play(video == Video::Watched ? SysHelper::kVideoWatched
                                                              : kVideoSkipped);
     }

@@ -1,20 +1,30 @@
 #include "app/GameApp.h"
 
+#include "core/SoundMgr.h"
+#include "data/GateMgr.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
 
 bool GameApp::onLaunch() {
+    seedRandom(timeSource().wallSeconds());
     director().runScene(make<Scene>());
     return true;
 }
 
 void GameApp::onEnterBackground() {
+    SoundMgr::getInstance()->pauseAllSound();
+    // The system may end a program in the background without another word.
+    profile().saveUserInfo();
     director().stopFrameLoop();
 }
 
 void GameApp::onEnterForeground() {
+    SoundMgr::getInstance()->resumeAllSound();
     director().startFrameLoop();
 }
 
-void GameApp::onClose() {}
+void GameApp::onClose() {
+    profile().saveUserInfo();
+}

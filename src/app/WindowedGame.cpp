@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/WindowInput.h"
@@ -29,6 +30,17 @@ void playUntilClosed(Window& window, AppRun& run) {
 }
 
 }  // namespace
+
+int WindowedGame::main(int argc, char** argv, std::shared_ptr<HostBridge> host) {
+    LaunchOptions options;
+    CLI::App commandLine("Zarn vs Vorgles: guard the treasure ship through 70 gates.", "vorgle");
+    addLaunchOptions(commandLine, options);
+    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    commandLine.set_version_flag("--version", "vorgle " VORGLE_VERSION);
+    if (const auto status = parseCommandLine(commandLine, argc, argv)) return *status;
+
+    return WindowedGame(options, std::move(host)).run() ? 0 : kExitFailed;
+}
 
 bool WindowedGame::run() const {
     if (!m_options.checkResources()) return false;

@@ -7,6 +7,9 @@
 
 class WindowedGame {
 public:
+    /// Plays with the options of a command line, and gives the status to exit with.
+    static int main(int argc, char** argv, std::shared_ptr<engine::HostBridge> host);
+
     WindowedGame(LaunchOptions options, std::shared_ptr<engine::HostBridge> host)
         : m_options(std::move(options)), m_host(std::move(host)) {}
 

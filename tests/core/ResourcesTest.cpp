@@ -24,10 +24,21 @@ protected:
             <lang><s num="1">nameless</s></lang>
             <lang name="english"><s num="1">one</s><s num="2">two</s><s num="2">2</s><s>3</s></lang>
             <lang name="chinese"><s num="1">一</s></lang></langs>)");
-        writeSheet("sheet", {"walk1.png", "walk2.png", "walk3.png"});
+        writeSheet();
         describeWalk("");
     }
     ~ResourcesTest() override { watchMissing({}); }
+
+    void writeSheet() {
+        std::string frames;
+        for (int number = 1; number <= 3; ++number) {
+            frames += concat("<key>walk", number, ".png</key><dict><key>sourceWidth</key>",
+                             "<integer>8</integer></dict>");
+        }
+        writeResource("sheet.plist",
+                      "<plist><dict><key>frames</key><dict>" + frames + "</dict></dict></plist>");
+        Image({8, 8}).write(settings.resourceDir + "/sheet.png");
+    }
 
     void describeWalk(const std::string& extra) {
         writeResource("walk.xml", "<a>" + extra +

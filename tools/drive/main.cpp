@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "desktop/CommandLine.h"
+#include "app/CommandLine.h"
 #include "drive/Errors.h"
 #include "drive/Player.h"
 #include "drive/Script.h"
