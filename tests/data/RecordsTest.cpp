@@ -3,6 +3,7 @@
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
 #include "data/HelpSpriteInfo.h"
+#include "engine/base/Strings.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
