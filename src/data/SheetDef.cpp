@@ -50,7 +50,7 @@ const std::vector<SheetDef> kBackground{
         "npc12_head", "npc12_head_hole", "npc12_shield", "npc13_body", "npc13_body2",
         "npc13_hide", "npc13_hide2", "npc13_show", "npc13_show2", "npc13_wave", "npc14_body",
         "npc14_shadow", "npc14_head", "npc15_body", "npc15_body2", "npc15_hole"}},
-    {kEnemies, "", {"blackhead", "npcfired", "bombfire", "crow_fly", "crow_dead", "floatbox1",
+    {kEnemies, "", {"npcfired", "bombfire", "crow_fly", "crow_dead", "floatbox1",
         "floatbox2", "blood1", "blood2", "blood3", "blood4", "smallmermaid_eat",
         "smallmermaid_move", "mermaid_attack", "mermaid_stand", "boat2", "octopus_attack",
         "octopus_stand", "npc17_body", "npc17_hide", "npc17_show", "npc17_eat", "light_effect5",
