@@ -105,7 +105,7 @@ Letterbox Window::letterbox() const {
 void Window::showFrame() {
     m_renderer->draw(director().scene(), letterbox());
     SDL_GL_SwapWindow(m_native->window);
-    m_renderer->uploadAhead();
+    m_renderer->prepareAhead();
 }
 
 }  // namespace engine

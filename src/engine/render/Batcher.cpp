@@ -45,7 +45,7 @@ void append(Batch& batch, const Batch& next) {
         vertex.slot = slotOf(batch, next.textures[static_cast<std::size_t>(vertex.slot)]);
         batch.vertices.push_back(vertex);
     }
-    batch.solidTint &= next.solidTint;
+    batch.solidTint = false;
     batch.area += next.area;
 }
 

@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 bool hidesWhatIsBehind(const Batch& batch) {
-    const auto isOpaque = [](const Texture* texture) { return !texture || texture->isOpaque(); };
-    return batch.solidTint && !batch.shader && std::ranges::all_of(batch.textures, isOpaque);
+    const Texture* texture = batch.textures.front();
+    return batch.solidTint && !batch.shader && (!texture || texture->isOpaque());
 }
 
 void pointAttributesAt(const Vertex& first) {
@@ -42,8 +42,6 @@ Renderer::Renderer() {
         glEnableVertexAttribArray(attribute);
     }
 }
-
-Renderer::~Renderer() = default;
 
 void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
     Canvas canvas(letterbox.view, letterbox.scale());
@@ -80,10 +78,13 @@ const Program& Renderer::programFor(const Batch& batch) {
         if (custom.isValid()) return custom;
     }
     const bool plainColor = batch.textures.size() == 1 && !batch.textures.front();
-    const std::size_t count = plainColor ? 0 : batch.textures.size();
-    if (!m_ordinaryPrograms.contains(count))
-        m_ordinaryPrograms.emplace(count, Program::ordinarySource(count));
-    return m_ordinaryPrograms.at(count);
+    return ordinaryProgram(plainColor ? 0 : batch.textures.size());
+}
+
+const Program& Renderer::ordinaryProgram(std::size_t textureCount) {
+    if (!m_ordinaryPrograms.contains(textureCount))
+        m_ordinaryPrograms.emplace(textureCount, Program::ordinarySource(textureCount));
+    return m_ordinaryPrograms.at(textureCount);
 }
 
 Image Renderer::capture(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
@@ -103,9 +104,27 @@ Image Renderer::capture(Node* root, const Letterbox& letterbox, Backdrop backdro
     return image;
 }
 
-void Renderer::uploadAhead() {
-    m_textures.freeUnused();
-    if (const TexturePtr texture = textures().findDecoded()) m_textures.bind(texture.get());
+void Renderer::prepareAhead() {
+    // Blended batches have up to the most textures; the unblended ones have one or none.
+    constexpr std::size_t kBlendedKinds = Batch::kMostTextures + 1;
+    constexpr std::size_t kKinds = kBlendedKinds + 2;
+    if (const TexturePtr texture = textures().findDecoded()) {
+        m_textures.freeUnused();
+        m_textures.bind(texture.get());
+    } else if (m_rehearsals < kKinds) {
+        rehearse(m_rehearsals % kBlendedKinds, m_rehearsals < kBlendedKinds);
+        ++m_rehearsals;
+    }
+}
+
+/// Drivers finish compiling only when they draw. The next frame clears the speck away.
+void Renderer::rehearse(std::size_t textureCount, bool blend) {
+    static constexpr Vertex kSpeck[] = {{{0, 0}}, {{0.01f, 0}}, {{0, 0.01f}}};
+    for (std::size_t slot = 0; slot < textureCount; ++slot) m_textures.bind(nullptr, slot);
+    ordinaryProgram(textureCount).use();
+    blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    pointAttributesAt(kSpeck[0]);
+    glDrawArrays(GL_TRIANGLES, 0, std::size(kSpeck));
 }
 
 }  // namespace engine

@@ -21,25 +21,28 @@ enum class Backdrop { Black, Transparent };
 class Renderer {
 public:
     Renderer();
-    ~Renderer();
 
     /// Draws the subtree, where it is in the world, into the window. Null draws the backdrop alone.
     void draw(Node* root, const Letterbox& letterbox, Backdrop backdrop = Backdrop::Black);
     /// The same, into an image of the letterbox's window size.
     Image capture(Node* root, const Letterbox& letterbox, Backdrop backdrop = Backdrop::Black);
-    /// Uploads one picture that the loader thread has finished, so that no frame uploads many.
-    void uploadAhead();
+    /// Between frames, does one thing that a later frame would stall on: uploads a picture that
+    /// the loader thread has finished, or has the driver compile a kind of batch.
+    void prepareAhead();
 
     /// Of the last frame.
     int drawCalls() const { return m_drawCalls; }
 
 private:
     void submit(Batch& batch, Size view);
+    void rehearse(std::size_t textureCount, bool blend);
+    const Program& ordinaryProgram(std::size_t textureCount);
     const Program& programFor(const Batch& batch);
 
     UploadedTextures m_textures;
     std::map<std::size_t, Program> m_ordinaryPrograms;
     std::map<std::string, Program> m_customPrograms;
+    std::size_t m_rehearsals = 0;
     int m_drawCalls = 0;
 };
 

@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+/// Not a power of two, like the sheets: software GL would compile its shaders anew for one that is.
+constexpr PixelSize kPlainSize{3, 3};
 constexpr Pixel kWhite{255, 255, 255, 255};
 
 void setFilter(bool smooth) {
@@ -26,7 +28,7 @@ unsigned createGlTexture(PixelSize size, const Pixel* pixels) {
     return name;
 }
 
-UploadedTextures::UploadedTextures() : m_white(createGlTexture({1, 1}, &kWhite)) {}
+UploadedTextures::UploadedTextures() : m_white(createGlTexture(kPlainSize, Image(kPlainSize, kWhite).pixels.data())) {}
 
 UploadedTextures::~UploadedTextures() {
     glDeleteTextures(1, &m_white);
@@ -39,7 +41,7 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
     Copy& copy = m_copies[texture];
     if (copy.name == 0) {
         Image image = texture->takePixels();
-        if (image.pixels.empty()) image = Image({1, 1});
+        if (image.pixels.empty()) image = Image(kPlainSize);
         copy = {texture->weak_from_this(), createGlTexture(image.size, image.pixels.data())};
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
