@@ -1,6 +1,8 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/Instance.h"
 #include "engine/base/Log.h"
@@ -25,7 +27,8 @@ bool startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
 
-    // Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+    // Without a display SDL falls back on a driver that shows nothing, and the game would run
+    // unseen.
     const std::string driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_SetError("there is no display");
@@ -49,6 +52,20 @@ SDL_Window* createWindow(const std::string& title, PixelSize size, Window::Mode 
     }
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             size.width, size.height, flags);
+}
+
+/// Mesa's drivers lose what they have allocated when they are unloaded with the last context.
+void keepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& path : libraries) {
+        if (path.ends_with("_dri.so") || path.ends_with("_mesa.so.0"))
+            dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    }
 }
 
 }  // namespace
@@ -82,6 +99,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, PixelSize size, M
         logLine("cannot open a window with OpenGL ES 2.0: ", SDL_GetError());
         return nullptr;
     }
+    keepDriverLoaded();
     SDL_GL_SetSwapInterval(1);
     opened->m_renderer = std::make_unique<Renderer>();
     return opened;
