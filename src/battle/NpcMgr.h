@@ -1,0 +1,122 @@
+// The enemy manager. It makes the battle's enemies and drives them, decides when one steals,
+// escapes or smashes a pumpkin, deals out every hit, and books what the enemies report. Its work is
+// spread over one source file for each section below. Points are in map units unless a name says
+// "world".
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle/RoleList.h"
+#include "data/NpcData.h"
+#include "enemies/BattleField.h"
+
+class GameBoard;
+
+class NpcMgr final : public BattleField {
+public:
+    using Role = BasMultiAnimRole;
+
+    static NpcMgr* getInstance();
+    NpcMgr();
+
+    // Coming and going
+    void setGameBoard(GameBoard* board);
+    /// Null while the board is paused, and for a kind that the game type refuses.
+    Role* addNpc(NpcKind kind) override;
+    /// A figure for the enemy book, which the caller places. It needs no board.
+    Role* getStandNpc(NpcKind kind);
+    void removeNpc(Role* role) override;
+    void clearForRevive();
+    void endGame();
+    /// The bosses while there are any. A few enemies that are all dying count as none.
+    int getCurrNpcNum() const;
+    int getBossNpcNum() const { return m_bosses.size(); }
+    int getCurrPumpNum() const { return m_pumpkins.size(); }
+    const RoleList& roles() const { return m_roles; }
+
+    // Each step
+    void updateNpc(float seconds);
+    void checkNpc();
+    void triggerBossNpc(bool on);
+    void pauseAllNpc();
+    void resumeAllNpc();
+    /// Most enemies lunge forward, as when the hero reloads.
+    void pushForwardNpc();
+
+    // Hits. Frost and the two pulls work on a paused board too, the others do not.
+    /// Whether the bullet hit anyone.
+    bool getShoot(engine::Point point, int damage);
+    /// Hits everyone between the left of the view and this x.
+    void getShootFromRight(float x, int damage);
+    void getBomb(const engine::Rect& area, int damage) override;
+    void getHelpSpriteElectric(const engine::Rect& area, int damage);
+    void checkBombFire(const engine::Rect& area, int damage);
+    void checkIceBound(const engine::Rect& area, float seconds);
+    bool checkFloatBombColl(const engine::Rect& mine) const;
+    void checkEvilAttract(engine::Point ring);
+    void checkTreeWindAttract(engine::Point wind, float seconds);
+    /// The gods' targets, among the live enemies in view.
+    std::optional<engine::Point> getNearestPosByX(float x) const;
+    std::vector<engine::Point> getNearestPosByXY(engine::Point from, int count) const;
+
+    // What the roles ask and report
+    GameType getGameType() const override;
+    const GateInfo* getCurrGate() const override;
+    const NpcData* getNpcDataByName(const std::string& name) const override;
+    engine::Node* getBoardBgNode() const override;
+    engine::Node* getBoardBatchNode() const override;
+    engine::Rect getVisibleRect() const override;
+    engine::Point getBoatPosition() const override;
+    std::optional<engine::Point> getSuitPumpKinPos(engine::Point hunter) const override;
+    void stealTreasure(int amount, bool withSound) override;
+    void stealAllTreasure() override;
+    void blowupAllTreasure() override;
+    void addGameRecordKilled(NpcKind kind, int gold) override;
+    void addGameRecordHeadKilled(NpcKind kind, int gold) override;
+    void addGameRecordBombKilled(NpcKind kind, int gold) override;
+    void addGameRecordBurnKilled(NpcKind kind, int gold) override;
+    void addGameRecordFreeze() override;
+    void addGameRecordRoundGold(int gold) override;
+    void addBossDiamond(int count) override;
+    void addEvilDiamod(int count) override;
+    void addShootEffect(engine::Point point) override;
+    void addHeadExplode(engine::Point world) override;
+    void addBodyExplode(engine::Point world) override;
+    void addScreenBlood(engine::Point world) override;
+    void addGoldStarFromWorldPos(engine::Point world) override;
+    void shakeBoard(int strength) override;
+
+private:
+    bool admits(NpcKind kind) const;
+    void enterAsBoss(Role& boss);
+    engine::Point getNextPumpKinPos() const;
+    void bringWeather(NpcKind kind);
+    void turnForGameType(Role& role);
+    /// Forgets the role and takes it off the map.
+    void dismiss(Role& role);
+
+    /// Whether someone has just reached the treasure.
+    bool checkStealLine(void (Role::*atLine)());
+    void checkEscapes();
+    void checkDiamondBoat();
+    void checkPumpkins();
+
+    /// Strikes every live enemy, and announces a multi-kill.
+    void strikeAll(const std::function<void(Role&)>& strike);
+    std::vector<engine::Point> positionsInView() const;
+
+    engine::Point toMap(engine::Point world) const;
+
+    engine::Weak<GameBoard> m_board;
+    NpcDataMap m_records;
+    /// Everyone but the pumpkins, bosses included.
+    RoleList m_roles;
+    RoleList m_bosses;
+    RoleList m_pumpkins;
+    unsigned m_checkCount = 0;
+};
+
+inline NpcMgr& enemies() {
+    return *NpcMgr::getInstance();
+}
