@@ -1,0 +1,231 @@
+#include "data/GateMgr.h"
+#include "dialogs/Banners.h"
+#include "dialogs/DoorChange.h"
+#include "dialogs/GoldHasWidget.h"
+#include "dialogs/InfoWidget.h"
+#include "dialogs/Mermaid.h"
+#include "dialogs/SwitchButton.h"
+#include "engine/base/Strings.h"
+#include "support/UiTest.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+/// A screen that is one large button, and a note of all that happens over it.
+class DialogTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        loadMenuResources();
+        auto* screen = root->addChild(make<BasWidget>(), Place().fill());
+        screen->setCanTouch(true);
+        screen->setClickCB({root, [this] { heard += "screen "; }});
+        root->layout();
+        DoorChange::setDoorParent(root);
+    }
+
+    CallBackDef<> note(const std::string& what) {
+        return {root, [this, what] { heard += what + " "; }};
+    }
+    template <class Dialog = ModalDialog>
+    Dialog* open() {
+        auto* dialog = make<Dialog>(root);
+        dialog->setCloseListener(
+            {root, [this](CloseCode code) { heard += concat("closed", code, " "); }});
+        return dialog;
+    }
+    /// What was heard since the last call.
+    std::string news() { return std::exchange(heard, ""); }
+
+    std::string heard;
+};
+
+}  // namespace
+
+TEST_F(DialogTest, TheFirstWayOutLatches) {
+    const Weak dialog = open();
+    auto* go = dialog->board()->addRightButton(
+        "okbutton", {root, [&] { dialog->close(CloseCode::Continue), heard += "go "; }});
+    dialog->show();
+    wait(0.5f);
+    tap({5, 5});
+    tapOn(go);
+    dialog->setEnabled(true);
+    tapOn(go);
+    EXPECT_FALSE(dialog->closeBehindDoor(CloseCode::Quit));
+    EXPECT_EQ(news(), "go ");
+
+    wait(0.4f);
+    EXPECT_FALSE(dialog);
+    tap({5, 5});
+    EXPECT_EQ(news(), "closed3 screen ");
+}
+
+TEST_F(DialogTest, LayoutsAddNoVeilsAndCannotStopAMoveOut) {
+    const Weak dialog = open();
+    dialog->show();
+    const auto parts = dialog->children();
+    root->layout();
+    EXPECT_EQ(dialog->children(), parts);
+    EXPECT_EQ(parts.front()->contentSize(), root->anchoredSize());
+
+    dialog->close();
+    wait(0.2f);
+    root->layout();
+    wait(0.2f);
+    EXPECT_EQ(news(), "closed0 ");
+}
+
+TEST_F(DialogTest, ADialogMayLeaveBehindTheDoor) {
+    const Weak dialog = open();
+    dialog->show();
+    wait(0.5f);
+    dialog->closeBehindDoor(CloseCode::Restart);
+    wait(1);
+    EXPECT_EQ(dialog->position(), root->anchoredSize().center());
+    wait(0.1f);
+    EXPECT_EQ(news(), "closed5 ");
+    wait(0.5f);
+    EXPECT_EQ(root->uiChildren().size(), 1u);
+}
+
+TEST_F(DialogTest, TheDoorCoversTheScreenUntilItsListenerOpensIt) {
+    const Weak door = make<DoorChange>(root);
+    door->setAutoClose(false);
+    door->setType(4);
+    door->setMoveInListener(
+        {root, [this](DoorChange* shut) { heard += concat("shut", shut->type(), " "); }});
+    door->setMoveOutListener({root, note("open")});
+    door->start(false);
+    wait(1.05f);
+    EXPECT_EQ(news(), "");
+    wait(2);
+    tap({400, 300});
+    EXPECT_EQ(news(), "shut4 ");
+    const Rect upper = findPicture("vorgle/door/door1.png")->worldBox();
+    const Rect lower = findPicture("vorgle/door/door2.png")->worldBox();
+    EXPECT_TRUE(upper.contains({0, 550}) && lower.contains({825, 0}) && upper.intersects(lower));
+
+    door->end();
+    door->end();
+    wait(0.5f);
+    EXPECT_EQ(news(), "open ");
+    EXPECT_FALSE(door);
+}
+
+TEST_F(DialogTest, ADoorWhoseListenerIsGoneStillOpens) {
+    const Weak door = make<DoorChange>(root);
+    door->setAutoClose(false);
+    door->setMoveInListener({make<Node>(), note("shut")});
+    door->start(false);
+    wait(1.7f);
+    EXPECT_FALSE(door);
+    EXPECT_EQ(news(), "");
+}
+
+TEST_F(DialogTest, ASavingDoorWritesTheProfile) {
+    const int gold = GateMgr::getInstance()->getCurrGold();
+    for (const bool save : {false, true}) {
+        GateMgr::getInstance()->buyGold(70);
+        DoorChange::pass(nullptr, {.save = save});
+        wait(2);
+        SetUp();
+        EXPECT_EQ(GateMgr::getInstance()->getCurrGold(), save ? gold + 70 : gold);
+    }
+}
+
+TEST_F(DialogTest, TheDoorWaitsForThePreloader) {
+    DoorChange::pass(note("shut"), {.waitForResources = true, .waitForData = true});
+    wait(4);
+    EXPECT_EQ(news(), "");
+    EXPECT_TRUE(findPicture(themeImage("loaddatatxt")));
+    EXPECT_TRUE(findPicture("effectbg.png"));
+
+    while (!GameDataMgr::getInstance()->isLoadingFinished())
+        GameDataMgr::getInstance()->loadOneData();
+    wait(0.5f);
+    EXPECT_EQ(news(), "shut ");
+    EXPECT_FALSE(findPicture(themeImage("loaddatatxt")));
+}
+
+TEST_F(DialogTest, ANoticeShowsItsGateAndLeavesByItself) {
+    const Weak notice = make<InfoWidget>(root);
+    notice->setInfo(InfoWidget::InfoType::UnlockAtGate, 50);
+    notice->show();
+    wait(1.5f);
+    tap({400, 300});
+    EXPECT_EQ(news(), "");
+    EXPECT_LT(findPicture("unlockinfo_en.png")->worldBox().right(),
+              findPicture("fjnum5.png")->worldBox().left());
+    EXPECT_LT(findPicture("fjnum5.png")->worldPosition().x,
+              findPicture("fjnum0.png")->worldPosition().x);
+    wait(0.6f);
+    EXPECT_TRUE(notice);
+    wait(0.15f);
+    EXPECT_FALSE(notice);
+}
+
+TEST_F(DialogTest, TheBalancesFollowTheProfileAndTipsCallTheirHooks) {
+    struct Till : GoldHasWidget {
+        using GoldHasWidget::GoldHasWidget;
+        void noCoinFinished() override { tips += "coin "; }
+        void noGoldFinished() override { tips += "gold "; }
+        std::string tips;
+    };
+    GateMgr& player = *GateMgr::getInstance();
+    auto* till = open<Till>();
+    till->show();
+    player.buyCoin(77 - player.getCurrCoin());
+    player.buyGold(1234 - player.getCurrGold());
+    EXPECT_TRUE(findText("x77") && findText("x1234"));
+
+    till->showNoGold();
+    till->showNoCoin();
+    wait(1);
+    EXPECT_EQ(till->tips, "coin ");
+    wait(0.85f);
+    EXPECT_EQ(till->tips, "coin gold ");
+    EXPECT_FALSE(findPicture("bonuspanel.png"));
+
+    till->clearGoldShow();
+    player.buyGold(1);
+    EXPECT_TRUE(findText("x1234"));
+}
+
+TEST_F(DialogTest, TheMermaidAndHerBubbleKeepToOneSide) {
+    for (const auto side : {mermaid::Side::Left, mermaid::Side::Right}) {
+        auto* dialog = open();
+        mermaid::add(dialog, side, "gogo");
+        dialog->show();
+        wait(1.2f);
+        const Rect figure = findPicture("mermaid.png")->worldBox();
+        const Rect bubble = findPicture("chatbg.png")->worldBox();
+        const bool left = side == mermaid::Side::Left;
+        EXPECT_NEAR(left ? figure.left() : figure.right(), left ? 0 : 785, 0.01f);
+        EXPECT_NEAR(left ? bubble.left() : bubble.right(), left ? 100 : 685, 0.01f);
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(DialogTest, ASwitchFlipsAndTellsItsNewState) {
+    const CallBackDef<bool> listener{root, [this](bool on) { heard += on ? "on " : "off "; }};
+    auto* toggle = root->addChild(make<SwitchButton>(true, listener), Place().centered());
+    root->layout();
+    tapOn(toggle);
+    EXPECT_TRUE(findPicture("setoff.png"));
+    tapOn(toggle);
+    EXPECT_EQ(news(), "off on ");
+}
+
+TEST_F(DialogTest, ARewardShowClearsItselfAway) {
+    Node* stage = scene().addChild(make<Node>());
+    showReward(stage, {400, 200}, make<Node>(), 50, {.onFinished = note("done")});
+    wait(1);
+    EXPECT_EQ(findPicture("effectbg.png")->position(), Point(400, 200));
+    EXPECT_TRUE(findText("+50"));
+    wait(1.9f);
+    EXPECT_EQ(news(), "done ");
+    EXPECT_TRUE(stage->children().empty());
+}
