@@ -5,7 +5,6 @@
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
-#include "engine/text/TrueTypeLabel.h"
 
 using namespace engine;
 using namespace uilib;
@@ -17,10 +16,11 @@ constexpr int kBalanceZ = 2;
 constexpr int kTipZ = 100;
 constexpr float kIconScale = 1.2f;
 constexpr Color kGoldColor{250, 250, 56};
-constexpr Color kDiamondColor{4, 59, 235};
+constexpr Color kDiamondColor{110, 205, 255};
 
+/// In the outlined font, because a counter may lie over the veil, the board and the bubble at once.
 Label* addCounter(Sprite* icon, Point position, Color color) {
-    auto* counter = icon->addChild(make<TrueTypeLabel>("", font::kDefault, 60));
+    auto* counter = icon->addChild(make<BitmapLabel>("", font::kBig));
     counter->setColor(color);
     counter->setScale(0.4f);
     counter->setAnchorPoint(anchor::kLeft);

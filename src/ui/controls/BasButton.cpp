@@ -7,7 +7,7 @@ using namespace engine;
 namespace uilib {
 
 void BasButton::setButtonInfo(const std::string& text, const std::string& themeKey, Size size,
-                              const std::string& pressedKey, const TextStyle& style) {
+                              const std::string& pressedKey, const SkinFont& style) {
     const auto skinFor = [&](const std::string& key) {
         return ButtonTextImageSkin::create(text, size, currentTheme(), key, style);
     };

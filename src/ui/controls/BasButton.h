@@ -13,7 +13,7 @@ namespace uilib {
 class BasButton : public PushButton {
 public:
     void setButtonInfo(const std::string& text, const std::string& themeKey, engine::Size size,
-                       const std::string& pressedKey = {}, const TextStyle& style = {});
+                       const std::string& pressedKey = {}, const SkinFont& style = {});
     void setButtonInfo(const BitmapCaption& caption, const std::string& themeKey,
                        engine::Size size);
     void setButtonInfoWithBorder(const BitmapCaption& caption, const std::string& themeKey,

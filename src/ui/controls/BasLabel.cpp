@@ -5,7 +5,7 @@ using namespace engine;
 namespace uilib {
 
 void BasLabel::setLabelInfo(const std::string& text, const std::string& themeKey, Size size,
-                            const TextStyle& style) {
+                            const SkinFont& style) {
     m_text = text;
     m_textSkin = ButtonTextImageSkin::create(text, size, currentTheme(), themeKey, style);
     setSkin(m_textSkin);

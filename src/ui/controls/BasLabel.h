@@ -12,7 +12,7 @@ namespace uilib {
 class BasLabel : public BasWidget {
 public:
     void setLabelInfo(const std::string& text, const std::string& themeKey, engine::Size size,
-                      const TextStyle& style = {});
+                      const SkinFont& style = {});
     void setLabelInfo(const BitmapCaption& caption, const std::string& themeKey, engine::Size size);
     /// For a TrueType text.
     void setLabelText(const std::string& text);

@@ -17,7 +17,7 @@ bool hasArea(Size size) {
 }  // namespace
 
 void CheckBox::setCheckInfo(const std::string& text, const std::string& bgKey,
-                            const std::string& labelKey, Size size, const TextStyle& style) {
+                            const std::string& labelKey, Size size, const SkinFont& style) {
     m_label = addChild(make<BasLabel>(), Place().right().vertical(0.5f));
     const Size room{std::max(size.width - kIconSize.width, 0.0f), std::max(size.height, 0.0f)};
     m_label->setLabelInfo(text, labelKey, room, style);

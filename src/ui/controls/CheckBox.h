@@ -13,7 +13,7 @@ public:
     CheckBox() { setCanTouch(true); }
 
     void setCheckInfo(const std::string& text, const std::string& bgKey,
-                      const std::string& labelKey, engine::Size size, const TextStyle& style = {});
+                      const std::string& labelKey, engine::Size size, const SkinFont& style = {});
     void setCheckInfo(const BitmapCaption& caption, const std::string& bgKey, engine::Size size);
 
     void setCheck(bool checked);

@@ -20,7 +20,7 @@ constexpr MoveTiming kFolding{.easeType = EaseType::SineInOut};
 }  // namespace
 
 SplashMessageWidget::SplashMessageWidget(TouchNode* parent, const std::string& message,
-                                         const std::string& bgKey, const TextStyle& style) {
+                                         const std::string& bgKey, const SkinFont& style) {
     const Size box = parent->anchoredSize();
     auto* label = addChild(make<BasLabel>(), Place().centered());
     label->setLabelInfo(message, "", {box.width * kTextWidth, 0}, style);

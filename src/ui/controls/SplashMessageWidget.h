@@ -13,7 +13,7 @@ class SplashMessageWidget : public BasWidget {
 public:
     /// The parent must have been laid out.
     SplashMessageWidget(TouchNode* parent, const std::string& message, const std::string& bgKey,
-                        const TextStyle& style = {});
+                        const SkinFont& style = {});
 
     void setDelayTime(float seconds) { m_delayTime = seconds; }
     /// Starts the unfolding over.

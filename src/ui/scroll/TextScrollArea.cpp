@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace uilib {
 
-void TextScrollArea::setTextInfo(const std::string& text, const TextStyle& style) {
+void TextScrollArea::setTextInfo(const std::string& text, const SkinFont& style) {
     m_text = text;
     m_style = style;
 }

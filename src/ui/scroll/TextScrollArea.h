@@ -14,13 +14,13 @@ public:
 
     /// Another border of the current theme, or none.
     void setTheme(const std::string& bgKey) { setBgKey(bgKey); }
-    void setTextInfo(const std::string& text, const TextStyle& style);
+    void setTextInfo(const std::string& text, const SkinFont& style);
 
 private:
     void childLayoutCompleted() override;
 
     std::string m_text;
-    TextStyle m_style;
+    SkinFont m_style;
 };
 
 }  // namespace uilib

@@ -53,7 +53,7 @@ std::vector<BasAreaSkin*> ButtonImageSkin::getShowSprite() const {
 
 ButtonTextImageSkin* ButtonTextImageSkin::create(const std::string& text, Size size,
                                                  const UiThemeDef* theme, const std::string& key,
-                                                 const TextStyle& style) {
+                                                 const SkinFont& style) {
     auto* skin = make<ButtonTextImageSkin>();
     skin->setFrameSize(size);
     skin->setText(text, style);
@@ -61,7 +61,7 @@ ButtonTextImageSkin* ButtonTextImageSkin::create(const std::string& text, Size s
     return skin;
 }
 
-void ButtonTextImageSkin::setText(const std::string& text, const TextStyle& style) {
+void ButtonTextImageSkin::setText(const std::string& text, const SkinFont& style) {
     removeChild(std::exchange(m_label, nullptr));
     if (text.empty()) return;
     m_fontColor = style.color;

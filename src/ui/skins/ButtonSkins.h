@@ -9,7 +9,7 @@
 namespace uilib {
 
 /// TrueType.
-struct TextStyle {
+struct SkinFont {
     std::string fontName = "times";
     int fontSize = 16;
     engine::Color color = engine::color::kBlack;
@@ -37,10 +37,10 @@ class ButtonTextImageSkin : public ButtonImageSkin {
 public:
     static ButtonTextImageSkin* create(const std::string& text, engine::Size size,
                                        const UiThemeDef* theme, const std::string& key,
-                                       const TextStyle& style = {});
+                                       const SkinFont& style = {});
 
     /// Makes a new label, wrapped to the frame size; none for an empty text.
-    void setText(const std::string& text, const TextStyle& style);
+    void setText(const std::string& text, const SkinFont& style);
     /// Changes the label's text, if there is a label.
     void updateText(const std::string& text);
     engine::Label* label() const { return m_label; }
