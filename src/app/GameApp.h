@@ -1,4 +1,5 @@
-// The game's entry: what happens at launch, on the trips to the background and back, and at the end.
+// The game's entry: what happens at launch, on the trips to the background and back, and at the
+// end.
 #pragma once
 
 #include "engine/scene/Application.h"

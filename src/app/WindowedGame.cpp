@@ -45,7 +45,8 @@ int WindowedGame::main(int argc, char** argv, std::shared_ptr<HostBridge> host) 
 bool WindowedGame::run() const {
     if (!m_options.checkResources()) return false;
     const auto mode = m_options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed;
-    const std::unique_ptr<Window> window = Window::open(LaunchOptions::kTitle, m_options.size, mode);
+    const std::unique_ptr<Window> window =
+        Window::open(LaunchOptions::kTitle, m_options.size, mode);
     if (!window) return false;
 
     RunSettings settings = m_options.runSettings(window->size());

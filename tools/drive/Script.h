@@ -1,5 +1,6 @@
 // A script and the place that it has got to, for messages. A file is checked whole before it runs;
-// standard input is run line by line, so that another program can hold a conversation with the game.
+// standard input is run line by line, so that another program can hold a conversation with the
+// game.
 #pragma once
 
 #include <deque>

@@ -68,6 +68,9 @@ void play(Options options, Script& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The seed comes from the time at launch, which must not depend on where the machine stands.
+    setenv("TZ", "UTC", 1);
+
     Options options;
     CLI::App commandLine("Plays Zarn vs Vorgles from a script.", "vorgle-drive");
     commandLine.footer(commandSummary());

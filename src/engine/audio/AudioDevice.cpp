@@ -49,7 +49,9 @@ public:
         paused ? Mix_Pause(voice) : Mix_Resume(voice);
     }
     bool isBusy(int voice) const override { return Mix_Playing(voice); }
-    void setEffectsVolume(float volume) override { Mix_Volume(kAllVoices, volume * MIX_MAX_VOLUME); }
+    void setEffectsVolume(float volume) override {
+        Mix_Volume(kAllVoices, volume * MIX_MAX_VOLUME);
+    }
 
 private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};

@@ -1,7 +1,8 @@
 // Sorts the shapes of a frame into few draw calls without changing the picture. A shape joins the
 // earliest batch of its material that nothing it overlaps comes after, so sprites of different
 // sheets may alternate in depth. When that still leaves too many, small neighbouring batches are
-// joined into ones that read several textures; those cost more a pixel, so they are the last resort.
+// joined into ones that read several textures; those cost more a pixel, so they are the last
+// resort.
 #pragma once
 
 #include <array>

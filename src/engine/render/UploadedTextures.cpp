@@ -28,7 +28,8 @@ unsigned createGlTexture(PixelSize size, const Pixel* pixels) {
     return name;
 }
 
-UploadedTextures::UploadedTextures() : m_white(createGlTexture(kPlainSize, Image(kPlainSize, kWhite).pixels.data())) {}
+UploadedTextures::UploadedTextures()
+    : m_white(createGlTexture(kPlainSize, Image(kPlainSize, kWhite).pixels.data())) {}
 
 UploadedTextures::~UploadedTextures() {
     glDeleteTextures(1, &m_white);

@@ -41,7 +41,8 @@ Point ShownNode::viewCenter() const {
 
 std::vector<ShownNode> shownNodes() {
     std::vector<ShownNode> shown;
-    if (const Node* scene = director().scene()) collect(*scene, {.window = {{}, viewSize()}}, shown);
+    if (const Node* scene = director().scene())
+        collect(*scene, {.window = {{}, viewSize()}}, shown);
     return shown;
 }
 

@@ -26,7 +26,9 @@ BitmapFont::BitmapFont(const std::string& path) {
 }
 
 void BitmapFont::readMetrics(std::string_view line, const TexturePtr& page) {
-    const auto number = [&](const char* key) { return leadingInt(after(line, concat(' ', key, '='))); };
+    const auto number = [&](const char* key) {
+        return leadingInt(after(line, concat(' ', key, '=')));
+    };
     const auto units = [&](const char* key) { return number(key) / page->density(); };
     if (line.starts_with("common ")) {
         m_lineHeight = units("lineHeight");
