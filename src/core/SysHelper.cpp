@@ -132,4 +132,3 @@ std::string SysHelper::getWritableDir() const {
 std::string SysHelper::getScreenShotName() const {
     return getWritableDir() + "ss.jpg";
 }
-

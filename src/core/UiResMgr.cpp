@@ -56,7 +56,8 @@ void UiResMgr::init(const std::string& langFile, const std::string& themeFile) {
 }
 
 void UiResMgr::loadLangDef(const std::string& path) {
-    const char* name = deviceLanguage() == Language::Chinese ? LangDef::kChinese : LangDef::kEnglish;
+    const char* name =
+        deviceLanguage() == Language::Chinese ? LangDef::kChinese : LangDef::kEnglish;
     m_strings.loadFromXmlFile(path);
     m_strings.setUseLang(name);
     m_themes.setUseTheme(name);

@@ -13,12 +13,9 @@ using Counter = GameResultRecord::Counter;
 namespace {
 
 const std::map<NpcKind, Counter> kKindCounters{
-    {NpcKind::Clanker, Counter::SuicideKills},
-    {NpcKind::RivetShark, Counter::SharkKills},
-    {NpcKind::StormSpartan, Counter::SpartanKills},
-    {NpcKind::BaronFlyfish, Counter::JumpFishKills},
-    {NpcKind::DiveWitch, Counter::WitchKills},
-    {NpcKind::CaptainBot, Counter::CaptainBotKills},
+    {NpcKind::Clanker, Counter::SuicideKills},      {NpcKind::RivetShark, Counter::SharkKills},
+    {NpcKind::StormSpartan, Counter::SpartanKills}, {NpcKind::BaronFlyfish, Counter::JumpFishKills},
+    {NpcKind::DiveWitch, Counter::WitchKills},      {NpcKind::CaptainBot, Counter::CaptainBotKills},
 };
 
 const std::map<WeaponId, Counter> kWeaponCounters{

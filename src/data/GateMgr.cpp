@@ -180,7 +180,8 @@ void GateMgr::loadRanking(const Store& store) {
     m_rankingTime = {store.getInt("usec"), store.getInt("uusec")};
     m_topPoints = parseIntFromString(store.getString("vapo"));
     m_topNames = parseIntFromString(store.getString("vapi"));
-    const auto length = std::min<std::size_t>({m_topPoints.size(), m_topNames.size(), kRankingSize});
+    const auto length =
+        std::min<std::size_t>({m_topPoints.size(), m_topNames.size(), kRankingSize});
     m_topPoints.resize(length);
     m_topNames.resize(length);
 }

@@ -13,8 +13,8 @@ protected:
             <sound num="9"/><sound>keyless.mp3</sound></sounds>)");
         writeResource("sound/sound1.xml", R"(<sounds><sound num="8">late.mp3</sound>
             <sound num="157">rain.mp3</sound></sounds>)");
-        for (const char* file : {sounds::kTitleMusic, "battle.mp3", "open.mp3", "door.mp3",
-                                 "late.mp3", "rain.mp3"}) {
+        for (const char* file :
+             {sounds::kTitleMusic, "battle.mp3", "open.mp3", "door.mp3", "late.mp3", "rain.mp3"}) {
             writeResource(file, "sound");
         }
     }

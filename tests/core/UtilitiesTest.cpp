@@ -14,7 +14,7 @@ using UtilitiesTest = EngineTest;
 
 TEST_F(UtilitiesTest, ACommaListCountsOnlyNumbersThatACommaFollows) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"3,5,7,", {3, 5, 7}}, {"3,5,7", {3, 5}},    {"", {}},
+        {"3,5,7,", {3, 5, 7}}, {"3,5,7", {3, 5}},  {"", {}},
         {",4,", {0, 4}},       {"x,12,", {0, 12}}, {" -2, 8a,", {-2, 8}}};
     for (const auto& [text, numbers] : cases) {
         EXPECT_EQ(parseIntFromString(text), numbers) << text;

@@ -50,8 +50,8 @@ TEST_F(ProfileTest, APlayerIsABeginnerUntilTheFirstSave) {
 
 TEST_F(ProfileTest, EveryValueIsReadFromItsKeyAndWrittenBackToIt) {
     const std::pair<const char*, int> numbers[] = {
-        {"gold", 12}, {"dia", 13},  {"thew", -100}, {"num", 15},  {"gate15", 2}, {"up", 16},
-        {"sr", 17},   {"usec", 18}, {"uusec", 19},  {"video3", 4}, {"hp_3", 5},  {"ps", 20}};
+        {"gold", 12}, {"dia", 13},  {"thew", -100}, {"num", 15},   {"gate15", 2}, {"up", 16},
+        {"sr", 17},   {"usec", 18}, {"uusec", 19},  {"video3", 4}, {"hp_3", 5},   {"ps", 20}};
     for (const auto& [key, value] : numbers) store().setInt(key, value);
     store().setBool("wea", false);
     store().setString("nick", "獭 O'Neil");
@@ -77,7 +77,7 @@ TEST_F(ProfileTest, EveryValueIsReadFromItsKeyAndWrittenBackToIt) {
 
 TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAtLoad) {
     const std::pair<const char*, int> damage[] = {
-        {"num", 9000}, {"gate5", 7}, {"p1", 13},   {"p3", 99},   {"p4", 38},         {"hs1", 5},
+        {"num", 9000}, {"gate5", 7}, {"p1", 13},   {"p3", 99},   {"p4", 38},       {"hs1", 5},
         {"hs2", -7},   {"hp_0", 99}, {"hp_1", -3}, {"thew", -5}, {"gold", INT_MAX}};
     for (const auto& [key, value] : damage) store().setInt(key, value);
     store().setString("vapo", toCommaList(std::vector(14, 1)));

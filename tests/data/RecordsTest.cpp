@@ -56,8 +56,8 @@ TEST_F(RecordsTest, ARoundIsGradedAndPaidIntoTheProfile) {
 
 TEST_F(RecordsTest, EachKillRaisesTheCountersOfItsKindAndWeapon) {
     const std::tuple<int, WeaponId, const char*> kills[] = {
-        {1, 1, "16 "},      {6, 19, "2 13 16 "}, {10, 17, "3 10 16 "}, {11, 34, "7 14 16 "},
-        {12, 1, "9 16 "},   {13, 1, "8 16 "},    {15, 1, "11 16 "}};
+        {1, 1, "16 "},    {6, 19, "2 13 16 "}, {10, 17, "3 10 16 "}, {11, 34, "7 14 16 "},
+        {12, 1, "9 16 "}, {13, 1, "8 16 "},    {15, 1, "11 16 "}};
     for (const auto& [kind, weaponId, keys] : kills) {
         record().addKill(NpcKind{kind}, weaponId, 0);
         EXPECT_EQ(raisedKeys(), keys);
