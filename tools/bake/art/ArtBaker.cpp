@@ -72,14 +72,14 @@ void ArtBaker::bakeSheet(const std::string& sheet, const std::string& folder) {
 }
 
 void ArtBaker::bakeFile(const Picture& picture) {
-    if (picture.name.ends_with(".jpg")) {
-        const auto parts = m_cache.fetch("jpeg " + picture.digest,
-                                         [&] { return Cache::Parts{picture.draw().toJpeg()}; });
-        m_resources.add(picture.name, parts[0], picture.place);
-        m_resources.noteTexture(picture.name, picture.pixelWidth(), picture.pixelHeight());
-    } else {
-        m_resources.addPng(picture.name, picture.drawPng(m_cache), picture.place);
-    }
+    const std::string format = fs::path(picture.name).extension();
+    if (format != ".png" && format != ".jpg")
+        throw BakeError(picture.place, "a picture's file ends in .png or .jpg");
+    const auto parts = m_cache.fetch(format + picture.digest, [&] {
+        return Cache::Parts{format == ".png" ? picture.draw().toPng() : picture.draw().toJpeg()};
+    });
+    m_resources.add(picture.name, parts[0], picture.place);
+    m_resources.noteTexture(picture.name, picture.pixelWidth(), picture.pixelHeight());
     m_resources.noteDensity(picture.name, picture.density);
 }
 

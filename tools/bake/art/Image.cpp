@@ -71,12 +71,12 @@ Image Image::fromPng(const std::string& bytes) {
     return image;
 }
 
-std::string Image::toPng() const {
+std::string Image::toPng(Compression compression) const {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = uint32_t(m_width),
                   .height = uint32_t(m_height),
                   .format = PNG_FORMAT_RGBA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
+                  .flags = compression == Compression::Quick ? PNG_IMAGE_FLAG_FAST : 0u};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, m_pixels.data(), 0, nullptr))

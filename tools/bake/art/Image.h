@@ -15,13 +15,14 @@ struct Rect {
 class Image {
 public:
     using Pixel = std::array<uint8_t, 4>;  // red, green, blue, alpha
+    enum class Compression { Quick, Tight };
 
     Image(int width = 0, int height = 0);
 
     // Draws a document over the whole of a new image.
     static Image fromSvg(const std::string& document, int width, int height);
     static Image fromPng(const std::string& bytes);
-    std::string toPng() const;
+    std::string toPng(Compression compression = Compression::Tight) const;
     std::string toJpeg() const;
 
     int width() const { return m_width; }

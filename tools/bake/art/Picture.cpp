@@ -43,7 +43,8 @@ Image Picture::draw() const {
 }
 
 std::string Picture::drawPng(const Cache& cache) const {
-    return cache.fetch("png " + digest, [&] { return Cache::Parts{draw().toPng()}; }).front();
+    const auto make = [&] { return Cache::Parts{draw().toPng(Image::Compression::Quick)}; };
+    return cache.fetch("quick png " + digest, make).front();
 }
 
 }  // namespace bake

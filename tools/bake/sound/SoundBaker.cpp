@@ -72,11 +72,16 @@ SoundBaker::SoundBaker(const fs::path& folder) {
     for (const fs::path& tune : filesBelow(folder, ".abc"))
         add(referenceNumberOf(tune),
             {tune, kFirstList, "sound/" + tune.stem().string() + ".mp3", tune});
+    auto unlisted = filesBelow(folder, ".txt");
+    std::erase(unlisted, folder / "lists.txt");
     for (const Row& row : readTable(folder / "lists.txt", 2)) {
         m_lists.push_back(row.cells[0]);
-        for (const std::string& table : tokens(row.cells[1]))
+        for (const std::string& table : tokens(row.cells[1])) {
             readEffects(folder / table, row.cells[0]);
+            std::erase(unlisted, folder / table);
+        }
     }
+    if (!unlisted.empty()) throw BakeError(unlisted.front(), "is in no row of lists.txt");
 }
 
 void SoundBaker::readEffects(const fs::path& table, const std::string& list) {

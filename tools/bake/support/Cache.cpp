@@ -54,7 +54,7 @@ fs::path Cache::defaultFolder() {
 }
 
 Cache::Parts Cache::fetch(const std::string& inputs, const std::function<Parts()>& make) const {
-    const fs::path path = m_folder / (digestOf(inputs) + ".baked");
+    const fs::path path = m_folder / (digestOf(BAKER_FINGERPRINT + inputs) + ".baked");
     if (auto stored = load(path)) {
         std::error_code ignored;
         fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);

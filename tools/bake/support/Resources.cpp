@@ -74,15 +74,17 @@ void Resources::finish() {
 std::string Resources::report(bool detailed) const {
     std::ostringstream out;
     out << std::fixed << std::setprecision(1);
-    double total = 0;
+    double inSheets = 0, inSingles = 0;
     for (const auto& [path, size] : m_textures) {
         const double megabytes = size.first * size.second * kBytesPerPixel / kMegabyte;
-        total += megabytes;
+        const bool isSheet = m_sources.contains(fs::path(path).replace_extension(".plist"));
+        (isSheet ? inSheets : inSingles) += megabytes;
         if (!detailed) continue;
         out << std::setw(6) << megabytes << " MB " << std::setw(5) << size.first << " x "
             << std::setw(4) << size.second << "  " << path << "\n";
     }
-    out << total << " MB of textures, " << m_bytes / kMegabyte << " MB on disk\n";
+    out << "Textures: " << inSheets << " MB in sheets, " << inSingles << " MB in single pictures. "
+        << m_bytes / kMegabyte << " MB on disk\n";
     return out.str();
 }
 
