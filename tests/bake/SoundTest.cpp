@@ -1,22 +1,20 @@
 #include <cmath>
 
 #include "BakeFixture.h"
+#include "sound/Effect.h"
 #include "sound/Encoding.h"
 #include "sound/Programs.h"
 
 namespace bake {
 namespace {
 
-class Sound : public BakeFixture {
-protected:
-    Signal effect(const std::string& name) { return fromWav(baked("sound/" + name + ".wav")); }
+using Sound = BakeFixture;
 
-    void bakeEffects(const std::string& rows) {
-        write("sound/lists.txt", "sound | fx.txt");
-        write("sound/fx.txt", rows);
-        bake();
-    }
-};
+Signal mixOf(const std::string& level, const std::vector<std::string>& layers) {
+    Effect effect;
+    for (const std::string& layer : layers) effect.addRow({"test", {"", "", level, layer}});
+    return effect.mix();
+}
 
 TEST_F(Sound, EverySourceIsLevelledWithoutClippingOrAClosingClick) {
     const char* recipes[] = {"saw .3 hz=900>90 gain=-40",
@@ -26,23 +24,17 @@ TEST_F(Sound, EverySourceIsLevelledWithoutClippingOrAClosingClick) {
                              "notes .2 program=56 keys=60+64,67",
                              "drums .1 keys=38",
                              "say en \"Ahoy!\" speed=1.3"};
-    std::string rows;
-    for (size_t i = 0; i < std::size(recipes); ++i)
-        rows += toText(i) + " | fx" + toText(i) + " | -22 | " + recipes[i] + "\n";
-    bakeEffects(rows + "99 | roar | 0 | noise .3");
-
-    for (size_t i = 0; i < std::size(recipes); ++i) {
-        const Signal signal = effect("fx" + toText(i));
-        EXPECT_NEAR(20 * std::log10(loudnessOf(signal)), -22, 0.5) << recipes[i];
-        EXPECT_EQ(signal.back(), 0) << recipes[i];
+    for (const char* recipe : recipes) {
+        const Signal signal = mixOf("-22", {recipe});
+        EXPECT_NEAR(20 * std::log10(loudnessOf(signal)), -22, 0.5) << recipe;
+        EXPECT_EQ(signal.back(), 0) << recipe;
     }
-    for (const float sample : effect("roar")) ASSERT_LT(std::abs(sample), 0.85);
+    for (const float sample : mixOf("0", {"noise .3"})) ASSERT_LT(std::abs(sample), 0.85);
 }
 
 TEST_F(Sound, LayersSitAtTheirTimeAndGain) {
-    bakeEffects(
-        "1 | two | -20 | sine .2 hz=500 decay=0\n | | | sine .2 hz=900 decay=0 at=.5 gain=-12");
-    const Signal signal = effect("two");
+    const Signal signal =
+        mixOf("-20", {"sine .2 hz=500 decay=0", "sine .2 hz=900 decay=0 at=.5 gain=-12"});
     const auto levelFrom = [&](double time) {
         return rootMeanSquare(
             {signal.begin() + samplesIn(time), signal.begin() + samplesIn(time + .1)});
@@ -52,8 +44,10 @@ TEST_F(Sound, LayersSitAtTheirTimeAndGain) {
 }
 
 TEST_F(Sound, ALoopHasItsExactLengthAndNoStepAtTheSeam) {
-    bakeEffects("1 | hum | -20 loop=.5 | sine .7 hz=200.5 attack=.2 release=.2 decay=0");
-    const Signal hum = effect("hum");
+    write("sound/lists.txt", "sound | fx.txt");
+    write("sound/fx.txt", "1 | hum | -20 loop=.5 | sine .7 hz=200.5 attack=.2 release=.2 decay=0");
+    bake();
+    const Signal hum = fromWav(baked("sound/hum.wav"));
     ASSERT_EQ(hum.size(), samplesIn(.5));
     EXPECT_GT(std::abs(hum.back()), 0.1);
     EXPECT_NEAR(hum.front(), hum.back(), 0.005);
@@ -69,7 +63,7 @@ TEST_F(Sound, ATuneLastsWholeBarsAndIsListedAsMusic) {
     EXPECT_THAT(baked("sound/sound.xml"),
                 HasSubstr("<sounds>\n<sound num=\"4\" bg=\"1\">sound/jig.mp3</sound>\n</sounds>"));
     EXPECT_THAT(baked("sound/sound1.xml"),
-                HasSubstr("<sounds>\n<sound num=\"20\">sound/bang.wav</sound>\n</sounds>"));
+                HasSubstr("<sounds>\n<sound num=\"20\">sound/bang.mp3</sound>\n</sounds>"));
 }
 
 }  // namespace

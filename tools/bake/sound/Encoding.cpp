@@ -50,16 +50,17 @@ Signal fromWav(const std::string& bytes) {
     return rate == kSampleRate ? signal : spedUp(signal, double(rate) / kSampleRate);
 }
 
-std::string toMp3(const Stereo& sound) {
+std::string toMp3(const Signal& left, const Signal& right) {
     const Owned<lame_global_flags, lame_close> encoder(lame_init());
     lame_set_in_samplerate(encoder.get(), kSampleRate);
+    lame_set_num_channels(encoder.get(), right.empty() ? 1 : 2);
     lame_set_brate(encoder.get(), kKilobitsPerSecond);
     lame_set_quality(encoder.get(), 5);
     lame_init_params(encoder.get());
 
-    std::vector<unsigned char> mp3(sound.left.size() * 5 / 4 + 16384);  // the encoder's worst case
-    int size = lame_encode_buffer_ieee_float(encoder.get(), sound.left.data(), sound.right.data(),
-                                             sound.left.size(), mp3.data(), mp3.size());
+    std::vector<unsigned char> mp3(left.size() * 5 / 4 + 16384);  // the encoder's worst case
+    int size = lame_encode_buffer_ieee_float(encoder.get(), left.data(), right.data(), left.size(),
+                                             mp3.data(), mp3.size());
     if (size < 0) throw BakeError("cannot be encoded");
     size += lame_encode_flush(encoder.get(), mp3.data() + size, mp3.size() - size);
     lame_get_lametag_frame(encoder.get(), mp3.data(), size);  // over the first, blank frame

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sound files: 16-bit mono WAV for effects, MP3 for music.
+// Sound files: 16-bit mono WAV, and MP3.
 
 #include <string>
 
@@ -14,6 +14,7 @@ std::string toWav(const Signal& signal);
 Signal fromWav(const std::string& bytes);
 
 // Notes the exact length in the file, so that a decoder drops the padding and loops without a gap.
-std::string toMp3(const Stereo& sound);
+// Without a right channel the file is mono.
+std::string toMp3(const Signal& left, const Signal& right = {});
 
 }  // namespace bake

@@ -4,8 +4,6 @@
 
 #include "sound/Band.h"
 #include "sound/Encoding.h"
-#include "sound/Filter.h"
-#include "sound/Layer.h"
 #include "sound/Programs.h"
 #include "support/BakeError.h"
 #include "support/Parallel.h"
@@ -14,14 +12,11 @@
 namespace bake {
 namespace {
 
-enum Column { kId, kName, kLevel, kLayer, kColumns };
-
 // The list that the game reads at launch.
 constexpr char kFirstList[] = "sound";
 
 // The average level of music in decibels, which leaves the effects well above it.
 constexpr double kMusicLevel = -25;
-constexpr double kLowestHertz = 25;
 
 std::string bakeTune(const fs::path& file) {
     const Score score = readTune(file);
@@ -33,29 +28,16 @@ std::string bakeTune(const fs::path& file) {
         *channel = folded(*channel, samplesIn(score.length));
         amplify(*channel, gain);
     }
-    return toMp3(sound);
+    return toMp3(sound.left, sound.right);
 }
 
-// What is too low to hear would only use up the mixer's room.
-void removeRumble(Signal& signal) {
-    Filter filter(Filter::Pass::High);
-    filter.tune(kLowestHertz);
-    for (float& sample : signal) sample = filter.step(sample);
+Cache::Parts fetch(const Effect& effect, const Cache& cache) {
+    return cache.fetch("effect " + effect.recipe(), [&] { return Cache::Parts{effect.encode()}; });
 }
 
-std::string bakeEffect(const std::vector<Row>& layers) {
-    Signal mix;
-    for (const Row& row : layers) blame(row.place, [&] { Layer(row.cells[kLayer]).addTo(mix); });
-    return blame(layers.front().place, [&] {
-        Settings level(layers.front().cells[kLevel]);
-        removeRumble(mix);
-        if (level.has("loop"))
-            mix = folded(mix, std::max<size_t>(1, samplesIn(level.positive("loop", 1))));
-        else
-            trimSilence(mix);
-        level.requireAllRead();
-        amplify(mix, gainOf(toNumber(level.word(0))) / loudnessOf(mix));
-        return toWav(mix);
+Cache::Parts fetch(const fs::path& tune, const Cache& cache) {
+    return blame(tune, [&] {
+        return cache.fetch("tune " + readFile(tune), [&] { return Cache::Parts{bakeTune(tune)}; });
     });
 }
 
@@ -86,11 +68,12 @@ SoundBaker::SoundBaker(const fs::path& folder) {
 
 void SoundBaker::readEffects(const fs::path& table, const std::string& list) {
     Sound* sound = nullptr;
-    for (const Row& row : readTable(table, kColumns)) {
-        if (!row.cells[kId].empty())
-            sound = &add(row.cells[kId], {row.place, list, "sound/" + row.cells[kName] + ".wav"});
+    for (const Row& row : readTable(table, Effect::kColumns)) {
+        const std::string& id = row.cells[Effect::kId];
+        if (!id.empty()) sound = &add(id, {row.place, list});
         if (!sound) throw BakeError(row.place, "the first row of a sound has its id");
-        sound->layers.push_back(row);
+        sound->effect.addRow(row);
+        sound->path = "sound/" + sound->effect.fileName();
     }
 }
 
@@ -105,13 +88,8 @@ SoundBaker::Sound& SoundBaker::add(const std::string& id, Sound sound) {
 void SoundBaker::bake(const Cache& cache, Resources& resources) const {
     inParallel(m_sounds.size(), [&](size_t i) {
         const Sound& sound = std::next(m_sounds.begin(), i)->second;
-        std::string inputs = sound.tune.empty() ? "effect" : "tune " + readFile(sound.tune);
-        for (const Row& row : sound.layers)
-            inputs += row.cells[kLevel] + "|" + row.cells[kLayer] + "\n";
-        const auto parts = cache.fetch(inputs, [&] {
-            if (sound.tune.empty()) return Cache::Parts{bakeEffect(sound.layers)};
-            return Cache::Parts{blame(sound.place, [&] { return bakeTune(sound.tune); })};
-        });
+        const auto parts =
+            sound.tune.empty() ? fetch(sound.effect, cache) : fetch(sound.tune, cache);
         resources.add(sound.path, parts[0], sound.place);
     });
     for (const std::string& list : m_lists)

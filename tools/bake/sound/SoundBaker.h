@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/Effect.h"
 #include "support/Cache.h"
 #include "support/Resources.h"
 
@@ -20,8 +21,8 @@ public:
 private:
     struct Sound {
         std::string place, list, path;
-        fs::path tune;            // either this,
-        std::vector<Row> layers;  // or these
+        fs::path tune;  // either this,
+        Effect effect;  // or this
     };
 
     void readEffects(const fs::path& table, const std::string& list);

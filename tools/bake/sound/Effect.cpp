@@ -1,0 +1,57 @@
+#include "sound/Effect.h"
+
+#include "sound/Encoding.h"
+#include "sound/Filter.h"
+#include "sound/Layer.h"
+#include "support/BakeError.h"
+#include "support/Text.h"
+
+namespace bake {
+namespace {
+
+constexpr double kLowestHertz = 25;
+
+// What is too low to hear would only use up the mixer's room.
+void removeRumble(Signal& signal) {
+    Filter filter(Filter::Pass::High);
+    filter.tune(kLowestHertz);
+    for (float& sample : signal) sample = filter.step(sample);
+}
+
+}  // namespace
+
+std::string Effect::recipe() const {
+    std::string recipe = m_rows.front().cells[kLevel];
+    for (const Row& row : m_rows) recipe += "|" + row.cells[kLayer];
+    return recipe;
+}
+
+Signal Effect::mix() const {
+    Signal mix;
+    for (const Row& row : m_rows) blame(row.place, [&] { Layer(row.cells[kLayer]).addTo(mix); });
+    removeRumble(mix);
+    blame(m_rows.front().place, [&] {
+        Settings level(m_rows.front().cells[kLevel]);
+        if (loops())
+            mix = folded(mix, std::max<size_t>(1, samplesIn(level.positive("loop", 1))));
+        else
+            trimSilence(mix);
+        level.requireAllRead();
+        amplify(mix, gainOf(toNumber(level.word(0))) / loudnessOf(mix));
+    });
+    return mix;
+}
+
+std::string Effect::fileName() const {
+    return m_rows.front().cells[kName] + (loops() ? ".wav" : ".mp3");
+}
+
+std::string Effect::encode() const {
+    return loops() ? toWav(mix()) : toMp3(mix());
+}
+
+bool Effect::loops() const {
+    return Settings(m_rows.front().cells[kLevel]).has("loop");
+}
+
+}  // namespace bake
