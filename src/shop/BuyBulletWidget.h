@@ -8,4 +8,11 @@ class BuyBulletWidget : public WeaponOffer {
 public:
     /// Builds the whole dialog; `setCloseListener` and `show` follow.
     BuyBulletWidget(uilib::BasWidget* parent, WeaponId id);
+
+private:
+    void addHint();
+    void deliver() override;
+    void onClipClicked();
+    void onClipWatched();
+    void refill(int amount, int diamondsPaid);
 };

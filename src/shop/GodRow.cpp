@@ -1,0 +1,158 @@
+#include "shop/GodRow.h"
+
+#include "core/Resources.h"
+#include "data/GateMgr.h"
+#include "data/HelpSpriteInfo.h"
+#include "engine/base/Strings.h"
+#include "engine/drawing/SpriteFrameCache.h"
+#include "engine/text/TrueTypeLabel.h"
+
+using namespace engine;
+using namespace uilib;
+using namespace shop;
+
+namespace {
+
+struct Words {
+    const char* english;
+    const char* chinese;
+
+    const char* get() const { return isChinese() ? chinese : english; }
+};
+
+struct GodEntry {
+    const char* nameKey;
+    const char* picture;
+    int firstGate;
+    Words description;
+};
+
+/// By `GodKind`.
+constexpr GodEntry kGods[]{
+    {"firegod", "fire_god_wait_1.png", 15, {"Throw burning-bomb!", "每隔一段时间扔出燃烧瓶"}},
+    {"lightgod", "light_god_wait_1.png", 25, {"Use light power!", "可释放闪电攻击多个敌人"}},
+    {"treegod", "tree_god_wait_1.png", 35, {"Use whirlwind power!", "可释放旋风束缚多个敌人"}},
+    {"frostgod", "frost_god_wait_1.png", 45, {"Throw ice-bomb!", "每隔一段时间扔出冰冻弹"}},
+    {"evilgod",
+     "evil_god_wait_1.png",
+     55,
+     {"Devour the enemy for gold!", "吞噬敌人获得金币高级可转为钻石"}},
+};
+
+constexpr Words kCurrentLevel{"CurrLevel:at ", "当前等级:间隔"};
+constexpr Words kNextLevel{"NextLevel:at ", "下一等级:间隔"};
+constexpr Words kSeconds{" Sec", "秒"};
+constexpr Words kTargets{" Targets:", " 攻击目标:"};
+constexpr Words kMaxLevel{"Max-Level", "满级"};
+
+constexpr Color kDescriptionColor{0, 200, 0};
+constexpr Color kLevelColor{128, 0, 0};
+constexpr float kTextSize = 16;
+
+constexpr int kUnlockGold = 20000;
+constexpr int kLastLevelForGold = 10;
+
+const GodEntry& entryOf(GodKind god) {
+    return kGods[static_cast<int>(god)];
+}
+
+HelpSpriteInfo& gods() {
+    return *HelpSpriteInfo::getInstance();
+}
+
+BasWidget* textLine(const std::string& text, Color color) {
+    auto* label = make<TrueTypeLabel>(text, font::kDefault, kTextSize);
+    label->setColor(color);
+    return wrap(label);
+}
+
+BasWidget* levelLine(GodKind god, const Words& heading, float cooldown, int targets) {
+    std::string text = concat(heading.get(), cooldown, kSeconds.get());
+    if (god == GodKind::Light) text += concat(kTargets.get(), targets);
+    return textLine(text, kLevelColor);
+}
+
+// The gods' own sheet is among the last to be loaded.
+Sprite* portrait(const char* frame) {
+    return Sprite::fromFrame(spriteFrames().find(frame) ? frame : "spritecommon.png");
+}
+
+}  // namespace
+
+bool GodRow::isOffered(GodKind god) {
+    return profile().getCurrGateNum() >= entryOf(god).firstGate || gods().isSpriteUnlock(god);
+}
+
+Price GodRow::nextLevelPrice(int level) {
+    if (level == 0) return {.gold = kUnlockGold};
+    if (level <= kLastLevelForGold) return {.gold = 1000 * level + 4000};
+    return {.diamonds = 10 * level - 80};
+}
+
+GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
+    : ShopRow(list, themeImage(entryOf(god).nameKey)),
+      m_god(god),
+      m_onChoiceChanged(std::move(onChoiceChanged)) {
+    setTileListener({this, &GodRow::onChangeSpriteClicked});
+    addChild(textLine(entryOf(god).description.get(), kDescriptionColor),
+             Place().left(textLeft()).below(m_nameWidget, 2));
+    addToTile(portrait(entryOf(god).picture), anchor::kCenter, {}, 1);
+    m_checkMark = addToTile(Sprite::fromFrame("checked.png"), anchor::kRight, {-2, 0}, 2);
+    m_panel = addChild(make<BasWidget>(), Place().left(textLeft()).top().right().bottom());
+    fillPanel();
+    showChosen();
+}
+
+void GodRow::fillPanel() {
+    const HelpSpriteDef def = gods().getHelpDef(m_god);
+    if (def.level >= HelpSpriteDef::kMaxLevel) {
+        m_panel->addChild(textLine(kMaxLevel.get(), kLevelColor), Place().left().top(45));
+        return;
+    }
+    const bool unlocked = gods().isSpriteUnlock(m_god);
+    if (unlocked) addLevelLines(def);
+    m_panel->addChild(themedButton(unlocked ? "upbutton" : "shopunlockbutton",
+                                   {this, &GodRow::onNextLevelClicked}),
+                      Place().right().vertical(0.5f));
+    addPrice(nextLevelPrice(def.level));
+}
+
+void GodRow::addLevelLines(const HelpSpriteDef& def) {
+    auto* current = m_panel->addChild(
+        levelLine(m_god, kCurrentLevel, def.getCurrCdTime(), def.getLightCurrNpcNum()),
+        Place().left().top(50));
+    m_panel->addChild(levelLine(m_god, kNextLevel, def.getNextCdTime(), def.getLightNextNpcNum()),
+                      Place().left().below(current, -2));
+}
+
+void GodRow::addPrice(Price price) {
+    const bool inGold = price.gold > 0;
+    const Currency& currency = inGold ? kGold : kDiamonds;
+    auto* icon = m_panel->addChild(priceIcon(currency), Place().at(0.47f, kHeadline));
+    m_panel->addChild(priceTag(concat("x", inGold ? price.gold : price.diamonds), currency),
+                      beside(icon, inGold ? 2 : -2));
+}
+
+void GodRow::onNextLevelClicked() {
+    if (!nextLevelPrice(gods().getSpriteLevel(m_god)).tryToPay()) return;
+    gods().addSpriteLevel(m_god);
+    m_panel->delAllChild();
+    fillPanel();
+    m_panel->layout(true);
+}
+
+void GodRow::onChangeSpriteClicked() {
+    if (!gods().isSpriteUnlock(m_god)) return;
+    if (gods().isHelpSelected(m_god)) {
+        gods().setHelpUnselected(m_god);
+    } else {
+        const GodKind replaced = gods().getCanSelectSprite();
+        if (replaced != GodKind::None) gods().setHelpUnselected(replaced);
+        gods().setSelectIndex(m_god);
+    }
+    m_onChoiceChanged();
+}
+
+void GodRow::showChosen() {
+    m_checkMark->setVisible(gods().isHelpSelected(m_god));
+}

@@ -1,0 +1,32 @@
+#include "shop/Lettering.h"
+
+#include "core/Resources.h"
+#include "core/Shadows.h"
+#include "shop/Catalogue.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace shop {
+
+BitmapLabel* numberLabel(const std::string& text, Color color, float skew) {
+    auto* label = make<BitmapLabel>(text, font::kBig);
+    label->setColor(color);
+    label->setSkew(skew, 0);
+    return label;
+}
+
+Sprite* shadowedWords(const std::string& frame, Color tint) {
+    // Whoever came up with no name has reported it.
+    return frame.empty() ? make<Sprite>() : createSpriteFrameWithShadow(frame, tint, {1, -1});
+}
+
+Sprite* shadowedBar(int level) {
+    return createSpriteFrameWithShadow(levelBar(level), color::kWhite, {0, -1});
+}
+
+Place beside(const TouchNode* sibling, float gap) {
+    return Place().rightOf(sibling, gap).verticalOf(sibling, 0.5f);
+}
+
+}  // namespace shop

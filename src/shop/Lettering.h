@@ -1,0 +1,31 @@
+// The shop's way of writing: slanted prices in the colour of their currency, and pictures lifted
+// off the board by a shadow.
+#pragma once
+
+#include <string>
+
+#include "engine/drawing/Sprite.h"
+#include "engine/text/BitmapLabel.h"
+#include "ui/Widgets.h"
+
+namespace shop {
+
+struct Currency {
+    const char* icon;
+    engine::Color color;
+};
+
+inline constexpr Currency kGold{"goldicon.png", {248, 215, 80}};
+inline constexpr Currency kDiamonds{"coin.png", {4, 59, 235}};
+
+engine::BitmapLabel* numberLabel(const std::string& text, engine::Color color, float skew = 0);
+
+/// A frame with its shadow to the lower right.
+engine::Sprite* shadowedWords(const std::string& frame, engine::Color tint = {});
+/// The bar of a property level, with its shadow below.
+engine::Sprite* shadowedBar(int level);
+
+/// Right of a sibling, and level with its middle.
+uilib::Place beside(const uilib::TouchNode* sibling, float gap);
+
+}  // namespace shop

@@ -1,0 +1,13 @@
+// The patter of the dialogs that show off a weapon the player does not own.
+#pragma once
+
+#include "dialogs/Mermaid.h"
+#include "dialogs/ModalDialog.h"
+
+namespace shop {
+
+/// The mermaid, and across the board from her a word of praise that is slapped on like a sticker.
+/// Returns the side she has drawn.
+mermaid::Side addSalesTalk(ModalDialog* dialog);
+
+}  // namespace shop

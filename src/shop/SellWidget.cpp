@@ -1,0 +1,105 @@
+#include "shop/SellWidget.h"
+
+#include <algorithm>
+
+#include "data/GateMgr.h"
+#include "engine/base/Strings.h"
+#include "shop/Catalogue.h"
+#include "shop/Lettering.h"
+#include "shop/SalesTalk.h"
+#include "shop/WeaponDisplay.h"
+
+using namespace engine;
+using namespace uilib;
+using namespace shop;
+
+namespace {
+
+constexpr int kTitleString = 9;
+constexpr int kExpired = -1;
+constexpr char kClock[] = "clock";
+constexpr Color kClockColor{0, 200, 0};
+constexpr Currency kBrightGold{kGold.icon, {250, 250, 56}};
+
+std::string twoDigits(int number) {
+    return concat(number < 10 ? "0" : "", number);
+}
+
+std::string clockText(int seconds) {
+    seconds = std::max(seconds, 0);
+    return concat(twoDigits(seconds / 60), ":", twoDigits(seconds % 60));
+}
+
+/// Returns the number's widget.
+BasWidget* addAmount(HangingBoard* board, const Currency& currency, int amount, Place iconPlace) {
+    auto* icon = board->addChild(picture(currency.icon), iconPlace);
+    return board->addChild(wrap(numberLabel(concat(amount), currency.color, 10), 0.4f),
+                           beside(icon, 5));
+}
+
+}  // namespace
+
+SellWidget::SellWidget(BasWidget* parent, WeaponId id, int gateId)
+    : WeaponOffer(parent, id, getWeaponCost(id).onSale(), kTitleString),
+      m_gateId(gateId),
+      m_timeLeft(std::max(arsenal().getWeaponHalfSellTimeLeft(id), kExpired)) {
+    auto* display = make<WeaponDisplay>(board(), id, 200, buyListener());
+    display->addName(Place().bottom(390), 1);
+    addCountdown();
+    addPrices(display);
+    const bool left = addSalesTalk(this) == mermaid::Side::Left;
+    board()->addChild(themedPicture("limittip"), left ? Place().left(100).vertical(0.25f)
+                                                      : Place().right(100).vertical(0.35f));
+    addCloseAndBuyButtons();
+    startClock();
+}
+
+void SellWidget::addCountdown() {
+    auto* warning =
+        board()->addChild(themedPicture("costgone"), Place().horizontal(0.5f).bottom(35));
+    auto* caption =
+        board()->addChild(themedPicture("lefttime"), Place().horizontal(0.45f).above(warning, 8));
+    m_timeLabel = numberLabel(clockText(m_timeLeft), kClockColor);
+    board()->addChild(wrap(m_timeLabel, 0.35f), beside(caption, 2));
+}
+
+// The full prices, crossed out, stand left of the discount and the reduced ones right of it.
+void SellWidget::addPrices(const TouchNode* display) {
+    auto* discount = board()->addChild(themedPicture("selloff70txt"),
+                                       Place().horizontal(0.5f).below(display, 50));
+    const auto addLine = [&](const Currency& currency, int full, int reduced, float height) {
+        addAmount(board(), currency, full,
+                  Place().leftOf(discount, 80).verticalOf(discount, height))
+            ->addChild(picture("blackcross.png"), Place().at(0.4f, 0.5f));
+        addAmount(board(), currency, reduced,
+                  Place().rightOf(discount, 20).verticalOf(discount, height));
+    };
+    const Price full = getWeaponCost(weaponId());
+    addLine(kBrightGold, full.gold, price().gold, 0);
+    addLine(kDiamonds, full.diamonds, price().diamonds, 0.9f);
+}
+
+void SellWidget::startClock() {
+    schedule(kClock, {.interval = 1}, [this] { updateTime(); });
+}
+
+void SellWidget::stopClock() {
+    unschedule(kClock);
+}
+
+void SellWidget::updateTime() {
+    m_timeLeft = std::max(m_timeLeft - 1, kExpired);
+    m_timeLabel->setText(clockText(m_timeLeft));
+    if (m_timeLeft == kExpired) close();
+}
+
+void SellWidget::deliver() {
+    arsenal().setWeaponUnlock(weaponId());
+    reportPurchase(concat("Buy Weapon=", weaponId(), ",at=", m_gateId), 1, price().diamonds);
+}
+
+void SellWidget::onClosing() {
+    WeaponOffer::onClosing();
+    stopClock();
+    arsenal().setWeaponHalfSellTimeLeft(weaponId(), m_timeLeft);
+}

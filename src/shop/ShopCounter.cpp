@@ -1,0 +1,94 @@
+#include "shop/ShopCounter.h"
+
+#include <algorithm>
+
+#include "core/Resources.h"
+#include "data/GateMgr.h"
+#include "engine/base/Strings.h"
+#include "engine/text/TrueTypeLabel.h"
+#include "shop/Lettering.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+/// The width left to the loadout and the page's two buttons.
+constexpr float kSideRoom = 300;
+/// With less height to spare than this, the counter hangs from the top instead of being centred.
+constexpr float kSlack = 20;
+constexpr float kHeaderY = 510;
+constexpr float kPanelTop = 60;
+
+/// How far each loadout plate is tucked behind the frame.
+constexpr std::array kPlateTuck{24.f, 20.f, 20.f, 24.f};
+
+float fittingScale(Size picture, Size page) {
+    if (picture.width <= 0 || page.width <= kSideRoom) return 1;
+    const float fullHeight = page.height / picture.height;
+    const float fit = std::min(page.width / picture.width, fullHeight);
+    return std::min(fit * (page.width - kSideRoom) / picture.width, fullHeight);
+}
+
+}  // namespace
+
+ShopCounter::ShopCounter(Size pageSize) : ShopCounter(Sprite::fromFile(kPicture), pageSize) {}
+
+ShopCounter::ShopCounter(Sprite* frame, Size pageSize)
+    : BasNodeDelegateWidget(frame, fittingScale(frame->contentSize(), pageSize)) {
+    const bool centred = pageSize.height - nodeSize().height > kSlack;
+    setPlace(centred ? Place().at(0.5f, 0.5f) : Place().horizontal(0.5f).top());
+
+    Sprite* title = frame->addChild(localizedSprite("vorgle/shop/bg/shopbg_title"));
+    title->setAnchorPoint(anchor::kLeft);
+    title->setPosition({35, kHeaderY});
+    m_goldLabel = addBalance(232, shop::kGold.color);
+    m_coinLabel = addBalance(482, shop::kDiamonds.color);
+    showBalances();
+    addLoadout();
+}
+
+void ShopCounter::addPanel(BasNodeDelegateWidget* panel) {
+    // A widget scales about its centre, so its top edge sinks by half of what it loses.
+    const float scale = node()->scaleX();
+    const float sunk = (1 - scale) * panel->nodeSize().height / 2;
+    addChild(panel, Place().horizontal(0.5f).top(kPanelTop - sunk))->setScale(scale);
+}
+
+Label* ShopCounter::addBalance(float x, Color color) {
+    auto* label = node()->addChild(make<TrueTypeLabel>("", font::kDefault, 60));
+    label->setColor(color);
+    label->setScale(0.7f);
+    label->setSkew(5, 0);
+    label->setAnchorPoint(anchor::kLeft);
+    label->setPosition({x, kHeaderY});
+    return label;
+}
+
+void ShopCounter::showBalances() {
+    m_goldLabel->setText(concat(profile().getCurrGold()));
+    m_coinLabel->setText(concat(profile().getCurrCoin()));
+}
+
+void ShopCounter::addLoadout() {
+    const TouchNode* above = nullptr;
+    for (const WeaponType type : GameCoreStatus::kLoadoutTypes) {
+        const int index = static_cast<int>(type);
+        Place place = above ? Place().below(above, 4) : Place().vertical(0.31f);
+        auto* plate =
+            addChild(picture("shopitembg.png"), place.right(kParent, LEFT, -kPlateTuck[index]), -1);
+        m_loadoutSlots[index] = plate->node();
+        showLoadout(type);
+        above = plate;
+    }
+}
+
+void ShopCounter::showLoadout(WeaponType type) {
+    Node* plate = m_loadoutSlots[static_cast<int>(type)];
+    plate->removeAllChildren();
+    const WeaponId id = arsenal().slot(type);
+    if (id <= weapon::kNone) return;
+    Sprite* icon = plate->addChild(pictureSprite(GameCoreStatus::getWeaponIcon(id)));
+    icon->setPosition(plate->contentSize().at(0.42f, 0.5f));
+    icon->setScale(0.8f);
+}

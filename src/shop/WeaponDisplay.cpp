@@ -1,0 +1,77 @@
+#include "shop/WeaponDisplay.h"
+
+#include "core/Resources.h"
+#include "data/GameCoreStatus.h"
+#include "engine/action/Actions.h"
+#include "engine/drawing/ProgressBar.h"
+#include "shop/Catalogue.h"
+#include "shop/Lettering.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+/// Applied twice: to the frame's picture, and then to the frame with all it holds.
+constexpr float kFrameScale = 1.2f;
+constexpr float kIconScale = 0.7f;
+constexpr float kFlareSqueeze = 0.65f;
+constexpr Color kNameTint{0, 200, 0};
+
+struct PanelLayout {
+    float scale;
+    float captionLeft;
+    float rowGap;
+};
+
+constexpr PanelLayout kThreeRows{1.1f, 15, 4};
+constexpr PanelLayout kTwoRows{1, 6, 10};
+constexpr float kFirstRowTop = 80;
+constexpr float kBarLeft = 80;
+
+Sprite* fillingBar(int level) {
+    Sprite* track = shop::shadowedBar(1);
+    auto* fill = track->addChild(make<ProgressBar>(Sprite::fromFrame(shop::levelBar(level))));
+    fill->setAnchorPoint(anchor::kBottomLeft);
+    fill->run(sequence(delay(0.7f), progressFromTo(*fill, 0.5f, 0, 100)));
+    return track;
+}
+
+}  // namespace
+
+WeaponDisplay::WeaponDisplay(HangingBoard* board, WeaponId id, float bottom, ClickCB onClick)
+    : m_id(id), m_frame(pictureButton("bigframe.png", std::move(onClick), kFrameScale)) {
+    board->addChild(this, Place().horizontal(0.5f).bottom(bottom));
+    // Not the button's own scale, which a press would reset.
+    setScale(kFrameScale);
+    setNaturalSize(m_frame->buttonSize());
+    addChild(m_frame, Place().centered());
+    if (!shop::findItem(id)) return;
+    addIcon();
+    addPropertyPanel();
+}
+
+void WeaponDisplay::addName(Place place, float scale) {
+    Sprite* name = shop::shadowedWords(GameCoreStatus::getWeaponName(m_id), kNameTint);
+    parent()->addChild(wrap(name, scale), place.horizontal(0.5f));
+}
+
+void WeaponDisplay::addIcon() {
+    const Place place = Place().at(0.5f, 0.25f);
+    m_frame->addChild(wrap(pictureSprite(GameCoreStatus::getWeaponIcon(m_id)), kIconScale), place);
+    Sprite* flare = loopingSprite("flarebox");
+    flare->setScaleY(kFlareSqueeze);
+    m_frame->addChild(wrap(flare), place);
+}
+
+void WeaponDisplay::addPropertyPanel() {
+    const PanelLayout& rows = weapon::isFirearm(m_id) ? kThreeRows : kTwoRows;
+    auto* panel = m_frame->addChild(make<BasWidget>(), Place().fill());
+    panel->setScale(rows.scale);
+    const TouchNode* caption = nullptr;
+    for (const auto& [key, level] : shop::getWeaponProp(m_id)) {
+        Place place = caption ? Place().below(caption, rows.rowGap) : Place().top(kFirstRowTop);
+        caption = panel->addChild(themedPicture(key), place.left(rows.captionLeft));
+        panel->addChild(wrap(fillingBar(level)), Place().left(kBarLeft).verticalOf(caption, 0.5f));
+    }
+}

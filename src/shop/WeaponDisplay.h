@@ -1,0 +1,24 @@
+// A weapon on show on a dialog's board: its icon under a glow in a big frame, with property bars
+// that fill up shortly after the dialog opens.
+#pragma once
+
+#include "data/WeaponId.h"
+#include "dialogs/HangingBoard.h"
+
+class WeaponDisplay : public uilib::BasWidget {
+public:
+    /// Joins the board, centred and that far above its bottom edge.
+    WeaponDisplay(HangingBoard* board, WeaponId id, float bottom, uilib::ClickCB onClick = nullptr);
+
+    /// The weapon's name, centred on the board at the height that the place gives.
+    void addName(uilib::Place place, float scale);
+    /// Large, and just above the frame.
+    void addName() { addName(uilib::Place().above(this, 25), 1.5f); }
+
+private:
+    void addIcon();
+    void addPropertyPanel();
+
+    WeaponId m_id;
+    uilib::BasSpriteButton* m_frame;
+};
