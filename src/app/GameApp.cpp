@@ -3,13 +3,13 @@
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Scene.h"
+#include "frontend/EntryScene.h"
 
 using namespace engine;
 
 bool GameApp::onLaunch() {
     seedRandom(timeSource().wallSeconds());
-    director().runScene(make<Scene>());
+    director().runScene(make<EntryScene>());
     return true;
 }
 

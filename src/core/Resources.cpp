@@ -1,6 +1,8 @@
 #include "core/Resources.h"
 
 #include "core/UiResMgr.h"
+#include "engine/drawing/TextureCache.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -32,6 +34,10 @@ Sprite* themeSprite(const std::string& key) {
 
 Sprite* localizedSprite(const std::string& stem) {
     return pictureSprite(localizedPicture(stem));
+}
+
+void releaseUnusedPictures() {
+    postToMainThread([] { textures().removeUnused(); });
 }
 
 BasAnimSprite* animSprite(const std::string& name) {

@@ -28,6 +28,8 @@ std::string themeImage(const std::string& key);
 engine::Sprite* pictureSprite(const std::string& name);
 engine::Sprite* themeSprite(const std::string& key);
 engine::Sprite* localizedSprite(const std::string& stem);
+/// Frees the pictures that nothing shows any more, once the nodes removed in this step have gone.
+void releaseUnusedPictures();
 
 /// On its first frame, not playing yet.
 BasAnimSprite* animSprite(const std::string& name);

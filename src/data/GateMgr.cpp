@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kGateFiles = 7;
 constexpr int kNeverSaved = -1;
-constexpr int kStartingGold = 500;
 constexpr int kSecondsPerHour = 3600;
 constexpr float kLatestInstall = 1e11f;
 

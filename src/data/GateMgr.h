@@ -20,6 +20,7 @@ public:
 
     static constexpr int kGateCount = 70;
     static constexpr int kMaxStars = 3;
+    static constexpr int kStartingGold = 500;
     /// What a new player starts with, and what each day tops up to.
     static constexpr int kDailyThew = 60;
     static constexpr int kUnlimitedThew = -100;

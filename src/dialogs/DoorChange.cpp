@@ -6,7 +6,6 @@
 #include "data/GateMgr.h"
 #include "dialogs/Banners.h"
 #include "engine/action/Actions.h"
-#include "engine/drawing/TextureCache.h"
 #include "ui/layout/Stretch.h"
 
 using namespace engine;
@@ -173,8 +172,7 @@ void DoorChange::end() {
 
 void DoorChange::onMoveOutFinished() {
     m_moveOutListener(this);
-    // The halves are large and seldom needed.
-    textures().remove(kUpperHalf);
-    textures().remove(kLowerHalf);
     removeFromParent();
+    // The door's own large halves, and whatever only the last screen showed.
+    releaseUnusedPictures();
 }

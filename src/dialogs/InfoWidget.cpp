@@ -1,7 +1,7 @@
 #include "dialogs/InfoWidget.h"
 
 #include "core/Resources.h"
-#include "engine/base/Strings.h"
+#include "dialogs/Digits.h"
 
 using namespace engine;
 using namespace uilib;
@@ -10,18 +10,6 @@ namespace {
 
 constexpr int kTitleString = 5;
 constexpr int kPriority = -10000;
-
-Sprite* redDigit(int digit) {
-    Sprite* sprite = Sprite::fromFrame(concat("fjnum", digit, ".png"));
-    sprite->setColor({250, 0, 0});
-    return sprite;
-}
-
-BasWidget* redNumber(int number) {
-    if (number < 10) return wrap(redDigit(number));
-    Sprite* tens = redDigit(number / 10 % 10);
-    return make<BasNodeDelegateWidgetH2>(tens, redDigit(number % 10), 0);
-}
 
 }  // namespace
 
@@ -39,6 +27,7 @@ void InfoWidget::setInfo(InfoType type, int gateNumber) {
     auto* message = board()->addChild(wrap(localizedSprite(unlock ? "unlockinfo" : "noweaponinfo")),
                                       Place().centered());
     if (unlock)
-        message->addChild(redNumber(gateNumber), Place().rightOf(message, 5).vertical(0.18f));
+        message->addChild(twoDigitPicture("fjnum", gateNumber, {250, 0, 0}),
+                          Place().rightOf(message, 5).vertical(0.18f));
     message->setScale(1.25f);
 }

@@ -4,6 +4,7 @@
 #include "drive/Monkey.h"
 #include "drive/Player.h"
 #include "drive/Reports.h"
+#include "drive/Wayfinding.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TextInput.h"
@@ -106,6 +107,11 @@ Command host(Arguments& words) {
     return words.oneOf<Parser>({{"video", hostVideo}, {"network", hostNetwork}})(words);
 }
 
+Command enter(Arguments& words) {
+    if (words.isAtNumber()) return Do{enterGate, words.integer()}.command;
+    return words.oneOf<Command>({{"endless", enterEndless}});
+}
+
 Command monkey(Arguments& words) {
     return Do{playLikeAMonkey, words.seconds(), words.integer()}.command;
 }
@@ -148,6 +154,8 @@ constexpr Syntax kCommands[] = {
     {"foreground", "", foreground},
     {"relaunch", "[DAYS]", relaunch},
     {"host", "video watched|skipped|silent | network on|off", host},
+    {"menu", "", plain<goToMenu>},
+    {"enter", "N | endless", enter},
     {"monkey", "S SEED", monkey},
     {"dump", "", plain<printSights>},
     {"stored", "KEY [VALUE]", stored},

@@ -1,0 +1,173 @@
+#include "frontend/EntryLayer.h"
+
+#include "core/SoundMgr.h"
+#include "core/SysHelper.h"
+#include "data/GameDataMgr.h"
+#include "data/GateMgr.h"
+#include "dialogs/DoorChange.h"
+#include "dialogs/InfoWidget.h"
+#include "engine/scene/Director.h"
+#include "frontend/Backdrops.h"
+#include "frontend/pages/HelpPage.h"
+#include "frontend/pages/IntroPage.h"
+#include "frontend/pages/SettingWidget.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kPopupZ = 100001;
+constexpr int kPopupPriority = -900;
+constexpr int kEndlessUnlockGate = 50;
+
+// Both wait until the opening play is well under way.
+constexpr float kLoadingDelay = 5;
+constexpr float kTopUpDelay = 4;
+
+/// Such a player goes straight into the first gate, where the first gun is a gift. Someone who
+/// closed the game before taking it has a saved profile, but must get there all the same.
+bool isNewPlayer() {
+    return profile().getCurrGateNum() == 1 && (profile().isBeginner() || !arsenal().hasWeapon());
+}
+
+}  // namespace
+
+EntryLayer::EntryLayer() {
+    GameDataMgr::getInstance()->initGameData();
+    SysHelper::getInstance()->preloadBannerAds();
+    addScreens();
+    addPopupLayer();
+    setKeysEnabled(true);
+    schedule("load", {.interval = 1, .delay = kLoadingDelay}, [this] { loadGameData(); });
+    scheduleOnce("top up", kTopUpDelay, [this] { checkDailyReward(); });
+}
+
+void EntryLayer::addScreens() {
+    m_sea = addChild(makeSeaBackdrop());
+    m_panel = make<MenuPanel>(
+        rootWidget(), MenuPanel::Listeners{.onChosen = {this, &EntryLayer::onChosen},
+                                           .onFinale = {this, [this] {
+                                                            if (isMenuInFront())
+                                                                playThrottled(SoundId::Mermaid);
+                                                        }}});
+    m_map = make<LevelMap>(rootWidget(),
+                           LevelMap::Listeners{.onMenu = {this, &EntryLayer::backMenuClicked},
+                                               .onShop = {this, &EntryLayer::openShop},
+                                               /*GATE*/});
+    m_pages = rootWidget()->addChild(make<BasWidget>(), Place().fill());
+    layBasUi();
+}
+
+void EntryLayer::addPopupLayer() {
+    auto* host = addChild(make<BasUiNode>(), kPopupZ);
+    m_popups = host->rootWidget()->addChild(make<BasWidget>(), Place().fill());
+    m_popups->touchPriority = kPopupPriority;
+    host->layBasUi();
+    DoorChange::setDoorParent(m_popups);
+}
+
+// Timers
+
+void EntryLayer::loadGameData() {
+    GameDataMgr& preloader = *GameDataMgr::getInstance();
+    if (!preloader.isLoadingFinished()) return preloader.loadOneData();
+    unschedule("load");
+    m_panel->dismissLoadingLabel();
+    preloader.loadWeaponAuto();
+    if (SysHelper::isInPELK()) profile().setSoundOn(SysHelper::getInstance()->isMusicOpened());
+}
+
+void EntryLayer::checkDailyReward() {
+    const int lacking = GateMgr::kDailyThew - profile().getCurrThew();
+    if (lacking > 0 && !profile().isBeginner() && !profile().isTodayCurrDay())
+        profile().addCurrThew(lacking);
+}
+
+// The menu's buttons
+
+bool EntryLayer::isMenuInFront() const {
+    return rootWidget()->isVisible() && !m_map->isVisible() && m_pages->uiChildren().empty() &&
+           m_popups->uiChildren().empty();
+}
+
+void EntryLayer::onChosen(MenuChoice choice) {
+    // A second finger can let go of its button after the first has opened something.
+    if (!isMenuInFront()) return;
+    switch (choice) {
+        case MenuChoice::Story: return onStoryModeClicked();
+        case MenuChoice::Endless: return onEndlessModeClicked();
+        case MenuChoice::DailyGift: return showDailyGift();
+        case MenuChoice::Achievements: return showAchievements();
+        case MenuChoice::Settings: return make<SettingWidget>(m_popups)->show();
+        case MenuChoice::Help: return make<HelpPage>(m_popups)->show();
+        case MenuChoice::Shop: return goToShop();
+        case MenuChoice::Quit: return quit();
+        case MenuChoice::EnemyBook:
+            DoorChange::pass({this, &EntryLayer::openEnemyBook}, {.waitForResources = true});
+    }
+}
+
+void EntryLayer::onStoryModeClicked() {
+    const bool intoBattle = isNewPlayer();
+    if (intoBattle) SoundMgr::getInstance()->stopSoundBg();
+    DoorChange::pass(
+        {this, &EntryLayer::showMap},
+        {.save = intoBattle, .waitForResources = intoBattle, .waitForData = !intoBattle});
+}
+
+void EntryLayer::onEndlessModeClicked() {
+    if (profile().getCurrGateNum() < kEndlessUnlockGate) {
+        auto* notice = make<InfoWidget>(m_popups);
+        notice->setInfo(InfoWidget::InfoType::UnlockAtGate, kEndlessUnlockGate);
+        notice->show();
+    } else if (!arsenal().hasWeapon()) {
+        goToShop();
+    } /*ENDLESS*/
+}
+
+void EntryLayer::showDailyGift() {}
+
+void EntryLayer::showAchievements() {}
+
+void EntryLayer::quit() {
+    profile().saveUserInfo();
+    if (SysHelper::isInPELK() || SysHelper::isInQuorvel()) {
+        SysHelper::getInstance()->exitGameForPelk();
+    } else {
+        director().end();
+    }
+}
+
+void EntryLayer::onBackKey() {
+    if (SysHelper::isInQuorvel() && rootWidget()->isVisible()) quit();
+}
+
+// Screens
+
+void EntryLayer::showMap() {
+    m_map->open();
+    /*FIRST*/
+}
+
+void EntryLayer::backMenuClicked() {
+    m_map->setVisible(false);
+    m_panel->pulseGiftButton();
+}
+
+void EntryLayer::goToShop() {
+    DoorChange::pass({this, [this] { openShop(m_pages); }});
+}
+
+void EntryLayer::openShop(BasWidget*) {}
+
+void EntryLayer::onShopGoClicked() {
+    if (m_map->isVisible()) return;
+    const bool mustWait = isNewPlayer() && !GameDataMgr::getInstance()->isLoadingWeaponFinished();
+    mustWait ? onStoryModeClicked() : showMap();
+}
+
+void EntryLayer::openEnemyBook() {
+    make<IntroPage>(m_pages);
+    m_pages->layout(true);
+}

@@ -1,0 +1,43 @@
+// The main menu, which owns every screen after the title and leads from one to the next. From the
+// back: the sea, the menu panel, the level map, full pages such as the shop and the enemy book, the
+// battle, and on top the popup layer with the menu's dialogs and every door.
+#pragma once
+
+#include "frontend/map/LevelMap.h"
+#include "frontend/menu/MenuPanel.h"
+#include "ui/BasUiNode.h"
+
+class EntryLayer : public BasUiNode {
+public:
+    EntryLayer();
+
+    void onBackKey() override;
+
+private:
+    void addScreens();
+    void addPopupLayer();
+    void loadGameData();
+    void checkDailyReward();
+    /// Whether the menu panel is what the player sees, with nothing over it.
+    bool isMenuInFront() const;
+
+    void onChosen(MenuChoice choice);
+    void onStoryModeClicked();
+    void onEndlessModeClicked();
+    void showDailyGift();
+    void showAchievements();
+    void quit();
+
+    void showMap();
+    void backMenuClicked();
+    void goToShop();
+    void openShop(uilib::BasWidget* parent);
+    void onShopGoClicked();
+    void openEnemyBook();
+
+    engine::Node* m_sea = nullptr;
+    MenuPanel* m_panel = nullptr;
+    LevelMap* m_map = nullptr;
+    uilib::BasWidget* m_pages = nullptr;
+    uilib::BasWidget* m_popups = nullptr;
+};

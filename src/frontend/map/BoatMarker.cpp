@@ -1,0 +1,68 @@
+#include "frontend/map/BoatMarker.h"
+
+#include "core/SoundMgr.h"
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSecondsPerUnit = 0.015f;
+constexpr float kRockSeconds = 0.65f;
+constexpr float kRockDegrees = 2;
+
+}  // namespace
+
+BoatMarker::BoatMarker(GateButton& gate, Point berth) {
+    setFrame("menuboat.png");
+    setAnchorPoint({0.5f, 0.2f});
+    jumpTo(gate, berth);
+}
+
+void BoatMarker::setCourse(GateButton& gate, Point berth) {
+    finishVoyage(Music::StaysOff);
+    m_gate = &gate;
+    m_berth = berth;
+    setMirrored(berth.x < position().x);
+}
+
+void BoatMarker::moor() {
+    setPosition(m_berth);
+    m_gate->delGateSign();
+}
+
+void BoatMarker::jumpTo(GateButton& gate, Point berth) {
+    setCourse(gate, berth);
+    moor();
+}
+
+void BoatMarker::sailTo(GateButton& gate, const std::vector<Point>& route) {
+    setCourse(gate, route.back());
+    SoundMgr::getInstance()->stopSoundBg();
+    playEffect(SoundId::Sailing);
+
+    std::vector<Action> legs;
+    Point from = position();
+    for (const Point to : route)
+        legs.push_back(moveTo(distance(std::exchange(from, to), to) * kSecondsPerUnit, to));
+    m_voyage =
+        run(sequence(sequence(std::move(legs)), call([this] { finishVoyage(Music::Resumes); })));
+}
+
+void BoatMarker::finishVoyage(Music music) {
+    if (m_voyage == ActionId::None) return;
+    stopAction(std::exchange(m_voyage, ActionId::None));
+    moor();
+    if (music == Music::Resumes) SoundMgr::getInstance()->playSoundBg(sounds::kBattleMusic.any());
+}
+
+void BoatMarker::setRocking(bool on) {
+    stopAction(m_rocking);
+    if (!on) return;
+    m_rocking = run(repeatForever(
+        sequence(skewTo(kRockSeconds, 0, kRockDegrees), skewTo(kRockSeconds, 0, -kRockDegrees))));
+}
+
+void BoatMarker::bump() {
+    run(sequence(scaleTo(0.1f, 1.05f), scaleTo(0.1f, 1)));
+}

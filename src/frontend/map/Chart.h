@@ -1,0 +1,22 @@
+// The sea chart of a map page, with a few whirls that wander on its open water.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/drawing/Sprite.h"
+
+class Chart : public engine::Sprite {
+public:
+    /// Odd and even pages have a chart each.
+    explicit Chart(int page);
+
+    void setWhirling(bool on);
+
+private:
+    void scatterWhirls();
+
+    std::span<const engine::Point> m_openWater;
+    /// Each sits off the centre of a parent that turns too.
+    std::vector<engine::Sprite*> m_whirls;
+};

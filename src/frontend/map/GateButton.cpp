@@ -1,0 +1,77 @@
+#include "frontend/map/GateButton.h"
+
+#include "core/Resources.h"
+#include "data/GateMgr.h"
+#include "dialogs/Digits.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+#include "ui/Widgets.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kStarPulses = 33;
+
+/// Null for the plain kind of battle.
+const char* signOf(const GateInfo& gate) {
+    if (gate.boss) return "bosssign.png";
+    switch (gate.type) {
+        case GameType::RobGold: return "typetarrow.png";
+        case GameType::HoldLine: return "typekill.png";
+        case GameType::DefendDiamondBoat: return "typedia.png";
+        case GameType::Ambush: return "typegun.png";
+        case GameType::DeliverPumpkins: return "typepump.png";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+GateButton::GateButton(const GateInfo& gate, bool unlocked)
+    : m_number(gate.id), m_unlocked(unlocked) {
+    setButtonInfo(Sprite::fromFrame("gatebase.png"));
+    if (const char* sign = signOf(gate)) {
+        addChild(picture(sign), Place().horizontal(0.5f).above(this, gate.boss ? 2 : 0), -1);
+    }
+    m_flag = face()->addChild(animSprite("redflag"));
+    m_flag->setAnchorPoint(anchor::kBottomRight);
+    m_flag->setPosition({20, 15});
+    m_flag->setVisible(unlocked);
+    m_digits = addChild(twoDigitPicture("gatenum", m_number), Place().at(0.6f, 0.08f));
+    showStars();
+}
+
+void GateButton::showGateIndicator() {
+    if (m_indicator) return;
+    m_flag->setVisible(false);
+    m_indicator = addChild(loopingSprite("gateindicator"));
+    m_indicator->setPosition(buttonSize().at(1, 1) + Point{20, 50});
+}
+
+void GateButton::delGateIndicator() {
+    removeChild(m_indicator);
+    m_digits->setVisible(true);
+    m_flag->setVisible(m_unlocked);
+}
+
+void GateButton::enableFlag(bool on) {
+    on ? m_flag->playInLoop(kForever) : m_flag->end();
+}
+
+void GateButton::showStars() {
+    face()->removeChild(m_stars);
+    const int stars = profile().getGateStar(m_number);
+    if (stars == 0 || !m_unlocked) return;
+    m_stars = face()->addChild(Sprite::fromFrame(concat("star", stars, ".png")));
+    m_stars->setAnchorPoint(anchor::kTop);
+    m_stars->setPosition({15, -2});
+}
+
+void GateButton::updateStar() {
+    showStars();
+    if (!m_stars) return;
+    m_stars->run(sequence(delay(2),
+                          repeat(kStarPulses, sequence(scaleTo(0.15f, 1.05f), scaleTo(0.15f, 1)))));
+}

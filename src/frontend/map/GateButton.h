@@ -1,0 +1,36 @@
+// One gate on the map: its number, a sign for its kind of battle, the stars won there, and a flag
+// once it has been passed. The gate that comes next shows an indicator in place of number and flag.
+#pragma once
+
+#include "core/BasAnimSprite.h"
+#include "data/GateInfo.h"
+#include "ui/widgets/BasSpriteButton.h"
+
+class GateButton : public uilib::BasSpriteButton {
+public:
+    GateButton(const GateInfo& gate, bool unlocked);
+
+    int number() const { return m_number; }
+    bool isUnlocked() const { return m_unlocked; }
+    void setUnlocked() { m_unlocked = true; }
+
+    void showGateIndicator();
+    /// The gate has been passed: number and flag show.
+    void delGateIndicator();
+    /// Hides the number, for the boat that stands on it.
+    void delGateSign() { m_digits->setVisible(false); }
+    /// Whether the flag waves.
+    void enableFlag(bool on);
+    /// Shows the stars anew, and draws the eye to them.
+    void updateStar();
+
+private:
+    void showStars();
+
+    int m_number;
+    bool m_unlocked;
+    uilib::BasWidget* m_digits = nullptr;
+    BasAnimSprite* m_flag = nullptr;
+    engine::Weak<BasAnimSprite> m_indicator;
+    engine::Weak<engine::Sprite> m_stars;
+};

@@ -1,0 +1,214 @@
+#include "frontend/map/GateWidget.h"
+
+#include "core/Resources.h"
+#include "data/GateMgr.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/text/BitmapLabel.h"
+#include "frontend/map/LevelMap.h"
+#include "frontend/map/SwipeCatcher.h"
+#include "ui/Widgets.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+/// The chapter titles follow this string id, page by page.
+constexpr int kChapterStrings = 17;
+constexpr float kChartMargin = 10;
+constexpr int kAboveGatesZ = 100;
+
+constexpr MoveTiming kSlide{.duration = 0.5f, .easeType = EaseType::Out};
+constexpr float kSlidingScale = 0.8f;
+constexpr float kHeartSecondsPerUnit = 0.0025f;
+
+}  // namespace
+
+template <class... Args, class Function>
+CallBackDef<Args...> GateWidget::whenInFront(Function function) {
+    return {this, [this, function](Args... args) {
+                if (m_map.listensTo(*this)) CallBackDef<Args...>(this, function)(args...);
+            }};
+}
+
+GateWidget::GateWidget(int page, LevelMap& map) : m_page(page), m_map(map) {
+    map.addChild(this, Place().fill());
+    setVisible(false);
+    addChart();
+    addSwipeCatcher();
+    addGates();
+    addControls();
+    if (GateButton* next = buttonOf(profile().getCurrGateNum())) showGateIndicator(*next, false);
+}
+
+// Building
+
+void GateWidget::addChart() {
+    m_chart = make<Chart>(m_page);
+    const Size room = m_map.anchoredSize();
+    const Size size = m_chart->contentSize();
+    const float scale =
+        std::min(room.width / size.width, room.height / (size.height + kChartMargin));
+    BasWidget* chart = addChild(wrap(m_chart, scale), Place().centered());
+
+    Node* ribbon = chart->addChild(picture("maptitle.png"), Place().horizontal(0.5f).top())->node();
+    Node* title =
+        ribbon->addChild(make<BitmapLabel>(langString(kChapterStrings + m_page), font::kTitle));
+    title->setPosition(ribbon->contentSize().at(0.5f, 0.45f));
+    title->setScale(isChinese() ? 0.82f : 0.85f);
+}
+
+void GateWidget::addSwipeCatcher() {
+    auto* catcher = addChild(make<SwipeCatcher>(), Place().fill());
+    catcher->onSwipe = whenInFront<int>([this](int pages) { m_map.turnPage(pages); });
+    catcher->onTap = whenInFront<Point>(&GateWidget::onWaterTapped);
+}
+
+void GateWidget::addGates() {
+    const Size chart = m_chart->contentSize();
+    m_gateArea = addChild(make<BasWidget>(), Place().at(0.51f, 0.5f));
+    m_gateArea->setExplicitSize(chart * m_chart->scaleX());
+
+    const int lastGate = m_page * kGatesPerPage;
+    for (int number = lastGate - kGatesPerPage + 1; number <= lastGate; ++number) {
+        const GateInfo* gate = profile().getGateInfo(number);
+        if (!gate) continue;
+        auto* button =
+            m_gateArea->addChild(make<GateButton>(*gate, number <= profile().getCurrGateNum()),
+                                 Place().at(gate->pos.x / chart.width, gate->pos.y / chart.height));
+        button->setClickCB(whenInFront<const Click&>([this, button] { onGateClicked(*button); }));
+        m_buttons[number] = button;
+    }
+    m_thewBar = m_gateArea->addChild(make<ThewWidget>(), Place().left(20).top(20));
+}
+
+void GateWidget::addControls() {
+    // A layer of their own, so that they are asked before the swipe catcher.
+    BasWidget* controls = addChild(make<BasWidget>(), Place().fill());
+    controls->addChild(
+        pictureButton("shopmenbutton.png", whenInFront<const Click&>([this] { m_map.goToMenu(); })),
+        Place().right(20).bottom(80));
+    controls->addChild(pictureButton("shopgatebutton.png",
+                                     whenInFront<const Click&>([this] { m_map.goToShop(); })),
+                       Place().right(20).bottom(10));
+
+    BasWidget* rope = controls->addChild(picture("gprope.png"), Place().right(5).top(-30));
+    rope->setCanTouch(true);
+    rope->setClickCB(whenInFront<const Click&>([this, rope] {
+        rope->run(sequence(moveBy(0.2f, {0, -30}), moveBy(0.2f, {0, 30})));
+        m_map.showStatistics();
+    }));
+}
+
+// Coming and going
+
+void GateWidget::moveGateIn(MoveKind side) {
+    stopAllActions();
+    setVisible(true);
+    setScale(kSlidingScale);
+    run(scaleTo(kSlide.duration, 1));
+    setMoveIn(side, kSlide, {this, [this] { enableAllFlag(true); }});
+    moveIn();
+}
+
+void GateWidget::moveGateOut(MoveKind side) {
+    stopAllActions();
+    run(scaleTo(kSlide.duration, kSlidingScale));
+    setMoveOut(side, kSlide, {this, [this] { setShown(false); }});
+    moveOut();
+}
+
+void GateWidget::setShown(bool shown) {
+    stopAllActions();
+    setPosition(layoutCenter());
+    setScale(1);
+    setVisible(shown);
+    enableAllFlag(shown);
+    finishVoyage(BoatMarker::Music::Resumes);
+}
+
+void GateWidget::enableAllFlag(bool on) {
+    for (const auto& [number, button] : m_buttons) button->enableFlag(on);
+    if (m_boat) m_boat->setRocking(on);
+    m_chart->setWhirling(on);
+}
+
+void GateWidget::finishVoyage(BoatMarker::Music music) {
+    if (m_boat) m_boat->finishVoyage(music);
+}
+
+// Progress
+
+void GateWidget::openGate(int gate, bool sail) {
+    GateButton* button = buttonOf(gate);
+    if (!button) return;
+    button->setUnlocked();
+    showGateIndicator(*button, sail);
+}
+
+void GateWidget::showGateIndicator(GateButton& button, bool sail) {
+    button.showGateIndicator();
+    const GateInfo& gate = *profile().getGateInfo(button.number());
+    const Point berth = toGateArea(gate.pos);
+    if (!m_boat) {
+        m_boat = m_gateArea->addChild(make<BoatMarker>(button, berth), kAboveGatesZ);
+    } else if (!sail) {
+        m_boat->jumpTo(button, berth);
+    } else {
+        std::vector<Point> route;
+        for (const Point turn : gate.path) route.push_back(toGateArea(turn));
+        route.push_back(berth);
+        m_boat->sailTo(button, route);
+    }
+}
+
+void GateWidget::delGateIndicator(int gate) {
+    if (GateButton* button = buttonOf(gate)) button->delGateIndicator();
+    if (gate == m_page * kGatesPerPage) m_gateArea->removeChild(m_boat);
+}
+
+void GateWidget::updateGateStar(int gate) {
+    if (GateButton* button = buttonOf(gate)) button->updateStar();
+}
+
+// Choosing a gate
+
+void GateWidget::onWaterTapped(Point world) {
+    if (!m_boat || !m_boat->worldBox().contains(world)) return;
+    m_boat->bump();
+    onGateClicked(m_boat->gate());
+}
+
+void GateWidget::onGateClicked(const GateButton& button) {
+    if (!arsenal().hasWeapon()) {
+        m_map.goToShop();
+    } else if (button.isUnlocked()) {
+        m_map.goToGate(button.number());
+    }
+}
+
+void GateWidget::flyHeartTo(int gate, CallBackDef<> onArrival) {
+    const GateButton* button = buttonOf(gate);
+    if (!button) return;
+    const Point from = m_gateArea->toLocal(m_thewBar->getThewIconWorldPos());
+    const Point to = button->position();
+    const Point lift{0, randomBelow(50)};
+    const int swingX = randomBelow(50);
+    const Point swing{swingX, randomBelow(20)};
+
+    Sprite* heart = m_gateArea->addChild(Sprite::fromFrame(ThewWidget::kIcon), kAboveGatesZ);
+    heart->setPosition(from);
+    heart->run(
+        sequence(bezierTo(distance(from, to) * kHeartSecondsPerUnit, from + lift, to + swing, to),
+                 call(std::move(onArrival)), removeSelf()));
+}
+
+GateButton* GateWidget::buttonOf(int gate) const {
+    const auto found = m_buttons.find(gate);
+    return found == m_buttons.end() ? nullptr : found->second;
+}
+
+Point GateWidget::toGateArea(Point onChart) const {
+    return Point{onChart.x, m_chart->contentSize().height - onChart.y} * m_chart->scaleX();
+}

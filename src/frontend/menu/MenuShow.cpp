@@ -1,0 +1,185 @@
+#include "frontend/menu/MenuShow.h"
+
+#include "core/Resources.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+#include "engine/drawing/ParticleSystem.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+struct ActorDef {
+    const char* picture;
+    /// The foes stand on the left, the gods on the right.
+    MoveKind side;
+    float sideMargin;
+    float bottomMargin;
+    MoveTiming entrance;
+};
+
+constexpr ActorDef kActors[] = {
+    {"menuskull", MoveKind::Left, 250, 180, {.duration = 0.4f, .startDelay = 0.7f}},
+    {"menuiron", MoveKind::Left, -60, 120, {.duration = 0.2f}},
+    {"menumermaid", MoveKind::Left, 0, 10, {.duration = 0.3f}},
+    {"menuoctpus", MoveKind::Left, 100, 10, {.duration = 0.35f, .startDelay = 0.5f}},
+    {"menutree", MoveKind::Right, -50, 140, {.duration = 0.2f}},
+    {"menufrost", MoveKind::Right, 170, 100, {.duration = 0.3f}},
+};
+
+constexpr int kFrontZ = 100;
+constexpr float kActorDawnSeconds = 3.5f;
+constexpr float kHeroDawnSeconds = 2.5f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr Point kWordCenter{88, 85};
+constexpr float kBlazeScale = 1.5f;
+constexpr float kLogoScale = 0.9f;
+constexpr float kLogoRunUp = 700;
+
+/// The ship and the start button take this much of the stage, and the foes would like this much.
+constexpr float kShipSideWidth = 420;
+constexpr float kFoesWidth = 450;
+
+void dawn(Node& figure, float seconds) {
+    figure.setColor(color::kBlack);
+    figure.run(tintTo(seconds, color::kWhite));
+}
+
+Action popUpAndBeRead() {
+    return sequence(scaleTo(0.15f, 1), delay(0.5f));
+}
+
+void fadeAway(Node& bubble, float seconds) {
+    for (Node* word : bubble.children()) word->run(fadeOut(seconds));
+    bubble.run(sequence(fadeOut(seconds), removeSelf()));
+}
+
+/// Flies in from the side that its anchor faces away from, and stops at the blaze's centre.
+void flyInHalf(Node& blaze, const std::string& frame, Point anchor, Action onArrival) {
+    const Point center = blaze.contentSize().center();
+    Sprite* half = blaze.addChild(Sprite::fromFrame(frame));
+    half->setAnchorPoint(anchor);
+    half->setScale(kLogoScale);
+    half->setPosition(center + Point{anchor == anchor::kRight ? -kLogoRunUp : kLogoRunUp, 0});
+    half->setVisible(false);
+    half->run(sequence(delay(1.5f), call([half] { half->setVisible(true); }), moveTo(0.3f, center),
+                       std::move(onArrival), removeSelf()));
+}
+
+}  // namespace
+
+MenuShow::MenuShow(BasWidget& stage, const BasWidget& mooring, float stageWidth,
+                   CallBackDef<> onFinale)
+    : m_stage(stage),
+      m_onFinale(std::move(onFinale)),
+      m_squeeze(std::clamp((stageWidth - kShipSideWidth) / kFoesWidth, 0.5f, 1.0f)) {
+    stage.addChild(filePicture("vorgle/ui/bg/menucloud.png", m_squeeze), Place().left().bottom(),
+                   kFrontZ);
+    addActors();
+    addHero(mooring);
+    m_blaze = stage.addChild(picture("firebg.png", kBlazeScale * m_squeeze), Place().left().top(),
+                             kFrontZ);
+    m_blaze->node()->setColor({160, 160, 160});
+    m_blaze->setVisible(false);
+    bringIn(0);
+}
+
+void MenuShow::addActors() {
+    for (const ActorDef& def : kActors) {
+        const bool foe = def.side == MoveKind::Left;
+        const float scale = foe ? m_squeeze : 1;
+        Place place = foe ? Place().left(def.sideMargin * scale) : Place().right(def.sideMargin);
+        Figure* actor =
+            m_stage.addChild(filePicture(concat("vorgle/ui/bg/", def.picture, ".png"), scale),
+                             place.bottom(def.bottomMargin));
+        actor->setVisible(false);
+        m_actors.push_back(actor);
+    }
+}
+
+void MenuShow::addHero(const BasWidget& mooring) {
+    m_ship = m_stage.addChild(picture("menuzarn.png"), Place().leftOf(&mooring, -110).bottom());
+    m_ship->setMoveIn(MoveKind::Left, {.duration = 0.6f, .startDelay = 0.5f});
+    m_cry = m_stage.addChild(themedPicture("zarnhelp"), Place().leftOf(&mooring).bottom(140));
+    m_cry->setMoveIn(MoveKind::Left, {.duration = 0.4f, .startDelay = 0.9f});
+    dawn(*m_ship->node(), kHeroDawnSeconds);
+    dawn(*m_cry->node(), kHeroDawnSeconds);
+}
+
+void MenuShow::bringIn(std::size_t turn) {
+    static constexpr Actor kOrder[] = {kSkull, kIron, kMermaid, kFrost, kTree, kOctopus};
+    if (turn == std::size(kOrder)) return startTalking();
+    const ActorDef& def = kActors[kOrder[turn]];
+    Figure* actor = m_actors[kOrder[turn]];
+    actor->setVisible(true);
+    dawn(*actor->node(), kActorDawnSeconds);
+    actor->setMoveIn(def.side, def.entrance, {this, [this, turn] { bringIn(turn + 1); }});
+    if (actor->isAnchored()) actor->moveIn();
+}
+
+// The talk
+
+void MenuShow::startTalking() {
+    say(0);
+    Sprite* taunt = addBubble(kOctopus, "menuword5", 1);
+    taunt->setAnchorPoint(anchor::kBottomLeft);
+    taunt->run(sequence(popUpAndBeRead(), call([taunt] { fadeAway(*taunt, kFadeSeconds); })));
+}
+
+void MenuShow::say(std::size_t line) {
+    static constexpr Actor kSpeakers[] = {kFrost, kTree, kFrost, kTree};
+    if (line == std::size(kSpeakers)) return dismissGods();
+    const Actor speaker = kSpeakers[line];
+    Sprite* bubble = addBubble(speaker, concat("menuword", line + 1), speaker == kTree ? 0.8f : 1);
+    bubble->run(sequence(line == 0 ? delay(0.2f) : nullptr, popUpAndBeRead(),
+                         call(this, [this, bubble, line] {
+                             fadeAway(*bubble, 0.3f);
+                             say(line + 1);
+                         })));
+}
+
+Sprite* MenuShow::addBubble(Actor speaker, const std::string& key, float height) {
+    Node* figure = m_actors[speaker]->node();
+    Sprite* bubble = figure->addChild(Sprite::fromFile("vorgle/ui/bg/menuwordbg.png"));
+    bubble->addChild(themeSprite(key))->setPosition(kWordCenter);
+    bubble->setAnchorPoint(anchor::kBottom);
+    bubble->setPosition(figure->contentSize().at(0.5f, height));
+    bubble->setScale(0.1f);
+    return bubble;
+}
+
+void MenuShow::dismissGods() {
+    for (Actor god : {kTree, kFrost})
+        m_actors[god]->node()->run(sequence(fadeOut(kFadeSeconds), removeSelf()));
+    m_cry->node()->run(sequence(delay(kFadeSeconds), fadeOut(kFadeSeconds),
+                                call(this, &MenuShow::finale), removeSelf()));
+}
+
+// The finale
+
+void MenuShow::finale() {
+    m_onFinale();
+    releaseUnusedPictures();
+    m_blaze->setVisible(true);
+    m_blaze->setMoveIn(MoveKind::Top, {.duration = 0.2f, .startDelay = 1});
+    m_blaze->moveIn();
+    flyInHalf(*m_blaze->node(), "zarnvsvorgle_left.png", anchor::kRight,
+              call(this, &MenuShow::showLogo));
+    flyInHalf(*m_blaze->node(), "zarnvsvorgle_right.png", anchor::kLeft, nullptr);
+}
+
+void MenuShow::showLogo() {
+    Node& blaze = *m_blaze->node();
+    Sprite* logo = blaze.addChild(themeSprite("gamelogo"));
+    logo->setScale(kLogoScale);
+    logo->setPosition(blaze.contentSize().center());
+    addBurst(blaze, logo->position());
+}
+
+void MenuShow::addBurst(Node& parent, Point at) {
+    auto* burst = parent.addChild(make<ParticleSystem>("vorgle/burstpar.plist"), kFrontZ);
+    burst->setPosition(at);
+    burst->setScale(0.8f);
+    burst->setRemoveWhenDone(true);
+}

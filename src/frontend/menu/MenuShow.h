@@ -1,0 +1,46 @@
+// The little play that opens the main menu: the foes close in out of the dark, two help gods talk
+// Zarn's courage up and fade, and then the stage is free for the menu's buttons and the game's
+// name.
+#pragma once
+
+#include <vector>
+
+#include "engine/drawing/Sprite.h"
+#include "ui/Widgets.h"
+
+class MenuShow : public engine::Object {
+public:
+    /// Puts the figures on the stage, whose first layout starts the play. Zarn's ship moors beside
+    /// `mooring`. The listener hears when the talking is over.
+    MenuShow(uilib::BasWidget& stage, const uilib::BasWidget& mooring, float stageWidth,
+             engine::CallBackDef<> onFinale);
+
+    const uilib::BasWidget& ship() const { return *m_ship; }
+
+    /// The sparks of something that has slammed into place.
+    static void addBurst(engine::Node& parent, engine::Point at);
+
+private:
+    using Figure = uilib::BasNodeDelegateWidget;
+    /// In the order of drawing.
+    enum Actor { kSkull, kIron, kMermaid, kOctopus, kTree, kFrost };
+
+    void addActors();
+    void addHero(const uilib::BasWidget& mooring);
+    void bringIn(std::size_t turn);
+    void startTalking();
+    void say(std::size_t line);
+    engine::Sprite* addBubble(Actor speaker, const std::string& key, float height);
+    void dismissGods();
+    void finale();
+    void showLogo();
+
+    uilib::BasWidget& m_stage;
+    engine::CallBackDef<> m_onFinale;
+    /// Below 1 where a narrow window leaves the foes and the name less room beside the sail.
+    float m_squeeze;
+    std::vector<Figure*> m_actors;
+    Figure* m_ship = nullptr;
+    Figure* m_cry = nullptr;
+    Figure* m_blaze = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "frontend/pages/GpInfoWidget.h"
+
+#include "core/Resources.h"
+#include "data/GameResultRecord.h"
+#include "dialogs/Mermaid.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kTitleString = 7;
+/// On the picture that carries the captions.
+constexpr Point kFirstNumber{200, 135};
+constexpr float kRowHeight = 32;
+
+}  // namespace
+
+// The mermaid's greeting takes the place of the opening sound.
+GpInfoWidget::GpInfoWidget(BasWidget* parent)
+    : MenuBoard(parent, kTitleString, EnlargeTitle::InChinese, {.openSound = std::nullopt}) {
+    Node* captions =
+        board()->addChild(themedPicture("gpinfo", 1.5f), Place().at(0.38f, 0.5f))->node();
+    const GameResultRecord& record = *GameResultRecord::getInstance();
+    Point place = kFirstNumber;
+    for (const int number : {record.getSumPoint(), record.getSumKilled(), record.getSumHeadKilled(),
+                             record.getSumGold(), 0 /*STAGE*/}) {
+        Node* label = captions->addChild(make<BitmapLabel>(concat(number), font::kBulletNum));
+        label->setAnchorPoint(anchor::kLeft);
+        label->setPosition(place);
+        place.y -= kRowHeight;
+    }
+    mermaid::add(this, mermaid::Side::Left, mermaid::drawBattleCry(), {.brisk = true});
+}

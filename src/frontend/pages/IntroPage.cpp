@@ -1,0 +1,103 @@
+#include "frontend/pages/IntroPage.h"
+
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "data/GameDataMgr.h"
+#include "dialogs/DoorChange.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+#include "frontend/Backdrops.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kPriority = -1000;
+constexpr int kFrontZ = 100;
+constexpr int kLastPage = static_cast<int>(NpcKind::SirenQueen);
+constexpr float kTurnSeconds = 0.35f;
+
+// On the book's picture.
+constexpr Point kSpineFoot{290, 72};
+constexpr Point kIntroductionCenter{540, 335};
+constexpr Point kFrameCenter{540, 400};
+constexpr Point kDescriptionCenter{560, 190};
+
+}  // namespace
+
+IntroPage::IntroPage(BasWidget* parent) {
+    GameDataMgr::getInstance()->loadTurnPageDirectly();
+    parent->addChild(this, Place().fill());
+    touchPriority = kPriority;
+    setBlockEvent(true);
+    addChild(makeHarbourBackdrop(parent->anchoredSize()), 0);
+
+    Sprite* arrow = Sprite::fromFrame("shopgobutton.png");
+    arrow->setFlipX(true);
+    addChild(nodeButton(arrow, {this, &IntroPage::onGoClicked}), Place().left(20).top(20), kFrontZ);
+    addBook();
+    showText(kIntroductionCenter);
+}
+
+void IntroPage::addBook() {
+    auto* book = addChild(picture("book.png"), Place().right(30).bottom(-18));
+    m_book = book->node();
+    m_prevButton = book->addChild(pictureButton("prevpage.png", {this, [this] { turnPage(-1); }}),
+                                  Place().left(kSpineFoot.x).bottom(90));
+    m_prevButton->setVisible(false);
+    m_nextButton = book->addChild(pictureButton("nextpage.png", {this, [this] { turnPage(1); }}),
+                                  Place().right(4).bottom(100));
+    m_enemyFrame = m_book->addChild(Sprite::fromFrame("npcbg.png"));
+    m_enemyFrame->setPosition(kFrameCenter);
+    m_enemyFrame->setVisible(false);
+}
+
+void IntroPage::turnPage(int step) {
+    if (m_page + step < 1 || m_page + step > kLastPage) return;
+    if (m_page == 0) run(sequence(delay(kTurnSeconds), call([this] { addBookLeftPage(); })));
+    m_page += step;
+
+    BasAnimSprite* leaf = m_book->addChild(animSprite("turnpage"), kFrontZ);
+    leaf->setAnchorPoint(anchor::kBottomRight);
+    leaf->setPosition({m_book->contentSize().width, kSpineFoot.y + 1});
+    leaf->setReverse(step > 0);
+    leaf->playOnceAndRemove();
+    run(sequence(delay(kTurnSeconds / 2), call([this] { onChangePageContext(); })));
+    playThrottled(SoundId::PageTurn);
+}
+
+void IntroPage::addBookLeftPage() {
+    Sprite* page = m_book->addChild(Sprite::fromFrame("bookleftpage.png"));
+    page->setAnchorPoint(anchor::kBottomRight);
+    page->setPosition(kSpineFoot);
+}
+
+void IntroPage::onChangePageContext() {
+    m_prevButton->setVisible(m_page > 1);
+    m_nextButton->setVisible(m_page < kLastPage);
+    clearContent();
+    showText(kDescriptionCenter);
+    m_enemyFrame->setVisible(true);
+    /*FIGURE*/
+}
+
+void IntroPage::showText(Point center) {
+    m_text = m_book->addChild(localizedSprite(concat("vorgle/intro/introtxt", m_page)));
+    m_text->setPosition(center);
+}
+
+void IntroPage::clearContent() {
+    m_book->removeChild(m_text);
+    if (m_figure) m_figure->clearAll();
+    m_enemyFrame->removeChild(m_figure);
+    releaseUnusedPictures();
+}
+
+void IntroPage::onGoClicked() {
+    if (std::exchange(m_closing, true)) return;
+    DoorChange::pass({this, [this] {
+                          clearContent();
+                          removeFromParent();
+                      }});
+}

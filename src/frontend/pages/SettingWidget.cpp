@@ -1,0 +1,30 @@
+#include "frontend/pages/SettingWidget.h"
+
+#include "data/GateMgr.h"
+#include "dialogs/Mermaid.h"
+#include "dialogs/SwitchButton.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kTitleString = 0;
+
+}  // namespace
+
+// The mermaid's greeting takes the place of the opening sound.
+SettingWidget::SettingWidget(BasWidget* parent)
+    : MenuBoard(parent, kTitleString, EnlargeTitle::Always, {.openSound = std::nullopt}) {
+    addSwitch("soundtxt", 0.4f, profile().isSoundOn(),
+              {this, [](bool on) { profile().setSoundOn(on); }});
+    addSwitch("animtxt", 0.55f, profile().getWeather(),
+              {this, [](bool on) { profile().setWeather(on); }});
+    mermaid::add(this, mermaid::Side::Right, mermaid::drawSmallTalk());
+}
+
+void SettingWidget::addSwitch(const std::string& captionKey, float height, bool on,
+                              CallBackDef<bool> onSwitched) {
+    board()->addChild(themedPicture(captionKey), Place().left(150).vertical(height));
+    board()->addChild(make<SwitchButton>(on, std::move(onSwitched)), Place().at(0.7f, height));
+}
