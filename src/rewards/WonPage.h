@@ -22,26 +22,29 @@ public:
 
 private:
     void addGateTitle(const Victory& victory);
-    void addButtons();
+    void addExitButtons();
+    void addSideButtons();
     void addMermaidAndVerdict(const Victory& victory);
     void addWheelButton();
 
     void onMoveInFinished() override;
     void showDiamond();
     void stampGrade();
-    void askForNickname();
-    void checkNickName();
-    void takeNickname();
     void showRankChange(int change);
     /// Below the bottom edge, from where it is to rise.
     engine::Sprite* addNotice(const std::string& key);
+
+    void askForNickname();
+    void checkNickName();
+    void takeNickname();
+    void coverNickname(bool covered);
 
     void onRankClicked();
     void onDrawGiftClicked(const uilib::Click& click);
     void openPopup(ModalDialog* popup);
     void onClosing() override;
 
-    int m_goodPercent = 0;
+    Grade m_grade;
     bool m_arrived = false;
     uilib::BasWidget* m_popupParent = nullptr;
     uilib::BasSpriteButton* m_rankButton = nullptr;

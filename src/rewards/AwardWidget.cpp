@@ -1,0 +1,67 @@
+#include "rewards/AwardWidget.h"
+
+#include "core/SoundMgr.h"
+#include "data/GateMgr.h"
+#include "dialogs/Banners.h"
+#include "dialogs/Mermaid.h"
+#include "engine/base/Strings.h"
+#include "rewards/DailyGift.h"
+#include "rewards/Titles.h"
+
+using namespace engine;
+using namespace uilib;
+
+AwardWidget::AwardWidget(BasWidget* parent, int day)
+    : ModalDialog(parent, {.veil = veil::kGift}),
+      m_day(day),
+      m_drawsLeft(DailyGift::drawsOnDay(day)) {
+    board()->addTitle(title::kDailyGift);
+    board()->addChild(themedPicture("awardinfo"), Place().horizontal(0.5f).bottom(40));
+    addDrawsLeftSign();
+    addBoxes();
+    mermaid::add(this, mermaid::Side::Left, "logincon", {.brisk = true});
+    board()->addRightButton("okbutton", {this, [this] { close(); }});
+}
+
+void AwardWidget::addDrawsLeftSign() {
+    auto* sign =
+        board()->addChild(themedPicture("awardlefttime"), Place().horizontal(0.5f).bottom(370));
+    m_drawsLeftLabel = sign->node()->addChild(make<BitmapLabel>(concat(m_drawsLeft), font::kBig));
+    m_drawsLeftLabel->setPosition({100, 11});
+    m_drawsLeftLabel->setScale(0.35f);
+    m_drawsLeftLabel->setColor({0, 200, 0});
+}
+
+void AwardWidget::addBoxes() {
+    for (const float bottom : {260.0f, 140.0f}) {
+        for (const float horizontal : {0.25f, 0.5f, 0.75f}) {
+            auto* holder = board()->addChild(picture("smallframe.png", 0.8f),
+                                             Place().horizontal(horizontal).bottom(bottom));
+            holder->node()->setVisible(false);
+            holder->addChild(pictureButton("giftbox1.png", {this, &AwardWidget::onButtonClicked}),
+                             Place().centered());
+        }
+    }
+}
+
+void AwardWidget::onButtonClicked(const Click& click) {
+    if (m_giftShow) {
+        m_giftShow->removeFromParent();
+        onShowGiftFinished();
+    }
+    playThrottled(SoundId::Buy);
+    if (m_drawsLeft == 0) return;
+    m_drawsLeftLabel->setText(concat(--m_drawsLeft));
+    click.sender->removeFromParent();
+
+    const DailyGift gift = DailyGift::draw(m_day);
+    gift.credit();
+    profile().setTodayAsLastLogin();
+    m_giftShow = showReward(
+        board(), {board()->nodeSize().width / 2, 220}, Sprite::fromFrame(gift.icon()), gift.amount,
+        {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}});
+}
+
+void AwardWidget::onShowGiftFinished() {
+    if (m_drawsLeft == 0) close();
+}

@@ -1,0 +1,44 @@
+#include "rewards/ListPage.h"
+
+#include "ui/layout/Stretch.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr float kRowHeight = 50;
+/// How far the arrow reaches over the board.
+constexpr float kArrowOverlap = 40;
+
+}  // namespace
+
+ListPage::ListPage(BasWidget* parent, int titleId, Arrow arrow)
+    : ModalDialog(parent, {.board = "vorgle/bg/nullpage.png"}) {
+    board()->addTitle(titleId);
+
+    Sprite* face = Sprite::fromFrame("shopgobutton.png");
+    face->setFlipX(arrow == Arrow::Left);
+    Place place = arrow == Arrow::Left ? Place().leftOf(board(), -kArrowOverlap)
+                                       : Place().rightOf(board(), -kArrowOverlap);
+    board()->addChild(nodeButton(face, {this, [this] { close(); }}), place.bottom(5));
+
+    m_list =
+        board()->addChild(make<VerScrollWidget>(), Place().left(50).top(75).right(50).bottom(20));
+    m_list->setGap(0);
+}
+
+BasWidget* ListPage::addRow(float width) {
+    const Size size{width, kRowHeight};
+    Node* row = make<Node>();
+    row->setContentSize(size);
+    if (m_list->items().size() % 2 == 0) {
+        Sprite* stripe = row->addChild(Sprite::fromFrame("achitembg.png"));
+        pin(*stripe, anchor::kCenter, fitTo(*stripe, size));
+    }
+    return m_list->addFixedSizeWidget(make<FSizeNodeDelegate>(row));
+}
+
+void ListPage::adjustCurrScrollRate(float rate) {
+    m_list->scrollToPercent(1 - rate, true);
+}

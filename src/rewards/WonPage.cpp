@@ -1,0 +1,219 @@
+#include "rewards/WonPage.h"
+
+#include "core/NodeShake.h"
+#include "core/SoundMgr.h"
+#include "core/SysHelper.h"
+#include "data/GameResultRecord.h"
+#include "data/GateMgr.h"
+#include "dialogs/Banners.h"
+#include "dialogs/Mermaid.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+#include "rewards/ResultPanel.h"
+#include "rewards/Sparkles.h"
+#include "rewards/Titles.h"
+#include "rewards/ranking/Names.h"
+#include "rewards/ranking/NicknameField.h"
+#include "rewards/ranking/RankWidget.h"
+#include "rewards/ranking/WorldRanking.h"
+#include "rewards/wheel/DrawGiftWidget.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kWinsForWheel = 3;
+constexpr char kNicknameTimer[] = "checkNickName";
+constexpr int kNoticeZ = 2;
+constexpr int kPopupZ = 3;
+constexpr float kNoticeRise = 30;
+
+Action riseIntoView(float seconds, float height) {
+    return together(fadeIn(seconds), moveBy(seconds, {0, height}));
+}
+
+Action showBriefly(float height, float hold) {
+    return sequence(riseIntoView(0.5f, height), delay(hold), fadeOut(0.5f), removeSelf());
+}
+
+}  // namespace
+
+WonPage::WonPage(BasWidget* parent, const Victory& victory)
+    : ModalDialog(parent, {.moveIn = {.duration = 1}, .openSound = std::nullopt}),
+      m_grade(Grade::of(GameResultRecord::getInstance()->getRoundGoodPercent())) {
+    SoundMgr::getInstance()->stopSoundBg();
+    playVoice(SoundId::Victory);
+    scheduleOnce("playWonSound", 1, [] { playVoice(SoundId::Cheer); });
+    schedule("updateStar", {.interval = 1.5f},
+             [this] { addSparkles(board(), board()->nodeSize()); });
+    if (victory.mode == GameMode::Story) profile().setGateStar(victory.number, m_grade.stars);
+
+    board()->addTitle(title::kVictory, EnlargeTitle::Always);
+    board()->addChild(make<ResultPanel>(*GameResultRecord::getInstance()),
+                      Place().horizontal(0.5f).bottom(120));
+    addGateTitle(victory);
+    addExitButtons();
+    addSideButtons();
+    addMermaidAndVerdict(victory);
+    if (profile().getSeqWonNum() >= kWinsForWheel) addWheelButton();
+    m_popupParent = addChild(make<BasWidget>(), Place().fill(), kPopupZ);
+}
+
+// Building
+
+void WonPage::addGateTitle(const Victory& victory) {
+    const bool story = victory.mode == GameMode::Story;
+    Sprite* words = localizedSprite(story ? "vorgle/bg/wontitle" : "vorgle/bg/endtitle");
+    board()->node()->addChild(words)->setPosition({board()->nodeSize().width * 0.51f, 360});
+
+    auto* number = words->addChild(make<BitmapLabel>(concat(victory.number), font::kBig));
+    number->setPosition(story ? Point{114, 73} : Point{160, 77});
+    number->setScale(0.55f);
+    number->setRotation(-8);
+    number->setColor({86, 160, 35});
+}
+
+void WonPage::addExitButtons() {
+    const auto add = [this](const char* frame, WonPageExit exit, Place place) {
+        const ClickCB leave{this, [this, exit] { closeBehindDoor(exit); }};
+        board()->addChild(pictureButton(frame, leave, HangingBoard::kButtonScale),
+                          place.bottom(HangingBoard::kButtonBottom));
+    };
+    add("nextbutton.png", WonPageExit::NextGate, Place().right(HangingBoard::kButtonSide));
+    add("backbutton.png", WonPageExit::Map, Place().horizontal(0.5f));
+    add("npcbutton.png", WonPageExit::EnemyBook, Place().left(HangingBoard::kButtonSide));
+}
+
+void WonPage::addSideButtons() {
+    auto* face = make<BitmapLabel>(langString(title::kRanking), font::kTitle);
+    m_rankButton =
+        board()->addChild(nodeButton(face, {this, &WonPage::onRankClicked}, isChinese() ? 1 : 0.8f),
+                          Place().at(0.81f, 0.61f));
+    const ClickCB rate{this, [] { SysHelper::getInstance()->linkToGameScore(); }};
+    board()->addChild(themedButton("scoreme", rate), Place().at(0.19f, 0.61f));
+}
+
+void WonPage::addMermaidAndVerdict(const Victory& victory) {
+    const mermaid::Side side = mermaid::drawSide();
+    mermaid::add(this, side, mermaid::drawSmallTalk(4), {.silent = true});
+
+    const bool onTheRight = side == mermaid::Side::Left;
+    Sprite* verdict = themeSprite(m_grade.verdictKey(victory));
+    if (onTheRight) verdict->setRotation(60);
+    Place place = onTheRight ? Place().right(130) : Place().left(50);
+    board()
+        ->addChild(wrap(verdict), place.vertical(0.25f))
+        ->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
+}
+
+void WonPage::addWheelButton() {
+    auto* button = addChild(themedButton("drawgift", {this, &WonPage::onDrawGiftClicked}),
+                            Place().right(10).top(20));
+    button->setMoveIn(MoveKind::Top, {.duration = 0.2f, .startDelay = 0.8f});
+    button->face()->run(sequence(delay(1), scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)));
+}
+
+// Once the page is in place
+
+void WonPage::onMoveInFinished() {
+    // Every layout of the parent moves the page in again.
+    if (std::exchange(m_arrived, true)) return;
+    showDiamond();
+    stampGrade();
+    if (profile().getUserNick().empty()) askForNickname();
+    if (SysHelper::getInstance()->hasNetwork()) showRankChange(ranking::getRankChange());
+    if (randomBelow(100) >= 50) addNotice("sendthewtip")->run(riseIntoView(0.8f, kNoticeRise));
+}
+
+// The battle has paid it already.
+void WonPage::showDiamond() {
+    Sprite* diamond = Sprite::fromFrame("coin.png");
+    diamond->setScale(1.5f);
+    showReward(board(), board()->nodeSize().center(), diamond, 1,
+               {.riseSeconds = 1.5f, .foldedScale = 0});
+}
+
+void WonPage::stampGrade() {
+    const int bonus = m_grade.thewBonus(profile().getCurrThew());
+    if (bonus > 0) profile().addCurrThew(bonus);
+
+    Sprite* medal = Sprite::fromFrame(concat("level", m_grade.medal, ".png"));
+    board()->addChild(medal, TouchNode::kChildZ)->setPosition({570, 335});
+    medal->setScale(10);
+    medal->run(sequence(scaleTo(0.5f, 1), NodeShake::create(0.3f, 5)));
+
+    Sprite* stars = medal->addChild(Sprite::fromFrame(concat("star", m_grade.stars, ".png")));
+    stars->setAnchorPoint(anchor::kTop);
+    stars->setPosition({medal->contentSize().width / 2, -5});
+}
+
+void WonPage::showRankChange(int change) {
+    if (change == 0) return;
+    Sprite* arrow = addNotice(change > 0 ? "rankup" : "rankdown");
+    arrow->run(showBriefly(125, 2));
+    auto* places =
+        arrow->addChild(make<TrueTypeLabel>(concat(std::abs(change)), font::kDefault, 18));
+    places->setColor(color::kRed);
+    places->setPosition({88, 10});
+    places->run(sequence(fadeIn(0.5f), delay(2), fadeOut(0.5f)));
+}
+
+Sprite* WonPage::addNotice(const std::string& key) {
+    Sprite* notice = addChild(themeSprite(key), kNoticeZ);
+    notice->setAnchorPoint(anchor::kTop);
+    notice->setPosition(anchoredSize().at(0.5f, 0));
+    return notice;
+}
+
+// The nickname
+
+void WonPage::askForNickname() {
+    const Node* face = m_rankButton->face();
+    m_nickField = m_rankButton->addChild(make<NicknameField>());
+    m_nickField->setPosition(face->position() + Point{0, face->contentSize().height + 5});
+    m_nickField->setCovered(!m_popupParent->uiChildren().empty());
+    schedule(kNicknameTimer, {.interval = 0.2f, .delay = 2}, [this] { checkNickName(); });
+}
+
+void WonPage::checkNickName() {
+    if (!m_nickField->isEditing()) takeNickname();
+}
+
+void WonPage::takeNickname() {
+    if (!m_nickField || !m_nickField->hasName()) return;
+    if (!ranking::isValidNick(m_nickField->getText())) return m_nickField->setInvalidText();
+    profile().setUserNick(m_nickField->getText());
+    m_nickField->removeFromParent();
+    unschedule(kNicknameTimer);
+}
+
+// The pages on top of this one
+
+void WonPage::onRankClicked() {
+    takeNickname();
+    if (SysHelper::getInstance()->hasNetwork()) {
+        openPopup(make<RankWidget>(m_popupParent));
+    } else {
+        addNotice("nonetwork")->run(showBriefly(kNoticeRise, 1));
+    }
+}
+
+void WonPage::onDrawGiftClicked(const Click& click) {
+    click.sender->setVisible(false);
+    openPopup(make<DrawGiftWidget>(m_popupParent));
+}
+
+void WonPage::openPopup(ModalDialog* popup) {
+    coverNickname(true);
+    popup->setCloseListener({this, [this] { coverNickname(false); }});
+    popup->show();
+}
+
+void WonPage::onClosing() {
+    coverNickname(true);
+}
+
+void WonPage::coverNickname(bool covered) {
+    if (m_nickField) m_nickField->setCovered(covered);
+}

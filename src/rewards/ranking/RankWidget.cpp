@@ -1,0 +1,82 @@
+#include "rewards/ranking/RankWidget.h"
+
+#include "core/Resources.h"
+#include "data/GateMgr.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+#include "engine/text/TrueTypeLabel.h"
+#include "rewards/Titles.h"
+#include "rewards/ranking/Names.h"
+#include "rewards/ranking/WorldRanking.h"
+
+using namespace engine;
+using namespace uilib;
+
+struct RankWidget::Colors {
+    Color rank;
+    Color name;
+    Color score;
+};
+
+namespace {
+
+constexpr float kRowWidth = 600;
+constexpr int kMedalRanks = 3;
+constexpr float kNameLeft = 120;
+constexpr float kScoreLeft = 380;
+constexpr float kColumnGap = 10;
+constexpr float kTextSize = 36;
+constexpr float kScoreSize = 32;
+constexpr Color kPlayerColor{200, 0, 0};
+
+/// Shrunk where it would be wider than its column.
+BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, float width) {
+    auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
+    label->setColor(color);
+    return wrap(label, width / std::max(width, label->contentSize().width));
+}
+
+std::string nameOf(const ranking::Entry& entry) {
+    const auto names = ranking::playerNames();
+    return entry.name >= 0 && entry.name < std::ssize(names) ? std::string(names[entry.name]) : "";
+}
+
+}  // namespace
+
+RankWidget::RankWidget(BasWidget* parent) : ListPage(parent, title::kRanking, Arrow::Left) {
+    const int playerRank = profile().getUserRank();
+    int rank = 0;
+    for (const ranking::Entry& entry : ranking::topTen()) {
+        if (++rank == playerRank) {
+            addPlayerRow();
+        } else {
+            addRankRow(rank, nameOf(entry), entry.score,
+                       {color::kBlack, {128, 0, 0}, {64, 53, 38}});
+        }
+    }
+    if (playerRank > rank) addPlayerRow();
+}
+
+void RankWidget::addPlayerRow() {
+    addRankRow(profile().getUserRank(), profile().getUserNick(), profile().getUserPoint(),
+               {kPlayerColor, kPlayerColor, kPlayerColor})
+        ->run(repeatForever(sequence(scaleTo(0.3f, 1.02f), scaleTo(0.3f, 0.95f))));
+}
+
+BasWidget* RankWidget::addRankRow(int rank, const std::string& name, int score,
+                                  const Colors& colors) {
+    BasWidget* row = addRow(kRowWidth);
+    row->addChild(rank <= kMedalRanks
+                      ? picture(concat("level", rank, ".png"))
+                      : cell(concat(rank), kTextSize, colors.rank, kNameLeft - 2 * kColumnGap),
+                  Place().at(0.1f, 0.5f));
+    row->addChild(cell(name, kTextSize, colors.name, kScoreLeft - kNameLeft - kColumnGap),
+                  Place().left(kNameLeft).vertical(0.5f));
+
+    auto* caption = cell(isChinese() ? "得分:" : "Score:", kTextSize, {0, 200, 0}, kRowWidth);
+    row->addChild(caption, Place().left(kScoreLeft).vertical(0.5f));
+    const float room = kRowWidth - kScoreLeft - caption->nodeSize().width - 2 * kColumnGap;
+    row->addChild(cell(concat(score), kScoreSize, colors.score, room),
+                  Place().rightOf(caption, kColumnGap).vertical(0.5f));
+    return row;
+}

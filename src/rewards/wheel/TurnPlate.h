@@ -1,0 +1,32 @@
+// The wheel itself: a rim of fifteen wedges, every third of which wins, an inner disc that turns
+// the other way for show, and a fixed pointer. Its box takes the swipe that sets it going.
+#pragma once
+
+#include "engine/drawing/Sprite.h"
+#include "ui/BasWidget.h"
+
+struct Swipe {
+    /// In view pixels.
+    float length = 0;
+    bool leftwards = false;
+};
+
+class TurnPlate : public uilib::BasWidget {
+public:
+    /// Every release counts as a swipe, however short.
+    explicit TurnPlate(engine::CallBackDef<Swipe> onSwiped);
+
+    /// Whether the pointer is on a winning wedge when the rim is turned this far.
+    static bool winsAt(float degrees);
+
+    /// A longer swipe spins further and for longer. `onStopped` hears whether the spin won.
+    void spin(Swipe swipe, engine::CallBackDef<bool> onStopped);
+
+private:
+    engine::Sprite* addLayer(const std::string& frame);
+    void touchReleaseEvent(const engine::Touch& touch) override;
+
+    engine::CallBackDef<Swipe> m_onSwiped;
+    engine::Sprite* m_rim = nullptr;
+    engine::Sprite* m_disc = nullptr;
+};
