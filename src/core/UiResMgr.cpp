@@ -68,6 +68,11 @@ void UiResMgr::loadFrameAnimation(const LoadAnimInfo& info) {
     m_registrations.emplace(info.name, info);
 }
 
+void UiResMgr::unloadFrameAnimation(const std::string& name) {
+    m_built.erase(name);
+    animations().remove(name);
+}
+
 bool UiResMgr::checkPngLoaded(const std::string& sheetPicture) {
     Sheet* sheet = findValue(m_sheets, sheetPicture);
     if (!sheet) {

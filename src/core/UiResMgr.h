@@ -45,6 +45,8 @@ public:
 
     /// Registers an animation. The first registration of a name stays.
     void loadFrameAnimation(const LoadAnimInfo& info);
+    /// Lets go of its frames. It stays registered, and is built again on its next request.
+    void unloadFrameAnimation(const std::string& name);
     /// Adds a registered sheet that has not been added yet; false for an unknown one.
     bool checkPngLoaded(const std::string& sheetPicture);
     /// Null, and noted as missing, when the name was never registered.

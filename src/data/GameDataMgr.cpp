@@ -117,6 +117,13 @@ void GameDataMgr::loadTurnPageDirectly() {
     loadSheetNow(sheets::turnPage());
 }
 
+void GameDataMgr::unloadTurnPage() {
+    const SheetDef& sheet = sheets::turnPage();
+    for (const std::string& name : sheet.animations)
+        UiResMgr::getInstance()->unloadFrameAnimation(name);
+    spriteFrames().removeSheet(sheet.plist());
+}
+
 Sprite* GameDataMgr::loadSpriteByTexture(const std::string& path, std::optional<Rect> part) {
     const TexturePtr texture = textures().load(path);
     if (!texture) return nullptr;

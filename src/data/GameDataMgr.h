@@ -35,8 +35,9 @@ public:
     /// Whether every resource item has been started and has arrived.
     bool isLoadingWeaponFinished() const { return m_resourceQueue.empty() && m_loadsInFlight == 0; }
 
-    /// The enemy book's sheet, which is loaded only when the book opens.
+    /// The enemy book's sheet, which is loaded only while the book is open.
     void loadTurnPageDirectly();
+    void unloadTurnPage();
     /// Null when the picture cannot be read.
     static engine::Sprite* loadSpriteByTexture(const std::string& path,
                                                std::optional<engine::Rect> part = {});

@@ -4,6 +4,7 @@
 #include "core/SoundMgr.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Director.h"
 #include "ui/Widgets.h"
 
 using namespace engine;
@@ -16,12 +17,22 @@ constexpr int kRightSidePercent = 60;
 constexpr int kSmallTalkCount = 3;
 constexpr Point kSpeechCenter{85, 85};
 
+/// From 0 in a 16:9 view to 1 in a 4:3 one, where she and her bubble move out to the edge to keep
+/// clear of the board's title and content.
+float narrowness() {
+    constexpr float kWide = 16.0f / 9;
+    constexpr float kNarrow = 4.0f / 3;
+    return std::clamp((kWide - viewSize().width / viewSize().height) / (kWide - kNarrow), 0.0f,
+                      1.0f);
+}
+
 // Both pictures are drawn for the right side.
 
 void addFigure(BasWidget* dialog, bool left, const Style& style) {
     Sprite* figure = Sprite::fromFrame("mermaid.png");
     figure->setFlipX(left);
-    Place place = left ? Place().left(style.inset) : Place().right(40 + style.inset);
+    Place place = left ? Place().left(style.inset - 12 * narrowness())
+                       : Place().right(style.inset + 40 * (1 - narrowness()));
     dialog->addChild(wrap(figure), place.vertical(0.5f))
         ->setMoveIn(left ? MoveKind::Left : MoveKind::Right,
                     {.duration = style.brisk ? 0.2f : 0.5f, .startDelay = 0.5f});
@@ -31,7 +42,8 @@ void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
-    Place place = left ? Place().left(100) : Place().right(140);
+    Place place =
+        left ? Place().left(100 - 65 * narrowness()) : Place().right(140 - 95 * narrowness());
     dialog->addChild(wrap(bubble), place.top())
         ->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
 }

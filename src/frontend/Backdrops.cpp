@@ -1,8 +1,8 @@
 #include "frontend/Backdrops.h"
 
-#include "engine/drawing/Sprite.h"
 #include "engine/drawing/TileMap.h"
 #include "engine/scene/Director.h"
+#include "frontend/Painting.h"
 
 using namespace engine;
 
@@ -24,5 +24,5 @@ Node* makeSeaBackdrop() {
 }
 
 Node* makeHarbourBackdrop(Size page) {
-    return covering(Sprite::fromFile("vorgle/bg/bg0.jpg"), page);
+    return covering(make<Painting>("vorgle/bg/bg0.jpg"), page);
 }

@@ -11,6 +11,9 @@
 #include "frontend/pages/HelpPage.h"
 #include "frontend/pages/IntroPage.h"
 #include "frontend/pages/SettingWidget.h"
+#include "rewards/AchieveWidget.h"
+#include "rewards/AwardWidget.h"
+#include "shop/ShopPage.h"
 
 using namespace engine;
 using namespace uilib;
@@ -39,6 +42,7 @@ EntryLayer::EntryLayer() {
     addScreens();
     addPopupLayer();
     setKeysEnabled(true);
+    scheduleUpdate();
     schedule("load", {.interval = 1, .delay = kLoadingDelay}, [this] { loadGameData(); });
     scheduleOnce("top up", kTopUpDelay, [this] { checkDailyReward(); });
 }
@@ -69,6 +73,16 @@ void EntryLayer::addPopupLayer() {
 
 // Timers
 
+// The other screens are opaque, so behind them the menu is neither drawn nor kept in memory.
+void EntryLayer::update(float) {
+    const bool uncovered =
+        rootWidget()->isVisible() && !m_map->isVisible() && m_pages->uiChildren().empty();
+    if (uncovered == m_panel->isVisible()) return;
+    m_panel->setVisible(uncovered);
+    removeChild(m_sea);
+    if (uncovered) m_sea = addChild(makeSeaBackdrop());
+}
+
 void EntryLayer::loadGameData() {
     GameDataMgr& preloader = *GameDataMgr::getInstance();
     if (!preloader.isLoadingFinished()) return preloader.loadOneData();
@@ -87,8 +101,7 @@ void EntryLayer::checkDailyReward() {
 // The menu's buttons
 
 bool EntryLayer::isMenuInFront() const {
-    return rootWidget()->isVisible() && !m_map->isVisible() && m_pages->uiChildren().empty() &&
-           m_popups->uiChildren().empty();
+    return m_panel->isVisible() && m_popups->uiChildren().empty();
 }
 
 void EntryLayer::onChosen(MenuChoice choice) {
@@ -97,8 +110,9 @@ void EntryLayer::onChosen(MenuChoice choice) {
     switch (choice) {
         case MenuChoice::Story: return onStoryModeClicked();
         case MenuChoice::Endless: return onEndlessModeClicked();
-        case MenuChoice::DailyGift: return showDailyGift();
-        case MenuChoice::Achievements: return showAchievements();
+        case MenuChoice::DailyGift:
+            return make<AwardWidget>(m_popups, profile().getCurrDay())->show();
+        case MenuChoice::Achievements: return make<AchieveWidget>(m_popups)->show();
         case MenuChoice::Settings: return make<SettingWidget>(m_popups)->show();
         case MenuChoice::Help: return make<HelpPage>(m_popups)->show();
         case MenuChoice::Shop: return goToShop();
@@ -125,10 +139,6 @@ void EntryLayer::onEndlessModeClicked() {
         goToShop();
     } /*ENDLESS*/
 }
-
-void EntryLayer::showDailyGift() {}
-
-void EntryLayer::showAchievements() {}
 
 void EntryLayer::quit() {
     profile().saveUserInfo();
@@ -159,7 +169,13 @@ void EntryLayer::goToShop() {
     DoorChange::pass({this, [this] { openShop(m_pages); }});
 }
 
-void EntryLayer::openShop(BasWidget*) {}
+void EntryLayer::openShop(BasWidget* parent) {
+    auto* shop = make<ShopPage>(parent);
+    shop->setDoorParent(m_popups);
+    shop->setOwner({.onBackToMenu = {this, &EntryLayer::backMenuClicked},
+                    .onGo = {this, &EntryLayer::onShopGoClicked}});
+    shop->show();
+}
 
 void EntryLayer::onShopGoClicked() {
     if (m_map->isVisible()) return;

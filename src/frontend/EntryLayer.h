@@ -11,6 +11,7 @@ class EntryLayer : public BasUiNode {
 public:
     EntryLayer();
 
+    void update(float seconds) override;
     void onBackKey() override;
 
 private:
@@ -24,8 +25,6 @@ private:
     void onChosen(MenuChoice choice);
     void onStoryModeClicked();
     void onEndlessModeClicked();
-    void showDailyGift();
-    void showAchievements();
     void quit();
 
     void showMap();
@@ -35,7 +34,7 @@ private:
     void onShopGoClicked();
     void openEnemyBook();
 
-    engine::Node* m_sea = nullptr;
+    engine::Weak<engine::Node> m_sea;
     MenuPanel* m_panel = nullptr;
     LevelMap* m_map = nullptr;
     uilib::BasWidget* m_pages = nullptr;

@@ -29,6 +29,7 @@ class AnimationCache {
 public:
     /// Replaces any animation of that name.
     void add(const std::string& name, AnimationPtr animation);
+    void remove(const std::string& name) { m_animations.erase(name); }
     /// Null, quietly, when there is no such animation.
     AnimationPtr find(const std::string& name) const;
 

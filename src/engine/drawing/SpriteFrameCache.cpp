@@ -27,9 +27,16 @@ void SpriteFrameCache::addSheet(const std::string& plistPath, TexturePtr texture
     if (!texture || m_sheets.contains(plistPath)) return;
     const std::optional<PropertyList> sheet = PropertyList::read(plistPath);
     if (!sheet) return reportMissing("sheet", plistPath);
-    m_sheets.insert(plistPath);
+    m_sheets.emplace(plistPath, texture);
     for (const PropertyList& entry : (*sheet)["frames"].entries)
         m_frames.try_emplace(entry.key, std::make_shared<SpriteFrame>(readFrame(entry, texture)));
+}
+
+void SpriteFrameCache::removeSheet(const std::string& plistPath) {
+    const auto sheet = m_sheets.extract(plistPath);
+    if (!sheet) return;
+    std::erase_if(m_frames,
+                  [&](const auto& entry) { return entry.second->texture == sheet.mapped(); });
 }
 
 SpriteFramePtr SpriteFrameCache::find(const std::string& name) const {

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/Instance.h"
 #include "engine/drawing/SpriteFrame.h"
@@ -15,11 +14,13 @@ public:
     /// Adding a sheet twice is harmless.
     void addSheet(const std::string& plistPath, const std::string& picturePath);
     void addSheet(const std::string& plistPath, TexturePtr texture);
+    /// Sprites and animations that hold its frames keep them.
+    void removeSheet(const std::string& plistPath);
     /// Null, quietly, when there is no such frame.
     SpriteFramePtr find(const std::string& name) const;
 
 private:
-    std::unordered_set<std::string> m_sheets;
+    std::unordered_map<std::string, TexturePtr> m_sheets;
     std::unordered_map<std::string, SpriteFramePtr> m_frames;
 };
 

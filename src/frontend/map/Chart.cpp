@@ -32,10 +32,10 @@ void startWhirl(Sprite& whirl) {
 
 }  // namespace
 
-Chart::Chart(int page) : m_openWater(kOddOpenWater) {
-    const bool even = page % 2 == 0;
-    if (even) m_openWater = kEvenOpenWater;
-    setFile(even ? "vorgle/gate/gate2.png" : "vorgle/gate/gate1.png");
+Chart::Chart(int page)
+    : Painting(page % 2 == 0 ? "vorgle/gate/gate2.png" : "vorgle/gate/gate1.png"),
+      m_openWater(kOddOpenWater) {
+    if (page % 2 == 0) m_openWater = kEvenOpenWater;
     setColor({200, 200, 200});
     setOpacity(200);
 }

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/drawing/Sprite.h"
+#include "frontend/Painting.h"
 
-class Chart : public engine::Sprite {
+class Chart : public Painting {
 public:
     /// Odd and even pages have a chart each.
     explicit Chart(int page);

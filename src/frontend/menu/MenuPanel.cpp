@@ -4,6 +4,7 @@
 #include "core/SysHelper.h"
 #include "engine/action/Actions.h"
 #include "engine/text/TrueTypeLabel.h"
+#include "frontend/Painting.h"
 
 using namespace engine;
 using namespace uilib;
@@ -60,7 +61,7 @@ BasSpriteButton* MenuPanel::makeButton(const std::string& key, MenuChoice choice
 }
 
 void MenuPanel::addSail() {
-    auto* sail = filePicture("vorgle/ui/bg/menuflag.png");
+    auto* sail = wrap(make<Painting>("vorgle/ui/bg/menuflag.png"));
     sail->node()->setRotation(kSailTilt);
     const std::string& ship = m_show->ship().name();
     m_sail = addChild(sail, Place().left(ship, LEFT, -25).bottom(ship, BOTTOM, 70));

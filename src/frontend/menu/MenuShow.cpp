@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/ParticleSystem.h"
+#include "frontend/Painting.h"
 
 using namespace engine;
 using namespace uilib;
@@ -15,17 +16,18 @@ struct ActorDef {
     /// The foes stand on the left, the gods on the right.
     MoveKind side;
     float sideMargin;
+    float narrowSideMargin;
     float bottomMargin;
     MoveTiming entrance;
 };
 
 constexpr ActorDef kActors[] = {
-    {"menuskull", MoveKind::Left, 250, 180, {.duration = 0.4f, .startDelay = 0.7f}},
-    {"menuiron", MoveKind::Left, -60, 120, {.duration = 0.2f}},
-    {"menumermaid", MoveKind::Left, 0, 10, {.duration = 0.3f}},
-    {"menuoctpus", MoveKind::Left, 100, 10, {.duration = 0.35f, .startDelay = 0.5f}},
-    {"menutree", MoveKind::Right, -50, 140, {.duration = 0.2f}},
-    {"menufrost", MoveKind::Right, 170, 100, {.duration = 0.3f}},
+    {"menuskull", MoveKind::Left, 250, 100, 180, {.duration = 0.4f, .startDelay = 0.7f}},
+    {"menuiron", MoveKind::Left, -60, -70, 120, {.duration = 0.2f}},
+    {"menumermaid", MoveKind::Left, 0, -6, 10, {.duration = 0.3f}},
+    {"menuoctpus", MoveKind::Left, 100, 56, 10, {.duration = 0.35f, .startDelay = 0.5f}},
+    {"menutree", MoveKind::Right, -50, -50, 140, {.duration = 0.2f}},
+    {"menufrost", MoveKind::Right, 170, 170, 100, {.duration = 0.3f}},
 };
 
 constexpr int kFrontZ = 100;
@@ -37,9 +39,13 @@ constexpr float kBlazeScale = 1.5f;
 constexpr float kLogoScale = 0.9f;
 constexpr float kLogoRunUp = 700;
 
-/// The ship and the start button take this much of the stage, and the foes would like this much.
-constexpr float kShipSideWidth = 420;
-constexpr float kFoesWidth = 450;
+// Between these widths the foes and the name shrink, and the ship moves over, so that the sail does
+// not hide them.
+constexpr float kWideStage = 960;
+constexpr float kNarrowStage = 733;
+constexpr float kNarrowFoeScale = 0.68f;
+constexpr float kNarrowBlazeScale = 1.2f;
+constexpr float kNarrowShipShift = 58;
 
 void dawn(Node& figure, float seconds) {
     figure.setColor(color::kBlack);
@@ -73,13 +79,14 @@ MenuShow::MenuShow(BasWidget& stage, const BasWidget& mooring, float stageWidth,
                    CallBackDef<> onFinale)
     : m_stage(stage),
       m_onFinale(std::move(onFinale)),
-      m_squeeze(std::clamp((stageWidth - kShipSideWidth) / kFoesWidth, 0.5f, 1.0f)) {
-    stage.addChild(filePicture("vorgle/ui/bg/menucloud.png", m_squeeze), Place().left().bottom(),
-                   kFrontZ);
+      m_narrowness(
+          std::clamp((kWideStage - stageWidth) / (kWideStage - kNarrowStage), 0.0f, 1.0f)) {
+    stage.addChild(wrap(make<Painting>("vorgle/ui/bg/menucloud.png"), fit(1, kNarrowFoeScale)),
+                   Place().left().bottom(), kFrontZ);
     addActors();
     addHero(mooring);
-    m_blaze = stage.addChild(picture("firebg.png", kBlazeScale * m_squeeze), Place().left().top(),
-                             kFrontZ);
+    m_blaze = stage.addChild(picture("firebg.png", fit(kBlazeScale, kNarrowBlazeScale)),
+                             Place().left().top(), kFrontZ);
     m_blaze->node()->setColor({160, 160, 160});
     m_blaze->setVisible(false);
     bringIn(0);
@@ -88,20 +95,23 @@ MenuShow::MenuShow(BasWidget& stage, const BasWidget& mooring, float stageWidth,
 void MenuShow::addActors() {
     for (const ActorDef& def : kActors) {
         const bool foe = def.side == MoveKind::Left;
-        const float scale = foe ? m_squeeze : 1;
-        Place place = foe ? Place().left(def.sideMargin * scale) : Place().right(def.sideMargin);
-        Figure* actor =
-            m_stage.addChild(filePicture(concat("vorgle/ui/bg/", def.picture, ".png"), scale),
-                             place.bottom(def.bottomMargin));
+        const float margin = fit(def.sideMargin, def.narrowSideMargin);
+        Place place = foe ? Place().left(margin) : Place().right(margin);
+        auto* figure = make<Painting>(concat("vorgle/ui/bg/", def.picture, ".png"));
+        Figure* actor = m_stage.addChild(wrap(figure, foe ? fit(1, kNarrowFoeScale) : 1),
+                                         place.bottom(def.bottomMargin));
         actor->setVisible(false);
         m_actors.push_back(actor);
     }
 }
 
 void MenuShow::addHero(const BasWidget& mooring) {
-    m_ship = m_stage.addChild(picture("menuzarn.png"), Place().leftOf(&mooring, -110).bottom());
+    const float shift = fit(0, kNarrowShipShift);
+    m_ship =
+        m_stage.addChild(picture("menuzarn.png"), Place().leftOf(&mooring, -110 - shift).bottom());
     m_ship->setMoveIn(MoveKind::Left, {.duration = 0.6f, .startDelay = 0.5f});
-    m_cry = m_stage.addChild(themedPicture("zarnhelp"), Place().leftOf(&mooring).bottom(140));
+    m_cry =
+        m_stage.addChild(themedPicture("zarnhelp"), Place().leftOf(&mooring, -shift).bottom(140));
     m_cry->setMoveIn(MoveKind::Left, {.duration = 0.4f, .startDelay = 0.9f});
     dawn(*m_ship->node(), kHeroDawnSeconds);
     dawn(*m_cry->node(), kHeroDawnSeconds);

@@ -25,6 +25,7 @@ private:
     /// In the order of drawing.
     enum Actor { kSkull, kIron, kMermaid, kOctopus, kTree, kFrost };
 
+    float fit(float wide, float narrow) const { return std::lerp(wide, narrow, m_narrowness); }
     void addActors();
     void addHero(const uilib::BasWidget& mooring);
     void bringIn(std::size_t turn);
@@ -37,8 +38,8 @@ private:
 
     uilib::BasWidget& m_stage;
     engine::CallBackDef<> m_onFinale;
-    /// Below 1 where a narrow window leaves the foes and the name less room beside the sail.
-    float m_squeeze;
+    /// From 0 on a wide stage to 1 on a narrow one.
+    float m_narrowness;
     std::vector<Figure*> m_actors;
     Figure* m_ship = nullptr;
     Figure* m_cry = nullptr;

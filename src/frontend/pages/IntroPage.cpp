@@ -99,5 +99,6 @@ void IntroPage::onGoClicked() {
     DoorChange::pass({this, [this] {
                           clearContent();
                           removeFromParent();
+                          GameDataMgr::getInstance()->unloadTurnPage();
                       }});
 }

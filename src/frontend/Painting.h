@@ -1,0 +1,20 @@
+// A large picture file that takes up memory only while it shows. The menu and the map live for the
+// whole run, and the battle needs the room.
+#pragma once
+
+#include <string>
+
+#include "engine/drawing/Sprite.h"
+
+class Painting : public engine::Sprite {
+public:
+    explicit Painting(std::string path);
+
+    void update(float seconds) override;
+
+private:
+    bool isShown() const;
+
+    std::string m_path;
+    bool m_loaded = true;
+};
