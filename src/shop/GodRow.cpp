@@ -45,8 +45,10 @@ constexpr Words kSeconds{" Sec", "秒"};
 constexpr Words kTargets{" Targets:", " 攻击目标:"};
 constexpr Words kMaxLevel{"Max-Level", "满级"};
 
-constexpr Color kDescriptionColor{0, 200, 0};
+constexpr Color kDescriptionColor{0, 135, 40};
 constexpr Color kLevelColor{128, 0, 0};
+/// The price stands on the card's dark band.
+constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
 constexpr float kTextSize = 16;
 
 constexpr int kUnlockGold = 20000;
@@ -127,7 +129,7 @@ void GodRow::addLevelLines(const HelpSpriteDef& def) {
 
 void GodRow::addPrice(Price price) {
     const bool inGold = price.gold > 0;
-    const Currency& currency = inGold ? kGold : kDiamonds;
+    const Currency& currency = inGold ? kGold : kPaleDiamonds;
     auto* icon = m_panel->addChild(priceIcon(currency), Place().at(0.47f, kHeadline));
     m_panel->addChild(priceTag(concat("x", inGold ? price.gold : price.diamonds), currency),
                       beside(icon, inGold ? 2 : -2));

@@ -67,6 +67,9 @@ void SellWidget::addCountdown() {
 void SellWidget::addPrices(const TouchNode* display) {
     auto* discount = board()->addChild(themedPicture("selloff70txt"),
                                        Place().horizontal(0.5f).below(display, 50));
+    for (Place side : {Place().leftOf(discount, -4), Place().rightOf(discount, 12)}) {
+        board()->addChild(picture("saletag.png"), side.verticalOf(discount, 0.45f));
+    }
     const auto addLine = [&](const Currency& currency, int full, int reduced, float height) {
         addAmount(board(), currency, full,
                   Place().leftOf(discount, 80).verticalOf(discount, height))

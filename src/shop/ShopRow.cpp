@@ -1,5 +1,7 @@
 #include "shop/ShopRow.h"
 
+#include <cmath>
+
 using namespace engine;
 using namespace uilib;
 
@@ -7,6 +9,8 @@ namespace {
 
 constexpr Size kRowSize{510, 99};
 constexpr float kPriceIconScale = 0.8f;
+/// In view pixels.
+constexpr float kTapSlack = 12;
 
 Node* blankRow() {
     auto* row = make<Node>();
@@ -33,18 +37,22 @@ ShopRow::ShopRow(ScrollWidget* list, const std::string& nameFrame)
                             Place().left(textLeft()).vertical(kHeadline));
 }
 
-// A drag that starts on the tile scrolls the list, and is no tap.
+// A drag that starts on the tile scrolls the list, and is no tap. The list alone would miss one
+// that goes straight up or down.
 
 void ShopRow::listenerPressEvent(const Touch& touch) {
+    m_pressPoint = touch.location;
+    m_dragged = false;
     m_list->listenerPressEvent(touch);
 }
 
 void ShopRow::listenerMoveEvent(const Touch& touch) {
+    m_dragged |= std::abs(touch.location.y - m_pressPoint.y) > kTapSlack;
     m_list->listenerMoveEvent(touch);
 }
 
 bool ShopRow::listenerReleaseEvent(const Touch& touch) {
-    return m_list->listenerReleaseEvent(touch);
+    return m_list->listenerReleaseEvent(touch) || m_dragged;
 }
 
 Sprite* ShopRow::addToTile(Sprite* sprite, Point fractions, Point offset, int z) {

@@ -40,4 +40,6 @@ protected:
 private:
     uilib::ScrollWidget* m_list;
     uilib::BasWidget* m_tileWidget;
+    engine::Point m_pressPoint;
+    bool m_dragged = false;
 };

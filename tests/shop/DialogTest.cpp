@@ -1,0 +1,179 @@
+#include "ShopTest.h"
+#include "shop/BuyBulletWidget.h"
+#include "shop/GunShowWidget.h"
+#include "shop/SellWidget.h"
+
+using namespace engine;
+using namespace weapon;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr float kMoveSeconds = 0.6f;
+
+class OfferTest : public ShopTest {
+protected:
+    template <class Dialog, class... More>
+    void open(WeaponId id, More... more) {
+        auto* dialog = make<Dialog>(root, id, more...);
+        dialog->setCloseListener({root, [this](WeaponId closedId) {
+                                      EXPECT_EQ(root->uiChildren().size(), 1u);
+                                      closed.push_back(closedId);
+                                  }});
+        dialog->show();
+        wait(kMoveSeconds);
+    }
+    void openRefill(WeaponId id) { open<BuyBulletWidget>(id); }
+    void openSale(WeaponId id) { open<SellWidget>(id, 12); }
+
+    static void setSaleClock(WeaponId id, int seconds) {
+        arsenal().getWeaponHalfSellTimeLeft(id);
+        arsenal().setWeaponHalfSellTimeLeft(id, seconds);
+    }
+
+    std::vector<WeaponId> closed;
+};
+
+TEST_F(OfferTest, ARefillIsBoughtOnceOrEarnedByVideo) {
+    arsenal().getWeaponById(WeaponType::Gun, kSharkRocket)->magavalue = 7;
+    const struct {
+        WeaponId id;
+        const char* event;
+        int bought;
+        int earned;
+    } cases[]{{kSharkRocket, "purchaseItem bullet:gun=2 ", 7, 3},
+              {kCocoBoom, "purchaseItem bullet:bomb=26 ", 5, 1},
+              {kSkyGalleon, "purchaseItem bullet:help=35 ", 5, 1}};
+    for (const auto& [id, event, bought, earned] : cases) {
+        SCOPED_TRACE(id);
+        const int before = shop::getBulletNum(id);
+        setPurse({100, 40});
+        closed.clear();
+
+        openRefill(id);
+        tapThemed("buybutton");
+        tapThemed("buybutton");
+        wait(kMoveSeconds);
+        EXPECT_EQ(shop::getBulletNum(id), before + bought);
+        EXPECT_EQ(host->calls.back(), concat(event, bought, " 20"));
+
+        openRefill(id);
+        tapThemed("videoclip");
+        EXPECT_EQ(host->calls.back(), "showFullScreenAds 5");
+        finishVideo();
+        wait(kMoveSeconds);
+        EXPECT_EQ(shop::getBulletNum(id), before + bought + earned);
+        EXPECT_EQ(host->calls.back(), concat(event, earned, " 0"));
+        EXPECT_EQ(purse(), (Price{100, 20}));
+        EXPECT_THAT(closed, ElementsAre(id, id));
+    }
+}
+
+TEST_F(OfferTest, ARefillWithoutTheDiamondsShowsATipAndIsDeafMeanwhile) {
+    setPurse({0, 19});
+    openRefill(kCocoBoom);
+    tapPicture("bigframe.png");
+    EXPECT_TRUE(findThemed("nocoin"));
+    setPurse({0, 20});
+    tapThemed("buybutton");
+    EXPECT_EQ(arsenal().getStock(kCocoBoom), 0);
+
+    wait(1.1f);
+    tapPicture("bigframe.png");
+    EXPECT_EQ(arsenal().getStock(kCocoBoom), 5);
+    EXPECT_EQ(purse(), Price{});
+}
+
+TEST_F(OfferTest, ASkippedOrLateVideoRefillsNothing) {
+    openRefill(kCocoBoom);
+    tapThemed("videoclip");
+    finishVideo(0);
+    tapThemed("videoclip");
+    tapThemed("closebutton");
+    finishVideo();
+    wait(kMoveSeconds);
+    EXPECT_EQ(arsenal().getStock(kCocoBoom), 0);
+    EXPECT_THAT(closed, ElementsAre(kCocoBoom));
+}
+
+TEST_F(OfferTest, TheSaleChargesWhatItShowsOnce) {
+    WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
+    gun.cost = 700;
+    gun.coin = 90;
+    setPurse({1000, 130});
+    openSale(kBambooRattler);
+    for (const char* shown : {"700", "90", "489", "62"}) EXPECT_TRUE(findText(shown)) << shown;
+
+    tapThemed("buybutton");
+    tapPicture("bigframe.png");
+    wait(kMoveSeconds);
+    EXPECT_EQ(purse(), (Price{511, 68}));
+    EXPECT_TRUE(arsenal().isWeaponUnlock(kBambooRattler));
+    EXPECT_THAT(host->calls, Contains("purchaseItem Buy Weapon=5,at=12 1 62").Times(1));
+    EXPECT_THAT(closed, ElementsAre(kBambooRattler));
+    EXPECT_TRUE(root->uiChildren().empty());
+}
+
+TEST_F(OfferTest, TheSaleNamesWhatIsShortAndHoldsItsClockMeanwhile) {
+    const Price price = shop::getWeaponCost(kWakeUpCall).onSale();
+    setPurse({});
+    openSale(kWakeUpCall);
+    tapThemed("buybutton");
+    EXPECT_TRUE(findThemed("nocoin"));
+    wait(1.4f);
+
+    setPurse(price + Price{.gold = -1});
+    tapThemed("buybutton");
+    EXPECT_TRUE(findThemed("nogold"));
+    wait(2.3f);
+    EXPECT_TRUE(findText("15:00"));
+    wait(0.4f);
+    EXPECT_TRUE(findText("14:59"));
+    EXPECT_EQ(purse(), price + Price{.gold = -1});
+    EXPECT_FALSE(arsenal().isWeaponUnlock(kWakeUpCall));
+}
+
+TEST_F(OfferTest, TheSaleClockIsKeptAndNeverSinksBelowExpired) {
+    setSaleClock(kSwordfish, 61);
+    openSale(kSwordfish);
+    wait(2);
+    EXPECT_TRUE(findText("00:59"));
+    tapThemed("closebutton");
+    wait(2);
+    EXPECT_EQ(arsenal().getWeaponHalfSellTimeLeft(kSwordfish), 59);
+
+    for (const int left : {0, -1, -40}) {
+        setSaleClock(kSwordfish, left);
+        openSale(kSwordfish);
+        EXPECT_TRUE(findText("00:00"));
+        wait(1);
+        EXPECT_TRUE(root->uiChildren().empty());
+        EXPECT_EQ(arsenal().getWeaponHalfSellTimeLeft(kSwordfish), -1);
+    }
+}
+
+TEST_F(OfferTest, AWeaponWithoutARecordCannotBeBought) {
+    setPurse({0, 20});
+    watchMissing(nullptr);
+    openRefill(11);
+    tapThemed("buybutton");
+    EXPECT_EQ(purse(), (Price{0, 20}));
+    EXPECT_TRUE(logged("no record for weapon 11"));
+}
+
+TEST_F(OfferTest, TheShowcaseIsGoneWhenItsListenerHears) {
+    std::vector<std::size_t> dialogsLeft;
+    auto* showcase = make<GunShowWidget>(root, kThunderEel);
+    showcase->setCloseListener({root, [&] { dialogsLeft.push_back(root->uiChildren().size()); }});
+    showcase->show();
+    wait(kMoveSeconds);
+    tapPicture("bigframe.png");
+    wait(kMoveSeconds);
+    tapThemed("okbutton");
+    wait(kMoveSeconds);
+    EXPECT_THAT(dialogsLeft, ElementsAre(0));
+    EXPECT_FALSE(arsenal().isWeaponUnlock(kThunderEel));
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+#include "shop/ShopPage.h"
+
+#include "ShopTest.h"
+#include "data/HelpSpriteInfo.h"
+#include "shop/ShopCounter.h"
+#include "shop/ShopTabs.h"
+
+using namespace engine;
+using namespace weapon;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Color kEquipped{100, 220, 100};
+constexpr float kDoorSeconds = 4;
+
+Node* findIn(Node* node, const std::string& shown) {
+    if (!node->isVisible()) return nullptr;
+    const Appearance looks = node->appearance();
+    if (looks.picture == shown || looks.text == shown || looks.animation == shown) return node;
+    for (Node* child : node->children()) {
+        if (Node* found = findIn(child, shown)) return found;
+    }
+    return nullptr;
+}
+
+class ShopPageTest : public ShopTest {
+protected:
+    void open() {
+        page = make<ShopPage>(root);
+        page->setDoorParent(root);
+        page->setOwner({.onBackToMenu = note("menu"), .onGo = note("go")});
+        page->show();
+    }
+
+    CallBackDef<> note(const std::string& event) {
+        return {root, [this, event] { heard.push_back(page ? event : event + " when gone"); }};
+    }
+
+    /// Opens the tab and drags the list until the row with that name lies in its window.
+    Node* reveal(WeaponType tab, const std::string& name) {
+        tapThemed(concat("shoptitle", static_cast<int>(tab) + 1));
+        Node* row = findPicture(name)->parent()->parent();
+        const Point middle = findPicture(ShopTabs::kPicture)->worldBox().center();
+        for (int tries = 0; tries < 20; ++tries) {
+            const float away = row->worldBox().center().y - middle.y;
+            if (away > -150 && away < 125) break;
+            drag(middle, middle - Point{0, std::clamp(away, -100.f, 100.f)}, 30);
+            wait(1.5f);
+        }
+        return row;
+    }
+    Node* rowOf(WeaponId id) {
+        return reveal(GameCoreStatus::getWeaponPosType(id), GameCoreStatus::getWeaponName(id));
+    }
+    Node* godRow(const std::string& key) { return reveal(WeaponType::Help, themeImage(key)); }
+
+    static void tapIn(Node* row, const std::string& picture) {
+        const Node* node = findIn(row, picture);
+        ASSERT_TRUE(node) << picture;
+        tapOn(node);
+    }
+    static void tapUnlock(Node* row) { tapIn(row, themeImage("shopunlockbutton")); }
+    static void tapTile(Node* row) { tapIn(row, "shopitemleft.png"); }
+    static void watchVideo(Node* row) {
+        tapIn(row, "watchbutton.png");
+        finishVideo();
+    }
+    static Color tintOf(Node* row) { return findIn(row, "shopitemright.png")->color(); }
+
+    Weak<ShopPage> page;
+    std::vector<std::string> heard;
+};
+
+TEST_F(ShopPageTest, UnlockingTakesBothPricesOrNothing) {
+    open();
+    for (const WeaponId id : {kThunderEel, kPufferPuff, kWakeUpCall, kSkyGalleon}) {
+        SCOPED_TRACE(id);
+        const Price price = shop::getWeaponCost(id);
+        const int stock = arsenal().getStock(id) + (isFirearm(id) ? 0 : 1);
+        Node* row = rowOf(id);
+        for (const Price tooLittle : {price + Price{-1, 0}, price + Price{0, -1}}) {
+            setPurse(tooLittle);
+            tapUnlock(row);
+            tapTile(row);
+            EXPECT_EQ(purse(), tooLittle);
+            EXPECT_FALSE(arsenal().isWeaponUnlock(id) || arsenal().isEquipped(id));
+        }
+
+        setPurse(price + Price{4321, 987});
+        tapUnlock(row);
+        EXPECT_EQ(purse(), (Price{4321, 987}));
+        EXPECT_TRUE(findText("4321") && findText("987"));
+        EXPECT_TRUE(arsenal().isWeaponUnlock(id) && arsenal().isEquipped(id));
+        EXPECT_EQ(arsenal().getStock(id), stock);
+        EXPECT_TRUE(findIn(row, concat(stock)));
+        EXPECT_FALSE(findIn(row, "weaponlocker.png") ||
+                     findIn(row, themeImage("shopunlockbutton")));
+    }
+}
+
+TEST_F(ShopPageTest, ATapEquipsButADragOnlyScrolls) {
+    arsenal().setWeaponUnlock(kSharkRocket);
+    arsenal().setWeaponUnlock(kOldBarnacle);
+    arsenal().p1 = kOldBarnacle;
+    open();
+    Node* rocket = rowOf(kSharkRocket);
+    Node* musket = rowOf(kOldBarnacle);
+    EXPECT_EQ(tintOf(musket), color::kWhite);
+
+    const Point tile = findIn(rocket, "shopitemleft.png")->worldBox().center();
+    const float heightBefore = rocket->worldBox().center().y;
+    drag(tile, tile + Point{0, 40}, 30);
+    wait(1.5f);
+    EXPECT_GT(rocket->worldBox().center().y, heightBefore);
+    EXPECT_EQ(arsenal().p1, kOldBarnacle);
+
+    tapTile(musket);
+    tapTile(rocket);
+    EXPECT_EQ(arsenal().p1, kSharkRocket);
+    EXPECT_EQ(tintOf(rocket), kEquipped);
+    EXPECT_EQ(tintOf(musket), color::kWhite);
+    EXPECT_TRUE(findIn(findPicture("shopitembg.png"), GameCoreStatus::getWeaponIcon(kSharkRocket)));
+}
+
+TEST_F(ShopPageTest, BombsComeInPacksOfFive) {
+    arsenal().setWeaponUnlock(kCocoBoom);
+    setPurse({39999, 3});
+    open();
+    Node* row = rowOf(kCocoBoom);
+    tapIn(row, themeImage("buybomb"));
+    tapIn(row, themeImage("buybomb"));
+    EXPECT_EQ(purse(), (Price{19999, 3}));
+    EXPECT_EQ(arsenal().getStock(kCocoBoom), 5);
+    EXPECT_TRUE(findIn(row, "5"));
+}
+
+TEST_F(ShopPageTest, ItemsBlinkFromTheirGateUntilTheyAreUnlocked) {
+    profile().setCurrGateNum(5);
+    for (const WeaponId id : kBombs.ids()) arsenal().getBombById(id)->level = 6;
+    arsenal().getBombById(kCocoBoom)->level = 5;
+    setPurse(shop::getWeaponCost(kCocoBoom));
+    open();
+    EXPECT_FALSE(findIn(rowOf(kHotSauce), "infoblink"));
+    Node* row = rowOf(kCocoBoom);
+    Node* tab = findThemed("shoptitle3");
+    EXPECT_TRUE(findIn(row, "infoblink") && findIn(tab, "infoblink"));
+    tapUnlock(row);
+    EXPECT_FALSE(findIn(row, "infoblink") || findIn(tab, "infoblink"));
+}
+
+TEST_F(ShopPageTest, EnoughVideosUnlockForFree) {
+    setPurse({7, 1});
+    open();
+    const std::tuple<WeaponId, const char*, int> cases[]{{kSharkRocket, "6", 15},
+                                                         {kAnchorBow, "7", 8},
+                                                         {kTopBanana, "12", 8},
+                                                         {kLongLook, "13", 8},
+                                                         {kFirePhoenix, "8", 10}};
+    for (const auto& [id, slot, needed] : cases) {
+        SCOPED_TRACE(id);
+        Node* row = rowOf(id);
+        tapIn(row, "watchbutton.png");
+        EXPECT_EQ(host->calls.back(), concat("showFullScreenAds ", slot));
+        finishVideo(0);
+        for (int watched = 0; watched < needed; ++watched) {
+            EXPECT_TRUE(findIn(row, concat(watched, "/", needed)));
+            watchVideo(row);
+        }
+        EXPECT_TRUE(arsenal().isWeaponUnlock(id) && arsenal().isEquipped(id));
+        EXPECT_FALSE(findIn(row, "watchbutton.png") || findIn(row, "yellowrect.png"));
+    }
+    EXPECT_EQ(purse(), (Price{7, 1}));
+}
+
+TEST_F(ShopPageTest, TwoBombsGoOnEarningStockByVideo) {
+    arsenal().setWeaponUnlock(kSnowGlobe);
+    open();
+    Node* sauce = rowOf(kHotSauce);
+    watchVideo(sauce);
+    watchVideo(sauce);
+    EXPECT_TRUE(findIn(sauce, "1/1") && findIn(sauce, "3"));
+    EXPECT_EQ(arsenal().getStock(kHotSauce), 3);
+    watchVideo(rowOf(kSnowGlobe));
+    EXPECT_EQ(arsenal().getStock(kSnowGlobe), 1);
+}
+
+TEST_F(ShopPageTest, ACountBeyondTheGoalStillUnlocks) {
+    for (int i = 0; i < 20; ++i) profile().addVideoTime(kTopBanana);
+    open();
+    watchVideo(rowOf(kTopBanana));
+    EXPECT_TRUE(arsenal().isWeaponUnlock(kTopBanana));
+}
+
+TEST_F(ShopPageTest, AVideoThatEndsAfterThePurchaseOrTheExitCountsForNothing) {
+    for (int i = 0; i < 7; ++i) profile().addVideoTime(kTopBanana);
+    setPurse(shop::getWeaponCost(kTopBanana));
+    open();
+    Node* row = rowOf(kTopBanana);
+    tapIn(row, "watchbutton.png");
+    tapUnlock(row);
+    finishVideo();
+    EXPECT_EQ(purse(), Price{});
+    EXPECT_EQ(profile().getVideoTime(kTopBanana), 7);
+
+    tapIn(rowOf(kHotSauce), "watchbutton.png");
+    tapPicture("shopmenbutton.png");
+    finishVideo();
+    EXPECT_FALSE(arsenal().isWeaponUnlock(kHotSauce));
+}
+
+TEST_F(ShopPageTest, AGodIsRaisedForGoldAndThenForDiamonds) {
+    profile().setCurrGateNum(24);
+    open();
+    Node* row = godRow("firegod");
+    EXPECT_FALSE(findThemed("lightgod"));
+    const auto level = [] { return HelpSpriteInfo::getInstance()->getSpriteLevel(GodKind::Fire); };
+
+    setPurse({20000 + 95000, 629});
+    tapUnlock(row);
+    EXPECT_TRUE(findIn(row, "x5000") && findIn(row, "NextLevel:at 11.9 Sec"));
+    for (int i = 0; i < 10; ++i) tapIn(row, themeImage("upbutton"));
+    EXPECT_EQ(purse(), (Price{0, 629}));
+    for (int i = 0; i < 9; ++i) tapIn(row, themeImage("upbutton"));
+    EXPECT_EQ(level(), 19);
+
+    setPurse(purse() + Price{.diamonds = 1});
+    tapIn(row, themeImage("upbutton"));
+    EXPECT_EQ(level(), 20);
+    EXPECT_EQ(purse(), Price{});
+    EXPECT_TRUE(findIn(row, "Max-Level"));
+    EXPECT_FALSE(findIn(row, themeImage("upbutton")));
+}
+
+TEST_F(ShopPageTest, AThirdGodReplacesTheFirst) {
+    using enum GodKind;
+    HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
+    profile().setCurrGateNum(15);
+    for (const GodKind god : {Light, Tree, Evil}) gods.setSpriteUnlock(god);
+    open();
+    for (const char* key : {"firegod", "lightgod", "treegod", "evilgod"}) tapTile(godRow(key));
+    EXPECT_THAT(gods.getSelectIndex(), ElementsAre(Evil, Tree));
+    EXPECT_FALSE(findIn(godRow("lightgod"), "checked.png"));
+    EXPECT_TRUE(findIn(godRow("evilgod"), "checked.png"));
+    tapTile(godRow("treegod"));
+    EXPECT_THAT(gods.getSelectIndex(), ElementsAre(Evil, None));
+}
+
+TEST_F(ShopPageTest, GoNeedsAWeaponAndTheOwnerHearsBehindTheDoor) {
+    arsenal().p1 = arsenal().p2 = kNone;
+    open();
+    tapPicture("shopgobutton.png");
+    wait(kDoorSeconds);
+    EXPECT_TRUE(page);
+
+    arsenal().p2 = kTrustyFlint;
+    tapPicture("shopgobutton.png");
+    wait(kDoorSeconds);
+    open();
+    tapPicture("shopmenbutton.png");
+    wait(kDoorSeconds);
+    EXPECT_THAT(heard, ElementsAre("go", "menu"));
+    EXPECT_TRUE(root->uiChildren().empty());
+}
+
+TEST_F(ShopPageTest, InBattleItMovesOutAndThenTellsOnce) {
+    page = make<ShopPage>(root);
+    page->setInGame(note("closed"));
+    page->show();
+    wait(0.6f);
+    EXPECT_FALSE(findPicture("shopmenbutton.png"));
+    tapPicture("shopgobutton.png");
+    tapPicture("shopgobutton.png");
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre("closed when gone"));
+}
+
+class WideShopPageTest : public ShopPageTest {
+protected:
+    WideShopPageTest() { settings.viewSize = {1400, 550}; }
+};
+
+TEST_F(WideShopPageTest, TheCounterStaysOnScreen) {
+    open();
+    const Rect counter = findPicture(ShopCounter::kPicture)->worldBox();
+    EXPECT_NEAR(counter.size.height, 550, 0.5f);
+    EXPECT_NEAR(counter.center().y, 275, 0.5f);
+}
+
+}  // namespace
