@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kWinsForWheel = 3;
 constexpr char kNicknameTimer[] = "checkNickName";
+constexpr float kNicknameRise = 22;
 constexpr int kNoticeZ = 2;
 constexpr int kPopupZ = 3;
 constexpr float kNoticeRise = 30;
@@ -86,10 +87,12 @@ void WonPage::addExitButtons() {
 }
 
 void WonPage::addSideButtons() {
-    auto* face = make<BitmapLabel>(langString(title::kRanking), font::kTitle);
-    m_rankButton =
-        board()->addChild(nodeButton(face, {this, &WonPage::onRankClicked}, isChinese() ? 1 : 0.8f),
-                          Place().at(0.81f, 0.61f));
+    Sprite* face = Sprite::fromFrame("rankbutton.png");
+    auto* word = face->addChild(make<BitmapLabel>(langString(title::kRanking), font::kTitle));
+    word->setPosition({face->contentSize().width / 2, 21});
+    word->setScale(0.8f);
+    m_rankButton = board()->addChild(nodeButton(face, {this, &WonPage::onRankClicked}),
+                                     Place().at(0.81f, 0.61f));
     const ClickCB rate{this, [] { SysHelper::getInstance()->linkToGameScore(); }};
     board()->addChild(themedButton("scoreme", rate), Place().at(0.19f, 0.61f));
 }
@@ -171,7 +174,7 @@ Sprite* WonPage::addNotice(const std::string& key) {
 void WonPage::askForNickname() {
     const Node* face = m_rankButton->face();
     m_nickField = m_rankButton->addChild(make<NicknameField>());
-    m_nickField->setPosition(face->position() + Point{0, face->contentSize().height + 5});
+    m_nickField->setPosition(face->contentSize().at(0.5f, 1) + Point{0, kNicknameRise});
     m_nickField->setCovered(!m_popupParent->uiChildren().empty());
     schedule(kNicknameTimer, {.interval = 0.2f, .delay = 2}, [this] { checkNickName(); });
 }

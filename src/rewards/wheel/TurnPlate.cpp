@@ -8,6 +8,7 @@ using namespace engine;
 namespace {
 
 constexpr float kWedgeDegrees = 24;
+constexpr float kHubScale = 0.65f;
 constexpr float kWeakestSwipe = 100;
 constexpr float kStrongestSwipe = 400;
 
@@ -28,7 +29,7 @@ TurnPlate::TurnPlate(CallBackDef<Swipe> onSwiped)
     m_rim->setPosition(m_rim->contentSize().center());
     m_disc = addLayer("platebg.png");
     addLayer("platehander.png");
-    addLayer("skull.png");
+    addLayer("skull.png")->setScale(kHubScale);
     setCanTouch(true);
 }
 
