@@ -16,7 +16,7 @@ bool GameApp::onLaunch() {
 void GameApp::onEnterBackground() {
     SoundMgr::getInstance()->pauseAllSound();
     // The system may end a program in the background without another word.
-    profile().saveUserInfo();
+    profile().saveOnLeaving();
     director().stopFrameLoop();
 }
 
@@ -26,5 +26,5 @@ void GameApp::onEnterForeground() {
 }
 
 void GameApp::onClose() {
-    profile().saveUserInfo();
+    profile().saveOnLeaving();
 }

@@ -42,6 +42,10 @@ int validStars(int stars) {
     return stars >= 1 && stars <= GateMgr::kMaxStars ? stars : 0;
 }
 
+bool isNeverSaved(const Store& store) {
+    return store.getInt("gold", kNeverSaved) == kNeverSaved;
+}
+
 std::int64_t readInstallTime(const Store& store) {
     const float seconds = store.getFloat("installsec", kNeverSaved);
     const bool plausible = seconds > 0 && seconds < kLatestInstall;
@@ -165,7 +169,7 @@ void GateMgr::loadUserInfo() {
 }
 
 void GateMgr::loadBalances(const Store& store) {
-    m_beginner = store.getInt("gold", kNeverSaved) == kNeverSaved;
+    m_beginner = isNeverSaved(store);
     m_gold = m_beginner ? kStartingGold : readClamped(store, "gold");
     m_diamonds = readClamped(store, "dia");
     m_thew = store.getInt("thew") == kUnlimitedThew ? kUnlimitedThew : readClamped(store, "thew");
@@ -186,6 +190,17 @@ void GateMgr::loadRanking(const Store& store) {
 }
 
 void GateMgr::saveUserInfo() {
+    UserDataMgr::getInstance()->setInt("gold", m_gold);
+    saveAllButGold();
+}
+
+void GateMgr::saveOnLeaving() {
+    // Stored gold is what tells a returning player from a new one.
+    const bool stillNew = isNeverSaved(*UserDataMgr::getInstance()) && m_gold == kStartingGold;
+    stillNew ? saveAllButGold() : saveUserInfo();
+}
+
+void GateMgr::saveAllButGold() {
     Store& store = *UserDataMgr::getInstance();
     HelpSpriteInfo::getInstance()->saveHelpSprite(store);
     m_roleData.saveRoleData(store);
@@ -193,7 +208,6 @@ void GateMgr::saveUserInfo() {
     m_streak.save(store);
     saveRanking(store);
 
-    store.setInt("gold", m_gold);
     store.setInt("dia", m_diamonds);
     store.setInt("thew", m_thew);
     store.setBool(SoundMgr::kSoundKey, m_soundOn);

@@ -31,6 +31,9 @@ public:
 
     /// Writes the whole profile, with the arsenal, the gods and the records, and flushes.
     void saveUserInfo();
+    /// The same as the app closes or hides, but who has not begun yet is still a beginner next
+    /// time.
+    void saveOnLeaving();
     RoleData* getRoleData() { return &m_roleData; }
 
     // Gates. Pointers to them hold until `reloadGateInfo`.
@@ -125,6 +128,7 @@ private:
     void loadUserInfo();
     void loadBalances(const engine::Store& store);
     void loadRanking(const engine::Store& store);
+    void saveAllButGold();
     void saveRanking(engine::Store& store) const;
 
     std::vector<GateInfo> m_gates;

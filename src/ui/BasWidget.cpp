@@ -19,15 +19,21 @@ void BasWidget::setMoveOut(MoveKind kind, const MoveTiming& timing, CallBackDef<
 
 void BasWidget::moveIn() {
     TouchNode::moveInStart();
-    if (moveInAction) moveInAction->doAction({this});
+    if (!moveInAction) return;
+    m_lastMovedOut = false;
+    moveInAction->doAction({this});
 }
 
 void BasWidget::moveOut() {
     TouchNode::moveOutStart();
-    if (moveOutAction) moveOutAction->doAction({this});
+    if (!moveOutAction) return;
+    m_lastMovedOut = true;
+    moveOutAction->doAction({this});
 }
 
 void BasWidget::layoutCompleted() {
+    // A layout made for another widget must not call this one back: its owner waits for the end.
+    if (m_lastMovedOut && isInTransition()) return;
     moveInAction ? moveIn() : BasFrame::layoutCompleted();
     if (m_effectOnLayout) setEffectActionEnabled(true);
 }

@@ -1,5 +1,5 @@
 // The base of every page, dialog and panel. A widget with a move-in plays it each time a layout
-// places it, instead of standing at its place at once.
+// places it, instead of standing at its place at once. One that is moving out keeps going.
 #pragma once
 
 #include "ui/BasFrame.h"
@@ -48,6 +48,7 @@ protected:
 private:
     engine::Weak<BasLayout> m_ownedLayout;
     bool m_effectOnLayout = false;
+    bool m_lastMovedOut = false;
     int m_widgetIndex = 0;
 };
 

@@ -146,6 +146,7 @@ public:
     virtual float moveOutTime() const { return 0; }
     /// Runs the action in place of the transition that is under way.
     void runTransition(engine::Action action);
+    bool isInTransition() const { return isActionRunning(m_transition); }
     virtual std::vector<BasAreaSkin*> getShowSprite() const { return {}; }
 
 protected:

@@ -26,6 +26,19 @@ TEST_F(GameAppTest, TheProfileIsSavedOnGoingToTheBackgroundAndOnClosing) {
     }
 }
 
+TEST_F(GameAppTest, LeavingBeforeTheFirstGateDoesNotCostANewPlayerTheTutorial) {
+    profile().setWeather(false);
+    app.onClose();
+    relaunch();
+    EXPECT_TRUE(profile().isBeginner());
+    EXPECT_FALSE(profile().getWeather());
+
+    profile().buyGold(-100);
+    app.onClose();
+    relaunch();
+    EXPECT_EQ(profile().getCurrGold(), 400);
+}
+
 TEST_F(GameAppTest, ComingBackResumesTheMusicUnlessTheSoundIsOff) {
     const auto isMusicBackAfterATrip = [this] {
         app.onEnterBackground();

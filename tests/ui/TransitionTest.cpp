@@ -105,6 +105,20 @@ TEST_F(TransitionTest, ANewTransitionReplacesTheOneUnderWay) {
     EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(TransitionTest, ALayoutDoesNotCallBackAWidgetThatIsMovingOut) {
+    auto* widget = addBox();
+    widget->setMoveIn(MoveKind::Top);
+    widget->setMoveOut(MoveKind::Left, {}, count());
+    root->layout();
+    wait(0.5f);
+    widget->moveOut();
+    wait(0.2f);
+    root->layout();
+    wait(1);
+    EXPECT_THAT(widget, Covers(-100, 200, 100, 50));
+    EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(TransitionTest, AFinishListenerMayRemoveTheWidgetAndNothingIsLeft) {
     step();
     const auto before = Object::liveCount();
