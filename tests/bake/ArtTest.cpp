@@ -1,4 +1,7 @@
+#include <set>
+
 #include "BakeFixture.h"
+#include "art/Packing.h"
 #include "art/Review.h"
 #include "svg/Keyframes.h"
 
@@ -33,6 +36,37 @@ TEST_F(Art, FramesAreTrimmedKeptApartAndStoredOnceWhenEqual) {
     EXPECT_EQ(sheet.at(red.entry.at("x") + 8, red.entry.at("y") + 12), kRed);
     EXPECT_EQ(frame("a", "veil.png").image.at(0, 0), (Image::Pixel{0, 0, 255, 51}));
     EXPECT_EQ(frame("a", "empty.png").entry.at("width"), 0);
+}
+
+TEST(Image, LooksLikeAnotherOnlyButForRounding) {
+    const auto painted = [](Image::Pixel all, Image::Pixel corner) {
+        Image image(20, 20);
+        for (int i = 0; i < 400; ++i) image.at(i % 20, i / 20) = i ? all : corner;
+        return image;
+    };
+    const Image red = painted(kRed, kRed);
+    EXPECT_TRUE(red.looksLike(painted(kRed, {250, 0, 0, 240})));
+    EXPECT_FALSE(red.looksLike(painted(kRed, kBlue))) << "a glint";
+    EXPECT_FALSE(red.looksLike(painted({255, 0, 0, 250}, kRed))) << "a fade";
+}
+
+TEST(Packing, CellsKeepTheirSizesNeverOverlapAndLeaveLittleRoom) {
+    std::vector<Rect> cells;
+    for (int i = 0; i < 200; ++i) cells.push_back({0, 0, 5 + i * 37 % 90, 5 + i * 53 % 70});
+    const Packing packing = Packing::tightest(cells, 1024).value();
+
+    std::set<std::pair<int, int>> covered;
+    size_t pixels = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Rect& cell = packing.cells.at(i);
+        ASSERT_TRUE(cell.x >= 0 && cell.x + cell.width <= packing.width && cell.y >= 0 &&
+                    cell.y + cell.height <= packing.height);
+        pixels += cells[i].width * cells[i].height;
+        for (int at = 0; at < cell.width * cell.height; ++at)
+            covered.emplace(cell.x + at % cell.width, cell.y + at / cell.width);
+    }
+    EXPECT_EQ(covered.size(), pixels);
+    EXPECT_GT(pixels, 0.95 * packing.width * packing.height);
 }
 
 TEST_F(Art, TheKitServesEveryPictureUnlessAFileHasItsOwn) {
@@ -127,6 +161,16 @@ TEST_F(Art, WordsFillTheirBoxAndStayInItStrokeIncluded) {
         EXPECT_LE(entry["offsetY"] + entry["height"], 125);
         EXPECT_TRUE(entry["width"] > 92 || entry["height"] > 46);
     }
+}
+
+TEST_F(Art, ALongLineOfLetteringKeepsItsEnd) {
+    write("art/strip.svg", svg(R"(<svg data-drawing="strip" data-density="1" viewBox="0 0 2000 40">
+        <text data-box="2000 40" y="20" text-anchor="start" font-size="20"/></svg>)"));
+    write("art/strip.words", "strip | ten | " + std::string(10, 'H') + " |\nstrip | eighty | " +
+                                 std::string(80, 'H') + " |");
+    bake();
+    const double ten = frame("langdata_eng_tp", "ten_en.png").entry.at("width");
+    EXPECT_NEAR(frame("langdata_eng_tp", "eighty_en.png").entry.at("width"), 8 * ten, ten / 4);
 }
 
 TEST_F(Art, WordTablesNameFramesFilesAndThemeKeys) {

@@ -9,6 +9,26 @@
 namespace bake {
 namespace {
 
+// What is made from other people's fonts and instruments ships with their licences.
+void copyLicences(Resources& resources) {
+    const fs::path documents = "/usr/share/doc";
+    const struct {
+        const char *package, *file;
+    } licences[] = {
+        {"fonts-cherrybomb", "fonts/licence-cherry-bomb.txt"},
+        {"fonts-smiley-sans", "fonts/licence-smiley-sans.txt"},
+        {"fonts-wqy-microhei", "fonts/licence-wenquanyi-micro-hei.txt"},
+        {"musescore-general-soundfont-small", "sound/licence-instruments.txt"},
+    };
+    for (const auto& [package, file] : licences) {
+        const fs::path source = documents / package / "copyright";
+        resources.add(file, readFile(source), source);
+    }
+    // The default font's notice only points to this text.
+    const fs::path apache = "/usr/share/common-licenses/Apache-2.0";
+    resources.add("fonts/licence-apache-2.0.txt", readFile(apache), apache);
+}
+
 void copyData(const fs::path& folder, Resources& resources) {
     for (const fs::path& file : filesBelow(folder)) {
         if (file.extension() == ".xml" || file.extension() == ".plist")
@@ -25,6 +45,7 @@ void bakeAll(const fs::path& assets, const Cache& cache, Resources& resources) {
     const Strings strings(assets / "text");
     resources.add("vorgle/ui/xml/lang.xml", strings.toXml(), assets / "text");
     resources.add("fonts/default.ttf", readFile(plainFontFile()), plainFontFile());
+    copyLicences(resources);
 
     Catalogue catalogue(assets / "art");
     ArtBaker(catalogue, cache, resources).bake();

@@ -1,11 +1,9 @@
 #include "art/Atlas.h"
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb/stb_rect_pack.h>
-
 #include <algorithm>
 #include <optional>
 
+#include "art/Packing.h"
 #include "art/Picture.h"
 #include "support/BakeError.h"
 #include "support/Text.h"
@@ -14,43 +12,16 @@ namespace bake {
 namespace {
 
 constexpr int kBorder = 1;
-constexpr int kWidthStep = 64;
-
-struct Packing {
-    std::vector<stbrp_rect> cells;
-    int width = 1, height = 1;
-
-    // The area, with a nudge away from long thin strips.
-    double cost() const { return double(width) * height + 16.0 * std::max(width, height); }
-};
-
-std::optional<Packing> packInto(int width, std::vector<stbrp_rect> cells) {
-    stbrp_context packer;
-    std::vector<stbrp_node> skyline(width);
-    stbrp_init_target(&packer, width, kLargestTexture, skyline.data(), width);
-    if (!stbrp_pack_rects(&packer, cells.data(), cells.size())) return std::nullopt;
-    Packing packing{std::move(cells)};
-    for (const stbrp_rect& cell : packing.cells) {
-        packing.width = std::max(packing.width, cell.x + cell.w);
-        packing.height = std::max(packing.height, cell.y + cell.h);
-    }
-    return packing;
-}
 
 Packing pack(const std::vector<Image>& pieces) {
-    if (pieces.empty()) return {};
-    std::vector<stbrp_rect> cells;
+    std::vector<Rect> cells;
     double pixels = 0;
     for (const Image& piece : pieces) {
-        cells.push_back({.w = piece.width() + 2 * kBorder, .h = piece.height() + 2 * kBorder});
-        pixels += cells.back().w * cells.back().h;
+        cells.push_back(
+            {.width = piece.width() + 2 * kBorder, .height = piece.height() + 2 * kBorder});
+        pixels += cells.back().width * cells.back().height;
     }
-    std::optional<Packing> best;
-    for (int width = kWidthStep; width <= kLargestTexture; width += kWidthStep) {
-        if (pixels > width * kLargestTexture) continue;
-        auto packing = packInto(width, cells);
-        if (packing && (!best || packing->cost() < best->cost())) best = std::move(packing);
-    }
+    const auto best = Packing::tightest(cells, kLargestTexture);
     if (!best) {
         throw BakeError("overfull: " + toText(pixels) + " pixels do not pack into " +
                         toText(kLargestTexture) + " a side");
@@ -68,15 +39,17 @@ Atlas::Atlas(const std::vector<Image>& images) : m_slots(images.size()) {
         if (visible.width == 0) continue;
         m_slots[i] = {visible, visible.x, visible.y};
         Image piece = images[i].cut(visible);
-        pieceOf[i] = std::ranges::find(pieces, piece) - pieces.begin();
+        const auto isTwin = [&](const Image& stored) { return stored.looksLike(piece); };
+        pieceOf[i] = std::ranges::find_if(pieces, isTwin) - pieces.begin();
         if (pieceOf[i] == pieces.size()) pieces.push_back(std::move(piece));
     }
 
     const Packing packing = pack(pieces);
     m_texture = Image(packing.width, packing.height);
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const stbrp_rect& cell = packing.cells[i];
-        m_texture.paste(pieces[i].cut({-kBorder, -kBorder, cell.w, cell.h}), cell.x, cell.y);
+        const Rect& cell = packing.cells[i];
+        m_texture.paste(pieces[i].cut({-kBorder, -kBorder, cell.width, cell.height}), cell.x,
+                        cell.y);
     }
     for (size_t i = 0; i < images.size(); ++i) {
         if (!pieceOf[i]) continue;

@@ -126,6 +126,23 @@ Rect Image::visibleArea() const {
     return right == 0 ? Rect{} : Rect{left, top, right - left, bottom - top};
 }
 
+bool Image::looksLike(const Image& other) const {
+    constexpr int kLargestError = 40;
+    constexpr double kMeanError = 0.5;
+    if (m_width != other.m_width || m_height != other.m_height) return false;
+    double errors = 0, visible = 0;
+    for (size_t i = 0; i < m_pixels.size(); ++i) {
+        const Pixel &a = m_pixels[i], &b = other.m_pixels[i];
+        int error = std::abs(a[kAlpha] - b[kAlpha]);
+        for (int colour = 0; colour < kAlpha; ++colour)
+            error = std::max(error, std::abs(a[colour] * a[kAlpha] - b[colour] * b[kAlpha]) / 255);
+        if (error > kLargestError) return false;
+        errors += error;
+        visible += a[kAlpha] > 0;
+    }
+    return errors <= kMeanError * visible;
+}
+
 Image Image::cut(const Rect& area) const {
     Image piece(area.width, area.height);
     for (int y = 0; y < area.height; ++y) {

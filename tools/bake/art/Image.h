@@ -37,6 +37,9 @@ public:
     Image cut(const Rect& area) const;
     void paste(const Image& image, int x, int y);
 
+    // Equal but for rounding, as a drawing is to itself moved by whole pixels.
+    bool looksLike(const Image& other) const;
+
     bool operator==(const Image&) const = default;
 
 private:
