@@ -19,6 +19,8 @@ struct Style {
     bool silent = false;
     /// Added to her margin from the screen's edge.
     float inset = 0;
+    /// Her bubble stays out of the top left corner, where a dialog shows the balances.
+    bool clearOfBalances = false;
 };
 
 /// `speechKey` is the theme key of the words in the bubble.

@@ -47,7 +47,8 @@ BuyBulletWidget::BuyBulletWidget(BasWidget* parent, WeaponId id)
 void BuyBulletWidget::addHint() {
     const mermaid::Side side = mermaid::drawSide();
     const bool left = side == mermaid::Side::Left;
-    mermaid::add(this, side, left ? "cometocombat" : mermaid::drawSmallTalk());
+    mermaid::add(this, side, left ? "cometocombat" : mermaid::drawSmallTalk(),
+                 {.clearOfBalances = true});
 
     Place place = left ? Place().right(50) : Place().left(50);
     auto* sign = board()->addChild(themedPicture("weapontip4"), place.vertical(0.35f));

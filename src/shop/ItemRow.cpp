@@ -23,6 +23,7 @@ struct ItemRow::Style {
 namespace {
 
 constexpr Color kEquippedTint{100, 220, 100};
+constexpr Color kLevelTint{190, 110, 40};
 constexpr int kIconZ = 10;
 constexpr int kBlinkZ = 100;
 constexpr float kBarIndent = 60;
@@ -83,7 +84,7 @@ TouchNode* ItemRow::addProperties() {
 void ItemRow::addLevelBadge(int level, const TouchNode* firstBar) {
     auto* badge = addChild(wrap(shadowedWords(themeImage("shoplevel"))),
                            Place().rightOf(firstBar, 6).bottom(10));
-    addChild(wrap(numberLabel(concat(level), color::kWhite), 0.28f), beside(badge, 5));
+    addChild(wrap(numberLabel(concat(level), kLevelTint), 0.28f), beside(badge, 5));
 }
 
 // Locked

@@ -43,7 +43,8 @@ void slapOn(Node* sticker, float restingAngle) {
 mermaid::Side addSalesTalk(ModalDialog* dialog) {
     const mermaid::Side side = mermaid::drawSide();
     const bool left = side == mermaid::Side::Left;
-    mermaid::add(dialog, side, left ? mermaid::drawBattleCry() : mermaid::drawSmallTalk());
+    mermaid::add(dialog, side, left ? mermaid::drawBattleCry() : mermaid::drawSmallTalk(),
+                 {.clearOfBalances = true});
 
     auto* sticker = themedPicture(concat("weapontip", 1 + randomBelow(kStickerCount)));
     dialog->board()->addChild(sticker, Place().horizontal(left ? 0.75f : 0.25f).top(90));
