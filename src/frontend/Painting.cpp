@@ -4,8 +4,13 @@
 
 using namespace engine;
 
-Painting::Painting(std::string path) : m_path(std::move(path)) {
+Painting::Painting(std::string path) : Painting(std::move(path), {}) {
     setFile(m_path);
+    m_loaded = true;
+}
+
+Painting::Painting(std::string path, Size size) : m_path(std::move(path)) {
+    setContentSize(size);
     scheduleUpdate();
 }
 

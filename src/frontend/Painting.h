@@ -8,7 +8,10 @@
 
 class Painting : public engine::Sprite {
 public:
+    /// Reads the file at once, to learn its size.
     explicit Painting(std::string path);
+    /// Reads it only when it first shows.
+    Painting(std::string path, engine::Size size);
 
     void update(float seconds) override;
 
@@ -16,5 +19,5 @@ private:
     bool isShown() const;
 
     std::string m_path;
-    bool m_loaded = true;
+    bool m_loaded = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 
 using namespace engine;
 
@@ -38,6 +39,8 @@ Chart::Chart(int page)
     if (page % 2 == 0) m_openWater = kEvenOpenWater;
     setColor({200, 200, 200});
     setOpacity(200);
+    addChild(make<Painting>(concat("vorgle/gate/waters", page, ".png"), contentSize()))
+        ->setPosition(contentSize().center());
 }
 
 void Chart::setWhirling(bool on) {

@@ -1,4 +1,5 @@
-// The sea chart of a map page, with a few whirls that wander on its open water.
+// The sea chart of a map page: a blank sheet, the chapter's waters and islands on it, and a few
+// whirls that wander on the open water.
 #pragma once
 
 #include <span>
@@ -8,7 +9,7 @@
 
 class Chart : public Painting {
 public:
-    /// Odd and even pages have a chart each.
+    /// Odd and even pages have a sheet each, and their islands in the same places.
     explicit Chart(int page);
 
     void setWhirling(bool on);
