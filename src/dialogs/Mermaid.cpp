@@ -42,7 +42,7 @@ void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
-    const float leftMargin = style.clearOfBalances ? 115 : 100 - 65 * narrowness();
+    const float leftMargin = style.clearOfBalances ? 145 - 30 * narrowness() : 100 - 65 * narrowness();
     Place place = left ? Place().left(leftMargin) : Place().right(140 - 95 * narrowness());
     dialog->addChild(wrap(bubble), place.top())
         ->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
@@ -53,7 +53,11 @@ void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const
 void add(BasWidget* dialog, Side side, const std::string& speechKey, const Style& style) {
     if (!style.silent) playEffect(SoundId::Mermaid);
     addFigure(dialog, side == Side::Left, style);
-    addBubble(dialog, side == Side::Left, speechKey, style);
+    if (!speechKey.empty()) addBubble(dialog, side == Side::Left, speechKey, style);
+}
+
+bool isCramped() {
+    return narrowness() > 0.2f;
 }
 
 Side drawSide() {

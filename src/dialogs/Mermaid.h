@@ -23,9 +23,12 @@ struct Style {
     bool clearOfBalances = false;
 };
 
-/// `speechKey` is the theme key of the words in the bubble.
+/// `speechKey` is the theme key of the words in the bubble; empty for no bubble.
 void add(uilib::BasWidget* dialog, Side side, const std::string& speechKey,
          const Style& style = {});
+
+/// Whether the view is too narrow for her to stand clear of a board.
+bool isCramped();
 
 // Each of these draws one random number.
 

@@ -2,8 +2,8 @@
 
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
-#include "dialogs/Banners.h"
 #include "engine/base/Strings.h"
+#include "rewards/Fanfare.h"
 #include "rewards/Titles.h"
 
 using namespace engine;
@@ -71,7 +71,6 @@ void AchieveWidget::onDrawButtonClicked(const Click& click) {
     profile().buyGold(claimed.gold);
 
     const bool paysGold = claimed.gold > 0;
-    showReward(board(), {board()->nodeSize().width / 2, 220},
-               Sprite::fromFrame(paysGold ? "goldicon.png" : "coin.png"),
-               paysGold ? claimed.gold : claimed.diamonds);
+    showPrize(board(), paysGold ? "goldicon.png" : "coin.png",
+              paysGold ? claimed.gold : claimed.diamonds);
 }

@@ -2,10 +2,10 @@
 
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
-#include "dialogs/Banners.h"
 #include "dialogs/Mermaid.h"
 #include "engine/base/Strings.h"
 #include "rewards/DailyGift.h"
+#include "rewards/Fanfare.h"
 #include "rewards/Titles.h"
 
 using namespace engine;
@@ -57,9 +57,9 @@ void AwardWidget::onButtonClicked(const Click& click) {
     const DailyGift gift = DailyGift::draw(m_day);
     gift.credit();
     profile().setTodayAsLastLogin();
-    m_giftShow = showReward(
-        board(), {board()->nodeSize().width / 2, 220}, Sprite::fromFrame(gift.icon()), gift.amount,
-        {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}});
+    m_giftShow =
+        showPrize(board(), gift.icon(), gift.amount,
+                  {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}});
 }
 
 void AwardWidget::onShowGiftFinished() {

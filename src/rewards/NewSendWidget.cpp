@@ -1,7 +1,6 @@
 #include "rewards/NewSendWidget.h"
 
 #include "core/Resources.h"
-#include "core/Shadows.h"
 #include "data/GateMgr.h"
 #include "dialogs/Mermaid.h"
 #include "rewards/Titles.h"
@@ -58,9 +57,8 @@ void NewSendWidget::addItem(WeaponId id, float horizontal) {
         board()->addChild(picture("bigframe.png"), Place().horizontal(horizontal).bottom(260));
     frame->addChild(wrap(loopingSprite("flarebox")), Place().centered());
     frame->addChild(picture(GameCoreStatus::getWeaponIcon(id)), Place().centered());
-    Sprite* name =
-        createSpriteFrameWithShadow(GameCoreStatus::getWeaponName(id), {0, 200, 0}, {1, -1});
-    frame->addChild(wrap(name, 1.3f), Place().horizontal(0.5f).below(frame, 5));
+    frame->addChild(picture(GameCoreStatus::getWeaponName(id), 1.15f),
+                    Place().horizontal(0.5f).below(frame, 5));
 }
 
 void NewSendWidget::onGoClicked() {

@@ -5,12 +5,11 @@
 #include "core/SysHelper.h"
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
-#include "dialogs/Banners.h"
 #include "dialogs/Mermaid.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
+#include "rewards/Fanfare.h"
 #include "rewards/ResultPanel.h"
-#include "rewards/Sparkles.h"
 #include "rewards/Titles.h"
 #include "rewards/ranking/Names.h"
 #include "rewards/ranking/NicknameField.h"
@@ -92,21 +91,22 @@ void WonPage::addSideButtons() {
     word->setPosition({face->contentSize().width / 2, 21});
     word->setScale(0.8f);
     m_rankButton = board()->addChild(nodeButton(face, {this, &WonPage::onRankClicked}),
-                                     Place().at(0.81f, 0.61f));
+                                     Place().at(0.83f, 0.61f));
     const ClickCB rate{this, [] { SysHelper::getInstance()->linkToGameScore(); }};
-    board()->addChild(themedButton("scoreme", rate), Place().at(0.19f, 0.61f));
+    board()->addChild(themedButton("scoreme", rate), Place().at(0.18f, 0.61f));
 }
 
 void WonPage::addMermaidAndVerdict(const Victory& victory) {
-    const mermaid::Side side = mermaid::drawSide();
+    // On the right of a narrow view she would hide the ranking button.
+    const mermaid::Side side = mermaid::isCramped() ? mermaid::Side::Left : mermaid::drawSide();
     mermaid::add(this, side, mermaid::drawSmallTalk(4), {.silent = true});
 
     const bool onTheRight = side == mermaid::Side::Left;
     Sprite* verdict = themeSprite(m_grade.verdictKey(victory));
     if (onTheRight) verdict->setRotation(60);
-    Place place = onTheRight ? Place().right(130) : Place().left(50);
+    Place place = onTheRight ? Place().right(104) : Place().left(65);
     board()
-        ->addChild(wrap(verdict), place.vertical(0.25f))
+        ->addChild(wrap(verdict), place.vertical(0.21f))
         ->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
 }
 
@@ -129,12 +129,9 @@ void WonPage::onMoveInFinished() {
     if (randomBelow(100) >= 50) addNotice("sendthewtip")->run(riseIntoView(0.8f, kNoticeRise));
 }
 
-// The battle has paid it already.
+// The battle has paid it already. It shows above the figures, which are still counting up.
 void WonPage::showDiamond() {
-    Sprite* diamond = Sprite::fromFrame("coin.png");
-    diamond->setScale(1.5f);
-    showReward(board(), board()->nodeSize().center(), diamond, 1,
-               {.riseSeconds = 1.5f, .foldedScale = 0});
+    showPrize(board(), "coin.png", 1, {.riseSeconds = 1.5f, .foldedScale = 0}, 378);
 }
 
 void WonPage::stampGrade() {
@@ -142,9 +139,9 @@ void WonPage::stampGrade() {
     if (bonus > 0) profile().addCurrThew(bonus);
 
     Sprite* medal = Sprite::fromFrame(concat("level", m_grade.medal, ".png"));
-    board()->addChild(medal, TouchNode::kChildZ)->setPosition({570, 335});
+    board()->addChild(medal, TouchNode::kChildZ)->setPosition({575, 340});
     medal->setScale(10);
-    medal->run(sequence(scaleTo(0.5f, 1), NodeShake::create(0.3f, 5)));
+    medal->run(sequence(scaleTo(0.5f, 1.25f), NodeShake::create(0.3f, 5)));
 
     Sprite* stars = medal->addChild(Sprite::fromFrame(concat("star", m_grade.stars, ".png")));
     stars->setAnchorPoint(anchor::kTop);
@@ -175,7 +172,7 @@ void WonPage::askForNickname() {
     const Node* face = m_rankButton->face();
     m_nickField = m_rankButton->addChild(make<NicknameField>());
     m_nickField->setPosition(face->contentSize().at(0.5f, 1) + Point{0, kNicknameRise});
-    m_nickField->setCovered(!m_popupParent->uiChildren().empty());
+    m_nickField->setCovered(isClosing() || !m_popupParent->uiChildren().empty());
     schedule(kNicknameTimer, {.interval = 0.2f, .delay = 2}, [this] { checkNickName(); });
 }
 

@@ -6,7 +6,7 @@
 #include "dialogs/Mermaid.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
-#include "rewards/Sparkles.h"
+#include "rewards/Fanfare.h"
 #include "rewards/Titles.h"
 #include "rewards/wheel/PrizeDisplay.h"
 
@@ -23,7 +23,9 @@ DrawGiftWidget::DrawGiftWidget(BasWidget* parent)
     : GoldHasWidget(parent, {.veil = veil::kGift, .boardRise = 35}) {
     board()->addTitle(title::kLuckyWheel, EnlargeTitle::InChinese, 10);
     m_awardPanel = board()->addChild(make<BasWidget>(), Place().fill());
-    mermaid::add(this, mermaid::Side::Left, "logincon", {.brisk = true});
+    // The balances take the corner that her bubble would hang in.
+    mermaid::add(this, mermaid::Side::Left, mermaid::isCramped() ? "" : "logincon",
+                 {.brisk = true, .clearOfBalances = true});
     m_closeButton = board()->addRightButton("closebutton", {this, [this] {
                                                                 if (!m_spinning) close();
                                                             }});

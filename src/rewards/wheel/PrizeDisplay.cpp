@@ -38,36 +38,33 @@ std::string godName(const GodLook& look, int level) {
     return concat(level == 1 ? "一" : level == 5 ? "五" : "十", "级", look.chinese, "之精灵");
 }
 
-BasWidget* amountLabel(const std::string& text, Color color) {
-    auto* label = make<BitmapLabel>(text, font::kBig);
-    label->setColor(color);
-    return wrap(label, 0.3f);
+BasWidget* amountLabel(const std::string& text) {
+    return wrap(make<BitmapLabel>(text, font::kBig), 0.5f);
+}
+
+BasWidget* addShowcase(BasWidget* panel, const std::string& icon, float iconScale) {
+    auto* frame = panel->addChild(picture("smallframe.png", 0.8f), Place().top(110).right(75));
+    frame->addChild(picture(icon, iconScale), Place().centered());
+    return frame;
 }
 
 void addDiamonds(BasWidget* panel, int amount) {
-    auto* diamond = panel->addChild(picture("bigcoin.png"), Place().top(110).right(140));
-    diamond->addChild(amountLabel(concat("+", amount), {4, 59, 235}),
-                      Place().rightOf(diamond).vertical(0.5f));
+    addShowcase(panel, "bigcoin.png", 1.5f)
+        ->addChild(amountLabel(concat("+", amount)), Place().right(10).bottom(8));
 }
 
 void addItem(BasWidget* panel, const WheelPrize& prize) {
-    const bool bombs = prize.kind == Kind::Bombs;
-    auto* frame =
-        panel->addChild(picture("smallframe.png", 0.8f), Place().top(110).right(bombs ? 90 : 100));
-    frame->addChild(picture(GameCoreStatus::getWeaponIcon(prize.item), bombs ? 1 : 0.6f),
-                    Place().centered());
+    BasWidget* frame = addShowcase(panel, GameCoreStatus::getWeaponIcon(prize.item), 0.8f);
     if (prize.kind != Kind::Weapon) {
-        frame->addChild(amountLabel(concat("x", prize.amount), {128, 0, 0}),
-                        Place().right(13).bottom(12));
+        frame->addChild(amountLabel(concat("x", prize.amount)), Place().right(10).bottom(8));
     }
-    auto* name = picture(GameCoreStatus::getWeaponName(prize.item));
-    name->node()->setColor(kNameColor);
-    frame->addChild(name, Place().horizontal(0.5f).above(frame, 5));
+    frame->addChild(picture(GameCoreStatus::getWeaponName(prize.item)),
+                    Place().horizontal(0.5f).above(frame, 5));
 }
 
 void addGod(BasWidget* panel, const WheelPrize& prize) {
     const GodLook& look = kGodLooks[static_cast<int>(prize.god)];
-    auto* seat = panel->addChild(picture("god_sit.png"), Place().top(120).right(100));
+    auto* seat = panel->addChild(picture("god_sit.png"), Place().top(165).right(62));
     Sprite* god = seat->node()->addChild(loopingSprite(look.animation));
     god->setAnchorPoint({look.anchorX, 0});
     god->setPosition({seat->nodeSize().width * look.seatX, 10});

@@ -1,0 +1,25 @@
+#include "rewards/Fanfare.h"
+
+#include "engine/base/Random.h"
+#include "engine/drawing/ParticleSystem.h"
+
+using namespace engine;
+
+void addSparkles(Node* parent, Size area) {
+    constexpr int kZ = 100;
+    auto* burst = parent->addChild(make<ParticleSystem>("vorgle/burstpar.plist"), kZ);
+    burst->setRemoveWhenDone(true);
+    const int x = randomBelow(static_cast<int>(area.width));
+    const int y = randomBelow(static_cast<int>(area.height));
+    burst->setPosition({x, y});
+}
+
+Node* showPrize(HangingBoard* board, const std::string& iconFrame, int amount,
+                const RewardStyle& style, float height) {
+    constexpr float kSmallestIcon = 48;
+    Sprite* plate = Sprite::fromFrame("prizeplate.png");
+    Sprite* icon = plate->addChild(Sprite::fromFrame(iconFrame));
+    icon->setPosition(plate->contentSize().at(0.5f, 0.68f));
+    icon->setScale(std::max(kSmallestIcon / icon->contentSize().height, 0.8f));
+    return showReward(board, {board->nodeSize().width / 2, height}, plate, amount, style);
+}

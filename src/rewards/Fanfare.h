@@ -1,0 +1,15 @@
+// How the reward pages celebrate.
+#pragma once
+
+#include <string>
+
+#include "dialogs/Banners.h"
+#include "dialogs/HangingBoard.h"
+
+/// One burst at a random point of the area, which removes itself.
+void addSparkles(engine::Node* parent, engine::Size area);
+
+/// The reward show in the middle of a board, this far above its bottom edge. The prize lies on a
+/// plate, which keeps it and its amount apart from whatever the board shows.
+engine::Node* showPrize(HangingBoard* board, const std::string& iconFrame, int amount,
+                        const RewardStyle& style = {}, float height = 220);

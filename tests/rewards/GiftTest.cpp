@@ -1,0 +1,133 @@
+#include <map>
+
+#include "rewards/AchieveWidget.h"
+#include "rewards/AwardWidget.h"
+#include "rewards/DailyGift.h"
+#include "rewards/NewSendWidget.h"
+#include "rewards/RewardsTest.h"
+
+using namespace engine;
+
+namespace {
+
+class GiftTest : public RewardsTest {
+protected:
+    static int belongings() {
+        int sum = profile().getCurrGold() + profile().getCurrCoin() + profile().getCurrThew();
+        for (WeaponRange items : {weapon::kBombs, weapon::kHelpItems}) {
+            for (WeaponId id : items.ids()) sum += arsenal().getStock(id);
+        }
+        return sum;
+    }
+};
+
+TEST_F(GiftTest, AStarterGiftPaysOnceHoweverOftenItsButtonIsTapped) {
+    struct Case {
+        StarterGift gift;
+        WeaponId first, second;
+        int stock;
+    };
+    for (const Case& c : {Case{StarterGift::Guns, 3, 13, 0}, Case{StarterGift::Bombs, 26, 28, 5},
+                          Case{StarterGift::HelpItems, 36, 38, 2}}) {
+        const int gold = profile().getCurrGold();
+        const int diamonds = profile().getCurrCoin();
+        const int stock = arsenal().getStock(c.second);
+        int closed = 0;
+        open<NewSendWidget>(c.gift)->setCloseListener({root, [&] { ++closed; }});
+        tapOn("okbutton");
+        tapOn("okbutton");
+        wait(1);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(profile().getCurrGold(), gold + 100'000);
+        EXPECT_EQ(profile().getCurrCoin(), diamonds + 50);
+        EXPECT_TRUE(arsenal().isWeaponUnlock(c.first) && arsenal().isWeaponUnlock(c.second));
+        EXPECT_EQ(arsenal().getStock(c.second), stock + c.stock);
+    }
+}
+
+TEST_F(GiftTest, TheStreakDecidesHowManyBoxesPayAndTheLastClosesTheDialog) {
+    for (const auto& [day, boxes] :
+         {std::pair{0, 0}, {1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {7, 3}}) {
+        SCOPED_TRACE(day);
+        const Weak dialog = open<AwardWidget>(day);
+        for (int box = 0; box < std::max(boxes, 1); ++box) {
+            const int before = belongings();
+            tapOn("giftbox1.png");
+            ASSERT_EQ(findText(concat("+", belongings() - before)) != nullptr, boxes > 0);
+            EXPECT_EQ(belongings() > before, boxes > 0);
+        }
+        EXPECT_TRUE(findText("0"));
+        wait(3.5f);
+        EXPECT_EQ(dialog == nullptr, boxes > 0);
+        if (dialog) dialog->removeFromParent();
+    }
+}
+
+TEST_F(GiftTest, TheDayIsCountedAtTheFirstTapAndNotBefore) {
+    open<AwardWidget>(1);
+    tapOn("okbutton");
+    wait(1);
+    EXPECT_EQ(profile().getCurrDay(), 1);
+
+    open<AwardWidget>(1);
+    tapOn("giftbox1.png");
+    EXPECT_EQ(profile().getCurrDay(), 0);
+}
+
+TEST_F(GiftTest, DailyGiftsGrowWithTheStreak) {
+    // The least and the most of each thing that the day gave.
+    using Ranges = std::map<std::string, std::pair<int, int>>;
+    const auto rangesOn = [](int day) {
+        Ranges ranges;
+        for (int i = 0; i < 2000; ++i) {
+            const DailyGift gift = DailyGift::draw(day);
+            const std::string what = gift.item == weapon::kNone           ? gift.icon()
+                                     : weapon::kBombs.contains(gift.item) ? "bombs"
+                                                                          : "help";
+            auto& [least, most] = ranges.try_emplace(what, gift.amount, 0).first->second;
+            least = std::min(least, gift.amount);
+            most = std::max(most, gift.amount);
+        }
+        return ranges;
+    };
+    const Ranges middle{{"goldicon.png", {4000, 5900}}, {"coin.png", {3, 6}}, {"bombs", {4, 7}}};
+    EXPECT_EQ(
+        rangesOn(3),
+        (Ranges{{"goldicon.png", {2000, 3900}}, {"coin.png", {2, 4}}, {"thewicon.png", {30, 49}}}));
+    EXPECT_EQ(rangesOn(4), middle);
+    EXPECT_EQ(rangesOn(6), middle);
+    EXPECT_EQ(rangesOn(7), (Ranges{{"coin.png", {4, 8}}, {"bombs", {4, 7}}, {"help", {2, 3}}}));
+}
+
+TEST_F(GiftTest, EachAchievementPaysOncePerOpeningAndLowersItsCounter) {
+    struct Case {
+        int counter, count, gold, diamonds, left;
+    };
+    for (const Case& c :
+         {Case{16, 0, 0, 0, 0}, Case{16, 1, 50, 0, 1}, Case{1, 50, 0, 2, 50},
+          Case{2, 150, 5000, 0, 0}, Case{3, 100, 2000, 0, 0}, Case{4, 500, 4000, 0, 0},
+          Case{16, 2000, 1550, 0, 1223}, Case{6, 2500, 3000, 0, 0}, Case{7, 500, 0, 10, 0},
+          Case{8, 50, 8000, 0, 0}, Case{9, 50, 0, 15, 0}, Case{10, 50, 6000, 0, 0},
+          Case{11, 50, 0, 20, 0}, Case{12, 500, 5000, 0, 0}, Case{13, 50, 5000, 0, 0},
+          Case{14, 500, 0, 15, 0}, Case{15, 2500, 10'000, 0, 0}, Case{16, 100'000, 1550, 20, 0}}) {
+        SCOPED_TRACE(concat("counter ", c.counter, " at ", c.count));
+        int& counter = record().counter(GameResultRecord::Counter{c.counter});
+        counter = c.count;
+        const int gold = profile().getCurrGold();
+        setDiamonds(0);
+        auto* list = open<AchieveWidget>();
+        for (const float scrolled : {0.0f, 0.5f, 1.0f}) {
+            list->adjustCurrScrollRate(scrolled);
+            wait(0.5f);
+            // Twice on every row, where a button may be.
+            for (int y = 420; y > 50; y -= 15) tap({665, y});
+        }
+        EXPECT_FALSE(shown("drawbutton"));
+        EXPECT_EQ(profile().getCurrGold(), gold + c.gold);
+        EXPECT_EQ(profile().getCurrCoin(), c.diamonds);
+        EXPECT_EQ(std::exchange(counter, 0), c.left);
+        list->removeFromParent();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <set>
+
+#include "core/UserDataMgr.h"
+#include "data/HelpSpriteInfo.h"
+#include "rewards/RewardsTest.h"
+#include "rewards/wheel/DrawGiftWidget.h"
+#include "rewards/wheel/PrizeDisplay.h"
+
+using namespace engine;
+
+namespace {
+
+using Kind = WheelPrize::Kind;
+
+class WheelTest : public RewardsTest {
+protected:
+    void waitForResult() {
+        for (int i = 0; i < 400 && !shown("wonbigtxt") && !shown("losebigtxt"); ++i) wait(0.1f);
+    }
+    void spinToTheNextPrize() {
+        tapOn("skull.png");
+        waitForResult();
+        wait(2.1f);
+    }
+
+    /// Looks at the drawn frame, between the wedge's star and the rim. None on a wedge's outline.
+    std::optional<bool> pointsAtGold() const {
+        const Point spot = toView(shown("plateframe.png")->worldBox().center() + Point{0, 103});
+        const Pixel pixel = drawFrame().at(static_cast<int>(spot.x), static_cast<int>(spot.y));
+        if (pixel.r > 230 && pixel.b < 90) return true;
+        if (pixel.b > 140 && pixel.r < 90) return false;
+        return std::nullopt;
+    }
+
+    static int wealth() {
+        int sum = profile().getCurrCoin();
+        for (WeaponId id : weapon::kBombs.ids()) sum += arsenal().getStock(id);
+        return sum;
+    }
+
+    /// Each kind, with its amount, that many draws of this prize number gave.
+    static std::set<std::pair<Kind, int>> offersFor(int number) {
+        std::set<std::pair<Kind, int>> offers;
+        for (int i = 0; i < 200; ++i) {
+            const WheelPrize prize = WheelPrize::draw(number);
+            offers.emplace(prize.kind, prize.amount);
+        }
+        return offers;
+    }
+};
+
+TEST_F(WheelTest, ThePointerStopsOnAGoldenWedgeExactlyWhenTheSpinPays) {
+    std::set<bool> outcomes;
+    for (int spin = 0; spin < 24; ++spin) {
+        auto* wheel = open<DrawGiftWidget>();
+        const int before = wealth();
+        const Point hub = shown("skull.png")->worldBox().center();
+        drag(hub, hub + Point{(spin - 12) * 15, 0});
+        waitForResult();
+        const bool won = shown("wonbigtxt");
+        wait(2.1f);
+        EXPECT_EQ(wealth() > before, won);
+        if (const auto gold = pointsAtGold()) {
+            EXPECT_EQ(*gold, won) << shown("plateframe.png")->rotation();
+            outcomes.insert(won);
+        }
+        wheel->removeFromParent();
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
+TEST_F(WheelTest, EveryWedgeIsDrawnAsItPays) {
+    open<DrawGiftWidget>();
+    for (float edge = -360; edge < 0; edge += 24) {
+        for (const float degrees : {edge + 2, edge + 22}) {
+            shown("plateframe.png")->setRotation(degrees);
+            EXPECT_EQ(pointsAtGold(), TurnPlate::winsAt(degrees)) << degrees;
+        }
+    }
+}
+
+TEST_F(WheelTest, TheFirstSpinIsFreeLaterOnesCostAndClosingSaves) {
+    profile().addSeqWonNum();
+    setDiamonds(0);
+    open<DrawGiftWidget>();
+    spinToTheNextPrize();
+    EXPECT_EQ(profile().getSeqWonNum(), 0);
+
+    setDiamonds(19);
+    tapOn("skull.png");
+    EXPECT_TRUE(shown("nocoin"));
+    EXPECT_EQ(shown("plateframe.png")->actionCount(), 0);
+    wait(1.5f);
+
+    setDiamonds(27);
+    tapOn("skull.png");
+    tapOn("skull.png");
+    EXPECT_TRUE(findText("x7"));
+    waitForResult();
+    wait(2.1f);
+    tapOn("closebutton");
+    wait(1);
+    EXPECT_EQ(UserDataMgr::getInstance()->getInt("dia"), 7);
+}
+
+TEST_F(WheelTest, ASecondFingerNeitherSpinsAClosingWheelNorClosesASpinningOne) {
+    const auto holdWhileTapping = [this](const char* held, const char* tapped) {
+        touches().press(1, toView(shown(held)->worldBox().center()));
+        tapOn(tapped);
+        touches().release(1);
+        wait(1);
+    };
+    profile().addSeqWonNum();
+    open<DrawGiftWidget>();
+    holdWhileTapping("skull.png", "closebutton");
+    EXPECT_FALSE(shown("plateframe.png"));
+    EXPECT_EQ(profile().getSeqWonNum(), 1);
+
+    open<DrawGiftWidget>();
+    holdWhileTapping("closebutton", "skull.png");
+    EXPECT_TRUE(shown("plateframe.png"));
+}
+
+TEST_F(WheelTest, PrizesClimbTheLadderAndSkipWhatThePlayerHas) {
+    using Offers = std::set<std::pair<Kind, int>>;
+    const Offers low{{Kind::Weapon, 0}, {Kind::God, 1}, {Kind::HelpItems, 5}};
+    const Offers middle{{Kind::God, 1}, {Kind::God, 5}, {Kind::HelpItems, 5}};
+    EXPECT_EQ(offersFor(1), (Offers{{Kind::Diamonds, 20}, {Kind::Bombs, 5}}));
+    EXPECT_EQ(offersFor(2), low);
+    EXPECT_EQ(offersFor(4), low);
+    EXPECT_EQ(offersFor(5), middle);
+    EXPECT_EQ(offersFor(11), middle);
+    EXPECT_EQ(offersFor(12), (Offers{{Kind::God, 10}}));
+
+    // Winning everything, each prize shown on the way, leaves only what never runs out.
+    auto* panel = root->addChild(make<uilib::BasWidget>(), uilib::Place().fill());
+    for (const int number : {1, 2, 5, 12}) {
+        for (int i = 0; i < 60; ++i) {
+            const WheelPrize prize = WheelPrize::draw(number);
+            addPrizeDisplay(panel, prize);
+            prize.grant();
+        }
+    }
+    for (GodKind god : kGodKinds) EXPECT_EQ(HelpSpriteInfo::getInstance()->getSpriteLevel(god), 10);
+    for (const int number : {2, 5, 12}) {
+        EXPECT_EQ(offersFor(number), (Offers{{Kind::Diamonds, 100}, {Kind::HelpItems, 5}}));
+    }
+    EXPECT_TRUE(arsenal().isWeaponUnlock(weapon::kPuffinAce));
+    EXPECT_FALSE(arsenal().isWeaponUnlock(weapon::kFirePhoenix));
+    EXPECT_FALSE(arsenal().isWeaponUnlock(weapon::kWakeUpCall));
+}
+
+}  // namespace

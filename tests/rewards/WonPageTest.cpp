@@ -1,0 +1,196 @@
+#include "dialogs/DoorChange.h"
+#include "engine/input/TextInput.h"
+#include "rewards/RewardsTest.h"
+#include "rewards/WonPage.h"
+
+using namespace engine;
+
+namespace {
+
+class WonPageTest : public RewardsTest {
+protected:
+    WonPage* win(int goodPercent = 100, Victory victory = {}) {
+        record().setRoundTreasureLeft(goodPercent);
+        record().calculateRoundResult();
+        return open<WonPage>(victory);
+    }
+
+    void typeNickname(const std::string& name) {
+        tapOn("nicktag.png");
+        textInput().type(name);
+    }
+};
+
+TEST_F(WonPageTest, GradesTheRound) {
+    struct Case {
+        int percent, gate, thew;
+        const char *medal, *verdict;
+        int stars, thewAfter;
+    };
+    for (const Case& c : {Case{100, 10, 49, "level1.png", "won3", 3, 59},
+                          Case{100, 21, 51, "level1.png", "won1", 3, 60},
+                          Case{100, 11, 80, "level1.png", "won2", 3, 80},
+                          Case{99, 20, 54, "level2.png", "won3", 2, 59},
+                          Case{90, 1, 56, "level2.png", "won4", 2, 60},
+                          Case{89, 2, 10, "level3.png", "won5", 1, 10},
+                          Case{70, 12, 10, "level3.png", "won4", 1, 10},
+                          Case{69, 70, 10, "level4.png", "won3", 1, 10}}) {
+        SCOPED_TRACE(concat(c.percent, "% at gate ", c.gate));
+        setThew(c.thew);
+        WonPage* page = win(c.percent, {GameMode::Story, c.gate});
+        EXPECT_TRUE(shown(c.medal));
+        EXPECT_TRUE(shown(c.verdict));
+        EXPECT_TRUE(shown(concat("star", c.stars, ".png")));
+        EXPECT_EQ(profile().getGateStar(c.gate), c.stars);
+        EXPECT_EQ(profile().getCurrThew(), c.thewAfter);
+        page->removeFromParent();
+    }
+}
+
+TEST_F(WonPageTest, EndlessStagesStoreNoStarsAndUnlimitedStaminaStaysUnlimited) {
+    profile().setMaxThew();
+    win(100, {GameMode::Endless, 3});
+    EXPECT_TRUE(shown("vorgle/bg/endtitle_en.png"));
+    EXPECT_TRUE(shown("won1"));
+    EXPECT_EQ(profile().getGateStar(3), 0);
+    EXPECT_TRUE(profile().isMaxThew());
+}
+
+TEST_F(WonPageTest, CountsUpToTheExactTotalsAndComesToRest) {
+    for (int kill = 0; kill < 37; ++kill) record().addKill(NpcKind{1}, weapon::kOldBarnacle, 7);
+    win();
+    EXPECT_TRUE(findText("37"));
+    EXPECT_FALSE(findText("259"));
+    wait(1);
+    const Node* gold = findText("259");
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->position(), Point(180, 140));
+    EXPECT_EQ(gold->actionCount(), 0);
+    EXPECT_TRUE(findText(concat(record().getRoundPoint())));
+}
+
+TEST_F(WonPageTest, AnotherLayoutPaysNoSecondBonus) {
+    setThew(20);
+    win();
+    root->layout(true);
+    wait(2);
+    EXPECT_EQ(profile().getCurrThew(), 30);
+}
+
+TEST_F(WonPageTest, OnlyTheFirstExitCountsAndNothingOpensBehindTheDoor) {
+    DoorChange::setDoorParent(root->addChild(make<uilib::BasWidget>(), uilib::Place().fill()));
+    for (const auto& [button, exit] :
+         {std::pair{"nextbutton.png", 7}, {"backbutton.png", 4}, {"npcbutton.png", 1}}) {
+        std::vector<int> heard;
+        const Weak page = win();
+        // As in the battle, where the page is asked before the door.
+        page->touchPriority = DoorChange::kPriority - 1000;
+        page->resetTouchPriority();
+        page->setCloseListener(
+            {root, [&](WonPageExit code) { heard.push_back(static_cast<int>(code)); }});
+        for (const char* next : {button, "backbutton.png", "rankbutton.png", "nicktag.png"})
+            tapOn(next);
+        EXPECT_FALSE(shown("vorgle/bg/nullpage.png"));
+        EXPECT_FALSE(textInput().isActive());
+        wait(4);
+        EXPECT_EQ(heard, std::vector{exit});
+        EXPECT_FALSE(page);
+    }
+}
+
+TEST_F(WonPageTest, OffersTheWheelOnceFromTheThirdWinInARow) {
+    profile().addSeqWonNum();
+    profile().addSeqWonNum();
+    WonPage* page = win();
+    EXPECT_FALSE(shown("drawgift"));
+    page->removeFromParent();
+
+    profile().addSeqWonNum();
+    win();
+    tapOn("drawgift");
+    wait(1);
+    tapOn("closebutton");
+    wait(1);
+    EXPECT_FALSE(shown("plateframe.png"));
+    EXPECT_FALSE(shown("drawgift"));
+}
+
+TEST_F(WonPageTest, ShowsTheChangeOfRankOnlyWithANetwork) {
+    profile().setUserRank(5000);
+    profile().setUserPoint(1'000'000);
+    network->up = false;
+    WonPage* page = win();
+    tapOn("rankbutton.png");
+    EXPECT_TRUE(shown("nonetwork"));
+    EXPECT_EQ(profile().getUserRank(), 5000);
+    page->removeFromParent();
+
+    network->up = true;
+    win();
+    EXPECT_TRUE(shown("rankup"));
+    EXPECT_TRUE(findText("4999"));
+}
+
+TEST_F(WonPageTest, TakesTheNicknameOnlyWhenTheEditingEnds) {
+    WonPage* page = win();
+    typeNickname("Z");
+    wait(3);
+    EXPECT_EQ(profile().getUserNick(), "");
+    textInput().type("arn");
+    tap({400, 300});
+    wait(0.3f);
+    EXPECT_EQ(profile().getUserNick(), "Zarn");
+    EXPECT_FALSE(shown("nicktag.png"));
+
+    page->removeFromParent();
+    win();
+    EXPECT_FALSE(shown("nicktag.png"));
+}
+
+TEST_F(WonPageTest, RefusesABannedNicknameAndLetsThePlayerStartOver) {
+    win();
+    typeNickname("idiot");
+    textInput().pressReturn();
+    wait(3);
+    EXPECT_EQ(profile().getUserNick(), "");
+    EXPECT_TRUE(findText("NickName"));
+
+    typeNickname("idiotproof");
+    tapOn("rankbutton.png");
+    EXPECT_EQ(profile().getUserNick(), "idiotproof");
+    EXPECT_TRUE(findText("idiotproof"));
+}
+
+TEST_F(WonPageTest, TheFieldTakesNoDragAndNoTapThroughTheRanking) {
+    win();
+    const Point field = shown("nicktag.png")->worldBox().center();
+    drag(field, field + Point{7, 0});
+    EXPECT_FALSE(textInput().isActive());
+
+    tapOn("rankbutton.png");
+    wait(1);
+    tap(field);
+    EXPECT_FALSE(textInput().isActive());
+    tapOn("shopgobutton.png");
+    wait(1);
+    tap(field);
+    EXPECT_TRUE(textInput().isActive());
+}
+
+TEST_F(WonPageTest, TheFieldFitsALongNameAndRisesAboveAKeyboardThatWouldCoverIt) {
+    settings.viewSize = {1650, 1100};
+    SetUp();
+    win();
+    const std::string name(40, 'W');
+    typeNickname(name);
+    step();
+    const Rect before = shown("nicktag.png")->worldBox();
+    EXPECT_LT(findText(name)->worldBox().size.width, before.size.width);
+
+    textInput().announceKeyboard({}, {0, 0, 1650, before.bottom() - 5});
+    EXPECT_EQ(shown("nicktag.png")->worldBox(), before);
+    textInput().announceKeyboard({}, {0, 0, 1650, 800});
+    EXPECT_NEAR(shown("nicktag.png")->worldBox().bottom(), 800, 0.1);
+}
+
+}  // namespace
