@@ -42,7 +42,8 @@ void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
-    const float leftMargin = style.clearOfBalances ? 145 - 30 * narrowness() : 100 - 65 * narrowness();
+    const float leftMargin =
+        style.clearOfBalances ? 145 - 30 * narrowness() : 100 - 65 * narrowness();
     Place place = left ? Place().left(leftMargin) : Place().right(140 - 95 * narrowness());
     dialog->addChild(wrap(bubble), place.top())
         ->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
