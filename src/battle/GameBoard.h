@@ -6,6 +6,9 @@
 //     board->startGame();  // or showLessonByGateNum(), while the player is new
 #pragma once
 
+#include <optional>
+
+#include "battle/Harbor.h"
 #include "data/GameCoreStatus.h"
 #include "data/GateInfo.h"
 #include "dialogs/CloseCode.h"
@@ -16,7 +19,6 @@ namespace engine {
 class RenderTexture;
 }
 class GunActor;
-class Harbor;
 class PanelWidget;
 
 class GameBoard : public BasUiNode {
@@ -84,7 +86,7 @@ public:
     // What it is made of
     GunActor& hero() const { return *m_hero; }
     PanelWidget& panel() const { return *m_panel; }
-    Harbor& harbor() const { return *m_harbor; }
+    Harbor& harbor() { return *m_harbor; }
     uilib::BasWidget* resultWidgetParent() const { return m_dialogParent; }
     engine::Node& mapNode() const { return *m_map; }
     /// Holds the enemies and whatever else floats, sorted by depth.
@@ -122,7 +124,7 @@ private:
     engine::Node* m_pieces = nullptr;
     engine::Node* m_screen = nullptr;
     engine::Weak<engine::Node> m_backdrop;
-    Harbor* m_harbor = nullptr;
+    std::optional<Harbor> m_harbor;
     GunActor* m_hero = nullptr;
     PanelWidget* m_panel = nullptr;
     uilib::BasWidget* m_dialogParent = nullptr;

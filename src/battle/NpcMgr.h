@@ -97,7 +97,7 @@ private:
     void dismiss(Role& role);
 
     /// Whether someone has just reached the treasure.
-    bool checkStealLine(void (Role::*atLine)());
+    bool checkStealLine(const RoleList& roles, void (Role::*atLine)());
     void checkEscapes();
     void checkDiamondBoat();
     void checkPumpkins();
@@ -107,6 +107,8 @@ private:
     std::vector<engine::Point> positionsInView() const;
 
     engine::Point toMap(engine::Point world) const;
+    /// A sinking role has left the map's coordinates for those of its water line.
+    engine::Point mapPosition(const Role& role) const;
 
     engine::Weak<GameBoard> m_board;
     NpcDataMap m_records;

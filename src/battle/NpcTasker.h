@@ -11,6 +11,8 @@ class GameBoard;
 
 class NpcTasker {
 public:
+    static constexpr int kLastTutorialGate = 4;
+
     static NpcTasker* getInstance();
 
     void setGameBoard(GameBoard* board);

@@ -1,0 +1,103 @@
+#include "battle/Harbor.h"
+
+#include "battle/BattleMap.h"
+#include "core/Resources.h"
+#include "enemies/Chance.h"
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFlamePercent = 81;
+constexpr int kFlameLoops = 20;
+constexpr int kWaterHoleOpacity = 155;
+
+Action flash(Color color, float inSeconds, float outSeconds) {
+    return sequence(together(tintTo(inSeconds, color), scaleTo(inSeconds, 1, 1.1f)),
+                    together(tintTo(outSeconds, color::kWhite), scaleTo(outSeconds, 1)));
+}
+
+BasAnimSprite* flame(float scale, int loops) {
+    BasAnimSprite* fire = animSprite("npcfired");
+    fire->setScale(scale);
+    fire->removeWhenFinished = true;
+    fire->playInLoop(loops);
+    return fire;
+}
+
+}  // namespace
+
+Harbor::Harbor(Node& water, float visibleRight)
+    : m_water(water),
+      m_boat(put(water, Sprite::fromFrame("boat.png"), {visibleRight - 80, 330}, 1)),
+      m_waterHole(put(water, loopingSprite("waterhole"), {visibleRight, 275}, 1)) {
+    put(*m_boat, themeSprite("logotxt"), {112, 289});
+    m_boat->setVisible(false);
+
+    m_waterHole->setScale(1.5f);
+    m_waterHole->setOpacity(kWaterHoleOpacity);
+    Sprite* skull = put(*m_waterHole, Sprite::fromFrame("skull.png"),
+                        m_waterHole->contentSize().at(0.5f, 0.6f));
+    skull->setScale(0.8f);
+    skull->setOpacity(kWaterHoleOpacity);
+}
+
+void Harbor::showFor(GameType type) {
+    m_boat->setVisible(type == GameType::DefendTreasure);
+    m_waterHole->setVisible(type == GameType::HoldLine || type == GameType::DeliverPumpkins);
+    discard(m_diamondBoat);
+    if (type == GameType::DefendDiamondBoat) addDiamondBoat();
+}
+
+void Harbor::addDiamondBoat() {
+    Sprite* boat = put(m_water, Sprite::fromFrame("diaboat.png"), getDiaBoatPosition());
+    boat->setZOrder(depthAt(boat->boundingBox().origin));
+    boat->run(repeatForever(sequence(skewTo(1, 0, 1), skewTo(1, 0, -1))));
+    m_diamondBoat = boat;
+}
+
+Point Harbor::getDiaBoatPosition() const {
+    return kMapSize.center();
+}
+
+void Harbor::clear() {
+    removeChildrenExcept(m_water, {m_boat, m_waterHole});
+    resumeBoardBoat();
+}
+
+void Harbor::showStealBoatEffect(bool fire) {
+    if (!m_boat->isVisible()) return;
+    m_boat->stopAllActions();
+    m_boat->run(flash(color::kYellow, 0.2f, 0.15f));
+    if (!chance(kFlamePercent) || !fire) return;
+
+    const Size deck = m_boat->contentSize() * 0.4f;
+    const Point at = m_boat->position() + deck.center() -
+                     Point{randomBelow(deck.width), randomBelow(deck.height)};
+    const float scale = randomBetween(0.5f, 1.5f);
+    put(m_water, flame(scale, randomFrom(kFlameLoops, kFlameLoops)), at, depthAt(at))
+        ->run(fadeTo(2, 180));
+}
+
+void Harbor::showDiaBoatEffect(bool fire) {
+    Node* boat = m_diamondBoat;
+    if (!boat) return;
+    boat->stopAllActions();
+    boat->run(flash(color::kYellow, 0.5f, 0.4f));
+    if (!fire) return;
+    put(*boat, flame(randomBetween(1, 1.5f), kFlameLoops), boat->contentSize().at(0.5f, 0.7f))
+        ->run(fadeIn(2));
+}
+
+void Harbor::charBoat() {
+    m_boat->stopAllActions();
+    m_boat->run(
+        sequence(together(tintTo(0.3f, color::kBlack), scaleTo(0.3f, 1, 1.1f)), scaleTo(0.15f, 1)));
+}
+
+void Harbor::resumeBoardBoat() {
+    m_boat->stopAllActions();
+    m_boat->setScale(1);
+    m_boat->setColor(color::kWhite);
+}

@@ -1,0 +1,34 @@
+// What the player defends, as it lies on the water: the treasure ship, the whirlpool that takes its
+// place in some game types, or the diamond boat. It shows their suffering; the treasure itself is
+// counted by the HUD.
+#pragma once
+
+#include "data/GameCoreStatus.h"
+#include "engine/scene/Node.h"
+
+class Harbor {
+public:
+    /// `water` is the node that holds the enemies.
+    Harbor(engine::Node& water, float visibleRight);
+
+    void showFor(GameType type);
+    /// Takes everything else off the water too.
+    void clear();
+
+    engine::Point getBoatPosition() const { return m_boat->position(); }
+    engine::Point getDiaBoatPosition() const;
+
+    // A flash, perhaps with a lasting flame. Nothing happens to a boat that is not shown.
+    void showStealBoatEffect(bool fire);
+    void showDiaBoatEffect(bool fire);
+    void charBoat();
+    void resumeBoardBoat();
+
+private:
+    void addDiamondBoat();
+
+    engine::Node& m_water;
+    engine::Node* m_boat;
+    engine::Node* m_waterHole;
+    engine::Weak<engine::Node> m_diamondBoat;
+};

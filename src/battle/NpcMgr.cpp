@@ -1,0 +1,190 @@
+// The enemy manager: how enemies come and go.
+#include "battle/NpcMgr.h"
+
+#include "battle/BattleMap.h"
+#include "battle/GameBoard.h"
+#include "battle/NpcTasker.h"
+#include "battle/hero/GunActor.h"
+#include "enemies/Chance.h"
+#include "enemies/RoleFactory.h"
+#include "engine/base/Log.h"
+
+using namespace engine;
+
+namespace {
+
+/// How far outside the view a role starts.
+constexpr float kRunUp = 100;
+constexpr float kPumpkinLane = 230;
+constexpr float kPumpkinGap = 200;
+/// So many enemies always count, whether or not they are all dying.
+constexpr int kCrowd = 6;
+/// The dead this near the steal line are swept away by a revive.
+constexpr float kReviveSweep = 200;
+
+struct BossRow {
+    float y;
+    int rank;
+};
+/// In the order in which they are taken.
+constexpr std::array kBossRows{BossRow{230, 2}, BossRow{330, 1}, BossRow{130, 3}};
+
+/// The weather that some kinds bring along, and how often.
+struct Omen {
+    NpcKind kind;
+    int percent;
+    int boatPercent;
+    int flashes;
+};
+constexpr std::array kOmens{
+    Omen{NpcKind::LassoLou, 59, 100, 3},   Omen{NpcKind::StormSpartan, 100, 49, 0},
+    Omen{NpcKind::Inkbeard, 19, 100, 3},   Omen{NpcKind::SkyGulper, 19, 100, 0},
+    Omen{NpcKind::SirenQueen, 19, 100, 0},
+};
+
+int randomLane() {
+    return randomFrom(70, 310);
+}
+
+void comeFromRight(NpcMgr::Role& role, const Rect& view) {
+    role.setMirrored(true);
+    role.setPosition({view.right() + kRunUp, randomLane()});
+    role.setReverseSpeed();
+}
+
+int randomXInView(const Rect& view) {
+    return randomFrom(view.left() + kRunUp, view.size.width - kRunUp);
+}
+
+}  // namespace
+
+NpcMgr* NpcMgr::getInstance() {
+    return &instance<NpcMgr>();
+}
+
+NpcMgr::NpcMgr() : m_records(NpcLoader::loadGameRecords()) {}
+
+void NpcMgr::setGameBoard(GameBoard* board) {
+    m_board = board;
+}
+
+bool NpcMgr::admits(NpcKind kind) const {
+    const bool known = kind > NpcKind::None && kind <= NpcKind::Pumpkin;
+    if (!known) logLine("unknown npc id=", kind);
+    if (standsInBossRow(kind) && m_bosses.size() >= std::ssize(kBossRows)) return false;
+    return isKindAdmitted(kind, getGameType());
+}
+
+NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
+    if (!m_board || m_board->isGamePaused() || !admits(kind)) return nullptr;
+    Role* role = createRole(kind, *this);
+    const bool isPumpkin = kind == NpcKind::Pumpkin;
+    if (standsInBossRow(kind)) {
+        enterAsBoss(*role);
+    } else {
+        getBoardBatchNode()->addChild(role);
+        role->setInitPos(isPumpkin ? getNextPumpKinPos()
+                                   : randomEntryPoint(kind, getVisibleRect().left()));
+    }
+    role->start();
+    (isPumpkin ? m_pumpkins : m_roles).add(role);
+    if (!isPumpkin) {
+        bringWeather(kind);
+        turnForGameType(*role);
+    }
+    return role;
+}
+
+void NpcMgr::enterAsBoss(Role& boss) {
+    const auto isFree = [this](const BossRow& row) {
+        return std::ranges::none_of(m_bosses.all(), [&row](const Role* other) {
+            return std::abs(other->getInitPos().y - row.y) <= 10;
+        });
+    };
+    // `admits` has seen to it that one is.
+    const BossRow row = *std::ranges::find_if(kBossRows, isFree);
+    const Point place{getVisibleRect().left() + randomFrom(80, 50), row.y};
+    const bool flies = boss.getAnimId() == NpcKind::SkyGulper;
+    (flies ? getBoardBgNode() : getBoardBatchNode())->addChild(&boss);
+    boss.setInitPos(place);
+    boss.setZOrder(row.rank + (flies ? mapZ::kPieces : depthAt(place)));
+    m_bosses.add(&boss);
+}
+
+Point NpcMgr::getNextPumpKinPos() const {
+    const float left = getVisibleRect().left();
+    const Role* last = m_pumpkins.newest();
+    const bool queues = last && mapPosition(*last).x < left;
+    return {queues ? mapPosition(*last).x - kPumpkinGap : left - kRunUp, kPumpkinLane};
+}
+
+void NpcMgr::bringWeather(NpcKind kind) {
+    GunActor& hero = m_board->hero();
+    if (kind == NpcKind::RedEye) hero.removeFogBoard();
+    const auto omen = std::ranges::find(kOmens, kind, &Omen::kind);
+    if (omen == kOmens.end() || !chance(omen->percent)) return;
+    if (chance(omen->boatPercent)) hero.addsceneBoat();
+    hero.startDropRain();
+    if (omen->flashes > 0) hero.lightBoard(omen->flashes);
+}
+
+void NpcMgr::turnForGameType(Role& role) {
+    const Rect view = getVisibleRect();
+    switch (getGameType()) {
+        case GameType::RobGold:
+            role.addStolenGold();
+            role.setStolened();
+            comeFromRight(role, view);
+            break;
+        case GameType::DefendDiamondBoat:
+            if (chance(49)) comeFromRight(role, view);
+            break;
+        case GameType::Ambush: role.startFadeInOut({randomXInView(view), randomLane()}); break;
+        case GameType::DeliverPumpkins:
+            role.setInitPos({randomXInView(view), chance(49) ? 380 : 80});
+            role.startForPump();
+            break;
+        case GameType::DefendTreasure:
+        case GameType::HoldLine: break;
+    }
+}
+
+NpcMgr::Role* NpcMgr::getStandNpc(NpcKind kind) {
+    return createStandRole(kind, *this);
+}
+
+void NpcMgr::removeNpc(Role* role) {
+    for (RoleList* list : {&m_roles, &m_bosses, &m_pumpkins}) list->remove(role);
+    role->clearAll();
+}
+
+void NpcMgr::dismiss(Role& role) {
+    removeNpc(&role);
+    role.removeFromParent();
+}
+
+void NpcMgr::clearForRevive() {
+    const float sweepFrom = m_board->stealLine() - kReviveSweep;
+    for (Role* role : m_roles.all()) {
+        if (!role->isLive() && mapPosition(*role).x >= sweepFrom) dismiss(*role);
+    }
+}
+
+void NpcMgr::endGame() {
+    for (Role* role : m_roles.all()) dismiss(*role);
+    for (Role* pumpkin : m_pumpkins.all()) dismiss(*pumpkin);
+}
+
+int NpcMgr::getCurrNpcNum() const {
+    if (const int bosses = m_bosses.size(); bosses > 0) return bosses;
+    const int count = m_roles.size();
+    return count >= kCrowd || m_roles.hasLive() ? count : 0;
+}
+
+Point NpcMgr::toMap(Point world) const {
+    return getBoardBgNode()->toLocal(world);
+}
+
+Point NpcMgr::mapPosition(const Role& role) const {
+    return role.isLive() ? role.position() : toMap(role.worldPosition());
+}

@@ -1,0 +1,130 @@
+// The enemy manager: what happens each step.
+#include "battle/BattleMap.h"
+#include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
+#include "battle/hero/GunActor.h"
+#include "core/SoundMgr.h"
+#include "data/GameResultRecord.h"
+#include "enemies/Chance.h"
+
+using namespace engine;
+
+namespace {
+
+/// Every so many steps go without a check.
+constexpr unsigned kRestEvery = 10;
+// How far outside the view a role is lost.
+constexpr float kEscapeMargin = 100;
+constexpr float kDiamondBoatMargin = 120;
+constexpr float kPumpkinMargin = 50;
+
+constexpr float kBoardingReach = 20;
+constexpr float kSightOfDiamondBoat = 200;
+constexpr int kSmashDamage = 10000;
+constexpr int kLungePercent = 79;
+constexpr int kCallOutCount = 4;
+
+bool isOutside(const Rect& view, float margin, Point point) {
+    return point.x < view.left() - margin || point.x > view.right() + margin;
+}
+
+}  // namespace
+
+void NpcMgr::updateNpc(float seconds) {
+    for (Role* role : m_roles.all()) role->updateAnim(seconds);
+    for (Role* pumpkin : m_pumpkins.all()) pumpkin->updateAnim(seconds);
+}
+
+void NpcMgr::checkNpc() {
+    if (++m_checkCount % kRestEvery == 0) return;
+    bool treasureReached = false;
+    switch (getGameType()) {
+        case GameType::DefendTreasure:
+            treasureReached = checkStealLine(m_roles, &Role::handleSteal);
+            checkEscapes();
+            break;
+        case GameType::RobGold: checkEscapes(); break;
+        case GameType::HoldLine:
+            treasureReached = checkStealLine(m_roles, &Role::handleKillType);
+            break;
+        case GameType::DefendDiamondBoat: checkDiamondBoat(); break;
+        case GameType::DeliverPumpkins: checkPumpkins(); break;
+        case GameType::Ambush: break;
+    }
+    if (treasureReached) m_board->hero().addZarnWord(randomFrom(1, kCallOutCount));
+}
+
+bool NpcMgr::checkStealLine(const RoleList& roles, void (Role::*atLine)()) {
+    bool reached = false;
+    for (Role* role : roles.live()) {
+        if (!role->isGoForward() || role->position().x <= m_board->stealLine()) continue;
+        (role->*atLine)();
+        reached = true;
+    }
+    return reached;
+}
+
+void NpcMgr::checkEscapes() {
+    const float edge = getVisibleRect().left() - kEscapeMargin;
+    const bool everyoneFlees = getGameType() == GameType::RobGold;
+    for (Role* role : m_roles.all()) {
+        if (!(everyoneFlees || role->isGoBack()) || mapPosition(*role).x > edge) continue;
+        GameResultRecord::getInstance()->addRoundVorgleEscaped();
+        dismiss(*role);
+    }
+}
+
+void NpcMgr::checkDiamondBoat() {
+    const Point boat = m_board->harbor().getDiaBoatPosition();
+    for (Role* role : m_roles.live()) {
+        const Point at = role->position();
+        if (isOutside(getVisibleRect(), kDiamondBoatMargin, at)) {
+            dismiss(*role);
+        } else if (isWithin(at, boat, kBoardingReach)) {
+            m_board->harbor().showDiaBoatEffect(true);
+            m_board->stealAllTreasure();
+            return;
+        } else if (!role->isAttackDia() && std::abs(at.x - boat.x) <= kSightOfDiamondBoat) {
+            role->handleForAttackDia(boat);
+        }
+    }
+}
+
+void NpcMgr::checkPumpkins() {
+    for (Role* role : m_roles.live()) {
+        if (isOutside(getVisibleRect(), kPumpkinMargin, role->position())) dismiss(*role);
+    }
+    checkStealLine(m_pumpkins, &Role::handleKillType);
+    for (const Role* role : m_roles.live()) {
+        if (role->isInFreeze()) continue;
+        for (Role* pumpkin : m_pumpkins.live()) {
+            const Point at = pumpkin->position();
+            if (role->collWithRectCenter(at)) pumpkin->getHurt(at, kSmashDamage);
+        }
+    }
+}
+
+void NpcMgr::triggerBossNpc(bool on) {
+    for (Role* boss : m_bosses.all()) boss->setTriggered(on);
+}
+
+// A pumpkin that went on under a pause would be delivered while nothing counts.
+void NpcMgr::pauseAllNpc() {
+    for (Role* role : m_roles.live()) role->freezeAllAnim();
+    for (Role* pumpkin : m_pumpkins.all()) pumpkin->freezeAllAnim();
+}
+
+void NpcMgr::resumeAllNpc() {
+    for (Role* role : m_roles.all()) role->unfreezeAllAnim();
+    for (Role* pumpkin : m_pumpkins.all()) pumpkin->unfreezeAllAnim();
+}
+
+void NpcMgr::pushForwardNpc() {
+    const GameType type = getGameType();
+    if (type == GameType::DefendDiamondBoat || type == GameType::Ambush) return;
+    playEffect(sounds::kGrunt.any());
+    for (Role* role : m_roles.live()) {
+        const bool canLunge = role->isGoForward() && role->getAnimId() <= NpcKind::DiveWitch;
+        if (chance(kLungePercent) && canLunge) role->handlePushEffect();
+    }
+}

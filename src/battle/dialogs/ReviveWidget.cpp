@@ -1,0 +1,116 @@
+#include "battle/dialogs/ReviveWidget.h"
+
+#include "battle/BattleMap.h"
+#include "battle/NpcTasker.h"
+#include "core/Resources.h"
+#include "core/SysHelper.h"
+#include "data/GateMgr.h"
+#include "dialogs/Mermaid.h"
+#include "engine/base/Strings.h"
+#include "engine/text/BitmapLabel.h"
+#include "ui/Widgets.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kTitleString = 30;
+constexpr char kVideoSlot[] = "9";
+constexpr WeaponRange kRewardBombs{weapon::kCocoBoom, weapon::kSnowGlobe};
+
+}  // namespace
+
+ReviveWidget::ReviveWidget(BasWidget* parent, WeaponId loadoutBomb)
+    : GoldHasWidget(parent, {.veil = veil::kBattle, .openSound = SoundId::Cheer}),
+      m_bombType(kRewardBombs.contains(loadoutBomb) ? loadoutBomb : kRewardBombs.first) {
+    addTitle();
+    addReward();
+    addMermaid();
+    board()->addChild(themedButton("videoclip", {this, &ReviveWidget::onVideoReviveClicked}),
+                      Place().at(0.8f, 0.59f));
+    board()->addRightButton("buybutton", {this, &ReviveWidget::onGoClicked});
+    board()->addLeftButton("closebutton", {this, &ReviveWidget::onQuitClicked});
+    startCountdown();
+}
+
+void ReviveWidget::addTitle() {
+    const Node* title = board()->addTitle(kTitleString);
+    m_timeLabel = put(*title->parent(), make<BitmapLabel>("", font::kBig),
+                      title->position() + Point{isChinese() ? 43 : 65, 0});
+    m_timeLabel->setColor({200, 0, 0});
+    m_timeLabel->setScale(0.5f);
+}
+
+void ReviveWidget::addReward() {
+    const auto centred = [] { return Place().horizontal(0.5f); };
+    board()->addChild(themedPicture("reviveinfo"), centred().bottom(78));
+    auto* frame = board()->addChild(picture("smallframe.png", 0.71f), centred().bottom(120));
+    frame->addChild(picture(GameCoreStatus::getWeaponIcon(m_bombType)), Place().centered());
+
+    auto* count = make<BitmapLabel>(concat("x", kBombCount), font::kBig);
+    count->setColor({128, 0, 0});
+    frame->addChild(wrap(count, 0.3f), Place().right(10).bottom(8));
+
+    auto* caption =
+        board()->addChild(themedPicture("reviviesendinfo", 0.8f), centred().above(frame, 10));
+    board()->addChild(themedPicture("revivetip"), centred().above(caption, 20));
+}
+
+void ReviveWidget::addMermaid() {
+    const bool right = mermaid::drawSide() == mermaid::Side::Right;
+    mermaid::add(this, right ? mermaid::Side::Right : mermaid::Side::Left,
+                 right ? mermaid::drawSmallTalk() : "gogo");
+
+    Sprite* cheer = themeSprite("geilibu");
+    if (right) cheer->setRotation(-60);
+    Place place = right ? Place().left(80) : Place().right(80);
+    board()
+        ->addChild(wrap(cheer), place.vertical(0.35f))
+        ->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
+}
+
+void ReviveWidget::startCountdown() {
+    schedule("countdown", {.interval = 1}, [this] { updateTime(); });
+}
+
+void ReviveWidget::updateTime() {
+    if (--m_timeLeft < 0) return onQuitClicked();
+    m_timeLabel->setText(concat(m_timeLeft));
+}
+
+void ReviveWidget::onGoClicked() {
+    if (!profile().hasCoin(kPrice)) {
+        unschedule("countdown");
+        setEnabled(false);
+        return showNoCoin();
+    }
+    if (!close(CloseCode::Revived)) return;
+    profile().buyCoin(-kPrice);
+    profile().buyGold(0);
+    arsenal().addBomb(m_bombType, kBombCount);
+    if (SysHelper::isAnalyticsOn() && waves().isStoryMode()) {
+        SysHelper::getInstance()->purchaseItem(concat("Revive in gate:", waves().getGateId()), 1,
+                                               kPrice);
+    }
+}
+
+void ReviveWidget::noCoinFinished() {
+    if (isClosing()) return;
+    setEnabled(true);
+    startCountdown();
+}
+
+void ReviveWidget::onVideoReviveClicked() {
+    SysHelper::getInstance()->setFullScreenCB({this, &ReviveWidget::onVideoReviveCB});
+    SysHelper::getInstance()->showFullScreenAds(kVideoSlot);
+}
+
+void ReviveWidget::onVideoReviveCB(int result) {
+    if (result == SysHelper::kVideoWatched) close(CloseCode::Revived);
+}
+
+void ReviveWidget::onClosing() {
+    unschedule("countdown");
+    SysHelper::getInstance()->setFullScreenCB(nullptr);
+}

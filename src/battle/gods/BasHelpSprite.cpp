@@ -1,0 +1,89 @@
+#include "battle/gods/BasHelpSprite.h"
+
+#include "battle/BattleMap.h"
+#include "core/Resources.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSeatHeight = 10;
+constexpr Point kDrop{0, 300};
+/// The evil god is in his ring meanwhile.
+constexpr float kEvilAwaySeconds = 3;
+
+struct Pose {
+    const char* name;
+    /// Along the seat, as a share of its width.
+    float place;
+    float waitAnchorX;
+    Point attackAnchor;
+    Point strikePoint;
+    float attackHeight = kSeatHeight;
+};
+/// By `GodKind`.
+constexpr Pose kPoses[] = {
+    {"fire", 0.5f, 0.5f, {0.51f, 0.19f}, {44, 50}},
+    {"light", 0.5f, 0.55f, {0.51f, 0.055f}, {68, 68}},
+    {"tree", 0.45f, 0.5f, {0.52f, 0.205f}, {55, 30}},
+    {"frost", 0.5f, 0.6f, {0.535f, 0.02f}, {35, 70}},
+    {"evil", 0.5f, 0.5f, {0.5f, 0}, {}, 18},
+};
+
+const Pose& poseOf(GodKind kind) {
+    return kPoses[static_cast<int>(kind)];
+}
+
+}  // namespace
+
+BasHelpSprite::BasHelpSprite(HelpSpriteDef god, CallBackDef<GodKind, Point> onStrike)
+    : m_kind(god.type), m_onStrike(std::move(onStrike)), m_cdTime(god.getCurrCdTime()) {
+    setFrame("god_sit.png");
+    const Pose& pose = poseOf(m_kind);
+    const float x = pose.place * contentSize().width;
+
+    m_waitSprite = put(*this, loopingSprite(concat(pose.name, "_god_wait")), {x, kSeatHeight});
+    m_waitSprite->setAnchorPoint({pose.waitAnchorX, 0});
+    dropOntoSeat(1);
+
+    m_attackSprite =
+        put(*this, animSprite(concat(pose.name, "_god_attack")), {x, pose.attackHeight});
+    m_attackSprite->setAnchorPoint(pose.attackAnchor);
+    m_attackSprite->setVisible(false);
+    m_attackSprite->setAnimFinishCB({this, &BasHelpSprite::onAttackFinished});
+}
+
+void BasHelpSprite::dropOntoSeat(float wait) {
+    m_waitSprite->setVisible(true);
+    m_waitSprite->setPosition(m_waitSprite->position() + kDrop);
+    m_waitSprite->run(sequence(delay(wait), moveBy(0.3f, -kDrop)));
+}
+
+void BasHelpSprite::updateHelp(float seconds) {
+    if (m_kind == GodKind::Evil && !m_waitSprite->isVisible()) return;
+    m_cdTimer += seconds;
+    if (m_cdTimer < m_cdTime) return;
+    m_cdTimer -= m_cdTime;
+    attack();
+}
+
+void BasHelpSprite::attack() {
+    m_waitSprite->setVisible(false);
+    m_attackSprite->setVisible(true);
+    m_attackSprite->playInLoop(1);
+    const auto strike = [this] {
+        m_onStrike(m_kind, parent()->toLocal(m_attackSprite->toWorld(poseOf(m_kind).strikePoint)));
+    };
+    run(sequence(delay(m_attackSprite->getOnceLoopTime() / 2), call(strike)));
+}
+
+void BasHelpSprite::onAttackFinished() {
+    m_attackSprite->setVisible(false);
+    if (m_kind == GodKind::Evil) {
+        run(sequence(delay(kEvilAwaySeconds), call([this] { dropOntoSeat(0); })));
+    } else {
+        m_waitSprite->setVisible(true);
+    }
+}

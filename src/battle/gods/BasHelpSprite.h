@@ -1,0 +1,27 @@
+// A help god on its seat at the horizon. It drops onto the seat, waits out its cooldown, and
+// strikes halfway through its attack. What tells the five gods apart here is a row of a table.
+#pragma once
+
+#include "core/BasAnimSprite.h"
+#include "data/HelpSpriteDef.h"
+
+class BasHelpSprite : public engine::Sprite {
+public:
+    /// The listener hears where the attack leaves the god, in the seat's parent.
+    BasHelpSprite(HelpSpriteDef god, engine::CallBackDef<GodKind, engine::Point> onStrike);
+
+    /// One step of the cooldown, which stands still whenever the board does.
+    void updateHelp(float seconds);
+
+private:
+    void dropOntoSeat(float wait);
+    void attack();
+    void onAttackFinished();
+
+    GodKind m_kind;
+    engine::CallBackDef<GodKind, engine::Point> m_onStrike;
+    float m_cdTime;
+    float m_cdTimer = 0;
+    BasAnimSprite* m_waitSprite = nullptr;
+    BasAnimSprite* m_attackSprite = nullptr;
+};

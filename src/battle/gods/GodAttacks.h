@@ -1,0 +1,35 @@
+// What the help gods' strikes do on the map: thrown fire and frost, a whirlwind, forked lightning,
+// and the evil god's ring. Only the ring opens on a paused board.
+#pragma once
+
+#include <string>
+
+#include "battle/hero/BattlePart.h"
+#include "core/BasAnimSprite.h"
+#include "data/HelpSpriteDef.h"
+
+class GodAttacks : public BattlePart {
+public:
+    using BattlePart::BattlePart;
+
+    void strike(GodKind god, engine::Point from);
+
+private:
+    void addTriggerEffect(engine::Point point, const std::string& stem);
+
+    void throwFire(engine::Point from);
+    void throwFrost(engine::Point from);
+    void lob(const char* picture, engine::Point from, engine::Point to, float peakX,
+             std::function<void()> onLanding);
+
+    void sendWind(engine::Point from);
+    void onWindMoveFinished(engine::Node& wind);
+
+    void castLightning(engine::Point from);
+    void addBolt(engine::Point from, engine::Point to);
+    void onLightShowFinished(engine::Point end);
+    void addLightTriggerEffect();
+
+    void openRing();
+    void addEvilReached(BasAnimSprite& ring, engine::Node& god);
+};

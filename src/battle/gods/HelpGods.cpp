@@ -1,0 +1,62 @@
+#include "battle/gods/HelpGods.h"
+
+#include "battle/GameBoard.h"
+#include "battle/NpcTasker.h"
+#include "battle/gods/GodAttacks.h"
+#include "battle/hero/GunActor.h"
+#include "enemies/Chance.h"
+
+using namespace engine;
+
+namespace {
+
+/// Where the frost god first shows up, whoever sits in the first seat.
+constexpr int kFrostDebutGate = 2;
+
+struct Loan {
+    int gate;
+    GodKind god;
+};
+constexpr std::array kLoans{Loan{10, GodKind::Fire}, Loan{15, GodKind::Light},
+                            Loan{25, GodKind::Tree}, Loan{35, GodKind::Frost},
+                            Loan{45, GodKind::Evil}};
+
+constexpr float kElbowRoom = 150;
+
+}  // namespace
+
+HelpSpriteInfo::Slots HelpGods::godsFor(HelpSpriteInfo::Slots chosen, int gateId, GameType type) {
+    if (type == GameType::DeliverPumpkins)
+        std::ranges::replace(chosen, GodKind::Tree, GodKind::None);
+    auto& [first, second] = chosen;
+    if (gateId == kFrostDebutGate) first = GodKind::Frost;
+
+    const auto loan = std::ranges::find(kLoans, gateId, &Loan::gate);
+    if (loan != kLoans.end() && first != loan->god && second != loan->god) {
+        (first != GodKind::None && second == GodKind::None ? second : first) = loan->god;
+    }
+    return chosen;
+}
+
+void HelpGods::addHelpSprite() {
+    const HelpSpriteInfo& info = *HelpSpriteInfo::getInstance();
+    const CallBackDef<GodKind, Point> strike{&hero().godAttacks(), &GodAttacks::strike};
+    for (const GodKind kind :
+         godsFor(info.getSelectIndex(), m_board.getGateInfo()->id, waves().getGameType())) {
+        if (kind == GodKind::None) continue;
+        m_gods.push_back(put(map(), make<BasHelpSprite>(info.getHelpDef(kind), strike),
+                             {nextSeatX(), kHorizon}, mapZ::kUnderWater));
+    }
+}
+
+float HelpGods::nextSeatX() const {
+    const float x = view().left() + randomFrom(100, view().size.width - 300);
+    if (m_gods.empty()) return x;
+    const float taken = m_gods.front()->position().x;
+    if (std::abs(x - taken) > kElbowRoom) return x;
+    return taken < 500 ? 700 : 300;
+}
+
+void HelpGods::updateHelp(float seconds) {
+    for (BasHelpSprite* god : m_gods) god->updateHelp(seconds);
+}

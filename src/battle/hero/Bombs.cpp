@@ -1,0 +1,144 @@
+#include "battle/hero/Bombs.h"
+
+#include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
+#include "battle/dialogs/BattleDialogs.h"
+#include "battle/hero/Blasts.h"
+#include "battle/hero/Charges.h"
+#include "battle/hero/Fires.h"
+#include "battle/hero/Gun.h"
+#include "battle/hero/GunActor.h"
+#include "battle/hero/Supplies.h"
+#include "battle/hud/PanelWidget.h"
+#include "core/Resources.h"
+#include "enemies/Chance.h"
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHandDepth = 200;
+/// In the picture of the throwing hand.
+constexpr Point kReleasePoint{410, 250};
+constexpr float kSecondsPerUnit = 0.001f;
+constexpr float kSinkSeconds = 4;
+
+struct Throw {
+    float rotation = 30;
+    float scale = 1.2f;
+    /// None for a little, at random.
+    std::optional<float> spin;
+    /// A flame on the bomb in hand.
+    std::optional<Point> wick;
+    float wickScale = 1;
+};
+/// By weapon id.
+constexpr std::array<Throw, weapon::kBombs.size()> kThrows{{
+    {.spin = -60},
+    {.rotation = 40, .scale = 0.8f},
+    {.rotation = 40, .scale = 0.75f, .wick = Point{275, 310}, .wickScale = 0.8f},
+    {.wick = Point{340, 395}},
+    {},
+    {},
+    {.spin = -30},
+}};
+
+const Throw& throwOf(WeaponId id) {
+    return kThrows[id - weapon::kBombs.first];
+}
+
+}  // namespace
+
+void Bombs::choose(WeaponId id) {
+    if (!arsenal().hasBomb(id)) return hero().dialogs().showOutOfStock(id);
+
+    const Point below{hero().gun().putAway(), -kHandDepth};
+    Node* hand = putInAir(animSprite(GameCoreStatus::getWeaponAnim(id)), below, heroZ::kHand);
+    hand->setAnchorPoint(supplyDef(id).anchor);
+    if (const Throw& style = throwOf(id); style.wick) {
+        put(*hand, loopingSprite("npcfired"), *style.wick)->setScale(style.wickScale);
+    }
+    hand->run(sequence(
+        moveBy(0.1f, {0, kHandDepth}), call([] { playThrottled(sounds::kThrow.any()); }),
+        together(scaleTo(0.2f, 1.2f), rotateBy(0.2f, 30)), call([this, id] { throwBomb(id); })));
+    m_bombHand = hand;
+}
+
+void Bombs::throwBomb(WeaponId id) {
+    Node* holding = m_bombHand;
+    Node* throwing =
+        putInAir(oneShotSprite("throwbomb"), holding->position() + Point{0, 10}, heroZ::kHand);
+    throwing->setAnchorPoint(holding->anchorPoint());
+    throwing->setRotation(15);
+    throwing->setScale(holding->scaleX());
+    throwing->run(scaleTo(0.2f, 1));
+    holding->removeFromParent();
+    m_bombHand = throwing;
+
+    launch(id, throwing->toParentTransform().apply(kReleasePoint));
+    arsenal().useOneBomb(id);
+    m_board.panel().updateBulletInfo(WeaponType::Bomb);
+    hero().gun().takeOut();
+}
+
+void Bombs::launch(WeaponId id, Point from) {
+    const Point aim = hero().getSightBeadPostion();
+    const Point target{aim.x, std::min<float>(aim.y, kHorizon)};
+    const Throw& style = throwOf(id);
+    Node* bomb = putInAir(Sprite::fromFrame(GameCoreStatus::getWeaponBigIcon(supplyDef(id).id)),
+                          from, heroZ::kHand);
+    bomb->setRotation(style.rotation);
+    bomb->setScale(style.scale);
+
+    const float seconds = distance(from, target) * kSecondsPerUnit;
+    const Point aboveHand = from + Point{0, randomFrom(50, 50)};
+    const Point aboveTarget = target + Point{0, randomFrom(50, 50)};
+    const float spin = style.spin ? *style.spin : randomFrom(-20, 40);
+    bomb->run(sequence(together(bezierTo(seconds, aboveHand, aboveTarget, target),
+                                scaleTo(seconds, 0.2f), rotateBy(seconds, spin)),
+                       call([=, this] { onBombReachedDest(id, target); }), removeSelf()));
+}
+
+void Bombs::onBombReachedDest(WeaponId id, Point point) {
+    switch (id) {
+        case weapon::kDepthKeg: return sinkKeg(point);
+        case weapon::kCocoBoom:
+            hero().blasts().addFireball(point, 0.6f, "bombeffect3", 1.2f);
+            return hero().blasts().hitSoon(point, 120, damageOf(id), SoundId::Blast);
+        case weapon::kHotSauce:
+            playEffect(SoundId::Fire);
+            return hero().fires().addBombFire(Fires::keptOnWater(point), durationOf(id));
+        case weapon::kTikiInferno:
+            playEffect(SoundId::Fire);
+            for (const float y : {300, 150}) {
+                for (const float side : {-100, 100}) {
+                    hero().fires().addBombFire({point.x + side, y}, durationOf(id));
+                }
+            }
+            return;
+        case weapon::kUrchinMine: return hero().charges().layMine(point);
+        case weapon::kSnowGlobe: return freezeAround(point);
+        case weapon::kWakeUpCall: return hero().charges().layCharge(point);
+    }
+}
+
+void Bombs::sinkKeg(Point point) {
+    const auto blowUp = [this, point] {
+        playEffect(SoundId::DepthBlast);
+        m_board.shakeBoard(Blasts::kShake);
+        hero().blasts().addWaterBlowUp(point, 0.8f);
+        hero().blasts().hitSoon(point, 160, damageOf(weapon::kDepthKeg));
+    };
+    BasAnimSprite* keg = put(map(), animSprite("weapon31sank"), point, mapZ::kSurface);
+    keg->playInLoop(1);
+    keg->run(sequence(delay(kSinkSeconds), call(blowUp), removeSelf()));
+}
+
+void Bombs::freezeAround(Point point) {
+    playEffect(SoundId::Frost);
+    const Rect area =
+        putInAir(oneShotSprite("weapon36blowup"), point)->boundingBox().overlap(view());
+    after(Blasts::kSwellSeconds,
+          [area] { enemies().checkIceBound(area, durationOf(weapon::kSnowGlobe)); });
+}

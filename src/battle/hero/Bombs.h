@@ -1,0 +1,25 @@
+// The seven bombs: the hand that takes the gun's place and throws one at the crosshair, its flight,
+// and what each does where it lands.
+#pragma once
+
+#include "battle/hero/BattlePart.h"
+#include "data/WeaponId.h"
+
+class Bombs : public BattlePart {
+public:
+    using BattlePart::BattlePart;
+
+    /// Throws one, or offers more when there is none.
+    void choose(WeaponId id);
+    /// Until the throw has ended, no other weapon can be chosen.
+    bool isInHand() const { return m_bombHand; }
+    void onBombReachedDest(WeaponId id, engine::Point point);
+
+private:
+    void throwBomb(WeaponId id);
+    void launch(WeaponId id, engine::Point from);
+    void sinkKeg(engine::Point point);
+    void freezeAround(engine::Point point);
+
+    engine::Weak<engine::Node> m_bombHand;
+};

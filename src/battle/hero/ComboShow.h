@@ -1,0 +1,36 @@
+// The combo counter: a plate that counts the hits in a row and fills a bar with them. A miss, or
+// four idle seconds, starts it over.
+#pragma once
+
+#include <array>
+
+#include "engine/drawing/ProgressBar.h"
+#include "engine/drawing/Sprite.h"
+
+class ComboShow : public engine::Sprite {
+public:
+    static constexpr int kFullCombo = 40;
+
+    ComboShow();
+
+    /// True for the hit after the bar is full, which starts the count over.
+    bool addCombo();
+    void clearCombo();
+    /// Goes to the bar and the digits too.
+    void setOpacity(int opacity) override;
+
+private:
+    struct Digit {
+        engine::Point slot;
+        int value = -1;
+        engine::Weak<engine::Node> sprite;
+    };
+
+    void showPlate();
+    void showDigit(Digit& digit, int value);
+
+    engine::ProgressBar* m_bar;
+    Digit m_tens;
+    Digit m_ones;
+    int m_count = 0;
+};

@@ -1,0 +1,61 @@
+#include "battle/hero/FatGuy.h"
+
+#include "battle/BattleMap.h"
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "engine/action/Actions.h"
+#include "engine/text/BitmapLabel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Point kLinePlace{200, 250};
+constexpr Point kLineDrop{0, -40};
+constexpr float kLineFadeSeconds = 1;
+constexpr int kMouthLoops = 2;
+
+Action bob() {
+    return repeatForever(sequence(moveBy(0.7f, {0, -10}), moveBy(0.8f, {0, 10})));
+}
+
+}  // namespace
+
+FatGuy::FatGuy() : m_mouth(animSprite("fat_mouse")) {
+    Node* body = addChild(loopingSprite("fat_body"));
+    const Size size = body->contentSize();
+    setContentSize(size);
+    body->setPosition(size.center());
+    put(*this, loopingSprite("fat_head"), size.at(0.45f, 1))->run(bob());
+    put(*this, m_mouth, size.at(0.57f, 0.86f))->run(bob());
+    m_mouth->setRestoreFirstFrame(true);
+}
+
+void FatGuy::talk(CallBackDef<BasAnimSprite*> onFinished) {
+    m_voice = sounds::kBosunTalk.any();
+    playEffect(*m_voice, {.remember = true, .throttled = true});
+    m_mouth->setAnimFinishCB(std::move(onFinished));
+    m_mouth->playInLoop(kMouthLoops);
+}
+
+void FatGuy::shutUp() {
+    if (m_voice) SoundMgr::getInstance()->stopEffect(*std::exchange(m_voice, std::nullopt));
+    m_mouth->end();
+}
+
+void FatGuy::showLine(Node& parent, int stringId, Action then) {
+    clearLine();
+    m_line = put(parent, make<BitmapLabel>(langString(stringId), font::kTalk),
+                 parent.toLocal(toWorld(kLinePlace)) - kLineDrop, heroZ::kTalk);
+    m_line->setAnchorPoint(isMirrored() ? anchor::kRight : anchor::kLeft);
+    m_line->run(sequence(together(fadeIn(kLineFadeSeconds), moveBy(kLineFadeSeconds, kLineDrop)),
+                         std::move(then)));
+}
+
+void FatGuy::clearLine() {
+    Node* line = std::exchange(m_line, nullptr);
+    if (!line) return;
+    line->stopAllActions();
+    line->run(sequence(together(fadeOut(kLineFadeSeconds), moveBy(kLineFadeSeconds, kLineDrop)),
+                       removeSelf()));
+}

@@ -1,0 +1,26 @@
+// The bosun, who does all the talking in the talk scenes and the lessons. He faces right.
+#pragma once
+
+#include <optional>
+
+#include "core/BasAnimSprite.h"
+#include "core/SoundId.h"
+
+class FatGuy : public engine::Node {
+public:
+    FatGuy();
+
+    /// Mumbles, and moves his mouth for as long as a line takes.
+    void talk(engine::CallBackDef<BasAnimSprite*> onFinished = nullptr);
+    void shutUp();
+
+    /// Lets a line sink in beside his head, as a child of `parent`, and takes the last one away.
+    /// `then` follows when it has arrived.
+    void showLine(engine::Node& parent, int stringId, engine::Action then = nullptr);
+    void clearLine();
+
+private:
+    BasAnimSprite* m_mouth;
+    engine::Weak<engine::Node> m_line;
+    std::optional<SoundId> m_voice;
+};

@@ -1,0 +1,62 @@
+#include "battle/hero/Fires.h"
+
+#include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
+#include "battle/hero/Supplies.h"
+#include "core/Resources.h"
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kFieldSize{150, 210};
+/// Flames this near the ship burn behind it.
+constexpr float kShipClearance = 150;
+
+struct Column {
+    float x;
+    float frameDelay;
+    float scale;
+    int opacity;
+};
+constexpr Column kColumns[] = {{-50, 0.12f, 1, 180}, {0, 0.13f, 1.5f, 220}, {50, 0.15f, 1, 180}};
+constexpr float kRows[] = {70, 0, -70};
+
+Node* flame(const Column& column, float seconds) {
+    BasAnimSprite* sprite = animSprite("bombfire");
+    sprite->setFrameDelay(column.frameDelay);
+    sprite->playInLoop(kForever);
+    sprite->setScale(column.scale);
+    sprite->setOpacity(column.opacity);
+    sprite->run(sequence(scaleTo(0.3f, column.scale + 0.5f), scaleTo(0.1f, column.scale),
+                         delay(seconds), fadeOut(0.1f), removeSelf()));
+    return sprite;
+}
+
+}  // namespace
+
+Point Fires::keptOnWater(Point point) {
+    return {point.x, std::clamp(point.y, 120.0f, 280.0f)};
+}
+
+void Fires::addBombFire(Point center, float seconds) {
+    const float shipEdge = m_board.harbor().getBoatPosition().x - kShipClearance;
+    for (const Column& column : kColumns) {
+        for (const float row : kRows) {
+            Node* fire = putOnWater(flame(column, seconds), center + Point{column.x, row});
+            if (fire->position().x > shipEdge) fire->setZOrder(0);
+            if (column.x == 0 && row == 0) m_fields.emplace_back(fire);
+        }
+    }
+    schedule("burn", {.interval = 1}, [this] { checkBurnBombFire(); });
+}
+
+void Fires::checkBurnBombFire() {
+    std::erase(m_fields, nullptr);
+    if (m_fields.empty()) unschedule("burn");
+    for (const Node* field : m_fields) {
+        enemies().checkBombFire(Rect::around(field->position(), kFieldSize),
+                                damageOf(weapon::kHotSauce));
+    }
+}

@@ -1,0 +1,25 @@
+// Fields of burning water, from the fire bombs, the phoenix and the fire god. Once a second each
+// sets alight whoever is in it, all with the small fire bomb's damage.
+#pragma once
+
+#include <vector>
+
+#include "battle/hero/BattlePart.h"
+
+class Fires : public BattlePart {
+public:
+    /// How long the fields of the phoenix and the fire god burn.
+    static constexpr float kMagicSeconds = 10;
+
+    using BattlePart::BattlePart;
+
+    void addBombFire(engine::Point center, float seconds);
+    /// The nearest point at which a whole field lies on the water.
+    static engine::Point keptOnWater(engine::Point point);
+
+private:
+    void checkBurnBombFire();
+
+    /// The middle flame of each field.
+    std::vector<engine::Weak<engine::Node>> m_fields;
+};

@@ -1,0 +1,271 @@
+#include "battle/hero/Gun.h"
+
+#include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
+#include "battle/dialogs/BattleDialogs.h"
+#include "battle/hero/GunActor.h"
+#include "battle/hero/Shots.h"
+#include "battle/hud/PanelWidget.h"
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "data/GateMgr.h"
+#include "engine/action/Actions.h"
+#include "engine/drawing/ProgressBar.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRaiseSeconds = 0.1f;
+/// The enemies notice a reload this late.
+constexpr float kLungeDelay = 0.2f;
+
+/// A weapon starts each battle with a full magazine, and never short of spare bullets.
+void fillForBattle(WeaponDef& def) {
+    const bool hasAny = def.bullets() > 0;
+    if (hasAny) def.magazine = def.magachange;
+    def.spare = hasAny && def.spare >= def.magavalue ? std::max(def.spare - def.magachange, 0)
+                                                     : def.magavalue;
+}
+
+WeaponType loadoutFirearm() {
+    return arsenal().p1 != weapon::kNone ? WeaponType::Gun : WeaponType::Pistol;
+}
+
+}  // namespace
+
+void Gun::startWithDefaultWeapon() {
+    for (const WeaponType type : {WeaponType::Gun, WeaponType::Pistol}) {
+        const WeaponId id = arsenal().slot(type);
+        if (id == weapon::kNone) continue;
+        if (WeaponDef* def = arsenal().getWeaponById(type, id)) fillForBattle(*def);
+    }
+    m_board.panel().changeBulletInfo(WeaponType::Bomb);
+    m_board.panel().changeBulletInfo(WeaponType::Help);
+
+    if (arsenal().hasWeapon()) {
+        m_weaponType = loadoutFirearm();
+        m_weaponId = arsenal().slot(m_weaponType);
+    }
+    if (!getCurrWeaponDef()) return;
+    discard(m_hand);
+    m_hand = putInAir(make<GunHand>(), {view().right() - 400, 0}, heroZ::kHand);
+    showNewWeapon();
+    raise();
+}
+
+void Gun::reset() {
+    clearFireFlags();
+    m_gunBusy = m_putAway = m_changePending = m_bulletOwed = false;
+}
+
+WeaponDef* Gun::getCurrWeaponDef() const {
+    return m_weaponId == weapon::kNone ? nullptr
+                                       : arsenal().getWeaponById(m_weaponType, m_weaponId);
+}
+
+bool Gun::isAutomatic() const {
+    const WeaponDef* def = getCurrWeaponDef();
+    return m_weaponType == WeaponType::Gun || (def && def->gun);
+}
+
+void Gun::changeWeaponShowStatus(Point target) {
+    if (m_hand) m_hand->aimAt(target, view());
+}
+
+// The trigger
+
+void Gun::press() {
+    m_fingerDown = true;
+    const WeaponDef* def = getCurrWeaponDef();
+    if (!m_hand || !def || m_firing || m_gunBusy || isReloading() || reloadIfEmpty()) return;
+    if (def->magazine > 0) {
+        startFire();
+    } else {
+        runDry();
+    }
+}
+
+void Gun::release() {
+    m_fingerDown = false;
+    if (m_weaponType == WeaponType::Assist && isAutomatic()) m_firing = false;
+}
+
+void Gun::fireForLesson(bool keepHeld) {
+    m_fingerDown = keepHeld;
+    if (!m_hand || !getCurrWeaponDef() || m_putAway || isReloading()) return;
+    finishChange();
+    startFire();
+}
+
+void Gun::startFire() {
+    spendBullet();
+    const WeaponDef& def = *getCurrWeaponDef();
+    m_firing = m_bulletOwed = true;
+    playEffect(sounds::weaponShot(def.id));
+    m_hand->fire([this] { onFireFinished(); });
+    hero().shots().fire({.weapon = m_weaponId,
+                         .damage = def.damavalue,
+                         .accuracy = def.accuracy,
+                         .muzzle = m_hand->muzzle(),
+                         .shell = def.waste,
+                         .shellStart = m_hand->pointOfGun(def.wastePoint)});
+}
+
+void Gun::spendBullet() {
+    if (!std::exchange(m_bulletOwed, false)) return;
+    arsenal().useOneBullet(m_weaponType, m_weaponId);
+    m_board.panel().updateBulletInfo(m_weaponType);
+}
+
+void Gun::onFireFinished() {
+    spendBullet();
+    m_firing = false;
+    const WeaponDef* def = getCurrWeaponDef();
+    if (!def || reloadIfEmpty()) return;
+    if (def->magazine < 1) return runDry();
+    if (!m_fingerDown) return;
+
+    const float pause = pauseBetweenShots();
+    if (pause == 0) return startFire();
+    m_hand->wait(pause, [this] {
+        if (m_fingerDown) press();
+    });
+}
+
+float Gun::pauseBetweenShots() const {
+    if (!isAutomatic()) {
+        return m_weaponType == WeaponType::Assist || m_weaponId == weapon::kTidalWhale ? 0.5f
+                                                                                       : 0.6f;
+    }
+    if (m_weaponId == weapon::kBigTuba) return 0.35f;
+    return m_weaponId == weapon::kPufferPuff ? 0.2f : 0;
+}
+
+void Gun::runDry() {
+    if (m_weaponType != WeaponType::Assist) {
+        clearFireFlags();
+        playThrottled(SoundId::DryClick);
+        return hero().dialogs().showOutOfStock(m_weaponId);
+    }
+    if (isAutomatic()) clearFireFlags();
+    const bool forSale = isAutomatic() && !arsenal().isWeaponUnlock(m_weaponId) && !isBoardPaused();
+    if (forSale) {
+        hero().dialogs().showAssistOffer(m_weaponId);
+    } else {
+        endAssistWeapon();
+    }
+}
+
+// Reloading
+
+bool Gun::reloadIfEmpty() {
+    const WeaponDef& def = *getCurrWeaponDef();
+    if (def.magazine > 0 || def.spare < 1) return false;
+    startLoading();
+    return true;
+}
+
+void Gun::startLoading() {
+    interrupt();
+    scheduleOnce("lunge", kLungeDelay, [this] {
+        if (!isBoardPaused()) enemies().pushForwardNpc();
+    });
+    playEffect(m_weaponId == weapon::kHelmSix ? SoundId::RevolverReload : sounds::kReload.any());
+    m_hand->lower();
+
+    discard(m_reloadBar);
+    m_reloadBar = putInAir(make<Node>(), {kMapSize.width / 2, 160});
+    put(*m_reloadBar, themeSprite("loadtext"), {0, 25});
+    m_reloadBar->addChild(Sprite::fromFrame("load_bg.png"));
+    auto* bar = m_reloadBar->addChild(make<ProgressBar>(Sprite::fromFrame("load_pro.png")));
+    bar->run(sequence(progressTo(*bar, getCurrWeaponDef()->load, 100),
+                      call([this] { onReloadingFinished(); })));
+}
+
+void Gun::onReloadingFinished() {
+    discard(m_reloadBar);
+    if (WeaponDef* def = getCurrWeaponDef()) {
+        def->magazine = std::min(def->spare, def->magachange);
+        def->spare -= def->magazine;
+    }
+    m_board.panel().updateBulletInfo(m_weaponType);
+    if (!m_putAway) m_hand->raise(0.2f);
+}
+
+// Changing
+
+void Gun::choose(WeaponType type, WeaponId id) {
+    const WeaponDef* def = id == weapon::kNone ? nullptr : arsenal().getWeaponById(type, id);
+    if (!m_hand || !def) return;
+    m_board.resumeBoardPos();
+    if (type == m_weaponType && id == m_weaponId) {
+        if (m_gunBusy || isReloading() || reloadIfEmpty()) return;
+        const bool worthIt = def->magazine < def->magachange && def->spare >= def->magachange;
+        if (worthIt && type != WeaponType::Assist) startLoading();
+        return;
+    }
+
+    playEffect(SoundId::WeaponChange);
+    interrupt();
+    discard(m_reloadBar);
+    m_weaponType = type;
+    m_weaponId = id;
+    m_gunBusy = m_changePending = true;
+    if (!m_putAway) m_hand->lower([this] { raise(); });
+}
+
+void Gun::endAssistWeapon() {
+    m_board.removeAssistWeapon();
+    choose(loadoutFirearm(), arsenal().slot(loadoutFirearm()));
+}
+
+void Gun::interrupt() {
+    spendBullet();
+    m_firing = false;
+}
+
+void Gun::showNewWeapon() {
+    m_changePending = false;
+    if (const WeaponDef* def = getCurrWeaponDef()) m_hand->hold(m_weaponId, *def);
+}
+
+void Gun::raise() {
+    if (m_changePending) showNewWeapon();
+    m_gunBusy = true;
+    m_hand->raise(kRaiseSeconds, [this] { onGunPutOn(); });
+}
+
+void Gun::onGunPutOn() {
+    m_gunBusy = false;
+    m_board.panel().changeBulletInfo(m_weaponType);
+    const WeaponDef* def = getCurrWeaponDef();
+    if (m_weaponType == WeaponType::Assist && (!def || def->bullets() < 1))
+        return endAssistWeapon();
+    if (def && !reloadIfEmpty() && def->magazine > 0 && m_fingerDown) startFire();
+}
+
+void Gun::finishChange() {
+    if (!m_hand || !m_gunBusy) return;
+    if (m_changePending) showNewWeapon();
+    m_gunBusy = false;
+    m_hand->raiseAtOnce();
+    m_board.panel().changeBulletInfo(m_weaponType);
+}
+
+float Gun::putAway() {
+    if (!m_hand) return view().center().x;
+    interrupt();
+    m_gunBusy = m_putAway = true;
+    m_hand->lower();
+    return m_hand->position().x;
+}
+
+void Gun::takeOut() {
+    if (!std::exchange(m_putAway, false)) return;
+    if (isReloading()) {
+        m_gunBusy = false;
+    } else {
+        raise();
+    }
+}

@@ -1,0 +1,259 @@
+#include "battle/hero/GunActor.h"
+
+#include "battle/GameBoard.h"
+#include "battle/dialogs/BattleDialogs.h"
+#include "battle/dialogs/BattleResult.h"
+#include "battle/gods/GodAttacks.h"
+#include "battle/gods/HelpGods.h"
+#include "battle/hero/Blasts.h"
+#include "battle/hero/Bombs.h"
+#include "battle/hero/BonusBoxes.h"
+#include "battle/hero/Charges.h"
+#include "battle/hero/ComboShow.h"
+#include "battle/hero/Fires.h"
+#include "battle/hero/Gun.h"
+#include "battle/hero/HelpItems.h"
+#include "battle/hero/KillEffects.h"
+#include "battle/hero/Notices.h"
+#include "battle/hero/Scenery.h"
+#include "battle/hero/Shots.h"
+#include "battle/hero/SightBead.h"
+#include "battle/hero/TalkScene.h"
+#include "battle/hero/WaveBanners.h"
+#include "battle/hero/Weather.h"
+#include "battle/lessons/Lessons.h"
+#include "enemies/Chance.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Point kFirstAim{300, 250};
+constexpr Point kComboPlace{250, 460};
+constexpr int kRainyStartPercent = 20;
+
+}  // namespace
+
+template <class Part>
+Part* GunActor::addPart() {
+    Part* part = m_partsNode->addChild(make<Part>(m_board));
+    m_parts.push_back(part);
+    return part;
+}
+
+GunActor::GunActor(GameBoard& board)
+    : m_board(board),
+      m_partsNode(addChild(make<Node>())),
+      m_sightBead(put(*this, make<SightBead>(), kFirstAim, heroZ::kCrosshair)),
+      m_comboShow(put(*this, make<ComboShow>(), kComboPlace, heroZ::kCombo)),
+      m_gun(addPart<Gun>()),
+      m_shots(addPart<Shots>()),
+      m_bombs(addPart<Bombs>()),
+      m_blasts(addPart<Blasts>()),
+      m_fires(addPart<Fires>()),
+      m_charges(addPart<Charges>()),
+      m_helpItems(addPart<HelpItems>()),
+      m_boxes(addPart<BonusBoxes>()),
+      m_notices(addPart<Notices>()),
+      m_killEffects(addPart<KillEffects>()),
+      m_talk(addPart<TalkScene>()),
+      m_weather(addPart<Weather>()),
+      m_scenery(addPart<Scenery>()),
+      m_gods(addPart<HelpGods>()),
+      m_godAttacks(addPart<GodAttacks>()),
+      m_result(addPart<BattleResult>()),
+      m_dialogs(addPart<BattleDialogs>()),
+      m_lessons(addPart<Lessons>()) {
+    setContentSize(kMapSize);
+}
+
+// The course of a battle
+
+void GunActor::showLessonByGateNum() {
+    m_lessons->showLessonByGateNum();
+}
+
+void GunActor::startWithDefaultWeapon() {
+    m_gun->startWithDefaultWeapon();
+    m_scenery->start();
+    if (chance(kRainyStartPercent)) m_weather->startDropRain();
+    m_gods->addHelpSprite();
+}
+
+void GunActor::updateAnim(float seconds) {
+    m_gods->updateHelp(seconds);
+}
+
+void GunActor::clearAll() {
+    for (BattlePart* part : m_parts) part->clear();
+    removeChildrenExcept(*this, {m_partsNode, m_sightBead, m_comboShow});
+    m_sightBead->stopAllActions();
+    m_sightBead->setPosition(kFirstAim);
+}
+
+// Aiming
+
+void GunActor::moveSightBeadPostion(Point delta) {
+    setSightBeadPostion(getSightBeadPostion() + delta);
+}
+
+void GunActor::setSightBeadPostion(Point point) {
+    if (m_gun->isReloading() || isInTalking()) return;
+    const Rect& view = m_board.visibleRect();
+    m_sightBead->setPosition({std::clamp(point.x, view.left(), view.right()),
+                              std::clamp(point.y, view.bottom(), view.top())});
+    m_gun->changeWeaponShowStatus(getSightBeadPostion());
+}
+
+Point GunActor::getSightBeadPostion() const {
+    return m_sightBead->position();
+}
+
+// Weapons
+
+void GunActor::userFingerPress() {
+    if (!m_board.isGamePaused()) m_gun->press();
+}
+
+void GunActor::userFingerRelease() {
+    m_gun->release();
+}
+
+void GunActor::changeCurrWeapon(WeaponType type, WeaponId id) {
+    if (id == weapon::kNone || m_bombs->isInHand()) return;
+    switch (type) {
+        case WeaponType::Bomb: return m_bombs->choose(id);
+        case WeaponType::Help: return m_helpItems->choose(id);
+        default: return m_gun->choose(type, id);
+    }
+}
+
+WeaponId GunActor::getCurrWeapon() const {
+    return m_gun->weaponId();
+}
+
+void GunActor::fireAtNull(Point point) {
+    m_scenery->shootCrow(point);
+    m_boxes->checkWithBonus(point);
+    m_shots->splashMiss(point);
+}
+
+// Boxes, kills and combos
+
+void GunActor::addFloatBox(BonusType type, WeaponId gun, bool limited) {
+    m_boxes->drop(type, gun, limited);
+}
+
+void GunActor::checkWithBonus(const Rect& blast, int damage) {
+    m_boxes->checkWithBonus(blast, damage);
+}
+
+void GunActor::addHeadExplode(Point point) {
+    m_killEffects->addHeadExplode(point);
+}
+
+void GunActor::addBodyExplode(Point point) {
+    m_killEffects->addBodyExplode(point);
+}
+
+void GunActor::addScreenBlood(Point point) {
+    m_killEffects->addScreenBlood(point);
+}
+
+void GunActor::addBlowHeadEffect(Point point) {
+    m_killEffects->addBlowHeadEffect(point);
+}
+
+void GunActor::addMultiKillEffect(int kills, Point point) {
+    m_killEffects->addMultiKillEffect(kills, point);
+}
+
+void GunActor::addDoubleHit(int kills) {
+    m_notices->addDoubleHit(kills);
+}
+
+void GunActor::addHeadKilled() {
+    m_notices->addHeadKilled();
+}
+
+void GunActor::addCombo(Point point) {
+    if (m_comboShow->addCombo()) m_killEffects->triggerComboAttack(point);
+}
+
+void GunActor::clearCombo() {
+    m_comboShow->clearCombo();
+}
+
+// Words
+
+void GunActor::showReadyInfo() {
+    showReadyBanners(*this);
+}
+
+void GunActor::showFirstWaveInfo() {
+    showWaveBanner(*this, "firstwave");
+}
+
+void GunActor::showLastWaveInfo() {
+    showWaveBanner(*this, "finalwave");
+}
+
+void GunActor::setTalkTips(const std::vector<int>& tips) {
+    m_talk->setTalkTips(tips);
+}
+
+bool GunActor::isInTalking() const {
+    return m_talk->isInTalking();
+}
+
+void GunActor::speedUpTalking() {
+    m_talk->speedUpTalking();
+}
+
+void GunActor::addZarnWord(int word) {
+    m_notices->addZarnWord(word);
+}
+
+// Weather and scenery
+
+void GunActor::fogBoard() {
+    m_weather->fogBoard();
+}
+
+void GunActor::removeFogBoard() {
+    m_weather->removeFogBoard();
+}
+
+void GunActor::startDropRain() {
+    m_weather->startDropRain();
+}
+
+void GunActor::lightBoard(int flashes) {
+    m_weather->lightBoard(flashes);
+}
+
+void GunActor::addsceneBoat() {
+    m_scenery->addsceneBoat();
+}
+
+// The result and the dialogs
+
+void GunActor::startCheckResult() {
+    m_result->startCheckResult();
+}
+
+void GunActor::showLostAllTreasureInfo() {
+    m_result->showLostAllTreasureInfo();
+}
+
+void GunActor::showBlowupAllTreasure() {
+    m_result->showBlowupAllTreasure();
+}
+
+void GunActor::showPauseDialog() {
+    m_dialogs->showPauseDialog();
+}
+
+void GunActor::openShopDialog() {
+    m_dialogs->openShopDialog();
+}

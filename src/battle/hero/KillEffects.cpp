@@ -1,0 +1,125 @@
+#include "battle/hero/KillEffects.h"
+
+#include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
+#include "battle/NpcTasker.h"
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "dialogs/Banners.h"
+#include "enemies/Chance.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kHeadPieces = 7;
+constexpr int kBodyPieces = 18;
+constexpr int kSplats = 7;
+constexpr int kSplatPercent = 19;
+constexpr int kStripeZ = 20;
+constexpr int kPieceZ = 21;
+constexpr int kComboDamage = 800;
+
+/// The praise for three kills or more grows with the story.
+int praiseLevel(int kills) {
+    constexpr int kGatesPerLevel = 20;
+    if (kills <= 2 || waves().isEndlessMode()) return 1;
+    return std::min((waves().getGateId() - 1) / kGatesPerLevel + 1, 3);
+}
+
+}  // namespace
+
+void KillEffects::addHeadExplode(Point point) {
+    // Two of the pictures are the same piece, seen from either side.
+    bool twinFlown = false;
+    for (int count = randomFrom(2, 3); count > 0; --count) {
+        const int piece = randomFrom(1, kHeadPieces);
+        if ((piece == 2 || piece == 3) && std::exchange(twinFlown, true)) continue;
+        const Point offset{randomFrom(-100, 200), -randomFrom(30, 30)};
+        const int height = randomFrom(50, 100);
+        fling(concat("headpiece_", piece, ".png"), point, offset, height, randomBetween(0.5f, 1));
+    }
+}
+
+void KillEffects::addBodyExplode(Point point) {
+    playEffect(sounds::kGore.any());
+    Node* burst = put(m_board.getBatchNode(), oneShotSprite("blood4"), point, mapZ::kMagic);
+    burst->setScale(0);
+    burst->run(scaleTo(0.1f, 2.5f));
+    if (chance(kSplatPercent)) addScreenBlood(point);
+
+    for (int count = randomFrom(4, 8); count > 0; --count) {
+        const int piece = randomFrom(1, kBodyPieces);
+        const Point offset{randomFrom(-200, 400), -randomFrom(50, 50)};
+        const int height = randomFrom(100, 100);
+        fling(concat("bodypiece_", piece, ".png"), point, offset, height, randomBetween(1, 1.5f));
+    }
+}
+
+void KillEffects::fling(const std::string& picture, Point from, Point offset, int height,
+                        float seconds) {
+    Action flight =
+        together(jumpBy(seconds, offset, height), rotateBy(seconds, randomFrom(720, 360)));
+    put(m_board.pieceNode(), Sprite::fromFrame(picture), from, kPieceZ)
+        ->run(sequence(eased(ease::out(2.5f), std::move(flight)),
+                       together(moveBy(0.2f, {0, -10}), fadeOut(0.2f), rotateBy(0.2f, 10)),
+                       removeSelf()));
+}
+
+void KillEffects::addScreenBlood(Point point) {
+    addSplat(point + Point{0, randomFrom(40, 50)}, 1, false);
+    for (int count = randomFrom(1, 6); count > 0; --count) {
+        const Point offset{randomFrom(-80, 160), randomFrom(40, 100)};
+        addSplat(point + offset, randomBetween(1, 2), true);
+    }
+}
+
+void KillEffects::addSplat(Point point, float scale, bool lingers) {
+    Node* splat = put(m_board.screenNode(),
+                      Sprite::fromFrame(concat("sblood", randomFrom(1, kSplats), ".png")), point);
+    const auto seconds = [lingers] { return lingers ? randomBetween(1, 7) : 0.5f; };
+    const float stretching = seconds();
+    const float sinking = seconds();
+    const float fading = seconds();
+    splat->setScale(0);
+    splat->run(sequence(scaleTo(0.1f, scale),
+                        together(scaleTo(stretching, 1, 1.5f),
+                                 moveBy(sinking, {0, -randomFrom(10, 10)}), fadeOut(fading)),
+                        removeSelf()));
+}
+
+void KillEffects::addBlowHeadEffect(Point point) {
+    showBanner("effect_head", point, true, {});
+}
+
+void KillEffects::addMultiKillEffect(int kills, Point point) {
+    showBanner(concat("effect", praiseLevel(kills), "_", randomFrom(1, 3)), point, true, {});
+}
+
+void KillEffects::showBanner(const std::string& stem, Point point, bool easeIn, BannerExit exit) {
+    const Point offset{-randomBelow(200), randomBelow(200)};
+    Node* words = put(m_board.pieceNode(), localizedSprite(stem), point + offset, kPieceZ);
+    words->setScale(10);
+    words->setOpacity(0);
+    words->run(
+        sequence(eased(ease::in(7), together(moveTo(0.3f, point), scaleTo(0.3f, 1), fadeIn(0.3f))),
+                 delay(0.5f), together(moveBy(exit.seconds, {0, exit.rise}), fadeOut(exit.seconds)),
+                 removeSelf()));
+    showSplitBanner(&m_board.pieceNode(), point,
+                    {.z = kStripeZ, .distance = 700, .easeIn = easeIn, .hold = 0.7f, .spread = 2});
+}
+
+void KillEffects::triggerComboAttack(Point point) {
+    playVoice(sounds::kThunder.any());
+    m_board.shakeBoard(3);
+    showBanner("lianji_leidian", point, false, {});
+
+    BasAnimSprite* bolt = put(map(), oneShotSprite("lianji"), point - Point{0, 160}, mapZ::kPieces);
+    bolt->setAnchorPoint(anchor::kBottom);
+    bolt->setScale(1.5f);
+    bolt->setOpacity(240);
+    after(bolt->getOnceLoopTime() / 2,
+          [area = bolt->boundingBox()] { enemies().getHelpSpriteElectric(area, kComboDamage); });
+}

@@ -1,0 +1,32 @@
+// The show that good shooting earns: flying pieces, goo on the screen, banners that slam down on
+// the spot, and the lightning at the end of a combo.
+#pragma once
+
+#include <string>
+
+#include "battle/hero/BattlePart.h"
+
+class KillEffects : public BattlePart {
+public:
+    struct BannerExit {
+        float seconds = 0.5f;
+        float rise = 50;
+    };
+
+    using BattlePart::BattlePart;
+
+    void addHeadExplode(engine::Point point);
+    void addBodyExplode(engine::Point point);
+    void addScreenBlood(engine::Point point);
+
+    void addBlowHeadEffect(engine::Point point);
+    void addMultiKillEffect(int kills, engine::Point point);
+    void triggerComboAttack(engine::Point point);
+    /// `stem` names a picture with words.
+    void showBanner(const std::string& stem, engine::Point point, bool easeIn, BannerExit exit);
+
+private:
+    void fling(const std::string& picture, engine::Point from, engine::Point offset, int height,
+               float seconds);
+    void addSplat(engine::Point point, float scale, bool lingers);
+};

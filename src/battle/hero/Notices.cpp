@@ -1,0 +1,60 @@
+#include "battle/hero/Notices.h"
+
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "data/GameResultRecord.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHigh = 0.7f;
+constexpr float kMiddle = 0.5f;
+constexpr float kSpeechWait = 0.8f;
+constexpr int kGoldPerKill = 50;
+constexpr int kLargestNamedKill = 6;
+
+/// By weapon id.
+constexpr std::array<SoundId, weapon::kHelpItems.size()> kHelpVoices{
+    SoundId::SwimmerVoice, SoundId::GalleonVoice, SoundId::PelicanVoice, SoundId::PuffinVoice,
+    SoundId::PhoenixVoice};
+
+}  // namespace
+
+void Notices::addZarnWord(int word) {
+    if (word < 1 || word > sounds::kChineseCallOut.count) return;
+    if (isChinese()) return playVoice(sounds::kChineseCallOut[word - 1]);
+    if (m_notice) return;
+    playVoice(sounds::kCallOut.any());
+    show(localizedSprite(concat("zarnword", word)), kHigh, kSpeechWait);
+}
+
+void Notices::addHelpWord(WeaponId item) {
+    const int index = item - weapon::kHelpItems.first;
+    if (isChinese()) return playVoice(kHelpVoices[index]);
+    discard(m_notice);
+    show(localizedSprite(concat("help", index + 1, "txt")), kHigh, kSpeechWait);
+}
+
+void Notices::addHeadKilled() {
+    if (!m_notice) show(themeSprite("killinfo_head"), kMiddle, 0);
+}
+
+void Notices::addDoubleHit(int kills) {
+    if (m_notice) return;
+    GameResultRecord::getInstance()->addRoundGetGold(kGoldPerKill * kills);
+    show(themeSprite(concat("killinfo_hit", std::min(kills, kLargestNamedKill))), kHigh, 0,
+         mapZ::kNotice);
+}
+
+void Notices::show(Node* words, float heightShare, float wait, int z) {
+    m_notice = put(map(), Sprite::fromFrame("killinfo_bg.png"),
+                   {view().right(), heightShare * kMapSize.height}, z);
+    m_notice->setAnchorPoint(anchor::kLeft);
+    put(*m_notice, words, {95, 31});
+    const Point slide{0.8f * m_notice->contentSize().width, 0};
+    m_notice->run(sequence(delay(wait), moveBy(0.2f, -slide), delay(1),
+                           together(moveBy(0.2f, slide), fadeOut(0.3f)), removeSelf()));
+}

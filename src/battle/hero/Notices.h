@@ -1,0 +1,24 @@
+// The cards that slide in at the right edge: Zarn's call-outs, head shots, multi-kills and the help
+// items' greetings. One shows at a time. In Chinese the call-outs and greetings are spoken instead.
+#pragma once
+
+#include "battle/hero/BattlePart.h"
+#include "data/WeaponId.h"
+
+class Notices : public BattlePart {
+public:
+    using BattlePart::BattlePart;
+
+    /// From 1 to 4.
+    void addZarnWord(int word);
+    /// Takes the place of any other notice.
+    void addHelpWord(WeaponId item);
+    void addHeadKilled();
+    /// Pays the multi-kill's gold, unless another notice is in the way.
+    void addDoubleHit(int kills);
+
+private:
+    void show(engine::Node* words, float heightShare, float wait, int z = mapZ::kPieces);
+
+    engine::Weak<engine::Node> m_notice;
+};

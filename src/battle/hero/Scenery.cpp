@@ -1,0 +1,97 @@
+#include "battle/hero/Scenery.h"
+
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "enemies/Chance.h"
+#include "engine/action/Actions.h"
+#include "engine/drawing/ParticleSystem.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFishCount = 5;
+constexpr int kRippleCount = 3;
+constexpr float kSwimSeconds = 30;
+constexpr float kBoatLane = 380;
+constexpr int kHazeOpacity = 100;
+
+/// A good swim away, and back towards the middle from either side.
+Point farFrom(Point point) {
+    const int across = point.x > 600   ? -randomFrom(500, 200)
+                       : point.x < 200 ? randomFrom(500, 200)
+                                       : randomFrom(-500, 1000);
+    return point + Point{across, randomFrom(-180, 360)};
+}
+
+// Fish swim on for as long as they are there, and never above the horizon.
+void swim(Node* fish, Point to) {
+    const auto inWater = [](Point point) { return Point{point.x, std::min(point.y, 330.0f)}; };
+    const Point from = inWater(fish->position());
+    const Point first = from + Point{0, randomFrom(-400, 800)};
+    const Point second = to + Point{0, randomFrom(-400, 800)};
+    fish->setPosition(from);
+    fish->setMirrored(to.x > from.x);
+    fish->run(sequence(bezierTo(kSwimSeconds, inWater(first), inWater(second), inWater(to)),
+                       call([fish] { swim(fish, farFrom(fish->position())); })));
+}
+
+}  // namespace
+
+void Scenery::start() {
+    addStartCrowBird();
+    for (int i = 0; i < kFishCount; ++i) addFish();
+    for (int i = 0; i < kRippleCount; ++i) {
+        Node* ripple = put(map(), loopingSprite("water6"), randomNearWater(), mapZ::kUnderWater);
+        ripple->setScale(randomFrom(2, 3));
+        ripple->setOpacity(80);
+    }
+}
+
+Point Scenery::randomNearWater() const {
+    return {view().left() + randomFrom(200, view().size.width - 200), randomFrom(10, 190)};
+}
+
+void Scenery::addFish() {
+    const Point target = randomNearWater();
+    Node* fish = loopingSprite(chance(49) ? "fish1" : "fish2");
+    put(map(), fish, farFrom(target), mapZ::kUnderWater);
+    fish->setScale(randomBetween(0.2f, 0.8f));
+    fish->setOpacity(120);
+    put(*fish, make<ParticleSystem>("vorgle/fishbubble.plist"), {20, 30}, -1)
+        ->setRemoveWhenDone(true);
+    swim(fish, target);
+}
+
+void Scenery::addStartCrowBird() {
+    playEffect(SoundId::Crow, {.remember = true, .throttled = true});
+    m_crow = putOnWater(loopingSprite("crow_fly"), {view().right() + 20, kMapSize.height - 50});
+    m_crow->run(
+        sequence(moveBy(5, {-randomFrom(300, 200), 0}), moveBy(1.5f, {-100, 100}), removeSelf()));
+}
+
+void Scenery::shootCrow(Point bullet) {
+    if (!m_crow || !m_crow->boundingBox().contains(bullet)) return;
+    SoundMgr::getInstance()->stopEffect(SoundId::Crow);
+    putOnWater(oneShotSprite("crow_dead"), m_crow->position() - Point{20, 15});
+    discard(m_crow);
+}
+
+void Scenery::addsceneBoat() {
+    if (m_boat) return;
+    BasAnimSprite* boat =
+        put(map(), animSprite("boat"), {view().left() - 100, kBoatLane}, mapZ::kFarBoat);
+    boat->setFrameDelay(0.1f);
+    boat->playInLoop(kForever);
+    boat->setScale(0.6f);
+    boat->run(sequence(moveTo(35, {view().right() + 100, kBoatLane}), removeSelf()));
+    m_boat = boat;
+
+    Node* spray = put(*boat, loopingSprite("waterspray"), {70, 5});
+    Node* flag = put(*boat, Sprite::fromFile("vorgle/ui/bg/menuflag.png"), {30, 35});
+    flag->setAnchorPoint(anchor::kBottom);
+    flag->setRotation(2);
+    flag->setScale(0.4f);
+    flag->run(repeatForever(sequence(rotateBy(0.5f, -4), rotateBy(0.5f, 4))));
+    for (Node* part : {m_boat.get(), spray, flag}) part->setOpacity(kHazeOpacity);
+}

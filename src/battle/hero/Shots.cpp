@@ -1,0 +1,126 @@
+#include "battle/hero/Shots.h"
+
+#include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
+#include "battle/hero/Blasts.h"
+#include "battle/hero/BonusBoxes.h"
+#include "battle/hero/GunActor.h"
+#include "battle/hero/SightBead.h"
+#include "battle/lessons/Lessons.h"
+#include "core/Resources.h"
+#include "enemies/Chance.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTriggerLag = 0.1f;
+constexpr float kPelletSpread = 40;
+constexpr int kSplashOpacity = 200;
+constexpr int kBigSplashPercent = 19;
+constexpr float kHighestRocket = 380;
+
+int scatter(int spread) {
+    const int side = randomSign();
+    return side * randomBelow(spread);
+}
+
+}  // namespace
+
+void Shots::fire(const Shot& shot) {
+    after(kTriggerLag, [this, shot] { onRealFire(shot); });
+}
+
+void Shots::onRealFire(const Shot& shot) {
+    const Point aim = hero().getSightBeadPostion();
+    switch (shot.weapon) {
+        case weapon::kSharkRocket: return fireRocket(shot, aim);
+        case weapon::kTidalWhale: return fireWater(shot, aim);
+        case weapon::kBigTuba:
+        case weapon::kPufferPuff: return firePellets(shot, aim);
+        default: return fireBullet(shot, aim);
+    }
+}
+
+Node* Shots::launch(const Flight& flight, Point from, Point to, std::function<void()> onArrival) {
+    Node* sprite = putInAir(Sprite::fromFrame(flight.picture), from);
+    sprite->setRotation(-(to - from).angle());
+    const float seconds = distance(from, to) * flight.secondsPerUnit;
+    sprite->run(sequence(together(moveTo(seconds, to), scaleTo(seconds, flight.endScale)),
+                         call(std::move(onArrival)), removeSelf()));
+    return sprite;
+}
+
+// The tracer is only for show: the bullet hits at once.
+void Shots::fireBullet(const Shot& shot, Point aim) {
+    if (shot.shell != 0) ejectShell(shot);
+    const int spread = hero().sightBead().fire(std::max(shot.accuracy, 1));
+    const Point hit = aim + Point{scatter(spread), scatter(spread)};
+    launch({"jiqiangzidan.png", 0.0002f, 0.2f}, shot.muzzle, hit, [] {});
+    m_board.fireAt(hit, shot.damage);
+}
+
+void Shots::ejectShell(const Shot& shot) {
+    const bool toRight = shot.weapon == weapon::kHelmSix;
+    Node* shell = putInAir(Sprite::fromFrame(concat("wastebullte", shot.shell, ".png")),
+                           shot.shellStart, toRight ? heroZ::kAir : heroZ::kCrosshair);
+    shell->setRotation(randomFrom(-20, 40));
+    const int reach = toRight ? randomFrom(100, 100) : -randomFrom(50, 100);
+    const int height = randomFrom(toRight ? 100 : 50, 50);
+    shell->run(sequence(jumpBy(0.5f, {reach, -150}, height),
+                        call([] { playThrottled(sounds::kShellDrop.any()); }), removeSelf()));
+}
+
+void Shots::splashMiss(Point point) {
+    if (point.y > kHorizon) return;
+    const bool big = chance(kBigSplashPercent);
+    Node* splash = putOnWater(oneShotSprite(big ? "firewater2" : "firewater1"), point);
+    splash->setAnchorPoint(anchor::kBottom);
+    splash->setScale(big ? randomBetween(1, 1.5f) : randomBetween(0.5f, 1));
+    if (!big) splash->setOpacity(kSplashOpacity);
+}
+
+void Shots::firePellets(const Shot& shot, Point aim) {
+    const Flight flight{
+        shot.weapon == weapon::kBigTuba ? "guneffect1_bullet.png" : "guneffect2_bullet.png",
+        0.0003f, 0.7f};
+    for (const Point side : {Point{-1, 0}, Point{1, 0}, Point{0, 1}, Point{0, -1}}) {
+        const Point target =
+            aim + side * kPelletSpread + Point{randomFrom(-10, 20), randomFrom(-10, 20)};
+        launch(flight, shot.muzzle, target, [=, this] {
+            onPelletArrived(shot, target);
+        })->setRotation(0);
+    }
+}
+
+void Shots::onPelletArrived(const Shot& shot, Point point) {
+    const bool hit = enemies().getShoot(point, shot.damage);
+    // Pellets pass boxes by, except where a lesson cannot end until one is open.
+    if (!hit && hero().lessons().isTeachingBoxes()) hero().boxes().checkWithBonus(point);
+    if (point.y > kHorizon) return;
+
+    hero().blasts().addSplash(point, 0.2f);
+    Node* spray = putOnWater(
+        oneShotSprite(shot.weapon == weapon::kBigTuba ? "guneffect1" : "guneffect2"), point);
+    spray->setPositionY(point.y + 20);
+    spray->setOpacity(kSplashOpacity);
+    spray->setScale(randomBetween(0.8f, 1.1f));
+}
+
+void Shots::fireRocket(const Shot& shot, Point aim) {
+    launch({"rocketbomb.png", 0.0007f, 0.3f}, shot.muzzle, aim, [=, this] {
+        const Point point{aim.x, std::min(aim.y, kHighestRocket)};
+        playEffect(SoundId::Blast);
+        hero().blasts().addFireball(point, 1, "bombeffect2", 2);
+        hero().blasts().hitSoon(point, 200, shot.damage);
+    });
+}
+
+void Shots::fireWater(const Shot& shot, Point aim) {
+    launch({"watergunbullet.png", 0.0005f, 0.3f}, shot.muzzle, aim, [=, this] {
+        hero().blasts().addFireball(aim, 0.6f, "bombeffect2", 1.2f);
+        hero().blasts().hitSoon(aim, 120, shot.damage, SoundId::Blast);
+    });
+}

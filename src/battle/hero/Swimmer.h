@@ -1,0 +1,27 @@
+// The help item that fights from the water: a turtle rises before the ship, rakes the whole sea
+// with his gun, swims out and leaves a ticking charge.
+#pragma once
+
+#include <string>
+
+#include "battle/hero/BattlePart.h"
+#include "core/BasAnimSprite.h"
+
+class Swimmer : public BattlePart {
+public:
+    using BattlePart::BattlePart;
+
+    void surface();
+
+private:
+    void reset() override;
+    void rise();
+    void openFire(engine::Point at);
+    void swimOut();
+    void dropCharge();
+    /// Shows this animation in place of the last.
+    BasAnimSprite* changeInto(const std::string& animation, engine::Point at);
+
+    engine::Weak<BasAnimSprite> m_wake;
+    engine::Weak<engine::Node> m_figure;
+};

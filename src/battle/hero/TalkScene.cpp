@@ -1,0 +1,86 @@
+#include "battle/hero/TalkScene.h"
+
+#include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
+#include "battle/hero/Gun.h"
+#include "battle/hero/GunActor.h"
+#include "battle/hud/PanelWidget.h"
+#include "core/Resources.h"
+#include "engine/action/Actions.h"
+#include "engine/drawing/ColorLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLeadSeconds = 3;
+constexpr float kBarHeight = 100;
+constexpr int kTapsToSkip = 3;
+
+}  // namespace
+
+void TalkScene::reset() {
+    m_talkTips.clear();
+    if (m_talker) m_talker->shutUp();
+}
+
+void TalkScene::setTalkTips(const std::vector<int>& stringIds) {
+    if (!std::exchange(m_talkEnabled, true) || isInTalking() || stringIds.empty()) return;
+    m_talkTips.assign(stringIds.begin(), stringIds.end());
+    enemies().triggerBossNpc(false);
+    schedule("open", {.interval = kStepSeconds, .delay = kLeadSeconds}, [this] {
+        if (isBoardPaused()) return;
+        unschedule("open");
+        doRealTalkTips();
+    });
+}
+
+void TalkScene::doRealTalkTips() {
+    hero().gun().clearFireFlags();
+    m_board.pauseGame();
+    m_board.panel().setVisible(false);
+    m_lowerBar = slideInBar(-kBarHeight, kBarHeight);
+    m_upperBar = slideInBar(kMapSize.height, -kBarHeight);
+    putInAir(themeSprite("clickcon"), {kMapSize.width / 2, 160}, heroZ::kCrosshair)
+        ->run(sequence(delay(1), together(fadeOut(2), moveBy(1, {0, -200})), removeSelf()));
+
+    const Point place{view().right(), -20};
+    m_talker = putInAir(make<FatGuy>(), place, heroZ::kTalk);
+    m_talker->setMirrored(true);
+    m_talker->setScale(1.3f);
+    changeTalkWord();
+    m_talker->setPositionX(place.x + 200);
+    m_talker->run(moveTo(0.3f, place));
+}
+
+Node* TalkScene::slideInBar(float fromY, float distance) {
+    const Size size{view().size.width, kBarHeight};
+    Node* bar = putInAir(make<ColorLayer>(color::kBlack, kOpaque, size), {view().left(), fromY},
+                         heroZ::kHand);
+    bar->run(moveBy(0.2f, {0, distance}));
+    return bar;
+}
+
+void TalkScene::speedUpTalking() {
+    if (!isInTalking() || ++m_talkTaps < kTapsToSkip) return;
+    m_talker->shutUp();
+    changeTalkWord();
+}
+
+void TalkScene::changeTalkWord() {
+    m_talkTaps = 0;
+    if (m_talkTips.empty()) return endScene();
+    const auto speak = [this] { m_talker->talk({this, &TalkScene::changeTalkWord}); };
+    m_talker->showLine(hero(), m_talkTips.front(), call(speak));
+    m_talkTips.pop_front();
+}
+
+void TalkScene::endScene() {
+    FatGuy* talker = std::exchange(m_talker, nullptr);
+    talker->clearLine();
+    talker->run(sequence(moveBy(0.5f, {300, 0}), removeSelf()));
+    m_lowerBar->run(sequence(moveBy(0.1f, {0, -kBarHeight}), removeSelf()));
+    m_upperBar->run(sequence(moveBy(0.1f, {0, kBarHeight}), removeSelf()));
+    m_board.endTalking();
+    m_board.panel().setVisible(true);
+}

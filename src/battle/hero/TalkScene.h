@@ -1,0 +1,36 @@
+// A talk scene: the battle stands still between black bars while the bosun says a few lines. Three
+// taps skip a line.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "battle/hero/BattlePart.h"
+#include "battle/hero/FatGuy.h"
+
+class TalkScene : public BattlePart {
+public:
+    using BattlePart::BattlePart;
+
+    /// The scene opens three seconds later, or after that as soon as the board runs.
+    void setTalkTips(const std::vector<int>& stringIds);
+    /// Off, it drops the next tips, which a restarted battle's player has just heard.
+    void setTalkEnabled(bool enabled) { m_talkEnabled = enabled; }
+    bool isInTalking() const { return m_talker; }
+    bool isPendingOrTalking() const { return isInTalking() || !m_talkTips.empty(); }
+    void speedUpTalking();
+
+private:
+    void reset() override;
+    void doRealTalkTips();
+    engine::Node* slideInBar(float fromY, float distance);
+    void changeTalkWord();
+    void endScene();
+
+    std::deque<int> m_talkTips;
+    engine::Weak<FatGuy> m_talker;
+    engine::Weak<engine::Node> m_lowerBar;
+    engine::Weak<engine::Node> m_upperBar;
+    int m_talkTaps = 0;
+    bool m_talkEnabled = true;
+};

@@ -1,0 +1,121 @@
+#include "battle/hero/Weather.h"
+
+#include "battle/NpcTasker.h"
+#include "core/Resources.h"
+#include "core/SoundMgr.h"
+#include "data/GateMgr.h"
+#include "enemies/Chance.h"
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kThinFog = 120;
+constexpr int kDropsAtATime = 10;
+constexpr int kDistantThunderPercent = 3;
+constexpr int kLastCalmGate = 10;
+constexpr int kFlashPercent = 60;
+constexpr int kBlackoutPercent = 60;
+
+}  // namespace
+
+void Weather::reset() {
+    endDropRain();
+    m_lightningLeft = 0;
+}
+
+void Weather::fogBoard() {
+    if (m_fog) return;
+    Node* fog = Sprite::fromFile("vorgle/bg/scenefog.png");
+    const float fit = view().size.width / std::max(fog->contentSize().width, 1.0f);
+    m_fog = putInAir(fog, {view().left() - view().size.width, 0}, heroZ::kFog);
+    fog->setAnchorPoint(anchor::kBottomLeft);
+    fog->setScaleX(fit);
+    fog->setOpacity(kThinFog);
+    Action thicken = repeatForever(sequence(fadeTo(3, kOpaque), delay(4), fadeTo(3, kThinFog)));
+    Action billow =
+        repeatForever(sequence(scaleTo(3.5f, 1.2f * fit, 1), scaleTo(3.5f, fit, 1), delay(1)));
+    fog->run(sequence(eased(ease::sineIn, moveTo(8, view().origin)),
+                      together(std::move(thicken), std::move(billow))));
+}
+
+void Weather::whiteBoard() {
+    addVeil(color::kWhite)->run(sequence(fadeTo(1, 200), fadeOut(0.2f), removeSelf()));
+}
+
+// Rain
+
+void Weather::startDropRain() {
+    if (!profile().getWeather() || m_rain) return;
+    m_rain = putInAir(make<Node>(), {}, heroZ::kRain);
+    const float angle = -randomFrom(20, 10);
+    addRainSheet(angle, 0.05f);
+    if (chance(49)) addRainSheet(angle, 0.04f);
+    schedule("drops", {.interval = 0.1f, .delay = 0.3f}, [this] { addDropRain(); });
+    playEffect(SoundId::Rain, {.loop = true, .remember = true});
+}
+
+void Weather::addRainSheet(float angle, float frameDelay) {
+    BasAnimSprite* sheet =
+        put(*m_rain, animSprite("rain"), {randomFrom(480, 200), randomFrom(200, 150)});
+    sheet->setFrameDelay(frameDelay);
+    sheet->playInLoop(kForever);
+    sheet->setScale(2);
+    sheet->setRotation(angle);
+    sheet->run(fadeIn(5));
+}
+
+void Weather::addDropRain() {
+    if (chance(kDistantThunderPercent)) playEffect(sounds::kThunder.any());
+    for (int i = 0; i < kDropsAtATime; ++i) {
+        BasAnimSprite* drop =
+            putOnWater(animSprite("raindrop1"), {randomBelow(kMapSize.width), randomBelow(380)});
+        drop->setZOrder(0);
+        drop->setFrameDelay(randomBetween(0.03f, 0.08f));
+        drop->playOnceAndRemove();
+    }
+}
+
+void Weather::endDropRain() {
+    discard(m_rain);
+    unschedule("drops");
+    SoundMgr::getInstance()->stopEffect(SoundId::Rain);
+}
+
+// Storms
+
+void Weather::lightBoard(int flashes) {
+    const GameType type = waves().getGameType();
+    const bool needsClearView = type == GameType::DefendDiamondBoat || type == GameType::Ambush;
+    if (!profile().getWeather() || profile().getCurrGateNum() <= kLastCalmGate || needsClearView) {
+        return;
+    }
+    m_lightningLeft += flashes;
+    if (m_stormShade) return;
+    m_stormShade = addVeil(color::kBlack);
+    m_stormShade->run(fadeTo(2, 100));
+    schedule("storm", {.interval = 1, .delay = 3}, [this] { checkLightFlashing(); });
+}
+
+void Weather::checkLightFlashing() {
+    if (!chance(kFlashPercent)) return;
+    playEffect(sounds::kThunder.any());
+    Node* bolt = putInAir(Sprite::fromFrame("lighteffect.png"),
+                          {view().left() + randomBelow(900), kMapSize.height + randomBelow(100)},
+                          heroZ::kSky + 1);
+    bolt->setAnchorPoint(anchor::kTop);
+    bolt->setScale(randomBetween(0.8f, 1.8f));
+    bolt->run(sequence(fadeIn(0.2f), fadeOut(0.8f), removeSelf()));
+    if (chance(kBlackoutPercent)) {
+        addVeil(color::kBlack)
+            ->run(sequence(fadeIn(0.3f), delay(0.5f), fadeOut(0.3f), removeSelf()));
+    }
+    if (--m_lightningLeft <= 0) endStorm();
+}
+
+void Weather::endStorm() {
+    unschedule("storm");
+    std::exchange(m_stormShade, nullptr)->run(sequence(fadeOut(2), removeSelf()));
+    if (chance(49)) endDropRain();
+}

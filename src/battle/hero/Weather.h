@@ -1,0 +1,32 @@
+// Fog, rain, thunderstorms and the flash of a great blast. None of it touches play. The player's
+// weather switch keeps rain and storms away.
+#pragma once
+
+#include "battle/hero/BattlePart.h"
+
+class Weather : public BattlePart {
+public:
+    using BattlePart::BattlePart;
+
+    void fogBoard();
+    void removeFogBoard() { discard(m_fog); }
+    void whiteBoard();
+
+    void startDropRain();
+    void endDropRain();
+    /// Darkens the sky until so many flashes of lightning have come. A running storm gets them
+    /// added.
+    void lightBoard(int flashes);
+
+private:
+    void reset() override;
+    void addRainSheet(float angle, float frameDelay);
+    void addDropRain();
+    void checkLightFlashing();
+    void endStorm();
+
+    engine::Weak<engine::Node> m_fog;
+    engine::Weak<engine::Node> m_rain;
+    engine::Weak<engine::Node> m_stormShade;
+    int m_lightningLeft = 0;
+};

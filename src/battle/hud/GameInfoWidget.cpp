@@ -1,0 +1,237 @@
+#include "battle/hud/GameInfoWidget.h"
+
+#include "battle/BattleMap.h"
+#include "battle/NpcTasker.h"
+#include "core/Resources.h"
+#include "data/GameResultRecord.h"
+#include "data/GateMgr.h"
+#include "enemies/Chance.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/TrueTypeLabel.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kFullTreasure = 100;
+/// What rounding leaves of a target that has been met.
+constexpr float kTreasureResidue = 0.001f;
+constexpr float kBarTop = 30;
+constexpr int kEffectZ = 100;
+constexpr Color kDiamondBlue{4, 59, 235};
+
+/// By `GameType`: the theme keys of the type's picture and of the words before its target.
+struct TypeSigns {
+    const char* type;
+    const char* target = nullptr;
+};
+constexpr TypeSigns kTypeSigns[] = {
+    {"gametype1"}, {"gametype2", "tarrowtip"}, {"gametype3", "killtip"},
+    {"gametype5"}, {"gametype6", "killtip"},   {"gametype7", "killtip"},
+};
+constexpr TypeSigns kEndlessSigns{"gametype4"};
+
+Label* addBalanceLabel(Node& icon, float overlap, Color color) {
+    Label* label = put(icon, make<TrueTypeLabel>("", font::kDefault, 60),
+                       icon.contentSize().at(1, 0.5f) - Point{overlap, 0});
+    label->setAnchorPoint(anchor::kLeft);
+    label->setScale(0.4f);
+    label->setSkew(6, 0);
+    label->setColor(color);
+    return label;
+}
+
+Action riseAndFade(float wait, float seconds, float height) {
+    return sequence(delay(wait), together(moveBy(seconds, {0, height}), fadeOut(seconds)));
+}
+
+}  // namespace
+
+GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
+    : m_gate(gate), m_type(waves().getGameType()) {
+    const BasWidget* treasureFrame = addTreasureBar();
+    auto* pauseButton = addChild(pictureButton("pausebutton.png", std::move(onPauseClicked)),
+                                 Place().right(2).top(15));
+    m_stageBar = addChild(
+        make<StageBar>(gate.durations, CallBackDef<int>{this, &GameInfoWidget::onStageFinished}),
+        Place().leftOf(pauseButton, 25).top(kBarTop));
+    m_roundGold =
+        addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
+                 Place().left().below(treasureFrame, 20));
+    addGameType();
+    addBalances(treasureFrame);
+
+    GameResultRecord::getInstance()->setRoundGoldListener({this, &GameInfoWidget::getRoundGold});
+    profile().setGoldListener({this, &GameInfoWidget::onUpdateHasGold});
+}
+
+BasWidget* GameInfoWidget::addTreasureBar() {
+    auto* frame = addChild(picture("barbg.png"), Place().left(20).top(kBarTop));
+    const Point middle = frame->nodeSize().center();
+    put(*frame->node(), Sprite::fromFrame("bargrass.png"), middle, -1);
+    m_treasureBar =
+        put(*frame->node(), make<ProgressBar>(Sprite::fromFrame("barface.png")), middle);
+    m_treasureBar->setPercentage(100);
+    addChild(picture("skull.png", 0.4f), Place().top().left(frame->name(), LEFT));
+    return frame;
+}
+
+void GameInfoWidget::addGameType() {
+    const TypeSigns signs =
+        waves().isEndlessMode() ? kEndlessSigns : kTypeSigns[static_cast<int>(m_type)];
+    auto* type = addChild(themedPicture(signs.type),
+                          Place().left(m_stageBar->name(), LEFT, -15).below(m_stageBar, 20));
+    if (!signs.target) return;
+
+    auto* tip =
+        addChild(themedPicture(signs.target), Place().left(type->name(), LEFT).below(type, 5));
+    const float gap = m_type == GameType::RobGold ? 8 : 10;
+    m_targetLabel = put(*tip->node(), make<TrueTypeLabel>("", font::kDefault, 23),
+                        tip->nodeSize().at(1, 0.55f) + Point{gap, 0});
+    m_targetLabel->setAnchorPoint(anchor::kLeft);
+    m_targetLabel->setColor(GoldCounter::kGold);
+    showTarget(m_gate.typenum);
+}
+
+void GameInfoWidget::showTarget(int count) {
+    if (m_type == GameType::RobGold) {
+        m_targetLabel->setText(isChinese() ? concat("抢劫", count, "金币")
+                                           : concat("Rob ", count, " Gold"));
+    } else {
+        m_targetLabel->setText(concat(count, isChinese() ? "个" : ""));
+    }
+}
+
+void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
+    auto* gold = addChild(picture("biggold.png"),
+                          Place().horizontal(0.4f).bottom(treasureFrame->name(), BOTTOM, 5));
+    auto* diamond =
+        addChild(picture("bigcoin.png"), Place().left(gold->name(), LEFT, -5).below(gold, -5));
+    m_goldLabel = addBalanceLabel(*gold->node(), 1, GoldCounter::kGold);
+    m_diamondLabel = addBalanceLabel(*diamond->node(), 7, kDiamondBlue);
+    onUpdateHasGold();
+}
+
+// The stages
+
+void GameInfoWidget::start() {
+    m_stageBar->start();
+    m_gate.currentWave = 0;
+    m_gate.treasureMax = kFullTreasure;
+    m_gate.treasure = kFullTreasure;
+}
+
+void GameInfoWidget::onStageFinished(int stagesOver) {
+    m_gate.currentWave = stagesOver;
+    waves().updateCurrStage();
+}
+
+// The treasure
+
+void GameInfoWidget::stealTreasure(int amount) {
+    switch (m_type) {
+        case GameType::DefendTreasure: return setTreasure(m_gate.treasure - amount);
+        case GameType::RobGold:
+            return setTreasure(m_gate.treasure - static_cast<double>(amount) * kFullTreasure /
+                                                     std::max(m_gate.typenum, 1));
+        case GameType::HoldLine:
+        case GameType::Ambush:
+        case GameType::DeliverPumpkins: return countEvent();
+        case GameType::DefendDiamondBoat: return;
+    }
+}
+
+void GameInfoWidget::countEvent() {
+    const int events = std::max(m_gate.typenum, 1);
+    const int share = (kFullTreasure + events - 1) / events;
+    setTreasure(m_gate.treasure - share);
+    showTarget(events - static_cast<int>(kFullTreasure - m_gate.treasure) / share);
+}
+
+void GameInfoWidget::addBonusTreasure(int amount) {
+    if (m_type == GameType::DefendTreasure) setTreasure(m_gate.treasure + amount);
+}
+
+void GameInfoWidget::setTreasure(float treasure) {
+    m_gate.treasure = treasure < kTreasureResidue ? 0 : std::min<float>(treasure, kFullTreasure);
+
+    const bool low = m_gate.treasure <= 50 && chance(11);
+    const bool nearlyGone = m_gate.treasure <= 20 && chance(81);
+    if (low || nearlyGone) flashRed();
+
+    m_treasureBar->stopAllActions();
+    m_treasureBar->setPercentage(std::min(m_treasureBar->percentage(), 99.0f));
+    m_treasureBar->run(progressTo(*m_treasureBar, 1, m_gate.treasure));
+}
+
+void GameInfoWidget::flashRed() {
+    constexpr float kPulse = 0.3f;
+    Sprite* red =
+        put(*this, Sprite::fromFile("vorgle/bg/redscreen.png"), anchoredSize().center(), kEffectZ);
+    const Size size = red->contentSize();
+    const Point fit{anchoredSize().width / std::max(size.width, 1.0f),
+                    anchoredSize().height / std::max(size.height, 1.0f)};
+    red->setScale(fit.x + kPulse, fit.y + kPulse);
+    red->run(sequence(repeat(2, sequence(scaleTo(0.2f, fit.x, fit.y),
+                                         scaleTo(0.2f, fit.x + kPulse, fit.y + kPulse))),
+                      fadeOut(2), removeSelf()));
+}
+
+// Gold and diamonds
+
+void GameInfoWidget::getRoundGold(int gain) {
+    if (m_type == GameType::RobGold) stealTreasure(gain);
+    m_roundGold->addGain(gain);
+}
+
+void GameInfoWidget::onRoundGoldCounted(int sum) {
+    if (m_type == GameType::RobGold) showTarget(std::max(m_gate.typenum - sum, 0));
+}
+
+void GameInfoWidget::onUpdateHasGold() {
+    m_goldLabel->setText(concat("x", profile().getCurrGold()));
+    m_diamondLabel->setText(concat("x", profile().getCurrCoin()));
+}
+
+void GameInfoWidget::addGoldStarFromWorldPos(Point world) {
+    const Point from = toLocal(world);
+    const Point target = toLocal(m_roundGold->starTarget());
+    const auto burst = [this, target] {
+        put(*this, Sprite::fromFrame("goldstar_1.png"), target, kEffectZ)
+            ->run(sequence(
+                together(rotateBy(0.3f, randomFrom(20, 60)), scaleTo(0.3f, 2), fadeOut(0.5f)),
+                removeSelf()));
+    };
+    const float seconds = std::min(distance(from, target) * 0.0025f, 1.2f);
+    put(*this, loopingSprite("goldstar"), from, kEffectZ)
+        ->run(sequence(moveTo(seconds, target), call(burst), removeSelf()));
+}
+
+void GameInfoWidget::addEvilDiamod(int count) {
+    showDiamondAward("evilkilldia", count, -50, riseAndFade(0.1f, 0.8f, 70));
+}
+
+void GameInfoWidget::addBossDiamod(int count) {
+    showDiamondAward("killbossaward", count, -10, riseAndFade(0.5f, 0.5f, 20));
+}
+
+void GameInfoWidget::showDiamondAward(const std::string& key, int count, float y, Action show) {
+    Sprite* words = put(*m_diamondLabel->parent(), themeSprite(key), {0, y});
+    words->setAnchorPoint({0.2f, 0.5f});
+    words->setScale(1.2f);
+
+    Sprite* diamond = put(*words, Sprite::fromFrame("coin.png"), words->contentSize().at(1, 0.5f));
+    diamond->setAnchorPoint(anchor::kLeft);
+    diamond->setScale(0.8f);
+
+    Label* amount = put(*diamond, make<BitmapLabel>(concat("+", count), font::kBig),
+                        diamond->contentSize().at(1, 0.5f) - Point{8, 0});
+    amount->setAnchorPoint(anchor::kLeft);
+    amount->setScale(0.35f);
+    amount->setColor({4, 86, 235});
+
+    words->run(sequence(std::move(show), call([this] { onUpdateHasGold(); }), removeSelf()));
+}

@@ -1,0 +1,62 @@
+// The HUD, built anew for each gate: the treasure bar, the stage bar that times the waves, the
+// pause button, the game type with its target, and the player's gold and diamonds. It keeps the
+// count of the treasure, whose meaning differs from one game type to the next.
+#pragma once
+
+#include "battle/hud/GoldCounter.h"
+#include "battle/hud/StageBar.h"
+#include "data/GateInfo.h"
+
+class GameInfoWidget : public uilib::BasWidget {
+public:
+    /// The mode and the type of the game are `NpcTasker`'s.
+    GameInfoWidget(GateInfo& gate, uilib::ClickCB onPauseClicked);
+
+    // The stages
+    /// Also fills the treasure.
+    void start();
+    void quickFinish() { m_stageBar->quickFinish(); }
+    void pauseStages() { m_stageBar->pause(); }
+    void resumeStages() { m_stageBar->resume(); }
+    void end() { m_stageBar->end(); }
+
+    // The treasure
+    /// Where the bar counts events, the amount does not matter.
+    void stealTreasure(int amount);
+    void stealAllTreasure() { setTreasure(0); }
+    void addBonusTreasure(int amount);
+    bool hasLeftTreasure() const { return m_gate.treasure > 0; }
+    /// What the bar shows, which trails the treasure by up to a second.
+    int getLeftTreasure() const { return static_cast<int>(m_treasureBar->percentage()); }
+
+    // Rewards. These only show them.
+    void addGoldStarFromWorldPos(engine::Point world);
+    void addEvilDiamod(int count);
+    void addBossDiamod(int count);
+
+private:
+    uilib::BasWidget* addTreasureBar();
+    void addGameType();
+    void addBalances(const uilib::BasWidget* treasureFrame);
+    void showTarget(int count);
+    void onStageFinished(int stagesOver);
+
+    void countEvent();
+    void setTreasure(float treasure);
+    void flashRed();
+
+    void getRoundGold(int gain);
+    void onRoundGoldCounted(int sum);
+    void onUpdateHasGold();
+    void showDiamondAward(const std::string& key, int count, float y, engine::Action show);
+
+    GateInfo& m_gate;
+    GameType m_type;
+    engine::ProgressBar* m_treasureBar = nullptr;
+    StageBar* m_stageBar = nullptr;
+    GoldCounter* m_roundGold = nullptr;
+    engine::Label* m_goldLabel = nullptr;
+    engine::Label* m_diamondLabel = nullptr;
+    /// Null in the game types without a target.
+    engine::Label* m_targetLabel = nullptr;
+};

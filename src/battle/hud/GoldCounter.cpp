@@ -1,0 +1,46 @@
+#include "battle/hud/GoldCounter.h"
+
+#include "battle/BattleMap.h"
+#include "core/Resources.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+#include "engine/text/BitmapLabel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kGain{10, 200, 10};
+constexpr float kRise = 30;
+
+}  // namespace
+
+GoldCounter::GoldCounter(CallBackDef<int> onCounted)
+    : BasNodeDelegateWidget(Sprite::fromFrame("goldicon.png"), 0.8f),
+      m_onCounted(std::move(onCounted)),
+      m_label(put(*node(), make<BitmapLabel>("", font::kBigShadow),
+                  node()->contentSize().at(1, 0.5f) + Point{5, 0})) {
+    m_label->setAnchorPoint(anchor::kLeft);
+    m_label->setScale(0.55f);
+    m_label->setColor(kGold);
+}
+
+void GoldCounter::addGain(int gain) {
+    Node* popup = put(*node(), make<Node>(), m_label->position() + Point{15, -kRise}, -1);
+    Label* amount = popup->addChild(make<BitmapLabel>(concat("+", gain), font::kBig));
+    amount->setScale(0.5f);
+    amount->setColor(kGain);
+    Sprite* glow = popup->addChild(Sprite::fromFrame("greenblur.png"));
+    glow->setScale(amount->contentSize().width / std::max(glow->contentSize().width, 1.0f));
+    popup->run(
+        sequence(moveBy(0.4f, {0, kRise}), call([this, gain] { countIn(gain); }), removeSelf()));
+}
+
+void GoldCounter::countIn(int gain) {
+    m_shown += gain;
+    m_label->setText(concat(m_shown));
+    m_label->stopAllActions();
+    m_label->run(sequence(together(tintTo(0.3f, kGain), scaleTo(0.3f, 0.65f)),
+                          together(tintTo(0.3f, kGold), scaleTo(0.3f, 0.6f))));
+    m_onCounted(m_shown);
+}

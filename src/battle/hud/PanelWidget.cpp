@@ -1,0 +1,104 @@
+#include "battle/hud/PanelWidget.h"
+
+#include "battle/BattleMap.h"
+#include "battle/GameBoard.h"
+#include "battle/hero/GunActor.h"
+#include "battle/hud/WeaponSlot.h"
+#include "core/Resources.h"
+#include "data/GateMgr.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kButtonPriority = PanelWidget::kPriority - 8;
+constexpr Size kCornerSize{200, 200};
+constexpr int kArrowLoops = 6;
+
+}  // namespace
+
+PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
+    touchPriority = kPriority;
+    setVisible(false);
+
+    // A thumb that slips off a button must not drag the crosshair.
+    auto* corner = addChild(make<BasWidget>(), Place().right().bottom());
+    corner->setExplicitSize(kCornerSize);
+    corner->setCanTouch(true);
+
+    auto* fire = addChild(pictureButton("firebutton.png", nullptr), controls::firePlace());
+    fire->notifyParent = true;
+    fire->touchPriority = kButtonPriority;
+
+    for (const WeaponType type : controls::kSlotTypes) {
+        const ClickCB onClick{this, [this, type] { onChangeWeaponClicked(type); }};
+        auto* slot = addChild(make<WeaponSlot>(type, onClick), controls::slotPlace(type));
+        slot->touchPriority = kButtonPriority;
+        m_slots[static_cast<int>(type)] = slot;
+    }
+}
+
+void PanelWidget::setGateInfo(GateInfo& gate) {
+    discard(m_hud);
+    m_hud = addChild(make<GameInfoWidget>(gate, ClickCB{&m_board, &GameBoard::showPauseDialog}),
+                     Place().fill());
+    triggerWeapon();
+    layout(true);
+}
+
+void PanelWidget::startPanelTask() {
+    m_hud->start();
+    setVisible(true);
+}
+
+void PanelWidget::endPanelTask() {
+    m_hud->end();
+    for (WeaponSlot* slot : m_slots) slot->setWeapon(weapon::kNone);
+    setVisible(false);
+}
+
+void PanelWidget::triggerWeapon() {
+    for (const WeaponType type : controls::kSlotTypes) slot(type).setWeapon(arsenal().slot(type));
+}
+
+void PanelWidget::addAssistWeapon(WeaponId id) {
+    WeaponSlot& assist = slot(WeaponType::Assist);
+    assist.setWeapon(id);
+    BasAnimSprite* arrow = put(*this, animSprite("arrow1"), assist.position() + Point{40, 60}, 2);
+    arrow->removeWhenFinished = true;
+    arrow->playInLoop(kArrowLoops);
+    m_assistArrow = arrow;
+}
+
+void PanelWidget::removeAssistWeapon() {
+    slot(WeaponType::Assist).setWeapon(weapon::kNone);
+    discard(m_assistArrow);
+}
+
+void PanelWidget::changeBulletInfo(WeaponType type) {
+    if (type != WeaponType::Bomb && type != WeaponType::Help) {
+        for (const WeaponType firearm : {WeaponType::Gun, WeaponType::Pistol, WeaponType::Assist}) {
+            slot(firearm).hideSupply();
+        }
+    }
+    slot(type).showSupply();
+}
+
+void PanelWidget::updateBulletInfo(WeaponType type) {
+    slot(type).updateSupply();
+}
+
+void PanelWidget::onChangeWeaponClicked(WeaponType type) {
+    // The panel stays up while a victory's gold is counted, when a bomb would only be wasted.
+    if (!m_board.isGamePaused()) m_board.hero().changeCurrWeapon(type, arsenal().slot(type));
+}
+
+void PanelWidget::listenerPressEvent(const Touch&) {
+    m_board.hero().userFingerPress();
+}
+
+bool PanelWidget::listenerReleaseEvent(const Touch&) {
+    m_board.hero().userFingerRelease();
+    return false;
+}

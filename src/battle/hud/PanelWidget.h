@@ -1,0 +1,48 @@
+// The battle's controls: the fire button and the five weapon slots around it. The panel lasts as
+// long as its board, and holds the HUD of the current gate.
+#pragma once
+
+#include <array>
+
+#include "battle/hud/ControlLayout.h"
+#include "battle/hud/GameInfoWidget.h"
+
+class GameBoard;
+class WeaponSlot;
+
+class PanelWidget : public uilib::BasWidget {
+public:
+    static constexpr int kPriority = -100002;
+    /// For whatever opens over the battle.
+    static constexpr int kDialogPriority = kPriority - 100;
+
+    explicit PanelWidget(GameBoard& board);
+
+    void setGateInfo(GateInfo& gate);
+    /// Once a gate has been set.
+    GameInfoWidget& hud() const { return *m_hud; }
+    void startPanelTask();
+    void endPanelTask();
+
+    /// Fills the slots from the arsenal.
+    void triggerWeapon();
+    void addAssistWeapon(WeaponId id);
+    void removeAssistWeapon();
+
+    /// Shows this slot's supply. Of the three firearms, only the one in hand shows it.
+    void changeBulletInfo(WeaponType type);
+    void updateBulletInfo(WeaponType type);
+
+private:
+    WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
+    void onChangeWeaponClicked(WeaponType type);
+
+    // Raised by the fire button.
+    void listenerPressEvent(const engine::Touch&) override;
+    bool listenerReleaseEvent(const engine::Touch&) override;
+
+    GameBoard& m_board;
+    GameInfoWidget* m_hud = nullptr;
+    std::array<WeaponSlot*, controls::kSlotTypes.size()> m_slots{};
+    engine::Weak<engine::Node> m_assistArrow;
+};

@@ -1,0 +1,61 @@
+#include "battle/hud/WeaponSlot.h"
+
+#include "battle/BattleMap.h"
+#include "battle/hud/ControlLayout.h"
+#include "core/Resources.h"
+#include "data/GateMgr.h"
+#include "engine/base/Strings.h"
+#include "engine/text/BitmapLabel.h"
+
+using namespace engine;
+using namespace uilib;
+
+WeaponSlot::WeaponSlot(WeaponType type, ClickCB onClick)
+    : m_type(type),
+      m_button(addChild(pictureButton("weaponhasbg.png", std::move(onClick)), Place().centered())),
+      m_socket(addChild(picture("weaponnobg.png"), Place().centered())) {
+    setExplicitSize({controls::kSlotSide, controls::kSlotSide});
+    setWeapon(weapon::kNone);
+}
+
+void WeaponSlot::setWeapon(WeaponId id) {
+    m_weapon = id;
+    const bool filled = id != weapon::kNone;
+    m_button->setVisible(filled);
+    m_socket->setVisible(!filled);
+    discard(m_icon);
+    if (!filled) return hideSupply();
+    m_icon = put(*m_button, Sprite::fromFrame(GameCoreStatus::getWeaponIcon(id)),
+                 m_button->buttonSize().center(), 1);
+    m_icon->setScale(0.65f);
+}
+
+void WeaponSlot::showSupply() {
+    hideSupply();
+    if (m_weapon == weapon::kNone) return;
+    const bool counted =
+        isStock() || m_type == WeaponType::Assist || m_weapon == weapon::kSharkRocket;
+    if (counted) m_supplyLabel = make<BitmapLabel>(supplyText(), font::kBulletNum);
+
+    Node* icon = isStock() ? make<Node>() : Sprite::fromFrame("bulleticon.png");
+    Node* amount = m_supplyLabel;
+    if (!counted) amount = Sprite::fromFrame("ulimitbullet.png");
+    m_supply = m_button->addChild(make<BasNodeDelegateWidgetH2>(icon, amount, 2),
+                                  Place().horizontal(0.5f).above(m_button, 2));
+    m_button->layout(true);
+}
+
+void WeaponSlot::hideSupply() {
+    discard(m_supply);
+}
+
+void WeaponSlot::updateSupply() {
+    // Built anew, so that it stays centred when its width changes.
+    if (m_supplyLabel) showSupply();
+}
+
+std::string WeaponSlot::supplyText() const {
+    if (isStock()) return concat("x", arsenal().getStock(m_weapon));
+    const WeaponDef* gun = arsenal().getWeaponById(m_type, m_weapon);
+    return gun ? concat(gun->magazine, "/", gun->spare) : "";
+}

@@ -1,0 +1,31 @@
+// One of the panel's five slots: a button with its weapon's icon, or an empty socket, and above it
+// what is left of the ammunition or the stock.
+#pragma once
+
+#include "data/GameCoreStatus.h"
+#include "engine/text/Label.h"
+#include "ui/Widgets.h"
+
+class WeaponSlot : public uilib::BasWidget {
+public:
+    WeaponSlot(WeaponType type, uilib::ClickCB onClick);
+
+    /// `weapon::kNone` empties it.
+    void setWeapon(WeaponId id);
+    void showSupply();
+    void hideSupply();
+    /// Does nothing while no number is shown.
+    void updateSupply();
+
+private:
+    bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
+    std::string supplyText() const;
+
+    WeaponType m_type;
+    WeaponId m_weapon = weapon::kNone;
+    uilib::BasSpriteButton* m_button;
+    uilib::BasWidget* m_socket;
+    engine::Weak<engine::Node> m_icon;
+    engine::Weak<uilib::BasWidget> m_supply;
+    engine::Weak<engine::Label> m_supplyLabel;
+};

@@ -1,0 +1,89 @@
+#include "battle/lessons/BasLessWidget.h"
+
+#include "battle/GameBoard.h"
+#include "battle/hud/ControlLayout.h"
+#include "core/Resources.h"
+#include "engine/action/Actions.h"
+#include "ui/Widgets.h"
+
+using namespace engine;
+using namespace uilib;
+
+namespace {
+
+constexpr int kGoodbyeTip = 55;
+constexpr float kReadingSeconds = 2;
+constexpr float kFireHighlightSide = 165;
+constexpr float kSlotHighlightSide = 120;
+
+}  // namespace
+
+BasLessWidget::BasLessWidget(GameBoard& board, int openingTip)
+    : ModalDialog(board.resultWidgetParent(), {.veil = veil::kNone,
+                                               .board = "",
+                                               .openSound = std::nullopt,
+                                               .closeSound = std::nullopt}),
+      m_gameBoard(board),
+      m_fatGuy(make<FatGuy>()),
+      m_openingTip(openingTip) {
+    addChild(wrap(m_fatGuy), Place().left().bottom());
+    setMoveIn(MoveKind::Left, {.duration = 0.4f}, {this, &BasLessWidget::onMoveInFinished});
+    setMoveOut(MoveKind::Left, {.duration = 0.8f}, {this, &BasLessWidget::finishClosing});
+}
+
+GunActor& BasLessWidget::hero() const {
+    return m_gameBoard.hero();
+}
+
+void BasLessWidget::onMoveInFinished() {
+    // Or the next layout would start the lesson over.
+    moveInAction = nullptr;
+    say(m_openingTip, kReadingSeconds, [this] { teach(); });
+}
+
+void BasLessWidget::say(int tip) {
+    say(tip, 0, [] {});
+}
+
+void BasLessWidget::say(int tip, float seconds, Step next) {
+    m_fatGuy->talk();
+    m_fatGuy->showLine(*this, tip, sequence(delay(seconds), call(std::move(next))));
+}
+
+void BasLessWidget::sayGoodbye(float seconds) {
+    say(kGoodbyeTip, seconds, [this] {
+        setBlockEvent(false);
+        close();
+        m_gameBoard.resumeGame();
+    });
+}
+
+BasSpriteButton* BasLessWidget::addHighlight(Place place, float buttonSide, float side) {
+    auto* frame = addChild(make<BasWidget>(), place);
+    frame->setExplicitSize({buttonSide, buttonSide});
+    Node* glow = loopingSprite("flarebox");
+    const float scale = side / std::max(glow->contentSize().width, 1.0f);
+    auto* highlight = frame->addChild(nodeButton(glow, nullptr, scale), Place().centered());
+    layout(true);
+    return highlight;
+}
+
+void BasLessWidget::takeOneTap(BasSpriteButton* highlight, Step onTapped) {
+    highlight->setClickCB({this, [highlight, onTapped] {
+                               highlight->parent()->removeFromParent();
+                               onTapped();
+                           }});
+}
+
+void BasLessWidget::highlightSlot(WeaponType slot, Step onTapped) {
+    takeOneTap(addHighlight(controls::slotPlace(slot), controls::kSlotSide, kSlotHighlightSide),
+               std::move(onTapped));
+}
+
+void BasLessWidget::highlightFire(Step onTapped) {
+    takeOneTap(addFireHighlight(), std::move(onTapped));
+}
+
+BasSpriteButton* BasLessWidget::addFireHighlight() {
+    return addHighlight(controls::firePlace(), controls::kFireSide, kFireHighlightSide);
+}

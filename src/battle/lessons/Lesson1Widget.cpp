@@ -1,0 +1,55 @@
+#include "battle/lessons/Lesson1Widget.h"
+
+#include "battle/BattleMap.h"
+#include "battle/hero/Gun.h"
+#include "battle/hero/GunActor.h"
+#include "battle/hero/SightBead.h"
+#include "engine/action/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tip { kGreeting = 50, kTapPistol, kTapGun, kFire, kDragToAim };
+
+constexpr int kPracticeShots = 2;
+
+Action dragToAndFro() {
+    return sequence(moveBy(2, {200, 0}), moveBy(2, {-200, 0}));
+}
+
+}  // namespace
+
+Lesson1Widget::Lesson1Widget(GameBoard& board) : BasLessWidget(board, kGreeting) {}
+
+void Lesson1Widget::teach() {
+    say(kTapPistol);
+    highlightSlot(WeaponType::Pistol, [this] {
+        hero().changeCurrWeapon(WeaponType::Pistol, weapon::kTrustyFlint);
+        teachGun();
+    });
+}
+
+void Lesson1Widget::teachGun() {
+    say(kTapGun);
+    highlightSlot(WeaponType::Gun, [this] {
+        hero().changeCurrWeapon(WeaponType::Gun, weapon::kOldBarnacle);
+        teachFiring(kPracticeShots);
+    });
+}
+
+void Lesson1Widget::teachFiring(int shotsLeft) {
+    if (shotsLeft == 0) return teachAiming();
+    say(kFire);
+    highlightFire([this, shotsLeft] {
+        hero().gun().fireForLesson(false);
+        teachFiring(shotsLeft - 1);
+    });
+}
+
+void Lesson1Widget::teachAiming() {
+    say(kDragToAim);
+    hero().sightBead().run(dragToAndFro());
+    put(*this, Sprite::fromFrame("finger.png"), {250, 180})
+        ->run(sequence(dragToAndFro(), call([this] { sayGoodbye(1); }), removeSelf()));
+}
