@@ -1,11 +1,13 @@
 #include "frontend/EntryLayer.h"
 
+#include "battle/GameBoard.h"
 #include "core/SoundMgr.h"
 #include "core/SysHelper.h"
 #include "data/GameDataMgr.h"
 #include "data/GateMgr.h"
 #include "dialogs/DoorChange.h"
 #include "dialogs/InfoWidget.h"
+#include "engine/drawing/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "frontend/Backdrops.h"
 #include "frontend/pages/HelpPage.h"
@@ -20,6 +22,7 @@ using namespace uilib;
 
 namespace {
 
+constexpr int kBattleZ = 10000;
 constexpr int kPopupZ = 100001;
 constexpr int kPopupPriority = -900;
 constexpr int kEndlessUnlockGate = 50;
@@ -40,6 +43,7 @@ EntryLayer::EntryLayer() {
     GameDataMgr::getInstance()->initGameData();
     SysHelper::getInstance()->preloadBannerAds();
     addScreens();
+    addBattleHost();
     addPopupLayer();
     setKeysEnabled(true);
     scheduleUpdate();
@@ -55,12 +59,22 @@ void EntryLayer::addScreens() {
                                                             if (isMenuInFront())
                                                                 playThrottled(SoundId::Mermaid);
                                                         }}});
-    m_map = make<LevelMap>(rootWidget(),
-                           LevelMap::Listeners{.onMenu = {this, &EntryLayer::backMenuClicked},
-                                               .onShop = {this, &EntryLayer::openShop},
-                                               /*GATE*/});
+    m_map = make<LevelMap>(
+        rootWidget(),
+        LevelMap::Listeners{.onMenu = {this, &EntryLayer::backMenuClicked},
+                            .onShop = {this, &EntryLayer::openShop},
+                            .onGate = {this, [this](int gate) { m_battle->prepareStory(gate); }},
+                            .onGateDoorOpened = {this, [this] { m_battle->start(); }}});
     m_pages = rootWidget()->addChild(make<BasWidget>(), Place().fill());
     layBasUi();
+}
+
+void EntryLayer::addBattleHost() {
+    const BattleHost::Listeners listeners{.onShown = {this, &EntryLayer::onBattleShown},
+                                          .onWon = {this, &EntryLayer::onGameWon},
+                                          .onFailed = {this, &EntryLayer::onGameFailed},
+                                          .onQuit = {this, &EntryLayer::returnFromBattle}};
+    m_battle = addChild(make<BattleHost>(listeners), kBattleZ);
 }
 
 void EntryLayer::addPopupLayer() {
@@ -137,7 +151,11 @@ void EntryLayer::onEndlessModeClicked() {
         notice->show();
     } else if (!arsenal().hasWeapon()) {
         goToShop();
-    } /*ENDLESS*/
+    } else {
+        DoorChange::pass({m_battle, &BattleHost::prepareEndless},
+                         {.save = true, .waitForResources = true})
+            ->setMoveOutListener({m_battle, &BattleHost::start});
+    }
 }
 
 void EntryLayer::quit() {
@@ -157,7 +175,7 @@ void EntryLayer::onBackKey() {
 
 void EntryLayer::showMap() {
     m_map->open();
-    /*FIRST*/
+    if (isNewPlayer() && m_battle->prepareStory(1)) m_battle->start();
 }
 
 void EntryLayer::backMenuClicked() {
@@ -186,4 +204,48 @@ void EntryLayer::onShopGoClicked() {
 void EntryLayer::openEnemyBook() {
     make<IntroPage>(m_pages);
     m_pages->layout(true);
+}
+
+// Around a battle
+
+void EntryLayer::onBattleShown() {
+    rootWidget()->setVisible(false);
+    m_map->onBattleStarting();
+}
+
+void EntryLayer::returnFromBattle() {
+    rootWidget()->setVisible(true);
+    m_map->onBattleEnded(m_battle->lastGate());
+    SoundMgr::getInstance()->playSoundBg(sounds::kMenuMusic.any());
+}
+
+void EntryLayer::onGameFailed() {
+    returnFromBattle();
+    m_map->isVisible() ? m_map->openShopDirectly() : openShop(m_pages);
+}
+
+void EntryLayer::onGameWon(CloseCode exit) {
+    returnFromBattle();
+    const int gate = m_battle->lastGate();
+    if (gate == profile().getCurrGateNum()) unlockGateAfter(gate, exit == CloseCode::Map);
+
+    if (exit == CloseCode::EnemyBook) openEnemyBook();
+    if (exit != CloseCode::NextGate) return;
+    if (gate == BattleHost::kEndless ? m_battle->prepareEndless()
+                                     : m_battle->prepareStory(gate + 1))
+        m_battle->start();
+}
+
+void EntryLayer::unlockGateAfter(int gate, bool sail) {
+    profile().setCurrGateNum(gate + 1);
+    m_map->advanceFrom(gate, sail);
+    if (gate < GateMgr::kGateCount) profile().saveUserInfo();
+}
+
+std::string EntryLayer::getShareImg(bool fromBoard) {
+    const std::string path = SysHelper::getInstance()->getScreenShotName();
+    RenderTexture picture(static_cast<int>(viewSize().width), static_cast<int>(viewSize().height));
+    fromBoard&& board() ? board()->visitBoard(picture) : picture.draw(*this);
+    picture.save(path);
+    return path;
 }

@@ -3,6 +3,7 @@
 // battle, and on top the popup layer with the menu's dialogs and every door.
 #pragma once
 
+#include "frontend/BattleHost.h"
 #include "frontend/map/LevelMap.h"
 #include "frontend/menu/MenuPanel.h"
 #include "ui/BasUiNode.h"
@@ -10,6 +11,11 @@
 class EntryLayer : public BasUiNode {
 public:
     EntryLayer();
+
+    /// Null before the first battle.
+    GameBoard* board() const { return m_battle->board(); }
+    /// Saves a picture of the battle's map, or of the whole screen, for sharing; returns its path.
+    std::string getShareImg(bool fromBoard);
 
     void update(float seconds) override;
     void onBackKey() override;
@@ -34,9 +40,17 @@ private:
     void onShopGoClicked();
     void openEnemyBook();
 
+    void addBattleHost();
+    void onBattleShown();
+    void returnFromBattle();
+    void onGameWon(CloseCode exit);
+    void onGameFailed();
+    void unlockGateAfter(int gate, bool sail);
+
     engine::Weak<engine::Node> m_sea;
     MenuPanel* m_panel = nullptr;
     LevelMap* m_map = nullptr;
     uilib::BasWidget* m_pages = nullptr;
+    BattleHost* m_battle = nullptr;
     uilib::BasWidget* m_popups = nullptr;
 };

@@ -111,7 +111,7 @@ void LevelMap::goToGate(int gate) {
 
 void LevelMap::passGateDoor(int gate) {
     m_heartInFlight = false;
-    DoorChange::pass({this, [this, gate] { m_listeners.onGate(profile().getGateInfo(gate)); }},
+    DoorChange::pass({this, [this, gate] { m_listeners.onGate(gate); }},
                      {.save = true, .waitForResources = true})
         ->setMoveOutListener({this, [this] { m_listeners.onGateDoorOpened(); }});
 }

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "data/GateInfo.h"
 #include "ui/BasWidget.h"
 
 class GateWidget;
@@ -18,7 +17,7 @@ public:
         engine::CallBackDef<> onMenu;
         /// Hears the widget to open the shop on.
         engine::CallBackDef<uilib::BasWidget*> onShop;
-        engine::CallBackDef<GateInfo*> onGate;
+        engine::CallBackDef<int> onGate;
         engine::CallBackDef<> onGateDoorOpened;
     };
 

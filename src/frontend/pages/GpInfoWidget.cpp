@@ -1,5 +1,6 @@
 #include "frontend/pages/GpInfoWidget.h"
 
+#include "battle/NpcTasker.h"
 #include "core/Resources.h"
 #include "data/GameResultRecord.h"
 #include "dialogs/Mermaid.h"
@@ -25,7 +26,7 @@ GpInfoWidget::GpInfoWidget(BasWidget* parent)
     const GameResultRecord& record = *GameResultRecord::getInstance();
     Point place = kFirstNumber;
     for (const int number : {record.getSumPoint(), record.getSumKilled(), record.getSumHeadKilled(),
-                             record.getSumGold(), 0 /*STAGE*/}) {
+                             record.getSumGold(), waves().getEndlessStage()}) {
         Node* label = captions->addChild(make<BitmapLabel>(concat(number), font::kBulletNum));
         label->setAnchorPoint(anchor::kLeft);
         label->setPosition(place);

@@ -1,5 +1,6 @@
 #include "frontend/pages/IntroPage.h"
 
+#include "battle/NpcMgr.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GameDataMgr.h"
@@ -79,7 +80,8 @@ void IntroPage::onChangePageContext() {
     clearContent();
     showText(kDescriptionCenter);
     m_enemyFrame->setVisible(true);
-    /*FIGURE*/
+    m_figure = m_enemyFrame->addChild(NpcMgr::getInstance()->getStandNpc(NpcKind{m_page}));
+    m_figure->setPosition(m_enemyFrame->contentSize().center());
 }
 
 void IntroPage::showText(Point center) {

@@ -1,0 +1,265 @@
+// The menu and the map, played by touch. Battles are ended through the board, so that every way
+// back from one is a few lines.
+#include <filesystem>
+#include <fstream>
+
+#include "battle/GameBoard.h"
+#include "battle/NpcTasker.h"
+#include "core/Resources.h"
+#include "data/GateMgr.h"
+#include "engine/audio/Audio.h"
+#include "engine/drawing/SpriteFrameCache.h"
+#include "engine/scene/ShownNodes.h"
+#include "frontend/EntryLayer.h"
+#include "support/UiTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kDoor[] = "vorgle/door/doorcircle.png";
+constexpr char kShop[] = "vorgle/shop/bg/shopbg.png";
+constexpr Point kOpenWater{400, 500};
+
+class FrontEnd : public UiTest {
+protected:
+    /// To the menu, as a player with a gun who has reached that gate and taken today's gift.
+    void launch(int highestGate, int stamina = 60) {
+        store().setInt("gold", 900);
+        store().setInt("num", highestGate);
+        store().setInt("thew", stamina);
+        store().setInt("p1", 1);
+        store().setInt("w1", 1);
+        profile().setTodayAsLastLogin();
+        loadAllResources();
+        menu = scene().addChild(make<EntryLayer>());
+        wait(8);
+    }
+    void launchToMap(int highestGate, int stamina = 60) {
+        launch(highestGate, stamina);
+        choose(themeImage("menustart"));
+    }
+
+    static std::vector<Point> placesOf(std::string_view picture) {
+        std::vector<Point> places;
+        for (const ShownNode& shown : shownNodes()) {
+            if (shown.appearance.picture == picture) places.push_back(shown.box.center());
+        }
+        return places;
+    }
+    static bool shows(std::string_view picture) { return !placesOf(picture).empty(); }
+    static Point gateButton(int gate) { return placesOf("gatebase.png").at((gate - 1) % 10); }
+    bool boatIsOn(int gate) const {
+        const Node* boat = findPicture("menuboat.png");
+        return boat && distance(boat->worldPosition(), gateButton(gate)) < 1;
+    }
+    /// 0 unless exactly one page shows.
+    int page() const {
+        if (placesOf("maptitle.png").size() != 1) return 0;
+        for (int number = 1; number <= 7; ++number) {
+            if (findText(langString(17 + number))) return number;
+        }
+        return 0;
+    }
+
+    /// Taps, and sits out any door.
+    static void choose(const std::string& picture) {
+        tap(placesOf(picture).at(0));
+        wait(2);
+    }
+    static void swipe(float length) {
+        drag(kOpenWater, kOpenWater + Point{length, 0});
+        wait(0.6f);
+    }
+    void enter(int gate) {
+        tap(gateButton(gate));
+        wait(4);
+        ASSERT_TRUE(board().isInBattle());
+        ASSERT_EQ(board().getGateInfo()->id, gate);
+    }
+    GameBoard& board() const { return *menu->board(); }
+
+    /// The baked resources, but for these gate files, which hold no gates.
+    void relaunchWithEmpty(std::initializer_list<const char*> gateFiles) {
+        namespace fs = std::filesystem;
+        const fs::path copy = fs::path(settings.dataDir) / "short-resources";
+        fs::copy(settings.resourceDir, copy,
+                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        for (const char* name : gateFiles) {
+            fs::remove(copy / "vorgle/gate" / name);
+            std::ofstream(copy / "vorgle/gate" / name) << "<gates/>";
+        }
+        settings.resourceDir = copy;
+        SetUp();
+    }
+
+    EntryLayer* menu = nullptr;
+};
+
+TEST_F(FrontEnd, ASwipeOfAHundredPixelsTurnsOnePageAndNoneBeyondTheEnds) {
+    launchToMap(65);
+    for (const auto& [length, expected] : {std::pair{-300, 7}, {99, 7}, {100, 6}, {-100, 7}}) {
+        swipe(static_cast<float>(length));
+        EXPECT_EQ(page(), expected) << length;
+    }
+
+    // The finger goes on after the page has turned.
+    press({20, 300});
+    for (const int x : {140, 400, 700}) {
+        moveFinger({x, 300});
+        wait(0.6f);
+    }
+    release();
+    EXPECT_EQ(page(), 6);
+}
+
+TEST_F(FrontEnd, AGateTakesFiveStaminaAndOnlyIfItIsReached) {
+    launchToMap(6, 9);
+    tap(gateButton(7));
+    EXPECT_TRUE(findText("9/60"));
+
+    // The sail, well above the button.
+    tap(gateButton(6) + Point{0, 45});
+    wait(4);
+    EXPECT_EQ(board().getGateInfo()->id, 6);
+    EXPECT_EQ(store().getInt("thew"), 4);
+
+    board().quitGame();
+    tap(gateButton(5));
+    wait(4);
+    EXPECT_FALSE(board().isInBattle());
+    EXPECT_TRUE(findText("4/60"));
+}
+
+TEST_F(FrontEnd, NothingElseActsWhileTheHeartFlies) {
+    launchToMap(9);
+    touches().press(1, toView(placesOf("shopgatebutton.png").at(0)));
+    tap(gateButton(9));
+    touches().release(1);
+    for (const char* control : {"shopmenbutton.png", "gprope.png", "gatebase.png"})
+        tap(placesOf(control).at(0));
+    swipe(-200);
+    EXPECT_EQ(page(), 1);
+    EXPECT_FALSE(shows(kDoor));
+    EXPECT_FALSE(shows(themeImage("gpinfo")));
+
+    wait(4);
+    EXPECT_EQ(board().getGateInfo()->id, 9);
+    EXPECT_EQ(profile().getCurrThew(), 55);
+}
+
+TEST_F(FrontEnd, WinningTheHighestGateSailsOnAndSaves) {
+    launchToMap(6);
+    enter(5);
+    board().finishGame(CloseCode::Map);
+    EXPECT_EQ(profile().getCurrGateNum(), 6);
+
+    enter(6);
+    board().finishGame(CloseCode::Map);
+    EXPECT_EQ(store().getInt("num"), 7);
+    wait(0.5f);
+    EXPECT_FALSE(boatIsOn(6) || boatIsOn(7));
+    EXPECT_FALSE(audio().isMusicPlaying());
+    wait(2);
+    EXPECT_TRUE(boatIsOn(7));
+    EXPECT_TRUE(audio().isMusicPlaying());
+    EXPECT_TRUE(shows("gatenum6.png"));
+    EXPECT_FALSE(shows("gatenum7.png"));
+}
+
+TEST_F(FrontEnd, AnInterruptedVoyageEndsOnItsGateWithTheMusicOn) {
+    launchToMap(6);
+    enter(6);
+    board().finishGame(CloseCode::Map);
+    swipe(-200);
+    EXPECT_TRUE(audio().isMusicPlaying());
+    swipe(200);
+    EXPECT_TRUE(boatIsOn(7));
+}
+
+TEST_F(FrontEnd, APagesLastGateMovesTheBoatToTheNextPageAndTheVeryLastLeadsNowhere) {
+    launchToMap(60);
+    enter(60);
+    board().finishGame(CloseCode::Map);
+    wait(0.6f);
+    EXPECT_EQ(page(), 7);
+    EXPECT_TRUE(boatIsOn(61));
+    swipe(200);
+    EXPECT_FALSE(shows("menuboat.png"));
+
+    enter(60);
+    for (int gate = 61; gate <= 70; ++gate) {
+        board().finishGame(CloseCode::NextGate);
+        ASSERT_EQ(board().getGateInfo()->id, gate);
+    }
+    board().finishGame(CloseCode::NextGate);
+    step();
+    EXPECT_FALSE(board().isInBattle());
+    EXPECT_EQ(page(), 7);
+    EXPECT_EQ(store().getInt("num"), 70);
+}
+
+TEST_F(FrontEnd, ALostGateOpensTheShopOverItsOwnPage) {
+    launchToMap(15);
+    swipe(200);
+    enter(10);
+    board().finishGame(CloseCode::NextGate);
+    board().failGame();
+    wait(1);
+    ASSERT_TRUE(shows(kShop));
+    choose("shopgobutton.png");
+    EXPECT_FALSE(shows(kShop));
+    EXPECT_EQ(page(), 2);
+}
+
+TEST_F(FrontEnd, TheEndlessVoyageGoesStageByStageAndEndsInTheShop) {
+    launch(50);
+    choose(themeImage("endgame"));
+    EXPECT_TRUE(board().isInBattle() && waves().isEndlessMode());
+    EXPECT_EQ(board().getGateInfo(), profile().getEndlessInfo(0));
+
+    waves().addEndlessStage();
+    board().finishGame(CloseCode::NextGate);
+    EXPECT_EQ(board().getGateInfo(), profile().getEndlessInfo(waves().getEndlessStage()));
+    EXPECT_EQ(profile().getCurrGateNum(), 50);
+
+    board().failGame();
+    wait(1);
+    ASSERT_TRUE(shows(kShop));
+    choose("shopmenbutton.png");
+    EXPECT_TRUE(shows(themeImage("menustart")));
+}
+
+TEST_F(FrontEnd, GatesWithoutARecordAreLeftOut) {
+    relaunchWithEmpty({"gate6.xml", "gate7.xml", "endless.xml"});
+    launch(50);
+    choose(themeImage("endgame"));
+    choose(themeImage("menustart"));
+    enter(50);
+    board().finishGame(CloseCode::NextGate);
+    wait(1);
+    EXPECT_FALSE(board().isInBattle());
+    EXPECT_EQ(page(), 6);
+    EXPECT_FALSE(shows("gatebase.png"));
+}
+
+TEST_F(FrontEnd, TheBookFollowsAVictoryAndGivesItsMemoryBack) {
+    launchToMap(6);
+    enter(6);
+    board().finishGame(CloseCode::EnemyBook);
+    wait(1);
+    choose("nextpage.png");
+    EXPECT_TRUE(shows("vorgle/intro/introtxt1_en.png"));
+    const std::weak_ptr<Texture> sheet = spriteFrames().find("book.png")->texture;
+
+    choose("shopgobutton.png");
+    EXPECT_TRUE(boatIsOn(7));
+    EXPECT_TRUE(sheet.expired());
+}
+
+TEST_F(FrontEnd, TheSharedPictureIsSaved) {
+    launch(1);
+    EXPECT_GT(std::filesystem::file_size(menu->getShareImg(false)), 10'000u);
+}
+
+}  // namespace
