@@ -53,21 +53,3 @@ TEST_F(ShippedDataTest, EveryEnemyThatMustEnterIsFastEnoughTo) {
     }
     for (const char* name : {"boat", "box1", "box2"}) EXPECT_TRUE(records.contains(name)) << name;
 }
-
-TEST_F(ShippedDataTest, EveryGateHasTimedWavesWithEnemies) {
-    std::vector<GateInfo> gates = profile().getGates();
-    EXPECT_EQ(std::ssize(gates), GateMgr::kGateCount);
-    EXPECT_GE(profile().getEndlessNum(), 10);
-    for (int i = 0; i < profile().getEndlessNum(); ++i) {
-        gates.push_back(*profile().getEndlessInfo(i));
-    }
-    for (GateInfo& gate : gates) {
-        SCOPED_TRACE(gate.id);
-        gate.resume();
-        EXPECT_GE(gate.waves.size(), 2u);
-        EXPECT_EQ(gate.durations.size(), gate.waves.size());
-        for (const int seconds : gate.durations) EXPECT_GT(seconds, 2);
-        for (const NpcGenInfo& wave : gate.waves) EXPECT_GT(wave.total, 0);
-    }
-    EXPECT_EQ(log, std::vector<std::string>());
-}

@@ -5,6 +5,7 @@
 #include "drive/Player.h"
 #include "drive/Reports.h"
 #include "drive/Wayfinding.h"
+#include "drive/bot/Campaign.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TextInput.h"
@@ -112,6 +113,19 @@ Command enter(Arguments& words) {
     return words.oneOf<Command>({{"endless", enterEndless}});
 }
 
+Command fight(Arguments& words) {
+    if (words.isEmpty()) return Do{fightBattle, kSkilled}.command;
+    return Do{fightBattle,
+              words.oneOf<Skill>({{"idle", kIdle}, {"novice", kNovice}, {"skilled", kSkilled}})}
+        .command;
+}
+
+Command campaign(Arguments& words) {
+    if (words.isEmpty()) return Do{playCampaign, kSkilled}.command;
+    return Do{playCampaign, words.oneOf<Skill>({{"novice", kNovice}, {"skilled", kSkilled}})}
+        .command;
+}
+
 Command monkey(Arguments& words) {
     return Do{playLikeAMonkey, words.seconds(), words.integer()}.command;
 }
@@ -156,6 +170,8 @@ constexpr Syntax kCommands[] = {
     {"host", "video watched|skipped|silent | network on|off", host},
     {"menu", "", plain<goToMenu>},
     {"enter", "N | endless", enter},
+    {"fight", "[idle|novice|skilled]", fight},
+    {"campaign", "[novice|skilled]", campaign},
     {"monkey", "S SEED", monkey},
     {"dump", "", plain<printSights>},
     {"stored", "KEY [VALUE]", stored},

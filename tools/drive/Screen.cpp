@@ -47,7 +47,8 @@ Screen::Screen(const Letterbox& letterbox) {
         const Appearance& looks = shown.appearance;
         m_sights.push_back({std::string(looks.picture), std::string(looks.animation),
                             std::string(looks.text), letterbox.worldToWindow(shown.box),
-                            letterbox.worldToWindow(shown.visiblePart).center(), looks.isButton});
+                            letterbox.worldToWindow(shown.visiblePart).center(), looks.isButton,
+                            shown.isMirrored, shown.isClipped});
     }
 }
 

@@ -32,6 +32,8 @@ struct Sight {
     /// The middle of the part that shows.
     engine::Point center;
     bool isButton = false;
+    bool isMirrored = false;
+    bool isClipped = false;
 };
 
 class Screen {

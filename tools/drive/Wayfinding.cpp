@@ -58,6 +58,11 @@ void swipeToPage(Player& player, int wanted) {
 
 }  // namespace
 
+void tapThroughDoor(Player& player, const Target& button) {
+    player.tap(button);
+    passDoor(player, "what is behind " + button.spelling);
+}
+
 void goToMenu(Player& player) {
     player.waitUntilGone(kDoor);
     if (isOnMap(player)) {

@@ -5,6 +5,9 @@
 
 namespace drive {
 
+/// Taps a button that closes the door, and waits until it has opened again.
+void tapThroughDoor(Player& player, const Target& button);
+
 /// From the title or the map to the main menu, with its buttons in place.
 void goToMenu(Player& player);
 

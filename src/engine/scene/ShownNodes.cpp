@@ -11,6 +11,8 @@ struct Surroundings {
     Affine toWorld;
     Rect window;
     bool inButton = false;
+    bool mirrored = false;
+    bool clipped = false;
 };
 
 void collect(const Node& node, Surroundings around, std::vector<ShownNode>& shown) {
@@ -18,6 +20,8 @@ void collect(const Node& node, Surroundings around, std::vector<ShownNode>& show
     Appearance looks = node.appearance();
     looks.isButton = around.inButton |= looks.isButton;
     around.toWorld = around.toWorld * node.toParentTransform();
+    around.mirrored ^= node.isMirrored();
+    around.clipped |= !looks.window.empty();
     if (!looks.window.empty())
         around.window = around.window.overlap(around.toWorld.apply(boundsOf(looks.window)));
 
@@ -28,7 +32,8 @@ void collect(const Node& node, Surroundings around, std::vector<ShownNode>& show
     if (node.opacity() > 0 && !(looks.picture.empty() && looks.text.empty())) {
         const Rect box = around.toWorld.apply(Rect{{}, node.contentSize()});
         const Rect part = box.overlap(around.window);
-        if (part.size.width > 0 && part.size.height > 0) shown.push_back({&node, looks, box, part});
+        if (part.size.width > 0 && part.size.height > 0)
+            shown.push_back({&node, looks, box, part, around.mirrored, around.clipped});
     }
     for (; child != children.end(); ++child) collect(**child, around, shown);
 }

@@ -16,6 +16,9 @@ struct ShownNode {
     /// In the world.
     Rect box;
     Rect visiblePart;
+    bool isMirrored;
+    /// Whether it lies in a clip, even if none of it is cut off yet.
+    bool isClipped;
 
     /// Where to press it, from the top left of the view.
     Point viewCenter() const;
