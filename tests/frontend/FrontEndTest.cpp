@@ -83,10 +83,8 @@ protected:
     void relaunchWithEmpty(std::initializer_list<const char*> gateFiles) {
         namespace fs = std::filesystem;
         const fs::path copy = fs::path(settings.dataDir) / "short-resources";
-        fs::copy(settings.resourceDir, copy,
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(settings.resourceDir, copy, fs::copy_options::recursive);
         for (const char* name : gateFiles) {
-            fs::remove(copy / "vorgle/gate" / name);
             std::ofstream(copy / "vorgle/gate" / name) << "<gates/>";
         }
         settings.resourceDir = copy;
