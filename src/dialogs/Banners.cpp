@@ -15,7 +15,8 @@ constexpr float kSpreadSeconds = 0.2f;
 constexpr int kRewardZ = 100;
 constexpr float kFoldSeconds = 0.2f;
 constexpr float kRewardHold = 2.5f;
-constexpr float kAmountRise = 40;
+constexpr Point kAmountStart{0, -42};
+constexpr float kAmountRise = 18;
 constexpr Color kAmountColor{248, 215, 80};
 
 /// `side` is -1 for the left half and 1 for the right.
@@ -45,8 +46,8 @@ Node* risingAmount(int amount, const RewardStyle& style) {
     label->setColor(kAmountColor);
     label->setSkew(10, 0);
     label->setScale(0.5f);
-    label->setPosition({0, -kAmountRise});
-    label->run(together(moveBy(style.riseSeconds, {0, kAmountRise}), fadeOut(style.riseSeconds)));
+    label->setPosition(kAmountStart);
+    label->run(sequence(moveBy(style.riseSeconds, {0, kAmountRise}), fadeOut(1)));
     return label;
 }
 

@@ -25,7 +25,7 @@ void showSplitBanner(engine::Node* parent, engine::Point center, const BannerSty
 
 struct RewardStyle {
     std::string font = font::kBigShadow;
-    /// How long the amount rises and fades.
+    /// How long the amount rises before it fades.
     float riseSeconds = 2;
     /// The height, as a scale, that the show folds up to.
     float foldedScale = 0.1f;

@@ -23,8 +23,9 @@ ListPage::ListPage(BasWidget* parent, int titleId, Arrow arrow)
                                        : Place().rightOf(board(), -kArrowOverlap);
     board()->addChild(nodeButton(face, {this, [this] { close(); }}), place.bottom(5));
 
+    // A row is cut in half at the bottom, which shows that there are more.
     m_list =
-        board()->addChild(make<VerScrollWidget>(), Place().left(50).top(75).right(50).bottom(20));
+        board()->addChild(make<VerScrollWidget>(), Place().left(50).top(54).right(50).bottom(20));
     m_list->setGap(0);
 }
 

@@ -120,7 +120,7 @@ TEST_F(GiftTest, EachAchievementPaysOncePerOpeningAndLowersItsCounter) {
             list->adjustCurrScrollRate(scrolled);
             wait(0.5f);
             // Twice on every row, where a button may be.
-            for (int y = 420; y > 50; y -= 15) tap({665, y});
+            for (int y = 450; y > 50; y -= 15) tap({665, y});
         }
         EXPECT_FALSE(shown("drawbutton"));
         EXPECT_EQ(profile().getCurrGold(), gold + c.gold);
