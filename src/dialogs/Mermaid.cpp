@@ -17,10 +17,10 @@ constexpr int kRightSidePercent = 60;
 constexpr int kSmallTalkCount = 3;
 constexpr Point kSpeechCenter{85, 85};
 
-/// From 0 in a 16:9 view to 1 in a 4:3 one, where she and her bubble move out to the edge to keep
+/// From 0 in a 3:2 view to 1 in a 4:3 one, where she and her bubble move out to the edge to keep
 /// clear of the board's title and content.
 float narrowness() {
-    constexpr float kWide = 16.0f / 9;
+    constexpr float kWide = 3.0f / 2;
     constexpr float kNarrow = 4.0f / 3;
     return std::clamp((kWide - viewSize().width / viewSize().height) / (kWide - kNarrow), 0.0f,
                       1.0f);

@@ -42,8 +42,8 @@ bool isNewPlayer() {
 EntryLayer::EntryLayer() {
     GameDataMgr::getInstance()->initGameData();
     SysHelper::getInstance()->preloadBannerAds();
-    addScreens();
     addBattleHost();
+    addScreens();
     addPopupLayer();
     setKeysEnabled(true);
     scheduleUpdate();
@@ -53,18 +53,14 @@ EntryLayer::EntryLayer() {
 
 void EntryLayer::addScreens() {
     m_sea = addChild(makeSeaBackdrop());
-    m_panel = make<MenuPanel>(
-        rootWidget(), MenuPanel::Listeners{.onChosen = {this, &EntryLayer::onChosen},
-                                           .onFinale = {this, [this] {
-                                                            if (isMenuInFront())
-                                                                playThrottled(SoundId::Mermaid);
-                                                        }}});
-    m_map = make<LevelMap>(
-        rootWidget(),
-        LevelMap::Listeners{.onMenu = {this, &EntryLayer::backMenuClicked},
-                            .onShop = {this, &EntryLayer::openShop},
-                            .onGate = {this, [this](int gate) { m_battle->prepareStory(gate); }},
-                            .onGateDoorOpened = {this, [this] { m_battle->start(); }}});
+    const MenuPanel::Listeners menu{.onChosen = {this, &EntryLayer::onChosen},
+                                    .onFinale = {this, &EntryLayer::onShowFinale}};
+    m_panel = make<MenuPanel>(rootWidget(), menu);
+    const LevelMap::Listeners map{.onMenu = {this, &EntryLayer::backMenuClicked},
+                                  .onShop = {this, &EntryLayer::openShop},
+                                  .onGate = {m_battle, &BattleHost::prepareStory},
+                                  .onGateDoorOpened = {m_battle, &BattleHost::start}};
+    m_map = make<LevelMap>(rootWidget(), map);
     m_pages = rootWidget()->addChild(make<BasWidget>(), Place().fill());
     layBasUi();
 }
@@ -116,6 +112,10 @@ void EntryLayer::checkDailyReward() {
 
 bool EntryLayer::isMenuInFront() const {
     return m_panel->isVisible() && m_popups->uiChildren().empty();
+}
+
+void EntryLayer::onShowFinale() {
+    if (isMenuInFront()) playThrottled(SoundId::Mermaid);
 }
 
 void EntryLayer::onChosen(MenuChoice choice) {

@@ -28,6 +28,7 @@ private:
     /// Whether the menu panel is what the player sees, with nothing over it.
     bool isMenuInFront() const;
 
+    void onShowFinale();
     void onChosen(MenuChoice choice);
     void onStoryModeClicked();
     void onEndlessModeClicked();
