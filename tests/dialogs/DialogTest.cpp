@@ -195,6 +195,8 @@ TEST_F(DialogTest, TheBalancesFollowTheProfileAndTipsCallTheirHooks) {
 }
 
 TEST_F(DialogTest, TheMermaidAndHerBubbleKeepToOneSide) {
+    settings.viewSize = {1000, 550};
+    SetUp();
     for (const auto side : {mermaid::Side::Left, mermaid::Side::Right}) {
         auto* dialog = open();
         mermaid::add(dialog, side, "gogo");
@@ -203,8 +205,8 @@ TEST_F(DialogTest, TheMermaidAndHerBubbleKeepToOneSide) {
         const Rect figure = findPicture("mermaid.png")->worldBox();
         const Rect bubble = findPicture("chatbg.png")->worldBox();
         const bool left = side == mermaid::Side::Left;
-        EXPECT_NEAR(left ? figure.left() : figure.right(), left ? 0 : 785, 0.01f);
-        EXPECT_NEAR(left ? bubble.left() : bubble.right(), left ? 100 : 685, 0.01f);
+        EXPECT_NEAR(left ? figure.left() : figure.right(), left ? 0 : 960, 0.01f);
+        EXPECT_NEAR(left ? bubble.left() : bubble.right(), left ? 100 : 860, 0.01f);
         dialog->removeFromParent();
     }
 }
