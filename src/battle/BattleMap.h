@@ -42,6 +42,7 @@ enum : int {
     kFog = 298,
     kAir = 299,
     kHand = 300,
+    /// Also for words that the gun must not hide.
     kCrosshair = 301,
     kFailText = 302,
     kTalk = 305,

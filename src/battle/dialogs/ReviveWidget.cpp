@@ -16,6 +16,7 @@ using namespace uilib;
 namespace {
 
 constexpr int kTitleString = 30;
+constexpr Color kNumberColor{255, 220, 70};
 constexpr char kVideoSlot[] = "9";
 constexpr WeaponRange kRewardBombs{weapon::kCocoBoom, weapon::kSnowGlobe};
 
@@ -38,7 +39,7 @@ void ReviveWidget::addTitle() {
     const Node* title = board()->addTitle(kTitleString);
     m_timeLabel = put(*title->parent(), make<BitmapLabel>("", font::kBig),
                       title->position() + Point{isChinese() ? 43 : 65, 0});
-    m_timeLabel->setColor({200, 0, 0});
+    m_timeLabel->setColor(kNumberColor);
     m_timeLabel->setScale(0.5f);
 }
 
@@ -49,7 +50,7 @@ void ReviveWidget::addReward() {
     frame->addChild(picture(GameCoreStatus::getWeaponIcon(m_bombType)), Place().centered());
 
     auto* count = make<BitmapLabel>(concat("x", kBombCount), font::kBig);
-    count->setColor({128, 0, 0});
+    count->setColor(kNumberColor);
     frame->addChild(wrap(count, 0.3f), Place().right(10).bottom(8));
 
     auto* caption =

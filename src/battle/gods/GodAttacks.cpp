@@ -150,7 +150,7 @@ void GodAttacks::onLightShowFinished(Point end) {
 }
 
 void GodAttacks::addLightTriggerEffect() {
-    Node* words = putInAir(localizedSprite("electrictxt"), kMapSize.at(0.5f, 0));
+    Node* words = putInAir(localizedSprite("electrictxt"), kMapSize.at(0.5f, 0), heroZ::kCrosshair);
     words->setAnchorPoint(anchor::kTop);
     words->run(sequence(moveBy(0.5f, {0, 120}), fadeOut(2.5f), removeSelf()));
 

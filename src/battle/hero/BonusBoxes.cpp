@@ -82,8 +82,10 @@ void BonusBoxes::addBonusBullet() {
 }
 
 void BonusBoxes::showPayout(const std::string& key) {
-    Node* panel =
-        put(map(), Sprite::fromFrame("bonuspanel.png"), kMapSize.at(0.5f, 1), mapZ::kPieces);
+    // On the HUD, whose balances would otherwise show through the words.
+    GameInfoWidget& hud = m_board.panel().hud();
+    Node* panel = put(hud, Sprite::fromFrame("bonuspanel.png"), hud.anchoredSize().at(0.5f, 1),
+                      GameInfoWidget::kEffectZ);
     panel->setAnchorPoint(anchor::kBottom);
     panel->setScale(1.2f);
     const auto [width, height] = panel->contentSize();

@@ -54,10 +54,10 @@ void HelpItems::clearHelp() {
 }
 
 void HelpItems::startCooldown() {
-    m_waitNotice = putInAir(themeSprite("helpwait"), kNoticePlace);
+    m_waitNotice = putInAir(themeSprite("helpwait"), kNoticePlace, heroZ::kCrosshair);
     after(kCooldownSeconds, [this] {
         discard(m_waitNotice);
-        putInAir(themeSprite("helpcanuse"), kNoticePlace)
+        putInAir(themeSprite("helpcanuse"), kNoticePlace, heroZ::kCrosshair)
             ->run(sequence(delay(2), fadeOut(1), removeSelf()));
     });
 }

@@ -9,7 +9,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "engine/text/BitmapLabel.h"
-#include "engine/text/TrueTypeLabel.h"
 
 using namespace engine;
 using namespace uilib;
@@ -20,8 +19,8 @@ constexpr int kFullTreasure = 100;
 /// What rounding leaves of a target that has been met.
 constexpr float kTreasureResidue = 0.001f;
 constexpr float kBarTop = 30;
-constexpr int kEffectZ = 100;
-constexpr Color kDiamondBlue{4, 59, 235};
+
+constexpr Color kDiamondBlue{110, 205, 255};
 
 /// By `GameType`: the theme keys of the type's picture and of the words before its target.
 struct TypeSigns {
@@ -34,11 +33,12 @@ constexpr TypeSigns kTypeSigns[] = {
 };
 constexpr TypeSigns kEndlessSigns{"gametype4"};
 
-Label* addBalanceLabel(Node& icon, float overlap, Color color) {
-    Label* label = put(icon, make<TrueTypeLabel>("", font::kDefault, 60),
-                       icon.contentSize().at(1, 0.5f) - Point{overlap, 0});
+// Outlined fonts throughout, because the sky behind is anything from white to black.
+Label* addBalanceLabel(Node& icon, float gap, Color color) {
+    Label* label = put(icon, make<BitmapLabel>("", font::kBig),
+                       icon.contentSize().at(1, 0.5f) + Point{gap, 0});
     label->setAnchorPoint(anchor::kLeft);
-    label->setScale(0.4f);
+    label->setScale(0.34f);
     label->setSkew(6, 0);
     label->setColor(color);
     return label;
@@ -88,10 +88,11 @@ void GameInfoWidget::addGameType() {
 
     auto* tip =
         addChild(themedPicture(signs.target), Place().left(type->name(), LEFT).below(type, 5));
-    const float gap = m_type == GameType::RobGold ? 8 : 10;
-    m_targetLabel = put(*tip->node(), make<TrueTypeLabel>("", font::kDefault, 23),
-                        tip->nodeSize().at(1, 0.55f) + Point{gap, 0});
+
+    m_targetLabel = put(*tip->node(), make<BitmapLabel>("", font::kTalk),
+                        tip->nodeSize().at(1, 0.5f) + Point{2, 0});
     m_targetLabel->setAnchorPoint(anchor::kLeft);
+    m_targetLabel->setScale(0.9f);
     m_targetLabel->setColor(GoldCounter::kGold);
     showTarget(m_gate.typenum);
 }
@@ -110,8 +111,8 @@ void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
                           Place().horizontal(0.4f).bottom(treasureFrame->name(), BOTTOM, 5));
     auto* diamond =
         addChild(picture("bigcoin.png"), Place().left(gold->name(), LEFT, -5).below(gold, -5));
-    m_goldLabel = addBalanceLabel(*gold->node(), 1, GoldCounter::kGold);
-    m_diamondLabel = addBalanceLabel(*diamond->node(), 7, kDiamondBlue);
+    m_goldLabel = addBalanceLabel(*gold->node(), 2, GoldCounter::kGold);
+    m_diamondLabel = addBalanceLabel(*diamond->node(), 0, kDiamondBlue);
     onUpdateHasGold();
 }
 
@@ -231,7 +232,7 @@ void GameInfoWidget::showDiamondAward(const std::string& key, int count, float y
                         diamond->contentSize().at(1, 0.5f) - Point{8, 0});
     amount->setAnchorPoint(anchor::kLeft);
     amount->setScale(0.35f);
-    amount->setColor({4, 86, 235});
+    amount->setColor(kDiamondBlue);
 
     words->run(sequence(std::move(show), call([this] { onUpdateHasGold(); }), removeSelf()));
 }

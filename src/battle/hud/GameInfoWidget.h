@@ -9,6 +9,9 @@
 
 class GameInfoWidget : public uilib::BasWidget {
 public:
+    /// Above the bars and the counters.
+    static constexpr int kEffectZ = 100;
+
     /// The mode and the type of the game are `NpcTasker`'s.
     GameInfoWidget(GateInfo& gate, uilib::ClickCB onPauseClicked);
 

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kGain{10, 200, 10};
+constexpr Color kGain{110, 255, 90};
 constexpr float kRise = 30;
 
 }  // namespace
@@ -30,7 +30,7 @@ void GoldCounter::addGain(int gain) {
     Label* amount = popup->addChild(make<BitmapLabel>(concat("+", gain), font::kBig));
     amount->setScale(0.5f);
     amount->setColor(kGain);
-    Sprite* glow = popup->addChild(Sprite::fromFrame("greenblur.png"));
+    Sprite* glow = popup->addChild(Sprite::fromFrame("greenblur.png"), -1);
     glow->setScale(amount->contentSize().width / std::max(glow->contentSize().width, 1.0f));
     popup->run(
         sequence(moveBy(0.4f, {0, kRise}), call([this, gain] { countIn(gain); }), removeSelf()));

@@ -1,0 +1,256 @@
+// How battles are won and lost, and what follows.
+#include "BattleTest.h"
+#include "core/Resources.h"
+#include "core/SysHelper.h"
+
+using namespace engine;
+using enum GameType;
+using enum NpcKind;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kVictoryTitle = 2;
+
+class ResultTest : public BattleTest {
+protected:
+    bool isWon() const { return shows(langString(kVictoryTitle)); }
+
+    /// Kills whoever comes, until the battle is won.
+    bool winByKilling() {
+        return waitUntil(
+            [this] {
+                if (!board->isGamePaused()) killAll();
+                return isWon();
+            },
+            60);
+    }
+
+    void loseAndWaitForRevive() {
+        startQuiet();
+        enemies().stealAllTreasure();
+        ASSERT_TRUE(waitFor(themeImage("reviveinfo")));
+    }
+
+    /// So that nothing is offered after a defeat.
+    static void unlockEverything() {
+        for (WeaponId id = 1; id <= weapon::kHelpItems.last; ++id) arsenal().setWeaponUnlock(id);
+    }
+};
+
+struct Rule {
+    const char* name;
+    GameType type;
+    std::vector<NpcKind> kinds;
+    int typenum;
+    const char* failText;
+};
+
+void PrintTo(const Rule& rule, std::ostream* out) {
+    *out << rule.name;
+}
+
+class RuleTest : public ResultTest, public testing::WithParamInterface<Rule> {
+protected:
+    void startRule() {
+        makeGate(GetParam().type, GetParam().kinds, GetParam().typenum);
+        start();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    GameTypes, RuleTest,
+    testing::Values(Rule{"DefendTreasure", DefendTreasure, {RedEye}, 0, "failtext_en.png"},
+                    Rule{"RobGold", RobGold, {Swabby, Ducky}, 3, "tarrowtext_en.png"},
+                    Rule{"HoldLine", HoldLine, {Swabby, Ducky}, 2, "killtext_en.png"},
+                    Rule{"DiamondBoat", DefendDiamondBoat, {Swabby}, 0, "diaboatfail_en.png"},
+                    Rule{"Ambush", Ambush, {Swabby, Ducky}, 2, "guntypefail_en.png"}),
+    testing::PrintToStringParamName());
+
+TEST_P(RuleTest, IsWonByKillingEveryone) {
+    startRule();
+    EXPECT_TRUE(winByKilling());
+}
+
+TEST_P(RuleTest, IsLostByWatching) {
+    startRule();
+    EXPECT_TRUE(waitFor(GetParam().failText, 60));
+    EXPECT_FALSE(shows("firebutton.png"));
+}
+
+TEST_F(ResultTest, PumpkinsWinWhenEnoughArriveAndLoseWhenTooFewAreLeft) {
+    makeGate(DeliverPumpkins, {Pumpkin, Pumpkin}, 2);
+    start();
+    EXPECT_TRUE(waitUntil([this] { return isWon(); }, 90));
+    board->finishGame(CloseCode::Map);
+
+    makeGate(DeliverPumpkins, {Pumpkin}, 2);
+    start();
+    EXPECT_TRUE(waitFor("pumptypefail_en.png", 90));
+}
+
+TEST_F(ResultTest, APumpkinAtTheLineWaitsOutAPause) {
+    startQuiet(DeliverPumpkins, 2);
+    enemies().addNpc(Pumpkin)->setPosition({board->stealLine() + 1, 230});
+    wait(0.1f);
+    board->pauseGame();
+    wait(3);
+    board->resumeGame();
+    wait(1);
+    EXPECT_EQ(gate.treasure, 50);
+}
+
+TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
+    makeGate(DefendTreasure, {Swabby});
+    start();
+    board->panel().hud().stealTreasure(75);
+    const int gold = profile().getCurrGold();
+    const int diamonds = profile().getCurrCoin();
+
+    holdFire();
+    ASSERT_TRUE(waitUntil([this] {
+        for (const Role* role : enemies().roles().live()) aimAt(role->position() + Point{0, 25});
+        return board->isGamePaused();
+    }));
+    releaseFire();
+    const int forKills = record().getRoundGetGold();
+    ASSERT_TRUE(waitUntil([this] { return isWon(); }));
+
+    EXPECT_EQ(record().getRoundKilled(), 1);
+    EXPECT_EQ(record().getRoundGetGold(), forKills + 250);
+    EXPECT_EQ(profile().getCurrGold(), gold + forKills + 250);
+    EXPECT_EQ(profile().getCurrCoin(), diamonds + 1);
+    EXPECT_EQ(profile().getSeqWonNum(), 1);
+}
+
+TEST_F(ResultTest, LeavingAnEndlessVictoryMovesOnAStage) {
+    waves().setGameMode(GameMode::Endless);
+    makeGate(DefendTreasure, {Swabby});
+    gate.id = 0;
+    start();
+    enemies().stealTreasure(10, false);
+    EXPECT_EQ(gate.treasure, 90) << "an endless gate is no tutorial";
+    ASSERT_TRUE(winByKilling());
+    wait(6);
+    tapPicture("nextbutton.png");
+    waitForDoors();
+    EXPECT_THAT(ends, ElementsAre("won"));
+    EXPECT_EQ(waves().getEndlessStage(), 1);
+}
+
+TEST_F(ResultTest, TreasureLostUnderAPauseFailsOnceTheBoardRuns) {
+    for (const auto& [lose, name] : {std::pair{&GameBoard::stealAllTreasure, "stolen"},
+                                     std::pair{&GameBoard::blowupAllTreansure, "blown up"}}) {
+        SCOPED_TRACE(name);
+        makeQuietGate();
+        gate.waves.push_back(gate.waves.front());
+        start();
+        tapPicture("pausebutton.png");
+        (board->*lose)();
+        wait(6);
+        EXPECT_EQ(dialogCount(), 1);
+        tapPicture("nextbutton.png");
+        EXPECT_TRUE(waitFor("failtext_en.png", 3));
+        board->failGame();
+    }
+}
+
+TEST_F(ResultTest, AGoldTargetIsMetDespiteRounding) {
+    for (const int target : {3, 7, 11, 13, 300}) {
+        startQuiet(RobGold, target);
+        for (int gold = 0; gold < target; ++gold) {
+            ASSERT_TRUE(board->hasLeftTreasure());
+            record().addRoundGetGold(1);
+        }
+        EXPECT_FALSE(board->hasLeftTreasure()) << target;
+        board->failGame();
+    }
+}
+
+TEST_F(ResultTest, TheLastGateEndsWithATalkOnlyOnce) {
+    const std::string firstLine = langString(70);
+    for (const bool talks : {true, false}) {
+        makeGate(DefendTreasure, {});
+        gate.id = GateMgr::kGateCount;
+        start();
+        waitUntil([&] { return isWon() || shows(firstLine); });
+        EXPECT_EQ(shows(firstLine), talks);
+        EXPECT_TRUE(waitUntil([this] { return isWon(); }, 60));
+        board->finishGame(CloseCode::Map);
+    }
+}
+
+TEST_F(ResultTest, APaidReviveChargesOnceAndRefillsTheTreasure) {
+    equip(weapon::kWakeUpCall);
+    profile().buyCoin(45 - profile().getCurrCoin());
+    loseAndWaitForRevive();
+    tapThemed("buybutton");
+    tapOn(findAll(themeImage("buybutton")).at(0));
+    wait(1);
+
+    EXPECT_EQ(profile().getCurrCoin(), 25);
+    EXPECT_EQ(arsenal().getHasBomb(weapon::kCocoBoom), 5);
+    EXPECT_EQ(gate.treasure, 100);
+    EXPECT_FALSE(board->isGamePaused());
+    EXPECT_TRUE(shows("firebutton.png"));
+}
+
+TEST_F(ResultTest, WithoutDiamondsTheCountdownGoesOnAndGivesUp) {
+    unlockEverything();
+    profile().buyCoin(19 - profile().getCurrCoin());
+    loseAndWaitForRevive();
+    tapThemed("buybutton");
+    EXPECT_TRUE(waitFor("0", 13));
+    EXPECT_THAT(ends, testing::IsEmpty());
+    waitForDoors();
+    EXPECT_THAT(ends, ElementsAre("fail"));
+    EXPECT_EQ(profile().getCurrCoin(), 19);
+}
+
+TEST_F(ResultTest, AVideoRevivesUnlessThePlayerHasGivenUp) {
+    unlockEverything();
+    loseAndWaitForRevive();
+    tapThemed("videoclip");
+    SysHelper::videoFinished(SysHelper::kVideoWatched);
+    wait(1);
+    EXPECT_FALSE(board->isGamePaused());
+
+    enemies().stealAllTreasure();
+    tapThemed("videoclip");
+    tapOn(findAll(themeImage("closebutton")).at(0));
+    SysHelper::videoFinished(SysHelper::kVideoWatched);
+    waitForDoors();
+    EXPECT_THAT(ends, ElementsAre("fail"));
+}
+
+TEST_F(ResultTest, TheOfferAfterADefeatDecidesHowItEndsAndTheGoldIsKept) {
+    for (const bool buys : {false, true}) {
+        startQuiet(HoldLine, 1);
+        record().addRoundGetGold(70);
+        enemies().stealTreasure(1, false);
+        profile().buyGold(10'000'000);
+        profile().buyCoin(10'000);
+        const int gold = profile().getCurrGold();
+        tapThemed(buys ? "buybutton" : "closebutton");
+        ASSERT_TRUE(waitUntil([this] { return !ends.empty(); }));
+        EXPECT_THAT(ends, ElementsAre(buys ? "quit" : "fail"));
+        if (!buys) {
+            EXPECT_EQ(profile().getCurrGold(), gold + 70);
+        }
+        waitForDoors();
+    }
+}
+
+TEST_F(ResultTest, ThePauseDialogsFirstWayOutLatches) {
+    startQuiet();
+    record().addRoundGetGold(70);
+    const int gold = profile().getCurrGold();
+    tapPicture("pausebutton.png");
+    tapPicture("backbutton.png");
+    for (const char* button : {"restartbutton.png", "nextbutton.png"}) tapOn(findAll(button).at(0));
+    waitForDoors();
+    EXPECT_THAT(ends, ElementsAre("fail"));
+    EXPECT_EQ(profile().getCurrGold(), gold);
+}
+
+}  // namespace

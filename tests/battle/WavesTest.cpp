@@ -1,0 +1,137 @@
+// Waves, their talk, and the enemy manager's rules.
+#include "BattleTest.h"
+#include "core/Resources.h"
+
+using namespace engine;
+using enum GameType;
+using enum NpcKind;
+
+namespace {
+
+using WavesTest = BattleTest;
+
+TEST_F(WavesTest, AWaveRunsItsTimeUnlessItHasSentEveryoneAndFewAreLeft) {
+    makeQuietGate();
+    gate.waves.resize(3);
+    gate.waves[1].pool = {{Swabby, 1}};
+    gate.waves[2].pool = {{Ducky, 50}};
+    gate.durations = {8, 40, 100};
+    start();
+    EXPECT_TRUE(waitFor("ready2_en.png", 2));
+
+    board->pauseGame();
+    wait(10);
+    board->resumeGame();
+    EXPECT_EQ(waves().getCurrStage(), 0);
+    ASSERT_TRUE(waitFor("firstwave_en.png", 8));
+    step();
+    EXPECT_EQ(enemies().getCurrNpcNum(), 1);
+    EXPECT_EQ(waves().getNpcLeft(), 50);
+
+    EXPECT_FALSE(waitFor("finalwave_en.png", 22));
+    EXPECT_TRUE(waitFor("finalwave_en.png", 7));
+}
+
+TEST_F(WavesTest, OddGatesDoNoHarm) {
+    makeGate(HoldLine, {}, 0);
+    gate.durations = {0};
+    gate.waves[0].bontime = 1;
+    gate.waves[0].bonrate = 100;
+    start();
+    wait(1.5f);
+    enemies().stealTreasure(1, false);
+    EXPECT_FALSE(board->hasLeftTreasure());
+    board->failGame();
+
+    gate = {.id = 12};
+    start();
+    wait(1);
+    EXPECT_TRUE(board->isInBattle());
+}
+
+TEST_F(WavesTest, ATalkWaitsForAPauseToEndAndThreeTapsSkipALine) {
+    makeQuietGate();
+    gate.waves[0].tips = {50, 51};
+    start();
+    tapPicture("pausebutton.png");
+    EXPECT_EQ(dialogCount(), 0);
+
+    board->pauseGame();
+    wait(20);
+    EXPECT_TRUE(board->isGamePaused());
+    board->resumeGame();
+    ASSERT_TRUE(waitFor(langString(50), 0.2f));
+
+    for (const int line : {50, 51}) {
+        tap({600, 300});
+        tap({600, 300});
+        EXPECT_TRUE(shows(langString(line)));
+        EXPECT_EQ(shows(langString(51)), line == 51);
+        tap({600, 300});
+    }
+    EXPECT_FALSE(board->isGamePaused());
+    EXPECT_TRUE(waitFor("ready1_en.png", 1));
+}
+
+TEST_F(WavesTest, ARestartSkipsTheOpeningTalk) {
+    makeQuietGate();
+    gate.waves[0].tips = {50};
+    start();
+    wait(12);
+    tapPicture("pausebutton.png");
+    tapPicture("restartbutton.png");
+    waitForDoors();
+    EXPECT_THAT(ends, testing::ElementsAre("restart"));
+    start();
+    EXPECT_FALSE(waitFor(langString(50), 5));
+}
+
+TEST_F(WavesTest, BossesTakeFreeRowsAndLeaveThemHoweverTheyGo) {
+    startQuiet();
+    std::vector<float> rows;
+    for (int i = 0; i < 3; ++i) rows.push_back(enemies().addNpc(SkyGulper)->getInitPos().y);
+    EXPECT_THAT(rows, testing::ElementsAre(230, 330, 130));
+    EXPECT_EQ(enemies().addNpc(SirenQueen), nullptr);
+
+    wait(3);
+    enemies().checkEvilAttract({board->visibleRect().left() + 100, 230});
+    EXPECT_TRUE(waitUntil([] { return enemies().getCurrNpcNum() == 0; }, 10));
+    EXPECT_EQ(enemies().addNpc(SirenQueen)->getInitPos().y, 230);
+}
+
+TEST_F(WavesTest, AThiefStealsAndEscapesButNotInTheTutorial) {
+    for (const int id : {4, 5}) {
+        makeQuietGate();
+        gate.id = id;
+        start();
+        enemies().addNpc(Swabby)->setPosition({board->stealLine(), 200});
+        EXPECT_TRUE(waitUntil([] { return record().getRoundVorgleEscaped() == 1; }, 60));
+        EXPECT_EQ(gate.treasure < 100, id == 5);
+        EXPECT_EQ(enemies().roles().size(), 0);
+        board->failGame();
+    }
+}
+
+TEST_F(WavesTest, OnlyAnUnfrozenHunterSmashesAPumpkin) {
+    startQuiet(DeliverPumpkins, 5);
+    const Weak<Role> pumpkin = addTarget(kOpenWater, Pumpkin);
+    addTarget(kOpenWater, Ducky)->setFreeze(Rect::around(kOpenWater, {100, 100}), 2);
+    wait(1.5f);
+    EXPECT_TRUE(pumpkin->isLive());
+    EXPECT_TRUE(waitUntil([] { return enemies().getCurrPumpNum() == 0; }, 10));
+    EXPECT_EQ(gate.treasure, 100);
+}
+
+TEST_F(WavesTest, TheWeatherSwitchKeepsRainAndStormsAway) {
+    for (const bool weather : {false, true}) {
+        profile().setWeather(weather);
+        startQuiet();
+        enemies().addNpc(StormSpartan);
+        hero().lightBoard(3);
+        EXPECT_EQ(shows("rain"), weather);
+        EXPECT_EQ(waitFor("lighteffect.png", 12), weather);
+        board->failGame();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// Aiming, firing, reloading and changing weapons.
+#include "BattleTest.h"
+#include "battle/hero/Gun.h"
+#include "core/Resources.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+using namespace weapon;
+
+namespace {
+
+class WeaponTest : public BattleTest {
+protected:
+    static WeaponDef& rockets() { return *arsenal().getWeaponById(WeaponType::Gun, kSharkRocket); }
+
+    void startWithRockets(int magazine, int spare) {
+        equip(kSharkRocket);
+        startQuiet();
+        rockets().magazine = magazine;
+        rockets().spare = spare;
+    }
+
+    /// An enemy under the crosshair.
+    Role* aimAtTarget() {
+        aimAt(kOpenWater + Point{0, 25});
+        return addTarget(kOpenWater, NpcKind::Ducky);
+    }
+
+    /// With this many bullets in all.
+    void takeAssistWeapon(WeaponId id, int bullets) {
+        board->addAssistWeapon(id, 0);
+        arsenal().getAssistWeapon()->magazine = bullets;
+        tapSlot(id);
+        wait(0.4f);
+    }
+};
+
+TEST_F(WeaponTest, EachFingerDragsTheCrosshairByTwiceItsOwnMove) {
+    startQuiet();
+    const Point before = hero().getSightBeadPostion();
+    touches().press(0, {200, 400});
+    touches().press(1, {600, 300});
+    touches().move(0, {210, 400});
+    touches().move(1, {600, 285});
+    EXPECT_EQ(hero().getSightBeadPostion(), before + Point(20, 30));
+
+    touches().move(0, {-2000, 2000});
+    EXPECT_EQ(hero().getSightBeadPostion(), board->visibleRect().origin);
+
+    board->pauseGame();
+    touches().move(0, {200, 400});
+    EXPECT_EQ(hero().getSightBeadPostion(), board->visibleRect().origin);
+}
+
+TEST_F(WeaponTest, ThePanelIsHiddenUntilTheBattleStarts) {
+    makeQuietGate();
+    setUpGate();
+    EXPECT_FALSE(shows("firebutton.png"));
+    board->startGame();
+    EXPECT_TRUE(shows("firebutton.png"));
+}
+
+TEST_F(WeaponTest, EveryFirearmHurtsWhatItIsAimedAt) {
+    for (const WeaponRange range : {kGuns, kPistols}) {
+        for (const WeaponId id : range.ids()) {
+            arsenal().p1 = kNone;
+            equip(id);
+            startQuiet();
+            const Role* target = aimAtTarget();
+            const int hp = target->getHp();
+            holdFire();
+            EXPECT_TRUE(waitUntil([&] { return target->getHp() < hp; }, 3)) << id;
+            releaseFire();
+            board->failGame();
+        }
+    }
+}
+
+TEST_F(WeaponTest, AnEmptyMagazineReloadsFromAnySpare) {
+    const std::function<void()> ways[] = {[this] { tapFire(); }, [this] { tapSlot(kSharkRocket); }};
+    for (const auto& askForReload : ways) {
+        startWithRockets(0, 2);
+        askForReload();
+        const Point aim = hero().getSightBeadPostion();
+        aimAt(kOpenWater);
+        EXPECT_EQ(hero().getSightBeadPostion(), aim);
+        EXPECT_TRUE(waitFor("2/0", 4));
+        EXPECT_EQ(dialogCount(), 0);
+        board->failGame();
+    }
+}
+
+TEST_F(WeaponTest, RunningDryOffersARefillAndThenTakesThePistol) {
+    startWithRockets(1, 0);
+    holdFire();
+    tapThemed("closebutton");
+    wait(1.5f);
+    EXPECT_EQ(hero().getCurrWeapon(), kTrustyFlint);
+    EXPECT_FALSE(waitFor("jiqiangzidan.png", 1)) << "the dialog has let go of the trigger";
+}
+
+TEST_F(WeaponTest, WithoutAPistolTheDryGunStaysInHand) {
+    arsenal().p2 = kNone;
+    startWithRockets(0, 0);
+    tapFire();
+    tapThemed("closebutton");
+    wait(1);
+    EXPECT_EQ(hero().getCurrWeapon(), kSharkRocket);
+}
+
+TEST_F(WeaponTest, AFingerLiftedUnderAPauseStopsTheFire) {
+    startWithRockets(6, 0);
+    holdFire();
+    board->pauseGame();
+    releaseFire();
+    board->resumeGame();
+    wait(3);
+    EXPECT_EQ(rockets().magazine, 5);
+}
+
+TEST_F(WeaponTest, AShotOutlivesAChangeOfWeaponAndIsPaidFor) {
+    startWithRockets(6, 0);
+    const Role* target = aimAtTarget();
+    const int hp = target->getHp();
+    tapFire();
+    tapSlot(kTrustyFlint);
+    wait(1.5f);
+    EXPECT_EQ(hp - target->getHp(), rockets().damavalue);
+    EXPECT_EQ(rockets().magazine, 5);
+}
+
+TEST_F(WeaponTest, ABombInTheMiddleOfAChangeBringsBackTheNewWeapon) {
+    equip(kCocoBoom);
+    startQuiet();
+    tapSlot(kTrustyFlint);
+    tapSlot(kCocoBoom);
+    wait(1);
+    EXPECT_TRUE(shows(GameCoreStatus::getWeaponAnim(kTrustyFlint)));
+    EXPECT_FALSE(shows(GameCoreStatus::getWeaponAnim(kOldBarnacle)));
+    tapFire();
+    EXPECT_TRUE(waitFor("jiqiangzidan.png", 0.3f));
+}
+
+TEST_F(WeaponTest, ASlotsNumbersAreWrittenToThatSlotAlone) {
+    startWithRockets(4, 9);
+    board->panel().updateBulletInfo(WeaponType::Gun);
+    board->addAssistWeapon(kSwordfish, 0);
+    board->panel().updateBulletInfo(WeaponType::Assist);
+    EXPECT_TRUE(shows("4/9"));
+}
+
+TEST_F(WeaponTest, AnOwnedAssistWeaponHandsBackWhenItIsDry) {
+    arsenal().setWeaponUnlock(kSwordfish);
+    startQuiet();
+    takeAssistWeapon(kSwordfish, 2);
+    holdFire();
+    wait(1);
+    EXPECT_EQ(hero().getCurrWeapon(), kOldBarnacle);
+    EXPECT_EQ(arsenal().assistWeaponId, kNone);
+}
+
+TEST_F(WeaponTest, ABorrowedGunIsOfferedWhenItIsDryAndKeptIfBought) {
+    profile().buyGold(10'000'000);
+    profile().buyCoin(10'000);
+    startQuiet();
+    takeAssistWeapon(kSwordfish, 1);
+    tapFire();
+    tapThemed("buybutton");
+    ASSERT_TRUE(waitUntil([this] { return dialogCount() == 0; }));
+    EXPECT_EQ(arsenal().p1, kSwordfish);
+    EXPECT_EQ(arsenal().assistWeaponId, kNone);
+    EXPECT_EQ(hero().gun().weaponType(), WeaponType::Gun);
+    EXPECT_TRUE(waitFor(themeImage("loadtext"), 1));
+}
+
+TEST_F(WeaponTest, AnAssistWeaponSpentByABombThrowIsHandedBack) {
+    equip(kCocoBoom);
+    startQuiet();
+    takeAssistWeapon(kSwordfish, 1);
+    tapFire();
+    tapSlot(kCocoBoom);
+    wait(1.5f);
+    EXPECT_EQ(hero().getCurrWeapon(), kOldBarnacle);
+    EXPECT_TRUE(shows(GameCoreStatus::getWeaponAnim(kOldBarnacle)));
+}
+
+TEST_F(WeaponTest, TheShopInBattleChangesTheWeaponInHand) {
+    startQuiet();
+    board->showShopDialog();
+    equip(kSwordfish);
+    tapPicture("shopgobutton.png");
+    wait(1.5f);
+    EXPECT_EQ(hero().getCurrWeapon(), kSwordfish);
+    EXPECT_FALSE(board->isGamePaused());
+}
+
+TEST_F(WeaponTest, AShotKillsSixAtMostAndIsPraisedOnTheSpot) {
+    startQuiet();
+    for (int i = 0; i < 8; ++i) addTarget(kOpenWater, NpcKind::Ducky);
+    board->fireAt(kOpenWater, kOverkill);
+    EXPECT_EQ(record().getRoundKilled(), 6);
+    EXPECT_TRUE(shows(themeImage("killinfo_hit6")));
+
+    const int gold = record().getRoundGetGold();
+    hero().addDoubleHit(2);
+    EXPECT_EQ(record().getRoundGetGold(), gold) << "while the notice shows";
+
+    wait(0.4f);
+    std::vector<Point> praises;
+    for (const int look : {1, 2, 3}) {
+        for (const Node* banner : findAll(concat("effect1_", look, "_en.png"))) {
+            praises.push_back(banner->position());
+        }
+    }
+    ASSERT_EQ(praises.size(), 1u);
+    EXPECT_LT(distance(praises[0], kOpenWater), 0.1f);
+}
+
+TEST_F(WeaponTest, TheFortyFirstHitInARowCallsLightning) {
+    startQuiet();
+    const Role* target = addTarget(kOpenWater, NpcKind::Ducky);
+    const auto hit = [this](int times) {
+        for (int i = 0; i < times; ++i) board->fireAt(kOpenWater, 1);
+    };
+    hit(30);
+    board->fireAt({200, 500}, 1);
+    hit(40);
+    EXPECT_FALSE(shows("lianji"));
+    hit(1);
+    const int hp = target->getHp();
+    wait(1);
+    EXPECT_EQ(hp - target->getHp(), 800);
+}
+
+}  // namespace
