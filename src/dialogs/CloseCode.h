@@ -4,7 +4,10 @@
 enum class CloseCode {
     /// A dialog with only one way out.
     Done = 0,
+    /// What the menu makes of that after a victory.
+    Shop = Done,
     EnemyBook = 1,
+    Achievements = 2,
     Continue = 3,
     Quit = 4,
     /// The victory page's word for quitting.

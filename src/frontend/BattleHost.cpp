@@ -36,7 +36,7 @@ bool BattleHost::prepareEndless() {
     return true;
 }
 
-void BattleHost::start() {
+void BattleHost::gateGameStarted() {
     if (!m_board || !m_board->isVisible()) return;
     const bool withLesson = waves().isStoryMode() && profile().getCurrGateNum() <= kLastLessonGate;
     withLesson ? m_board->showLessonByGateNum() : m_board->startGame();
@@ -67,10 +67,10 @@ void BattleHost::createBoard() {
                             m_board->setVisible(false);
                             m_listeners.onQuit();
                         }});
-    m_board->setRestartCB({this, &BattleHost::restart});
+    m_board->setRestartCB({this, &BattleHost::onGameRestartCB});
 }
 
-void BattleHost::restart() {
+void BattleHost::onGameRestartCB() {
     createGame(*m_board->getGateInfo());
     m_board->startGame();
 }

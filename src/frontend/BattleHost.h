@@ -31,7 +31,7 @@ public:
     bool prepareEndless();
 
     /// Starts what has been prepared; for a player who is still new, with its gift and lesson.
-    void start();
+    void gateGameStarted();
 
     /// The gate that was played last.
     int lastGate() const;
@@ -41,7 +41,7 @@ public:
 private:
     void createGame(GateInfo& gate);
     void createBoard();
-    void restart();
+    void onGameRestartCB();
 
     Listeners m_listeners;
     GameBoard* m_board = nullptr;

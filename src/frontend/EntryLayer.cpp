@@ -59,7 +59,7 @@ void EntryLayer::addScreens() {
     const LevelMap::Listeners map{.onMenu = {this, &EntryLayer::backMenuClicked},
                                   .onShop = {this, &EntryLayer::openShop},
                                   .onGate = {m_battle, &BattleHost::prepareStory},
-                                  .onGateDoorOpened = {m_battle, &BattleHost::start}};
+                                  .onGateDoorOpened = {m_battle, &BattleHost::gateGameStarted}};
     m_map = make<LevelMap>(rootWidget(), map);
     m_pages = rootWidget()->addChild(make<BasWidget>(), Place().fill());
     layBasUi();
@@ -67,8 +67,8 @@ void EntryLayer::addScreens() {
 
 void EntryLayer::addBattleHost() {
     const BattleHost::Listeners listeners{.onShown = {this, &EntryLayer::onBattleShown},
-                                          .onWon = {this, &EntryLayer::onGameWon},
-                                          .onFailed = {this, &EntryLayer::onGameFailed},
+                                          .onWon = {this, &EntryLayer::onGameWonCB},
+                                          .onFailed = {this, &EntryLayer::onGameFailCB},
                                           .onQuit = {this, &EntryLayer::returnFromBattle}};
     m_battle = addChild(make<BattleHost>(listeners), kBattleZ);
 }
@@ -126,13 +126,13 @@ void EntryLayer::onChosen(MenuChoice choice) {
         case MenuChoice::Endless: return onEndlessModeClicked();
         case MenuChoice::DailyGift:
             return make<AwardWidget>(m_popups, profile().getCurrDay())->show();
-        case MenuChoice::Achievements: return make<AchieveWidget>(m_popups)->show();
+        case MenuChoice::Achievements: return onAchieveClicked();
         case MenuChoice::Settings: return make<SettingWidget>(m_popups)->show();
         case MenuChoice::Help: return make<HelpPage>(m_popups)->show();
-        case MenuChoice::Shop: return goToShop();
-        case MenuChoice::Quit: return quit();
+        case MenuChoice::Shop: return onGoldClicked();
+        case MenuChoice::Quit: return onQuitClicked();
         case MenuChoice::EnemyBook:
-            DoorChange::pass({this, &EntryLayer::openEnemyBook}, {.waitForResources = true});
+            DoorChange::pass({this, &EntryLayer::onIntroDirectly}, {.waitForResources = true});
     }
 }
 
@@ -150,15 +150,19 @@ void EntryLayer::onEndlessModeClicked() {
         notice->setInfo(InfoWidget::InfoType::UnlockAtGate, kEndlessUnlockGate);
         notice->show();
     } else if (!arsenal().hasWeapon()) {
-        goToShop();
+        onGoldClicked();
     } else {
         DoorChange::pass({m_battle, &BattleHost::prepareEndless},
                          {.save = true, .waitForResources = true})
-            ->setMoveOutListener({m_battle, &BattleHost::start});
+            ->setMoveOutListener({m_battle, &BattleHost::gateGameStarted});
     }
 }
 
-void EntryLayer::quit() {
+void EntryLayer::onAchieveClicked() {
+    make<AchieveWidget>(m_popups)->show();
+}
+
+void EntryLayer::onQuitClicked() {
     profile().saveUserInfo();
     if (SysHelper::isInPELK() || SysHelper::isInQuorvel()) {
         SysHelper::getInstance()->exitGameForPelk();
@@ -168,14 +172,14 @@ void EntryLayer::quit() {
 }
 
 void EntryLayer::onBackKey() {
-    if (SysHelper::isInQuorvel() && rootWidget()->isVisible()) quit();
+    if (SysHelper::isInQuorvel() && rootWidget()->isVisible()) onQuitClicked();
 }
 
 // Screens
 
 void EntryLayer::showMap() {
     m_map->open();
-    if (isNewPlayer() && m_battle->prepareStory(1)) m_battle->start();
+    if (isNewPlayer() && m_battle->prepareStory(1)) m_battle->gateGameStarted();
 }
 
 void EntryLayer::backMenuClicked() {
@@ -183,7 +187,7 @@ void EntryLayer::backMenuClicked() {
     m_panel->pulseGiftButton();
 }
 
-void EntryLayer::goToShop() {
+void EntryLayer::onGoldClicked() {
     DoorChange::pass({this, [this] { openShop(m_pages); }});
 }
 
@@ -195,13 +199,17 @@ void EntryLayer::openShop(BasWidget* parent) {
     shop->show();
 }
 
+void EntryLayer::openShopDirectly() {
+    m_map->isVisible() ? m_map->openShopDirectly() : openShop(m_pages);
+}
+
 void EntryLayer::onShopGoClicked() {
     if (m_map->isVisible()) return;
     const bool mustWait = isNewPlayer() && !GameDataMgr::getInstance()->isLoadingWeaponFinished();
     mustWait ? onStoryModeClicked() : showMap();
 }
 
-void EntryLayer::openEnemyBook() {
+void EntryLayer::onIntroDirectly() {
     make<IntroPage>(m_pages);
     m_pages->layout(true);
 }
@@ -219,21 +227,29 @@ void EntryLayer::returnFromBattle() {
     SoundMgr::getInstance()->playSoundBg(sounds::kMenuMusic.any());
 }
 
-void EntryLayer::onGameFailed() {
+void EntryLayer::onGameFailCB() {
     returnFromBattle();
-    m_map->isVisible() ? m_map->openShopDirectly() : openShop(m_pages);
+    openShopDirectly();
 }
 
-void EntryLayer::onGameWon(CloseCode exit) {
+void EntryLayer::onGameWonCB(CloseCode exit) {
     returnFromBattle();
     const int gate = m_battle->lastGate();
     if (gate == profile().getCurrGateNum()) unlockGateAfter(gate, exit == CloseCode::Map);
 
-    if (exit == CloseCode::EnemyBook) openEnemyBook();
-    if (exit != CloseCode::NextGate) return;
-    if (gate == BattleHost::kEndless ? m_battle->prepareEndless()
-                                     : m_battle->prepareStory(gate + 1))
-        m_battle->start();
+    switch (exit) {
+        case CloseCode::Shop: return openShopDirectly();
+        case CloseCode::EnemyBook: return onIntroDirectly();
+        case CloseCode::Achievements: return onAchieveClicked();
+        case CloseCode::NextGate: return playOnFrom(gate);
+        default: return;
+    }
+}
+
+void EntryLayer::playOnFrom(int gate) {
+    const bool endless = gate == BattleHost::kEndless;
+    if (endless ? m_battle->prepareEndless() : m_battle->prepareStory(gate + 1))
+        m_battle->gateGameStarted();
 }
 
 void EntryLayer::unlockGateAfter(int gate, bool sail) {

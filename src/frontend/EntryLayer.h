@@ -32,20 +32,24 @@ private:
     void onChosen(MenuChoice choice);
     void onStoryModeClicked();
     void onEndlessModeClicked();
-    void quit();
+    void onAchieveClicked();
+    void onQuitClicked();
 
     void showMap();
     void backMenuClicked();
-    void goToShop();
+    void onGoldClicked();
     void openShop(uilib::BasWidget* parent);
+    /// Without a door, over the map or the menu, whichever shows.
+    void openShopDirectly();
     void onShopGoClicked();
-    void openEnemyBook();
+    void onIntroDirectly();
 
     void addBattleHost();
     void onBattleShown();
     void returnFromBattle();
-    void onGameWon(CloseCode exit);
-    void onGameFailed();
+    void onGameWonCB(CloseCode exit);
+    void onGameFailCB();
+    void playOnFrom(int gate);
     void unlockGateAfter(int gate, bool sail);
 
     engine::Weak<engine::Node> m_sea;

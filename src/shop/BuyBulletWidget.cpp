@@ -62,10 +62,10 @@ void BuyBulletWidget::deliver() {
 }
 
 void BuyBulletWidget::onClipClicked() {
-    shop::playVideo(kVideoSlot, this, [this] { onClipWatched(); });
+    shop::playVideo(kVideoSlot, this, [this] { onClipCB(); });
 }
 
-void BuyBulletWidget::onClipWatched() {
+void BuyBulletWidget::onClipCB() {
     const WeaponId id = weaponId();
     refill(weapon::isFirearm(id) ? shop::getBulletAmount(id) / 2 : 1, 0);
     close();

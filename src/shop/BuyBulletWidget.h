@@ -13,6 +13,6 @@ private:
     void addHint();
     void deliver() override;
     void onClipClicked();
-    void onClipWatched();
+    void onClipCB();
     void refill(int amount, int diamondsPaid);
 };

@@ -137,21 +137,23 @@ void ShopPage::addStock(WeaponId id, int amount) {
 }
 
 void ShopPage::onVideoClicked(WeaponId id) {
-    shop::playVideo(shop::findVideoOffer(id)->slot, this, [this, id] { onVideoWatched(id); });
+    shop::playVideo(shop::findVideoOffer(id)->slot, this, [this, id] { onVideoCB(id); });
 }
 
-void ShopPage::onVideoWatched(WeaponId id) {
+void ShopPage::onVideoCB(WeaponId id) {
     const shop::VideoOffer& offer = *shop::findVideoOffer(id);
-    if (arsenal().isWeaponUnlock(id)) {
-        if (offer.stockPerVideo > 0) addStock(id, offer.stockPerVideo);
-        return;
-    }
+    const bool owned = arsenal().isWeaponUnlock(id);
+    if (owned && offer.stockPerVideo == 0) return;
     // One video is not worth counting.
     const bool counted = offer.videosToUnlock > 1;
     if (counted) profile().addVideoTime(id);
     const int watched = counted ? profile().getVideoTime(id) : 1;
     m_rows.at(id)->showVideoCount(watched);
-    if (watched >= offer.videosToUnlock) unlock(id);
+    if (owned) {
+        addStock(id, offer.stockPerVideo);
+    } else if (watched >= offer.videosToUnlock) {
+        unlock(id);
+    }
 }
 
 // Leaving

@@ -52,7 +52,7 @@ private:
     void onUnlockClicked(WeaponId id);
     void onBuyBulletClicked(WeaponId id);
     void onVideoClicked(WeaponId id);
-    void onVideoWatched(WeaponId id);
+    void onVideoCB(WeaponId id);
     void unlock(WeaponId id);
     void addStock(WeaponId id, int amount);
 

@@ -48,7 +48,7 @@ WeaponDisplay::WeaponDisplay(HangingBoard* board, WeaponId id, float bottom, Cli
     addChild(m_frame, Place().centered());
     if (!shop::findItem(id)) return;
     addIcon();
-    addPropertyPanel();
+    createWeaponPropPanel();
 }
 
 void WeaponDisplay::addName(Place place, float scale) {
@@ -64,7 +64,7 @@ void WeaponDisplay::addIcon() {
     m_frame->addChild(wrap(flare), place);
 }
 
-void WeaponDisplay::addPropertyPanel() {
+void WeaponDisplay::createWeaponPropPanel() {
     const PanelLayout& rows = weapon::isFirearm(m_id) ? kThreeRows : kTwoRows;
     auto* panel = m_frame->addChild(make<BasWidget>(), Place().fill());
     panel->setScale(rows.scale);

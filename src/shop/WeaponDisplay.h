@@ -17,7 +17,7 @@ public:
 
 private:
     void addIcon();
-    void addPropertyPanel();
+    void createWeaponPropPanel();
 
     WeaponId m_id;
     uilib::BasSpriteButton* m_frame;

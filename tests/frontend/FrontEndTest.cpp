@@ -210,6 +210,20 @@ TEST_F(FrontEnd, ALostGateOpensTheShopOverItsOwnPage) {
     EXPECT_EQ(page(), 2);
 }
 
+TEST_F(FrontEnd, AVictoryCanLeadToTheShopOrTheAchievements) {
+    launchToMap(6);
+    enter(6);
+    board().finishGame(CloseCode::Shop);
+    wait(1);
+    ASSERT_TRUE(shows(kShop));
+    choose("shopgobutton.png");
+
+    enter(7);
+    board().finishGame(CloseCode::Achievements);
+    wait(1);
+    EXPECT_TRUE(shows("ach1_en.png"));
+}
+
 TEST_F(FrontEnd, TheEndlessVoyageGoesStageByStageAndEndsInTheShop) {
     launch(50);
     choose(themeImage("endgame"));

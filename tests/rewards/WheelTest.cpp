@@ -74,7 +74,7 @@ TEST_F(WheelTest, EveryWedgeIsDrawnAsItPays) {
     for (float edge = -360; edge < 0; edge += 24) {
         for (const float degrees : {edge + 2, edge + 22}) {
             shown("plateframe.png")->setRotation(degrees);
-            EXPECT_EQ(pointsAtGold(), TurnPlate::winsAt(degrees)) << degrees;
+            EXPECT_EQ(pointsAtGold(), TurnPlateNodeDelegate::winsAt(degrees)) << degrees;
         }
     }
 }

@@ -185,6 +185,15 @@ TEST_F(ShopPageTest, TwoBombsGoOnEarningStockByVideo) {
     EXPECT_EQ(arsenal().getStock(kSnowGlobe), 1);
 }
 
+TEST_F(ShopPageTest, ABombBoughtOnThePageStillCountsItsVideo) {
+    setPurse(shop::getWeaponCost(kHotSauce));
+    open();
+    Node* sauce = rowOf(kHotSauce);
+    tapUnlock(sauce);
+    watchVideo(sauce);
+    EXPECT_TRUE(findIn(sauce, "1/1") && findIn(sauce, "3"));
+}
+
 TEST_F(ShopPageTest, ACountBeyondTheGoalStillUnlocks) {
     for (int i = 0; i < 20; ++i) profile().addVideoTime(kTopBanana);
     open();

@@ -19,8 +19,9 @@ constexpr int kResultZ = 100;
 
 }  // namespace
 
+// The mermaid's greeting takes the place of the opening sound.
 DrawGiftWidget::DrawGiftWidget(BasWidget* parent)
-    : GoldHasWidget(parent, {.veil = veil::kGift, .boardRise = 35}) {
+    : GoldHasWidget(parent, {.veil = veil::kGift, .boardRise = 35, .openSound = std::nullopt}) {
     board()->addTitle(title::kLuckyWheel, EnlargeTitle::InChinese, 10);
     m_awardPanel = board()->addChild(make<BasWidget>(), Place().fill());
     // The balances take the corner that her bubble would hang in.
@@ -29,9 +30,9 @@ DrawGiftWidget::DrawGiftWidget(BasWidget* parent)
     m_closeButton = board()->addRightButton("closebutton", {this, [this] {
                                                                 if (!m_spinning) close();
                                                             }});
-    m_plate =
-        board()->addChild(make<TurnPlate>(CallBackDef<Swipe>{this, &DrawGiftWidget::onSwiped}),
-                          Place().at(0.5f, 0.48f));
+    m_plate = board()->addChild(
+        make<TurnPlateNodeDelegate>(CallBackDef<Swipe>{this, &DrawGiftWidget::onFrameClicked}),
+        Place().at(0.5f, 0.48f));
     addAward();
     SoundMgr::getInstance()->playSoundBg(sounds::kBattleMusic.any());
 }
@@ -52,7 +53,7 @@ void DrawGiftWidget::setSpinning(bool spinning) {
 }
 
 // A finger that was down before another one closed or spun the wheel is still released.
-void DrawGiftWidget::onSwiped(Swipe swipe) {
+void DrawGiftWidget::onFrameClicked(Swipe swipe) {
     if (m_spinning || !isEnabled() || !payForSpin()) return;
     setSpinning(true);
     m_plate->spin(swipe, {this, &DrawGiftWidget::showResult});

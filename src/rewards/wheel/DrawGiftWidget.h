@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogs/GoldHasWidget.h"
-#include "rewards/wheel/TurnPlate.h"
+#include "rewards/wheel/TurnPlateNodeDelegate.h"
 #include "rewards/wheel/WheelPrize.h"
 
 class DrawGiftWidget : public GoldHasWidget {
@@ -15,7 +15,7 @@ public:
 private:
     void addAward();
     void setSpinning(bool spinning);
-    void onSwiped(Swipe swipe);
+    void onFrameClicked(Swipe swipe);
     /// False, with the tip that says so, when the player is short of diamonds.
     bool payForSpin();
     void showResult(bool won);
@@ -27,7 +27,7 @@ private:
     /// Holds the prize and the tip, which change together.
     uilib::BasWidget* m_awardPanel = nullptr;
     uilib::BasSpriteButton* m_closeButton = nullptr;
-    TurnPlate* m_plate = nullptr;
+    TurnPlateNodeDelegate* m_plate = nullptr;
     WheelPrize m_prize;
     /// The prizes offered so far.
     int m_awardCount = 0;

@@ -1,4 +1,4 @@
-#include "rewards/wheel/TurnPlate.h"
+#include "rewards/wheel/TurnPlateNodeDelegate.h"
 
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
@@ -23,7 +23,7 @@ void coast(Node* node, float degrees, float seconds, float stopAfter, CallBackDe
 
 }  // namespace
 
-TurnPlate::TurnPlate(CallBackDef<Swipe> onSwiped)
+TurnPlateNodeDelegate::TurnPlateNodeDelegate(CallBackDef<Swipe> onSwiped)
     : m_onSwiped(std::move(onSwiped)), m_rim(addChild(Sprite::fromFrame("plateframe.png"))) {
     setNaturalSize(m_rim->contentSize());
     m_rim->setPosition(m_rim->contentSize().center());
@@ -33,25 +33,25 @@ TurnPlate::TurnPlate(CallBackDef<Swipe> onSwiped)
     setCanTouch(true);
 }
 
-Sprite* TurnPlate::addLayer(const std::string& frame) {
+Sprite* TurnPlateNodeDelegate::addLayer(const std::string& frame) {
     Sprite* layer = addChild(Sprite::fromFrame(frame));
     layer->setPosition(m_rim->position());
     return layer;
 }
 
-bool TurnPlate::winsAt(float degrees) {
+bool TurnPlateNodeDelegate::winsAt(float degrees) {
     const float turned = degrees - 360 * std::floor(degrees / 360);
     const float phase = std::fmod(turned, 3 * kWedgeDegrees);
     return phase >= 2 * kWedgeDegrees || (phase == 0 && turned > 0);
 }
 
-void TurnPlate::touchReleaseEvent(const Touch& touch) {
+void TurnPlateNodeDelegate::touchReleaseEvent(const Touch& touch) {
     if (touchCancelled()) return;
     const Point moved = touch.location - touch.startLocation;
     m_onSwiped({moved.length(), moved.x < 0});
 }
 
-void TurnPlate::spin(Swipe swipe, CallBackDef<bool> onStopped) {
+void TurnPlateNodeDelegate::spin(Swipe swipe, CallBackDef<bool> onStopped) {
     const float force = std::clamp(swipe.length, kWeakestSwipe, kStrongestSwipe) - 10;
     const float beat = force * 8 / 390 + 2;
     const float turns = (force * 3 / 390 + 4) * (swipe.leftwards ? 1.0f : -1.0f);

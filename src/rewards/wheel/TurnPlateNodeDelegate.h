@@ -11,10 +11,10 @@ struct Swipe {
     bool leftwards = false;
 };
 
-class TurnPlate : public uilib::BasWidget {
+class TurnPlateNodeDelegate : public uilib::BasWidget {
 public:
     /// Every release counts as a swipe, however short.
-    explicit TurnPlate(engine::CallBackDef<Swipe> onSwiped);
+    explicit TurnPlateNodeDelegate(engine::CallBackDef<Swipe> onSwiped);
 
     /// Whether the pointer is on a winning wedge when the rim is turned this far.
     static bool winsAt(float degrees);
