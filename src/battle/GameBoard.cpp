@@ -6,6 +6,7 @@
 #include "battle/hero/GunActor.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/NodeShake.h"
+#include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "core/SysHelper.h"
 #include "data/GameResultRecord.h"
@@ -13,7 +14,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/RenderTexture.h"
-#include "engine/drawing/TextureCache.h"
 #include "engine/drawing/TileMap.h"
 #include "engine/scene/Director.h"
 #include "ui/Widgets.h"
@@ -110,8 +110,7 @@ void GameBoard::initMapBg() {
 
 void GameBoard::removeMapBg() {
     discard(m_backdrop);
-    // Removed nodes hold their pictures to the end of the step.
-    postToMainThread([] { textures().removeUnused(); });
+    releaseUnusedPictures();
 }
 
 void GameBoard::startGame() {
@@ -123,7 +122,7 @@ void GameBoard::startGame() {
     m_panel->startPanelTask();
     waves().start();
     m_hero->startWithDefaultWeapon();
-    GameResultRecord::getInstance()->clearRound();
+    records().clearRound();
     SysHelper::getInstance()->startGameInGate(m_gate->id);
 }
 
@@ -263,7 +262,7 @@ int GameBoard::getLeftTreasure() const {
 
 void GameBoard::stealTreasure(int amount) {
     m_panel->hud().stealTreasure(amount);
-    GameResultRecord::getInstance()->addRoundTreasureStolen(amount);
+    records().addRoundTreasureStolen(amount);
     const GameType type = waves().getGameType();
     const bool emptyBarLoses =
         type == GameType::DefendTreasure || type == GameType::HoldLine || type == GameType::Ambush;

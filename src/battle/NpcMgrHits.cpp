@@ -52,8 +52,7 @@ void NpcMgr::getShootFromRight(float x, int damage) {
         if (role->position().x <= getVisibleRect().left() || role->position().x >= x) continue;
         role->getHurt(damage);
         if (role->isLive()) continue;
-        GameResultRecord::getInstance()->addKill(role->getAnimId(), weapon::kSergeantShell,
-                                                 role->getAnimPackSize());
+        records().addKill(role->getAnimId(), weapon::kSergeantShell, role->getAnimPackSize());
     }
 }
 

@@ -21,10 +21,6 @@ constexpr int kHeadKillFactor = 2;
 constexpr int kSplatPercent = 30;
 constexpr int kBannerPercent = 40;
 
-GameResultRecord& record() {
-    return *GameResultRecord::getInstance();
-}
-
 }  // namespace
 
 // The enemy book's figures ask these too, perhaps before there has ever been a board.
@@ -92,28 +88,28 @@ void NpcMgr::blowupAllTreasure() {
 // Records and rewards
 
 void NpcMgr::addGameRecordKilled(NpcKind kind, int gold) {
-    record().addKill(kind, m_board->hero().getCurrWeapon(), gold);
+    records().addKill(kind, m_board->hero().getCurrWeapon(), gold);
 }
 
 void NpcMgr::addGameRecordHeadKilled(NpcKind kind, int gold) {
     m_board->hero().addHeadKilled();
-    record().addHeadKill(kind, m_board->hero().getCurrWeapon(), kHeadKillFactor * gold);
+    records().addHeadKill(kind, m_board->hero().getCurrWeapon(), kHeadKillFactor * gold);
 }
 
 void NpcMgr::addGameRecordBombKilled(NpcKind, int gold) {
-    record().addBombKill(gold);
+    records().addBombKill(gold);
 }
 
 void NpcMgr::addGameRecordBurnKilled(NpcKind, int gold) {
-    record().addBurnKill(gold);
+    records().addBurnKill(gold);
 }
 
 void NpcMgr::addGameRecordFreeze() {
-    record().addIceFrozen();
+    records().addIceFrozen();
 }
 
 void NpcMgr::addGameRecordRoundGold(int gold) {
-    record().addRoundGetGold(gold);
+    records().addRoundGetGold(gold);
 }
 
 void NpcMgr::addBossDiamond(int count) {

@@ -69,7 +69,7 @@ void NpcMgr::checkEscapes() {
     const bool everyoneFlees = getGameType() == GameType::RobGold;
     for (Role* role : m_roles.all()) {
         if (!(everyoneFlees || role->isGoBack()) || mapPosition(*role).x > edge) continue;
-        GameResultRecord::getInstance()->addRoundVorgleEscaped();
+        records().addRoundVorgleEscaped();
         dismiss(*role);
     }
 }

@@ -112,3 +112,7 @@ private:
     Sums m_sums;
     engine::CallBackDef<int&> m_goldListener;
 };
+
+inline GameResultRecord& records() {
+    return *GameResultRecord::getInstance();
+}

@@ -64,7 +64,6 @@ protected:
     static void waitForDoors() { wait(4); }
     int dialogCount() const { return std::ssize(board->resultWidgetParent()->uiChildren()); }
     GunActor& hero() const { return board->hero(); }
-    static GameResultRecord& record() { return *GameResultRecord::getInstance(); }
 
     GateInfo gate;
     GameBoard* board = nullptr;

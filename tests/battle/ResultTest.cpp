@@ -113,11 +113,11 @@ TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
         return board->isGamePaused();
     }));
     releaseFire();
-    const int forKills = record().getRoundGetGold();
+    const int forKills = records().getRoundGetGold();
     ASSERT_TRUE(waitUntil([this] { return isWon(); }));
 
-    EXPECT_EQ(record().getRoundKilled(), 1);
-    EXPECT_EQ(record().getRoundGetGold(), forKills + 250);
+    EXPECT_EQ(records().getRoundKilled(), 1);
+    EXPECT_EQ(records().getRoundGetGold(), forKills + 250);
     EXPECT_EQ(profile().getCurrGold(), gold + forKills + 250);
     EXPECT_EQ(profile().getCurrCoin(), diamonds + 1);
     EXPECT_EQ(profile().getSeqWonNum(), 1);
@@ -160,7 +160,7 @@ TEST_F(ResultTest, AGoldTargetIsMetDespiteRounding) {
         startQuiet(RobGold, target);
         for (int gold = 0; gold < target; ++gold) {
             ASSERT_TRUE(board->hasLeftTreasure());
-            record().addRoundGetGold(1);
+            records().addRoundGetGold(1);
         }
         EXPECT_FALSE(board->hasLeftTreasure()) << target;
         board->failGame();
@@ -226,7 +226,7 @@ TEST_F(ResultTest, AVideoRevivesUnlessThePlayerHasGivenUp) {
 TEST_F(ResultTest, TheOfferAfterADefeatDecidesHowItEndsAndTheGoldIsKept) {
     for (const bool buys : {false, true}) {
         startQuiet(HoldLine, 1);
-        record().addRoundGetGold(70);
+        records().addRoundGetGold(70);
         enemies().stealTreasure(1, false);
         profile().buyGold(10'000'000);
         profile().buyCoin(10'000);
@@ -243,7 +243,7 @@ TEST_F(ResultTest, TheOfferAfterADefeatDecidesHowItEndsAndTheGoldIsKept) {
 
 TEST_F(ResultTest, ThePauseDialogsFirstWayOutLatches) {
     startQuiet();
-    record().addRoundGetGold(70);
+    records().addRoundGetGold(70);
     const int gold = profile().getCurrGold();
     tapPicture("pausebutton.png");
     tapPicture("backbutton.png");

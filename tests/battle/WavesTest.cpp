@@ -105,7 +105,7 @@ TEST_F(WavesTest, AThiefStealsAndEscapesButNotInTheTutorial) {
         gate.id = id;
         start();
         enemies().addNpc(Swabby)->setPosition({board->stealLine(), 200});
-        EXPECT_TRUE(waitUntil([] { return record().getRoundVorgleEscaped() == 1; }, 60));
+        EXPECT_TRUE(waitUntil([] { return records().getRoundVorgleEscaped() == 1; }, 60));
         EXPECT_EQ(gate.treasure < 100, id == 5);
         EXPECT_EQ(enemies().roles().size(), 0);
         board->failGame();

@@ -198,12 +198,12 @@ TEST_F(WeaponTest, AShotKillsSixAtMostAndIsPraisedOnTheSpot) {
     startQuiet();
     for (int i = 0; i < 8; ++i) addTarget(kOpenWater, NpcKind::Ducky);
     board->fireAt(kOpenWater, kOverkill);
-    EXPECT_EQ(record().getRoundKilled(), 6);
+    EXPECT_EQ(records().getRoundKilled(), 6);
     EXPECT_TRUE(shows(themeImage("killinfo_hit6")));
 
-    const int gold = record().getRoundGetGold();
+    const int gold = records().getRoundGetGold();
     hero().addDoubleHit(2);
-    EXPECT_EQ(record().getRoundGetGold(), gold) << "while the notice shows";
+    EXPECT_EQ(records().getRoundGetGold(), gold) << "while the notice shows";
 
     wait(0.4f);
     std::vector<Point> praises;

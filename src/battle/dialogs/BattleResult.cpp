@@ -35,10 +35,6 @@ constexpr int kFirstStreakGate = 4;
 constexpr const char* kFailTexts[] = {"failtext",    "tarrowtext",  "killtext",
                                       "diaboatfail", "guntypefail", "pumptypefail"};
 
-GameResultRecord& record() {
-    return *GameResultRecord::getInstance();
-}
-
 }  // namespace
 
 // The check
@@ -94,7 +90,7 @@ void BattleResult::showReadyWonInfo() {
 void BattleResult::countEndGold() {
     const int gold = std::min(m_endGold, kGoldPerCount);
     m_endGold -= gold;
-    record().addRoundGetGold(gold);
+    records().addRoundGetGold(gold);
 
     const Harbor& harbor = m_board.harbor();
     const Point hoard = waves().getGameType() == GameType::DefendDiamondBoat
@@ -112,8 +108,8 @@ void BattleResult::showWonPage() {
     const bool endless = waves().isEndlessMode();
     const int gate = waves().getGateId();
     if (endless || gate >= kFirstStreakGate) profile().addSeqWonNum();
-    record().setRoundTreasureLeft(m_board.getLeftTreasure());
-    record().calculateRoundResult();
+    records().setRoundTreasureLeft(m_board.getLeftTreasure());
+    records().calculateRoundResult();
     profile().buyCoin(kVictoryDiamonds);
 
     m_board.panel().setVisible(false);
@@ -204,5 +200,5 @@ void BattleResult::leave(bool bought) {
     } else {
         m_board.failGame();
     }
-    record().calculateRoundResult();
+    records().calculateRoundResult();
 }

@@ -114,10 +114,11 @@ void AirRaid::callPelican() {
 
     Node* bird = loopingSprite("weapon42_ship");
     const auto [width, height] = bird->contentSize();
-    const Point from{view().right() - 2 * width, kSkyTop - 0.8f * height};
-    showCraft(bird, from)->setScale(0.1f);
-    bird->run(sequence(together(moveTo(3, {view().right(), from.y + 2 * height}), scaleTo(3, 2)),
-                       call(startDropping), removeSelf()));
+    showCraft(bird, {view().right() - 2 * width, kHorizon})->setScale(0.1f);
+    // It climbs late, or it would be behind the HUD before it is large enough to be seen.
+    Action climb = eased(ease::in(3), moveTo(3, {view().right(), kSkyTop + 1.2f * height}));
+    bird->run(
+        sequence(together(std::move(climb), scaleTo(3, 2)), call(startDropping), removeSelf()));
 }
 
 void AirRaid::dropParcel() {

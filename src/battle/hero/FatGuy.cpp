@@ -4,6 +4,7 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/drawing/ColorLayer.h"
 #include "engine/text/BitmapLabel.h"
 
 using namespace engine;
@@ -14,6 +15,26 @@ constexpr Point kLinePlace{200, 250};
 constexpr Point kLineDrop{0, -40};
 constexpr float kLineFadeSeconds = 1;
 constexpr int kMouthLoops = 2;
+
+/// Words on a dark ground, which keeps them readable over a crowd of enemies.
+class Line : public BitmapLabel {
+public:
+    explicit Line(const std::string& text) : BitmapLabel(text, font::kTalk) {
+        const Point margin{10, 6};
+        const Size size{contentSize().width + 2 * margin.x, contentSize().height + 2 * margin.y};
+        m_ground = put(*this, make<ColorLayer>(kInk, 0, size), -margin, -1);
+    }
+
+    void setOpacity(int opacity) override {
+        BitmapLabel::setOpacity(opacity);
+        m_ground->setOpacity(opacity / 2);
+    }
+
+private:
+    static constexpr Color kInk{43, 29, 58};
+
+    Node* m_ground;
+};
 
 Action bob() {
     return repeatForever(sequence(moveBy(0.7f, {0, -10}), moveBy(0.8f, {0, 10})));
@@ -45,7 +66,7 @@ void FatGuy::shutUp() {
 
 void FatGuy::showLine(Node& parent, int stringId, Action then) {
     clearLine();
-    m_line = put(parent, make<BitmapLabel>(langString(stringId), font::kTalk),
+    m_line = put(parent, make<Line>(langString(stringId)),
                  parent.toLocal(toWorld(kLinePlace)) - kLineDrop, heroZ::kTalk);
     m_line->setAnchorPoint(isMirrored() ? anchor::kRight : anchor::kLeft);
     m_line->run(sequence(together(fadeIn(kLineFadeSeconds), moveBy(kLineFadeSeconds, kLineDrop)),

@@ -29,8 +29,13 @@ using namespace engine;
 namespace {
 
 constexpr Point kFirstAim{300, 250};
-constexpr Point kComboPlace{250, 460};
+
 constexpr int kRainyStartPercent = 20;
+
+/// Clear of the HUD's gold counter, also in a narrow window.
+Point comboPlace(const Rect& view) {
+    return {std::max(250.0f, view.left() + 200), 450};
+}
 
 }  // namespace
 
@@ -45,7 +50,7 @@ GunActor::GunActor(GameBoard& board)
     : m_board(board),
       m_partsNode(addChild(make<Node>())),
       m_sightBead(put(*this, make<SightBead>(), kFirstAim, heroZ::kCrosshair)),
-      m_comboShow(put(*this, make<ComboShow>(), kComboPlace, heroZ::kCombo)),
+      m_comboShow(put(*this, make<ComboShow>(), comboPlace(board.visibleRect()), heroZ::kCombo)),
       m_gun(addPart<Gun>()),
       m_shots(addPart<Shots>()),
       m_bombs(addPart<Bombs>()),

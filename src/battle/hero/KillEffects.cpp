@@ -116,7 +116,7 @@ void KillEffects::triggerComboAttack(Point point) {
     m_board.shakeBoard(3);
     showBanner("lianji_leidian", point, false, {});
 
-    BasAnimSprite* bolt = put(map(), oneShotSprite("lianji"), point - Point{0, 160}, mapZ::kPieces);
+    BasAnimSprite* bolt = put(map(), oneShotSprite("lianji"), point - Point{0, 160}, mapZ::kRoles);
     bolt->setAnchorPoint(anchor::kBottom);
     bolt->setScale(1.5f);
     bolt->setOpacity(240);

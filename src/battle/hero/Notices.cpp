@@ -44,7 +44,7 @@ void Notices::addHeadKilled() {
 
 void Notices::addDoubleHit(int kills) {
     if (m_notice) return;
-    GameResultRecord::getInstance()->addRoundGetGold(kGoldPerKill * kills);
+    records().addRoundGetGold(kGoldPerKill * kills);
     show(themeSprite(concat("killinfo_hit", std::min(kills, kLargestNamedKill))), kHigh, 0,
          mapZ::kNotice);
 }

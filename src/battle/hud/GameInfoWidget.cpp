@@ -38,7 +38,7 @@ Label* addBalanceLabel(Node& icon, float gap, Color color) {
     Label* label = put(icon, make<BitmapLabel>("", font::kBig),
                        icon.contentSize().at(1, 0.5f) + Point{gap, 0});
     label->setAnchorPoint(anchor::kLeft);
-    label->setScale(0.34f);
+    label->setScale(0.38f);
     label->setSkew(6, 0);
     label->setColor(color);
     return label;
@@ -64,7 +64,7 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     addGameType();
     addBalances(treasureFrame);
 
-    GameResultRecord::getInstance()->setRoundGoldListener({this, &GameInfoWidget::getRoundGold});
+    records().setRoundGoldListener({this, &GameInfoWidget::getRoundGold});
     profile().setGoldListener({this, &GameInfoWidget::onUpdateHasGold});
 }
 
