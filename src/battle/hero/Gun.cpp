@@ -78,7 +78,10 @@ void Gun::changeWeaponShowStatus(Point target) {
 void Gun::press() {
     m_fingerDown = true;
     const WeaponDef* def = getCurrWeaponDef();
-    if (!m_hand || !def || m_firing || m_gunBusy || isReloading() || reloadIfEmpty()) return;
+    if (!m_hand || !def || m_firing || m_gunBusy || isReloading()) return;
+    // A cycle that was cut short may have fired the last bullet.
+    spendBullet();
+    if (reloadIfEmpty()) return;
     if (def->magazine > 0) {
         startFire();
     } else {

@@ -27,19 +27,17 @@ int goldFor(WeaponId id) {
     return id == weapon::kNone ? 0 : shop::getWeaponCost(id).gold;
 }
 
-/// The dearest that it can pay for, if that beats both of the two it carries.
+/// The next step up from the two it carries, once it can pay for it.
 WeaponId firearmToBuy() {
-    WeaponId best = weapon::kNone;
-    int bestGold = std::max(goldFor(arsenal().p1), goldFor(arsenal().p2));
+    const int carried = std::max(goldFor(arsenal().p1), goldFor(arsenal().p2));
+    WeaponId next = weapon::kNone;
     for (const WeaponRange range : {weapon::kGuns, weapon::kPistols}) {
         for (const WeaponId id : range.ids()) {
-            if (arsenal().isWeaponUnlock(id) || goldFor(id) <= bestGold) continue;
-            if (!shop::getWeaponCost(id).isAffordable()) continue;
-            best = id;
-            bestGold = goldFor(id);
+            if (arsenal().isWeaponUnlock(id) || goldFor(id) <= carried) continue;
+            if (next == weapon::kNone || goldFor(id) < goldFor(next)) next = id;
         }
     }
-    return best;
+    return next != weapon::kNone && shop::getWeaponCost(next).isAffordable() ? next : weapon::kNone;
 }
 
 bool wantsBombs() {
