@@ -159,6 +159,11 @@ void GameBoard::endTalking() {
     if (waves().getCurrStage() == 0) m_hero->showReadyInfo();
 }
 
+void GameBoard::reviveGame() {
+    pauseGame();
+    m_dialogParent->layout(true);
+}
+
 void GameBoard::clearForRevive() {
     enemies().clearForRevive();
     m_panel->hud().addBonusTreasure(kReviveTreasure);

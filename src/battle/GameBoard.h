@@ -48,6 +48,8 @@ public:
     /// From the start of a battle to its end, paused or not.
     bool isInBattle() const { return m_inBattle; }
     void endTalking();
+    /// Holds the battle, and moves in whatever dialog waits on it.
+    void reviveGame();
     void clearForRevive();
     void finishGame(CloseCode exit);
     void failGame();

@@ -123,6 +123,22 @@ TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
     EXPECT_EQ(profile().getSeqWonNum(), 1);
 }
 
+TEST_F(ResultTest, ARestartThatIsThenLostDoesNotSilenceTheNextGate) {
+    unlockEverything();
+    startQuiet(HoldLine, 1);
+    tapPicture("pausebutton.png");
+    tapPicture("restartbutton.png");
+    waitForDoors();
+    start();
+    enemies().stealAllTreasure();
+    ASSERT_TRUE(waitUntil([this] { return !ends.empty(); }));
+
+    makeQuietGate();
+    gate.waves[0].tips = {50};
+    start();
+    EXPECT_TRUE(waitFor(langString(50), 5));
+}
+
 TEST_F(ResultTest, LeavingAnEndlessVictoryMovesOnAStage) {
     waves().setGameMode(GameMode::Endless);
     makeGate(DefendTreasure, {Swabby});

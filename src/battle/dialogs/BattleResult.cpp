@@ -127,16 +127,16 @@ void BattleResult::closeWonPageWithType(CloseCode exit) {
 // Defeat
 
 void BattleResult::showLostAllTreasureInfo() {
-    showDefeat(kFailTexts[static_cast<int>(waves().getGameType())]);
+    showDefeat(kFailTexts[static_cast<int>(waves().getGameType())], false);
 }
 
 void BattleResult::showBlowupAllTreasure() {
-    showDefeat("blowuptext");
+    showDefeat("blowuptext", true);
 }
 
-void BattleResult::showDefeat(const std::string& stem) {
+void BattleResult::showDefeat(const std::string& stem, bool throttled) {
     SoundMgr::getInstance()->stopSoundBg();
-    playVoice(SoundId::Defeat);
+    playVoice(SoundId::Defeat, {.throttled = throttled});
     hero().gun().clearFireFlags();
     if (isBoardPaused()) return startCheckResult();
 
@@ -195,6 +195,7 @@ void BattleResult::leaveBehindDoor(bool bought) {
 }
 
 void BattleResult::leave(bool bought) {
+    hero().talk().setTalkEnabled(true);
     if (bought) {
         m_board.quitGame();
     } else {

@@ -30,7 +30,7 @@ private:
     void showWonPage();
     void closeWonPageWithType(CloseCode exit);
 
-    void showDefeat(const std::string& stem);
+    void showDefeat(const std::string& stem, bool throttled);
     void onFailTextFinished();
     void closeReiveWidgetWithType(CloseCode code);
     void showSuggestWeaponDialog(bool withDoor);

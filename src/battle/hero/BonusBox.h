@@ -18,6 +18,7 @@ public:
     /// The gun's bullets, or the treasure.
     int getBonusCapNum() const { return m_capacity; }
     bool isLive() const { return m_hp > 0; }
+    void setHp(int hp) { m_hp = hp; }
 
     /// Whether it was hit.
     bool getHurt(engine::Point bullet);

@@ -64,9 +64,13 @@ WeaponDef* Gun::getCurrWeaponDef() const {
                                        : arsenal().getWeaponById(m_weaponType, m_weaponId);
 }
 
+bool Gun::isGun(WeaponId id) {
+    const WeaponDef* def = arsenal().getWeaponById(WeaponType::Gun, id);
+    return def && def->gun;
+}
+
 bool Gun::isAutomatic() const {
-    const WeaponDef* def = getCurrWeaponDef();
-    return m_weaponType == WeaponType::Gun || (def && def->gun);
+    return m_weaponType == WeaponType::Gun || isGun(m_weaponId);
 }
 
 void Gun::changeWeaponShowStatus(Point target) {

@@ -15,6 +15,9 @@ public:
     void startWithDefaultWeapon();
     WeaponType weaponType() const { return m_weaponType; }
     WeaponId weaponId() const { return m_weaponId; }
+    /// Whether this firearm fires on while the trigger is held, in whichever slot.
+    static bool isGun(WeaponId id);
+    bool isFiring() const { return m_firing; }
     bool isReloading() const { return m_reloadBar; }
     void changeWeaponShowStatus(engine::Point target);
 

@@ -21,19 +21,24 @@ constexpr std::array<SoundId, weapon::kHelpItems.size()> kHelpVoices{
     SoundId::SwimmerVoice, SoundId::GalleonVoice, SoundId::PelicanVoice, SoundId::PuffinVoice,
     SoundId::PhoenixVoice};
 
+/// Throttled, so that a crowd reaching the ship does not make a chorus.
+void speak(SoundId line) {
+    playVoice(line, {.throttled = true});
+}
+
 }  // namespace
 
 void Notices::addZarnWord(int word) {
     if (word < 1 || word > sounds::kChineseCallOut.count) return;
-    if (isChinese()) return playVoice(sounds::kChineseCallOut[word - 1]);
+    if (isChinese()) return speak(sounds::kChineseCallOut[word - 1]);
     if (m_notice) return;
-    playVoice(sounds::kCallOut.any());
+    speak(sounds::kCallOut.any());
     show(localizedSprite(concat("zarnword", word)), kHigh, kSpeechWait);
 }
 
 void Notices::addHelpWord(WeaponId item) {
     const int index = item - weapon::kHelpItems.first;
-    if (isChinese()) return playVoice(kHelpVoices[index]);
+    if (isChinese()) return speak(kHelpVoices[index]);
     discard(m_notice);
     show(localizedSprite(concat("help", index + 1, "txt")), kHigh, kSpeechWait);
 }
