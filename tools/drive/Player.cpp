@@ -19,8 +19,8 @@ long stepsIn(float seconds) {
 }  // namespace
 
 Player::Player(LaunchOptions options, VirtualClock clock,
-               const std::map<std::string, std::string>& storedValues)
-    : m_options(std::move(options)), m_clock(std::make_shared<VirtualClock>(clock)) {
+               const std::map<std::string, std::string>& storedValues, RunKind kind)
+    : m_options(std::move(options)), m_kind(kind), m_clock(std::make_shared<VirtualClock>(clock)) {
     launch(storedValues);
 }
 
@@ -33,8 +33,8 @@ void Player::launch(const std::map<std::string, std::string>& storedValues) {
         if (m_missing.empty()) m_missing = concat("the resources lack the ", kind, " ", name);
     });
     RunSettings settings = m_options.runSettings(m_options.size);
-    settings.useAudioDevice = false;
-    settings.repeatable = true;
+    settings.useAudioDevice = m_kind == RunKind::Live;
+    settings.repeatable = m_kind == RunKind::Repeatable;
     settings.clock = m_clock;
     settings.host = m_host;
     m_run = std::make_unique<AppRun>(std::move(settings));
@@ -93,7 +93,7 @@ void Player::step() {
     const double start = stopwatch.monotonicSeconds();
     // Time passes in the background too, though the game takes no steps there.
     if (m_run->isInBackground() || !m_run->isOpen()) m_clock->onStep(1.0 / 60);
-    m_run->step();
+    m_stepWrapper ? m_stepWrapper([this] { m_run->step(); }) : m_run->step();
     const double seconds = stopwatch.monotonicSeconds() - start;
     ++m_stepTimes.count;
     m_stepTimes.totalSeconds += seconds;

@@ -22,13 +22,17 @@ struct StepTimes {
     double longestSeconds = 0;
 };
 
+/// A live run loads, saves and sounds as the shipped game does, and so does not repeat exactly.
+enum class RunKind { Repeatable, Live };
+
 class Player {
 public:
     static constexpr float kPatience = 30;
 
     /// Stores the values in the profile and launches the game.
     Player(LaunchOptions options, engine::VirtualClock clock,
-           const std::map<std::string, std::string>& storedValues);
+           const std::map<std::string, std::string>& storedValues,
+           RunKind kind = RunKind::Repeatable);
     ~Player();
 
     // Looking
@@ -68,6 +72,10 @@ public:
     /// From now on every step is shown in a window, at true speed.
     void showInWindow();
 
+    /// Every step is handed to the wrapper, which must take it; an empty one ends that.
+    using StepWrapper = std::function<void(const std::function<void()>& takeStep)>;
+    void wrapSteps(StepWrapper wrapper) { m_stepWrapper = std::move(wrapper); }
+
     /// Those since the last call.
     StepTimes takeStepTimes() { return std::exchange(m_stepTimes, {}); }
     void checkNothingIsMissing() const;
@@ -77,10 +85,12 @@ private:
     void showStep();
 
     LaunchOptions m_options;
+    RunKind m_kind;
     std::shared_ptr<engine::VirtualClock> m_clock;
     std::shared_ptr<DesktopHost> m_host = std::make_shared<DesktopHost>();
     std::string m_missing;
     StepTimes m_stepTimes;
+    StepWrapper m_stepWrapper;
     engine::FramePacer m_pacer;
     int m_stepsOwed = 0;
     std::unique_ptr<engine::Window> m_window;

@@ -1,12 +1,12 @@
 // vorgle-drive plays the real game from a script, without a display. See docs/driver.md.
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "drive/Errors.h"
 #include "drive/Player.h"
 #include "drive/Script.h"
+#include "drive/TemporaryFolder.h"
 #include "engine/base/Log.h"
 
 using namespace drive;
@@ -19,15 +19,6 @@ struct Options {
     std::vector<std::string> assignments;
     std::string now = "2026-03-01T12:00:00";
     std::string script;
-};
-
-struct TemporaryFolder {
-    TemporaryFolder() : path(std::filesystem::temp_directory_path() / "vorgle-drive-XXXXXX") {
-        if (!mkdtemp(path.data())) throw Failure("cannot make " + path);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-    std::string path;
 };
 
 VirtualClock clockAt(const std::string& text) {

@@ -122,8 +122,12 @@ Letterbox Window::letterbox() const {
 
 void Window::showFrame() {
     m_renderer->draw(director().scene(), letterbox());
-    SDL_GL_SwapWindow(m_native->window);
+    present();
     m_renderer->prepareAhead();
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(m_native->window);
 }
 
 }  // namespace engine

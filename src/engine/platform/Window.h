@@ -26,6 +26,8 @@ public:
     Renderer& renderer() { return *m_renderer; }
     /// Draws the director's scene and shows it.
     void showFrame();
+    /// Shows what the renderer has drawn.
+    void present();
 
 private:
     struct Native;
