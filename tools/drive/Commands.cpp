@@ -4,6 +4,7 @@
 #include "drive/Monkey.h"
 #include "drive/Player.h"
 #include "drive/Reports.h"
+#include "drive/WayHome.h"
 #include "drive/Wayfinding.h"
 #include "drive/bot/Campaign.h"
 #include "engine/base/Strings.h"
@@ -113,11 +114,17 @@ Command enter(Arguments& words) {
     return words.oneOf<Command>({{"endless", enterEndless}});
 }
 
+Skill skillOr(const Skill& fallback, Arguments& words) {
+    if (words.isEmpty()) return fallback;
+    return words.oneOf<Skill>({{"idle", kIdle}, {"novice", kNovice}, {"skilled", kSkilled}});
+}
+
 Command fight(Arguments& words) {
-    if (words.isEmpty()) return Do{fightBattle, kSkilled}.command;
-    return Do{fightBattle,
-              words.oneOf<Skill>({{"idle", kIdle}, {"novice", kNovice}, {"skilled", kSkilled}})}
-        .command;
+    return Do{fightBattle, skillOr(kSkilled, words)}.command;
+}
+
+Command home(Arguments& words) {
+    return Do{findWayHome, skillOr(kIdle, words)}.command;
 }
 
 Command campaign(Arguments& words) {
@@ -127,7 +134,7 @@ Command campaign(Arguments& words) {
 }
 
 Command monkey(Arguments& words) {
-    return Do{playLikeAMonkey, words.seconds(), words.integer()}.command;
+    return Do{playLikeAMonkey, words.seconds(), words.integer(), skillOr(kIdle, words)}.command;
 }
 
 Command stored(Arguments& words) {
@@ -172,7 +179,8 @@ constexpr Syntax kCommands[] = {
     {"enter", "N | endless", enter},
     {"fight", "[idle|novice|skilled]", fight},
     {"campaign", "[novice|skilled]", campaign},
-    {"monkey", "S SEED", monkey},
+    {"monkey", "S SEED [novice|skilled]", monkey},
+    {"home", "[novice|skilled]", home},
     {"dump", "", plain<printSights>},
     {"stored", "KEY [VALUE]", stored},
     {"shot", "FILE.png", shot},

@@ -1,8 +1,14 @@
 #include "drive/Monkey.h"
 
+#include <nlohmann/json.hpp>
+
+#include "drive/Census.h"
 #include "drive/Errors.h"
-#include "drive/Player.h"
+#include "drive/Reports.h"
+#include "drive/Wayfinding.h"
+#include "drive/bot/Fighter.h"
 #include "engine/base/Random.h"
+#include "engine/input/TextInput.h"
 
 using namespace engine;
 
@@ -12,10 +18,25 @@ namespace {
 constexpr char kQuitButton[] = "menuquit";
 constexpr int kPercentOnButtons = 70;
 constexpr int kSecondFinger = 1;
+constexpr float kPartnersLongestTurn = 12;
+constexpr const char* kKeystrokes[] = {"a", "W",  " ",    "7",    ",",
+                                       "'", "海", "🦦", "\xFF", "a long name"};
 
 class Monkey {
 public:
     Monkey(Player& player, int seed) : m_player(player), m_random(seed) {}
+
+    /// Every other time, and only in a running battle.
+    void letFight(const Skill& partner) {
+        if (m_random.below(2) == 0 && Glance(m_player).fireButton)
+            Fighter(m_player, partner).fightFor(m_random.unit() * kPartnersLongestTurn);
+    }
+
+    void watchDoor() {
+        if (!isDoorShowing(m_player)) m_lastWithoutDoor = m_player.seconds();
+        if (m_player.seconds() - m_lastWithoutDoor > Player::kPatience)
+            throw Failure("the door stays shut");
+    }
 
     void actOnce() {
         struct Habit {
@@ -31,6 +52,7 @@ public:
         const Habit* habit = kHabits;
         while ((roll -= habit->percent) >= 0) ++habit;
         (this->*habit->act)();
+        while (textInput().isActive() && m_random.below(8) > 0) type();
         pause(0.5f);
     }
 
@@ -97,19 +119,32 @@ private:
         m_player.app().enterForeground();
     }
 
+    void type() {
+        const int roll = m_random.below(std::size(kKeystrokes) + 3);
+        if (roll < std::ssize(kKeystrokes)) return textInput().type(kKeystrokes[roll]);
+        roll == std::ssize(kKeystrokes) ? textInput().pressReturn() : textInput().pressBackspace();
+    }
+
     Player& m_player;
     Random m_random;
+    double m_lastWithoutDoor = m_player.seconds();
 };
 
 }  // namespace
 
-void playLikeAMonkey(Player& player, float seconds, int seed) {
+void playLikeAMonkey(Player& player, float seconds, int seed, const Skill& partner) {
     Monkey monkey(player, seed);
-    const double end = player.seconds() + seconds;
-    while (player.seconds() < end) {
+    Census census;
+    const double start = player.seconds();
+    while (player.seconds() < start + seconds) {
+        if (partner.fights) monkey.letFight(partner);
         monkey.actOnce();
         if (!player.app().isOpen()) throw Failure("the game has quit");
+        monkey.watchDoor();
+        census.take();
     }
+    printResult(
+        {{"monkey_seconds", std::lround(player.seconds() - start)}, {"saw", census.appearances()}});
 }
 
 }  // namespace drive

@@ -43,7 +43,9 @@ Target::Target(std::string text) : spelling(std::move(text)), name(spelling) {
 }
 
 Screen::Screen(const Letterbox& letterbox) {
-    for (const ShownNode& shown : shownNodes()) {
+    const std::vector<ShownNode> nodes = shownNodes();
+    m_sights.reserve(nodes.size());
+    for (const ShownNode& shown : nodes) {
         const Appearance& looks = shown.appearance;
         m_sights.push_back({std::string(looks.picture), std::string(looks.animation),
                             std::string(looks.text), letterbox.worldToWindow(shown.box),

@@ -26,13 +26,14 @@ bool isOnMap(const Player& player) {
 }
 
 void passDoor(Player& player, const std::string& whereTo) {
-    if (!player.waitFor([&] { return player.look().shows(kDoor); }, kDoorPatience))
+    if (!player.waitFor([&] { return isDoorShowing(player); }, kDoorPatience))
         throw Failure("no door opens to " + whereTo);
     player.waitUntilGone(kDoor);
 }
 
 void expectBattle(Player& player, const std::string& which) {
-    if (player.look().shows("menustart")) throw Failure("the door did not lead to " + which);
+    if (isOnMap(player) || player.look().shows("menustart"))
+        throw Failure("the door did not lead to " + which);
 }
 
 int pageInFront(const Player& player) {
@@ -57,6 +58,10 @@ void swipeToPage(Player& player, int wanted) {
 }
 
 }  // namespace
+
+bool isDoorShowing(const Player& player) {
+    return player.look().shows(kDoor);
+}
 
 void tapThroughDoor(Player& player, const Target& button) {
     player.tap(button);
@@ -89,7 +94,7 @@ void enterGate(Player& player, int gate) {
         player.tap("menustart");
         passDoor(player, "the map");
         // A new player is taken straight to the first gate.
-        if (gate == 1 && !player.look().shows("menustart")) return;
+        if (gate == 1 && !isOnMap(player)) return;
     }
     swipeToPage(player, (gate - 1) / kGatesPerPage + 1);
     const std::vector<Sight> buttons = player.look().findAll("gatebase.png");

@@ -5,6 +5,8 @@
 
 namespace drive {
 
+bool isDoorShowing(const Player& player);
+
 /// Taps a button that closes the door, and waits until it has opened again.
 void tapThroughDoor(Player& player, const Target& button);
 

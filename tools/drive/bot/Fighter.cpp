@@ -35,7 +35,13 @@ Fighter::Fighter(Player& player, const Skill& skill)
     : m_player(player), m_skill(skill), m_tracker(skill.reaction), m_thumbs(player, skill) {}
 
 Outcome Fighter::fight() {
-    for (const double end = m_player.seconds() + kLongestBattle; m_player.seconds() < end;) {
+    const Outcome outcome = fightFor(kLongestBattle);
+    if (outcome == Outcome::Open) throw Failure("the battle has not ended after 15 minutes");
+    return outcome;
+}
+
+Outcome Fighter::fightFor(double seconds) {
+    for (const double end = m_player.seconds() + seconds; m_player.seconds() < end;) {
         const Glance now(m_player);
         m_tracker.see(now);
         const bool hasTheStage = now.outcome == Outcome::Open && now.fireButton && now.crosshair;
@@ -48,7 +54,8 @@ Outcome Fighter::fight() {
         answerPrompt(now);
         m_player.wait(kStepsPerGlance * kStepSeconds);
     }
-    throw Failure("the battle has not ended after 15 minutes");
+    m_thumbs.letGo();
+    return Outcome::Open;
 }
 
 void Fighter::answerPrompt(const Glance& now) {

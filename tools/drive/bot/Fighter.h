@@ -14,6 +14,8 @@ public:
     /// Plays until the victory page or the words of defeat show. Throws `Failure` when neither
     /// does within a quarter of an hour.
     Outcome fight();
+    /// The same, but it lets go after that long, with the outcome still open.
+    Outcome fightFor(double seconds);
 
 private:
     void answerPrompt(const Glance& now);
