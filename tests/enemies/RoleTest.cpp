@@ -217,6 +217,21 @@ TEST_F(RoleTest, BossesAttackOnlyWhileTriggeredAndAliveAndPayOnlyWhenKilled) {
     EXPECT_GE(told["diamonds"], 1);
 }
 
+// It would never come back, and out of view it cannot be shot, so the gate could not end.
+TEST_F(RoleTest, AStandingBossIsNotPushedAwayAfterAWind) {
+    record.speed = 0;
+    for (const NpcKind kind : {SirenQueen, SkyGulper}) {
+        Role* boss = spawn(kind);
+        wait(1);
+        const Point stand = boss->position();
+        boss->setTreeWind(stand, 0.2f);
+        wait(0.5f);
+        boss->handlePushEffect();
+        wait(0.5f);
+        EXPECT_EQ(boss->position(), stand);
+    }
+}
+
 TEST_F(RoleTest, BookFiguresStayInPlaceAndDoNothing) {
     for (int kind = 1; kind < static_cast<int>(Pumpkin); ++kind) {
         batch->addChild(createStandRole(NpcKind{kind}, *this))->setPosition({540, 400});

@@ -35,6 +35,7 @@ void BossAnimRole::initById(NpcKind kind) {
 }
 
 void BossAnimRole::start() {
+    holdStill();
     m_head = addPart("boss_fly", {});
     setPosition(getInitPos() + Point{-100, 500});
     run(moveTo(0.5f, getInitPos()));

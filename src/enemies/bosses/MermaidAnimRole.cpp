@@ -15,6 +15,7 @@ MermaidAnimRole::MermaidAnimRole(BattleField& field)
 }
 
 void MermaidAnimRole::start() {
+    holdStill();
     m_head = addPart("mermaid_stand", {});
     m_spray = attach(*this, "dropwater1", {-30, -140}, 1);
     setPosition(getInitPos() + Point{-200, 100});
