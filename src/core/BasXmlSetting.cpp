@@ -37,12 +37,12 @@ std::optional<std::string> BasXmlSetting::getValue(const std::string& key) const
 
 int BasXmlSetting::getValue(const std::string& key, int fallback) const {
     const auto text = getValue(key);
-    return text ? leadingInt(*text) : fallback;
+    return text ? dataInt(*text) : fallback;
 }
 
 float BasXmlSetting::getValue(const std::string& key, float fallback) const {
     const auto text = getValue(key);
-    return text ? leadingFloat(*text) : fallback;
+    return text ? dataFloat(*text) : fallback;
 }
 
 bool BasXmlSetting::getValue(const std::string& key, bool fallback) const {

@@ -14,7 +14,23 @@ std::optional<std::string> toOptional(const char* text) {
     return text ? std::optional<std::string>(text) : std::nullopt;
 }
 
+template <class Number>
+Number plausible(Number number) {
+    constexpr Number kLargest = 10'000'000;
+    if (number >= -kLargest && number <= kLargest) return number;
+    logLine("A data file's number cannot be ", number, "; using 0");
+    return 0;
+}
+
 }  // namespace
+
+int dataInt(std::string_view text) {
+    return plausible(leadingInt(text));
+}
+
+float dataFloat(std::string_view text) {
+    return plausible(leadingFloat(text));
+}
 
 std::string XmlElement::name() const {
     return m_element ? m_element->Name() : "";
@@ -56,11 +72,11 @@ std::vector<XmlElement::Pair> XmlElement::pairs() const {
 }
 
 void XmlElement::read(const char* childName, int& value) const {
-    for (const auto& text : childTexts(childName)) value = leadingInt(text);
+    for (const auto& text : childTexts(childName)) value = dataInt(text);
 }
 
 void XmlElement::read(const char* childName, float& value) const {
-    for (const auto& text : childTexts(childName)) value = leadingFloat(text);
+    for (const auto& text : childTexts(childName)) value = dataFloat(text);
 }
 
 void XmlElement::read(const char* childName, bool& value) const {
@@ -69,7 +85,7 @@ void XmlElement::read(const char* childName, bool& value) const {
 
 void XmlElement::read(const char* childName, std::vector<int>& values) const {
     for (const auto& text : childTexts(childName)) {
-        for (const int number : parseIntFromString(text)) values.push_back(number);
+        for (const int number : parseIntFromString(text)) values.push_back(plausible(number));
     }
 }
 

@@ -13,6 +13,11 @@ class XMLDocument;
 class XMLElement;
 }  // namespace tinyxml2
 
+/// The number that a data file's text begins with. One that only damage explains, and that would
+/// overflow the game's sums, gets a line in the log and counts as 0.
+int dataInt(std::string_view text);
+float dataFloat(std::string_view text);
+
 class XmlElement {
 public:
     struct Pair {

@@ -13,8 +13,8 @@ namespace {
 constexpr int kLargestCount = 100'000;
 
 Point readPoint(XmlElement element) {
-    return {leadingFloat(element.attribute("x").value_or("")),
-            leadingFloat(element.attribute("y").value_or(""))};
+    return {dataFloat(element.attribute("x").value_or("")),
+            dataFloat(element.attribute("y").value_or(""))};
 }
 
 template <class Enum>
@@ -39,8 +39,8 @@ NpcGenInfo loadNpcGen(XmlElement element) {
     NpcGenInfo wave;
     for (const XmlElement npc : element.children("npc")) {
         if (const auto kind = npc.attribute("type")) {
-            const int count = std::clamp(leadingInt(npc.text().value_or("")), 0, kLargestCount);
-            wave.pool.push_back({NpcKind{leadingInt(*kind)}, count});
+            const int count = std::clamp(dataInt(npc.text().value_or("")), 0, kLargestCount);
+            wave.pool.push_back({NpcKind{dataInt(*kind)}, count});
         } else {
             logLine("GateLoader::loadNpcGen,an npc without a type is skipped");
         }
@@ -61,7 +61,7 @@ GateInfo loadGate(XmlElement element) {
         for (const XmlElement pos : path.children("pos")) gate.path.push_back(readPoint(pos));
     }
     for (const XmlElement seconds : element.children("s1")) {
-        gate.durations.push_back(leadingInt(seconds.text().value_or("")));
+        gate.durations.push_back(dataInt(seconds.text().value_or("")));
     }
     for (const XmlElement wave : element.children("npcgen")) gate.waves.push_back(loadNpcGen(wave));
     gate.type = readGameType(element);

@@ -64,7 +64,7 @@ void load(const char* reader, const std::string& path, std::map<int, Def>& table
             continue;
         }
         Def def;
-        def.id = leadingInt(*id);
+        def.id = dataInt(*id);
         loadData(element, def);
         table.emplace(def.id, def);
     }

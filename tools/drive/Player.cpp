@@ -57,7 +57,7 @@ void Player::close() {
 }
 
 void Player::checkNothingIsMissing() const {
-    if (!m_missing.empty()) throw Failure(m_missing);
+    if (m_mindsMissing && !m_missing.empty()) throw Failure(m_missing);
 }
 
 // Looking

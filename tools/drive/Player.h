@@ -79,6 +79,8 @@ public:
     /// Those since the last call.
     StepTimes takeStepTimes() { return std::exchange(m_stepTimes, {}); }
     void checkNothingIsMissing() const;
+    /// From now on what the resources lack is only logged, as in the shipped game.
+    void overlookMissing() { m_mindsMissing = false; }
 
 private:
     void launch(const std::map<std::string, std::string>& storedValues = {});
@@ -89,6 +91,7 @@ private:
     std::shared_ptr<engine::VirtualClock> m_clock;
     std::shared_ptr<DesktopHost> m_host = std::make_shared<DesktopHost>();
     std::string m_missing;
+    bool m_mindsMissing = true;
     StepTimes m_stepTimes;
     StepWrapper m_stepWrapper;
     engine::FramePacer m_pacer;

@@ -1,5 +1,7 @@
 #include "drive/Reports.h"
 
+#include <malloc.h>
+
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +9,10 @@
 #include "drive/Player.h"
 #include "engine/base/Strings.h"
 #include "engine/store/Store.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace engine;
 using Json = nlohmann::ordered_json;
@@ -16,6 +22,15 @@ namespace {
 
 double rounded(double value) {
     return std::round(value * 1000) / 1000;
+}
+
+/// Allocated and not yet freed, by the whole process.
+std::size_t heapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
 }
 
 /// So that a script may write a flag as true or as 1.
@@ -48,6 +63,7 @@ void printStats(Player& player) {
     printResult({{"nodes", Object::liveCount()},
                  {"draw_calls", Window::openOrOffscreen()->renderer().drawCalls()},
                  {"texture_mb", rounded(Texture::liveBytes() / kMegabyte)},
+                 {"heap_mb", rounded(heapBytes() / kMegabyte)},
                  {"step_ms_mean", rounded(1000 * times.totalSeconds / std::max(times.count, 1L))},
                  {"step_ms_max", rounded(1000 * times.longestSeconds)}});
 }

@@ -39,7 +39,8 @@ void expectBattle(Player& player, const std::string& which) {
 int pageInFront(const Player& player) {
     const Screen screen = player.look();
     for (int page = 1; page <= kPageCount; ++page) {
-        if (screen.shows(concat('"', langString(kChapterStrings + page), '"'))) return page;
+        const std::string title = langString(kChapterStrings + page);
+        if (!title.empty() && screen.shows(concat('"', title, '"'))) return page;
     }
     throw Failure("the map does not show");
 }

@@ -16,6 +16,8 @@ namespace {
 
 struct Options {
     LaunchOptions launch{.language = Language::English, .dataDir = ""};
+    bool isLive = false;
+    bool keepsGoing = false;
     std::vector<std::string> assignments;
     std::string now = "2026-03-01T12:00:00";
     std::string script;
@@ -40,20 +42,31 @@ std::map<std::string, std::string> valuesOf(const std::vector<std::string>& assi
     return values;
 }
 
-void play(Options options, Script& script) {
+/// False if a command failed and the script went on.
+bool play(Options options, Script& script) {
     const VirtualClock clock = clockAt(options.now);
     const auto values = valuesOf(options.assignments);
     script.open();
     std::optional<TemporaryFolder> folder;
     if (options.launch.dataDir.empty()) options.launch.dataDir = folder.emplace().path;
 
-    Player player(options.launch, clock, values);
+    Player player(options.launch, clock, values,
+                  options.isLive ? RunKind::Live : RunKind::Repeatable);
+    if (options.keepsGoing) player.overlookMissing();
     player.checkNothingIsMissing();
+    bool passed = true;
     while (const Command command = script.next()) {
-        command(player);
-        player.checkNothingIsMissing();
+        try {
+            command(player);
+            player.checkNothingIsMissing();
+        } catch (const Failure& failure) {
+            if (!options.keepsGoing) throw;
+            logLine(script.place(), ": ", failure.what());
+            passed = false;
+        }
     }
     player.close();
+    return passed;
 }
 
 }  // namespace
@@ -70,6 +83,9 @@ int main(int argc, char** argv) {
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
     commandLine.add_option("--now", options.now, "The local time at launch")->capture_default_str();
+    commandLine.add_flag("--live", options.isLive, "Load, save and sound as the shipped game does");
+    commandLine.add_flag("--keep-going", options.keepsGoing,
+                         "Play on past missing resources and failed commands");
     commandLine.add_option("script", options.script, "A file, or - for standard input")->required();
     if (const auto status = parseCommandLine(commandLine, argc, argv)) return *status;
 
@@ -81,8 +97,7 @@ int main(int argc, char** argv) {
         return status;
     };
     try {
-        play(options, script);
-        return 0;
+        return play(options, script) ? 0 : kExitFailed;
     } catch (const BadScript& error) {
         return complain(error, kExitBadUsage);
     } catch (const Failure& error) {

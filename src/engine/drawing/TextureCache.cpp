@@ -8,12 +8,16 @@ namespace engine {
 
 TextureCache::TextureCache() {
     constexpr float kLeastDensity = 0.001f;
-    const std::string table = readFile("densities.txt").value_or("");
+    constexpr char kTable[] = "densities.txt";
+    const std::string table = readFile(kTable).value_or("");
+    bool isDamaged = false;
     for (const std::string_view line : split(table, '\n')) {
         const std::size_t gap = line.rfind(' ');
         const float density = gap == line.npos ? 0 : leadingFloat(line.substr(gap));
         if (density >= kLeastDensity) m_densities.emplace(line.substr(0, gap), density);
+        isDamaged |= density < kLeastDensity && !line.empty();
     }
+    if (isDamaged) logLine(kTable, " is damaged: some pictures will have the wrong size");
 }
 
 TexturePtr TextureCache::load(const std::string& path) {
