@@ -43,11 +43,9 @@ public:
             int percent;
             void (Monkey::*act)();
         };
-        constexpr Habit kHabits[] = {{55, &Monkey::tap},
-                                     {12, &Monkey::tapTwice},
-                                     {20, &Monkey::drag},
-                                     {11, &Monkey::useTwoFingers},
-                                     {2, &Monkey::switchAway}};
+        constexpr Habit kHabits[] = {{45, &Monkey::tap},           {10, &Monkey::drum},
+                                     {12, &Monkey::tapTwice},      {20, &Monkey::drag},
+                                     {11, &Monkey::useTwoFingers}, {2, &Monkey::switchAway}};
         int roll = m_random.below(100);
         const Habit* habit = kHabits;
         while ((roll -= habit->percent) >= 0) ++habit;
@@ -97,6 +95,14 @@ private:
         m_player.tap(point);
         pause(0.1f);
         if (!mightQuit(m_player.look(), point)) m_player.tap(point);
+    }
+
+    /// Button after button, before the screen has answered the first.
+    void drum() {
+        for (int left = 2 + m_random.below(10); left > 0; --left) {
+            tap();
+            pause(0.05f);
+        }
     }
 
     void drag() {

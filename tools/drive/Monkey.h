@@ -1,5 +1,6 @@
-// A player without a plan: random taps, double taps, drags, second fingers, typing and trips to the
-// background, mostly on buttons and never on the one that quits. A seed always plays the same.
+// A player without a plan: random taps, double taps, flurries, drags, second fingers, typing and
+// trips to the background, mostly on buttons and never on the one that quits. A seed always plays
+// the same.
 #pragma once
 
 #include "drive/bot/Skill.h"
