@@ -28,7 +28,9 @@ FrameMeter::FrameMeter(drive::Player& player, Window& window)
       m_ownBytes(sizeof(Pixel) * window.size().width * window.size().height) {
     player.wrapSteps([this](const std::function<void()>& takeStep) {
         measureFrame(takeStep);
-        if (m_frames.step.count() % kFramesToAYardstick == 0) measureYardstick();
+        if (m_frames.step.count() % kFramesToAYardstick != 0) return;
+        measureYardstick();
+        m_frames.rain.add(m_player.look().shows("rain") ? 100 : 0);
     });
 }
 

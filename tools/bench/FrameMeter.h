@@ -39,6 +39,8 @@ struct Frames {
     Series wall;
     Series drawCalls;
     Series textureMegabytes;
+    /// 100 for a frame with rain, and 0 for one without.
+    Series rain;
 };
 
 class FrameMeter {

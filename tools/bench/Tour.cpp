@@ -1,5 +1,6 @@
 #include "bench/Tour.h"
 
+#include "data/GateMgr.h"
 #include "drive/Wayfinding.h"
 #include "drive/bot/Fighter.h"
 #include "engine/base/Random.h"
@@ -57,8 +58,10 @@ void Tour::enterGate(int gate) {
 void Tour::fight() {
     Skill bomber = kSkilled;
     bomber.bombInterval = 3;
-    bomber.crowd = 1;
+    bomber.crowd = 0;
+    const int stock = arsenal().getStock(weapon::kHotSauce);
     if (Fighter(m_player, bomber).fight() != Outcome::Won) throw Failure("the battle was lost");
+    if (arsenal().getStock(weapon::kHotSauce) == stock) throw Failure("no bomb was thrown");
 }
 
 void Tour::leaveVictoryPage() {

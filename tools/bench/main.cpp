@@ -85,6 +85,7 @@ void measureLaunch(const LaunchOptions& options) {
 
 void reportBattle(const Frames& battle) {
     report("frames of battle", battle.step.count());
+    report("  with rain, per cent", battle.rain.mean());
     reportAtMost("mean step, ms", battle.step.mean(), 0.3);
     reportAtMost("main thread a frame, ms", battle.mainThread.mean(), 1);
     report("  without the swap, ms", battle.untilDrawn.mean());

@@ -1,11 +1,18 @@
 #include "engine/drawing/Texture.h"
 
+#include <bit>
+
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
 std::size_t bytesOfAll = 0;
+
+int pastPowersOfTwo(int length) {
+    while (std::has_single_bit(static_cast<unsigned>(length))) ++length;
+    return length;
+}
 
 }  // namespace
 
@@ -20,6 +27,10 @@ Texture::~Texture() {
 
 std::size_t Texture::liveBytes() {
     return bytesOfAll;
+}
+
+PixelSize Texture::uploadedSize() const {
+    return {pastPowersOfTwo(m_size.width), pastPowersOfTwo(m_size.height)};
 }
 
 bool Texture::isDecoding() const {

@@ -24,6 +24,9 @@ public:
     /// In design units.
     Size size() const { return {m_size.width / m_density, m_size.height / m_density}; }
     PixelSize pixelSize() const { return m_size; }
+    /// The same, but that a side which is a power of two is a little longer. Software GL compiles
+    /// a shader anew, in mid-frame, for every mix of such textures and others that it meets.
+    PixelSize uploadedSize() const;
     float density() const { return m_density; }
     /// Smooth or nearest-pixel filtering; smooth at first.
     void setSmooth(bool smooth) { m_smooth = smooth; }

@@ -16,7 +16,7 @@ Pixel premultiplied(const Paint& paint) {
 
 void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint) {
     if (!frame.texture || paint.opacity <= 0) return;
-    const auto [width, height] = frame.texture->pixelSize();
+    const auto [width, height] = frame.texture->uploadedSize();
     const Pixel color = premultiplied(paint);
     const std::array<Point, 4> places = frame.place.corners();
     // Pixel rows run downwards, so their corners go round the other way.

@@ -2,16 +2,30 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
-/// Not a power of two, like the sheets: software GL would compile its shaders anew for one that is.
+/// Not a power of two, like every `Texture::uploadedSize`.
 constexpr PixelSize kPlainSize{3, 3};
 constexpr Pixel kWhite{255, 255, 255, 255};
 
 void setFilter(bool smooth) {
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+}
+
+/// The last column and row are repeated, so that the edge is sampled as before.
+Image extended(Image image, PixelSize size) {
+    if (image.size == size) return image;
+    Image larger(size);
+    for (int y = 0; y < size.height; ++y) {
+        const Pixel* row = &image.at(0, std::min(y, image.size.height - 1));
+        Pixel* rest = std::copy_n(row, image.size.width, &larger.at(0, y));
+        std::fill_n(rest, size.width - image.size.width, rest[-1]);
+    }
+    return larger;
 }
 
 }  // namespace
@@ -42,7 +56,8 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
     Copy& copy = m_copies[texture];
     if (copy.name == 0) {
         Image image = texture->takePixels();
-        if (image.pixels.empty()) image = Image(kPlainSize);
+        image = image.pixels.empty() ? Image(kPlainSize)
+                                     : extended(std::move(image), texture->uploadedSize());
         copy = {texture->weak_from_this(), createGlTexture(image.size, image.pixels.data())};
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
