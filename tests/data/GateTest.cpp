@@ -102,6 +102,13 @@ TEST_F(GateTest, EnemiesLeftAreCountedEvenPastTheLastWave) {
     EXPECT_EQ(gate.getLeftNpcNum(), 2);
 }
 
+TEST_F(GateTest, ANumberThatWouldOverflowTheSumsIsRefused) {
+    writeResource("vorgle/npc/npcdata.xml",
+                  R"(<npcs><npc name="boat"><life>-2147483648</life></npc></npcs>)");
+    EXPECT_EQ(NpcLoader::loadGameRecords().at("boat").life, 0);
+    EXPECT_TRUE(logged("cannot be -2147483648"));
+}
+
 TEST_F(GateTest, AGatesGoldComesFromTheEnemyRecords) {
     writeResource("vorgle/npc/npcdata.xml", R"(<npcs><npc><give>99</give></npc>
         <npc name="npc1"><steal>4</steal><rspeed/></npc><npc name="npc1"><give>99</give></npc>

@@ -26,7 +26,7 @@ def damaged_files(game, number, dice):
         file.unlink()
         file.write_bytes(data)
 
-    game.write_profile(trial.veteran(dice))
+    game.write_profile(trial.veteran(dice) if number % 3 else {})
     log = damage.tour(game, dice, "--resources", copy, *["--live"] * (pattern not in TEXTS),
                       draws=not pattern.endswith("xml") and not pattern.startswith("sound"))
     if harm is damage.noise and not any(file.name in log for file in files):

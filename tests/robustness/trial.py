@@ -90,7 +90,7 @@ def run(trial, rounds):
     parser.add_argument("driver", type=lambda path: Path(path).absolute())
     parser.add_argument("--rounds", type=int, default=rounds)
     parser.add_argument("--first", type=int, default=0, help="the number of the first round")
-    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--jobs", type=int, default=4)
     options = parser.parse_args()
 
     def play_round(number):

@@ -1,5 +1,7 @@
 #include "engine/drawing/ImageLoader.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 std::future<Image> ImageLoader::decode(std::string fullPath) {
@@ -14,12 +16,14 @@ void ImageLoader::work(const std::stop_token& stop) {
     while (true) {
         std::unique_lock lock(m_mutex);
         m_wakeUp.wait(lock, stop, [this] { return !m_jobs.empty(); });
-        if (stop.stop_requested()) return;
+        if (stop.stop_requested()) break;
         auto job = std::move(m_jobs.front());
         m_jobs.pop_front();
         lock.unlock();
         job();
     }
+    // A damaged picture leaves an error text behind, which SDL frees only for its own threads.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine
