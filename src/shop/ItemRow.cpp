@@ -23,7 +23,7 @@ struct ItemRow::Style {
 namespace {
 
 constexpr Color kEquippedTint{100, 220, 100};
-constexpr Color kLevelTint{190, 110, 40};
+constexpr Color kLevelTint{255, 190, 90};
 constexpr int kIconZ = 10;
 constexpr int kBlinkZ = 100;
 constexpr float kBarIndent = 60;

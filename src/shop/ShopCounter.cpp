@@ -13,6 +13,8 @@ using namespace uilib;
 
 namespace {
 
+/// The diamond balance stands on white, without an outline.
+constexpr Color kDiamondInk{4, 59, 235};
 /// The width left to the loadout and the page's two buttons.
 constexpr float kSideRoom = 300;
 /// With less height to spare than this, the counter hangs from the top instead of being centred.
@@ -43,7 +45,7 @@ ShopCounter::ShopCounter(Sprite* frame, Size pageSize)
     title->setAnchorPoint(anchor::kLeft);
     title->setPosition({35, kHeaderY});
     m_goldLabel = addBalance(232, shop::kGold.color);
-    m_coinLabel = addBalance(482, shop::kDiamonds.color);
+    m_coinLabel = addBalance(482, kDiamondInk);
     showBalances();
     addLoadout();
 }

@@ -61,7 +61,7 @@ void ReviveWidget::addReward() {
 void ReviveWidget::addMermaid() {
     const bool right = mermaid::drawSide() == mermaid::Side::Right;
     mermaid::add(this, right ? mermaid::Side::Right : mermaid::Side::Left,
-                 right ? mermaid::drawSmallTalk() : "gogo");
+                 right ? mermaid::drawSmallTalk() : "gogo", {.clearOfBalances = true});
 
     Sprite* cheer = themeSprite("geilibu");
     if (right) cheer->setRotation(-60);
