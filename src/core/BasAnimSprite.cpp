@@ -22,6 +22,8 @@ void BasAnimSprite::playInLoop(int count) {
 void BasAnimSprite::playOnceAndRemove() {
     removeWhenFinished = true;
     playInLoop(1);
+    // With nothing to play it would never finish, and such effects would pile up.
+    if (!m_animation) run(removeSelf());
 }
 
 void BasAnimSprite::start() {
