@@ -155,14 +155,13 @@ TEST_F(ResultTest, LeavingAnEndlessVictoryMovesOnAStage) {
 }
 
 TEST_F(ResultTest, TreasureLostUnderAPauseFailsOnceTheBoardRuns) {
-    for (const auto& [lose, name] : {std::pair{&GameBoard::stealAllTreasure, "stolen"},
-                                     std::pair{&GameBoard::blowupAllTreansure, "blown up"}}) {
-        SCOPED_TRACE(name);
+    for (const bool blownUp : {false, true}) {
+        SCOPED_TRACE(blownUp ? "blown up" : "stolen");
         makeQuietGate();
         gate.waves.push_back(gate.waves.front());
         start();
         tapPicture("pausebutton.png");
-        (board->*lose)();
+        blownUp ? board->blowupAllTreansure() : board->stealAllTreasure();
         wait(6);
         EXPECT_EQ(dialogCount(), 1);
         tapPicture("nextbutton.png");
