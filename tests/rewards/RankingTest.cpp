@@ -23,6 +23,18 @@ protected:
         profile().setUpdateSec(getCurrSystemTime());
     }
     static void setPoints(int points) { profile().setUserPoint(points - profile().getUserPoint()); }
+
+    const Node* findTextStartingWith(std::string_view start) const {
+        std::vector<const Node*> open{&scene()};
+        while (!open.empty()) {
+            const Node* node = open.back();
+            open.pop_back();
+            if (!node->isVisible()) continue;
+            if (node->appearance().text.starts_with(start)) return node;
+            for (const Node* child : node->children()) open.push_back(child);
+        }
+        return nullptr;
+    }
 };
 
 TEST(PlayerNames, AreAllDifferentAndKeepTheirStoredPositions) {
@@ -99,19 +111,37 @@ TEST_F(RankingTest, RivalsGrowWithTheTimeSinceTheLastUpdate) {
 TEST_F(RankingTest, ThePlayersRowReplacesARivalsOrFollowsTheList) {
     storeTopTen();
     profile().setTop10UserName({9999, -1, 2, 3, 4, 5, 6, 7, 8, 9});
-    const std::string nick(30, 'W');
     const std::string seventh(playerNames()[6]);
-    profile().setUserNick(nick);
+    const std::string third(playerNames()[2]);
+    profile().setUserNick("Sid");
     for (const int rank : {0, 7, 4321}) {
         SCOPED_TRACE(rank);
         profile().setUserRank(rank);
         auto* page = open<RankWidget>();
         EXPECT_EQ(findText(seventh) == nullptr, rank == 7);
         EXPECT_EQ(findText("4321") != nullptr, rank == 4321);
-        ASSERT_EQ(findText(nick) != nullptr, rank > 0);
-        if (rank > 0) {
-            EXPECT_LT(findText(nick)->worldBox().right(), findText("Score:")->worldBox().left());
-        }
+        EXPECT_EQ(findText("Sid") != nullptr, rank > 0);
+        EXPECT_TRUE(findText(third));
+        page->removeFromParent();
+    }
+}
+
+// However long the nickname, it stays clear of the score and large enough to read.
+TEST_F(RankingTest, ALongNicknameIsCutShortBeforeItGetsTooSmall) {
+    storeTopTen();
+    profile().setUserRank(4321);
+    const std::string rival(playerNames()[2]);
+    for (const auto& [nick, cut] : {std::pair{std::string("Captain Sid"), false},
+                                    {"Captain " + std::string(300, 'W'), true},
+                                    {"Captain 浪花里最会打水漂的海獭船长大人", true}}) {
+        SCOPED_TRACE(nick);
+        profile().setUserNick(nick);
+        auto* page = open<RankWidget>();
+        const Node* name = findTextStartingWith("Captain");
+        ASSERT_TRUE(name);
+        EXPECT_LT(name->worldBox().right(), findText("Score:")->worldBox().left());
+        EXPECT_GE(name->worldBox().size.height, 0.55f * findText(rival)->worldBox().size.height);
+        EXPECT_EQ(name->appearance().text != nick, cut);
         page->removeFromParent();
     }
 }

@@ -23,16 +23,38 @@ namespace {
 constexpr float kRowWidth = 600;
 constexpr int kMedalRanks = 3;
 constexpr float kNameLeft = 120;
-constexpr float kScoreLeft = 380;
+constexpr float kScoreLeft = 390;
 constexpr float kColumnGap = 10;
 constexpr float kTextSize = 36;
+constexpr float kCaptionSize = 24;
 constexpr float kScoreSize = 32;
+/// Below this a name is hard to read, so a longer one loses its end instead.
+constexpr float kLeastScale = 0.6f;
+constexpr char kEllipsis[] = "\u2026";
 constexpr Color kPlayerColor{200, 0, 0};
+constexpr Color kCaptionColor{47, 122, 72};
 
-/// Shrunk where it would be wider than its column.
+/// Keeps the longest start of the text that, with an ellipsis, is no wider than `width`.
+void cutToWidth(TrueTypeLabel& label, float width) {
+    if (label.contentSize().width <= width) return;
+    const std::u32string characters = decodeUtf8(label.text());
+    size_t fits = 0;
+    size_t tooMany = characters.size();
+    while (tooMany - fits > 1) {
+        const size_t middle = (fits + tooMany) / 2;
+        label.setText(encodeUtf8(characters.substr(0, middle)) + kEllipsis);
+        (label.contentSize().width <= width ? fits : tooMany) = middle;
+    }
+    std::u32string kept = characters.substr(0, fits);
+    while (!kept.empty() && kept.back() == U' ') kept.pop_back();
+    label.setText(encodeUtf8(kept) + kEllipsis);
+}
+
+/// Shrunk where it would be wider than its column, and cut short where even that is not enough.
 BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, float width) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
+    cutToWidth(*label, width / kLeastScale);
     return wrap(label, width / std::max(width, label->contentSize().width));
 }
 
@@ -73,7 +95,7 @@ BasWidget* RankWidget::addRankRow(int rank, const std::string& name, int score,
     row->addChild(cell(name, kTextSize, colors.name, kScoreLeft - kNameLeft - kColumnGap),
                   Place().left(kNameLeft).vertical(0.5f));
 
-    auto* caption = cell(isChinese() ? "得分:" : "Score:", kTextSize, {0, 200, 0}, kRowWidth);
+    auto* caption = cell(isChinese() ? "得分:" : "Score:", kCaptionSize, kCaptionColor, kRowWidth);
     row->addChild(caption, Place().left(kScoreLeft).vertical(0.5f));
     const float room = kRowWidth - kScoreLeft - caption->nodeSize().width - 2 * kColumnGap;
     row->addChild(cell(concat(score), kScoreSize, colors.score, room),
