@@ -28,6 +28,12 @@ constexpr float kNicknameRise = 22;
 constexpr int kNoticeZ = 2;
 constexpr int kPopupZ = 3;
 constexpr float kNoticeRise = 30;
+/// The gap that the rank notices leave for the number, between the arrow and the words.
+constexpr Point kRankNumberCentre{88, 13};
+constexpr float kRankNumberRoom = 52;
+constexpr float kRankNumberScale = 0.44f;
+constexpr Color kRankUpColor{63, 174, 107};
+constexpr Color kRankDownColor{239, 71, 111};
 
 Action riseIntoView(float seconds, float height) {
     return together(fadeIn(seconds), moveBy(seconds, {0, height}));
@@ -104,9 +110,11 @@ void WonPage::addMermaidAndVerdict(const Victory& victory) {
     const bool onTheRight = side == mermaid::Side::Left;
     Sprite* verdict = themeSprite(m_grade.verdictKey(victory));
     if (onTheRight) verdict->setRotation(60);
-    Place place = onTheRight ? Place().right(104) : Place().left(65);
+    // A narrow view brings the grade badge close, so the verdict is smaller and sits higher.
+    const bool cramped = onTheRight && mermaid::isCramped();
+    Place place = onTheRight ? Place().right(cramped ? 112 : 104) : Place().left(65);
     board()
-        ->addChild(wrap(verdict), place.vertical(0.21f))
+        ->addChild(wrap(verdict, cramped ? 0.9f : 1), place.vertical(cramped ? 0.19f : 0.21f))
         ->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
 }
 
@@ -152,10 +160,10 @@ void WonPage::showRankChange(int change) {
     if (change == 0) return;
     Sprite* arrow = addNotice(change > 0 ? "rankup" : "rankdown");
     arrow->run(showBriefly(125, 2));
-    auto* places =
-        arrow->addChild(make<TrueTypeLabel>(concat(std::abs(change)), font::kDefault, 18));
-    places->setColor(color::kRed);
-    places->setPosition({88, 10});
+    auto* places = arrow->addChild(make<BitmapLabel>(concat(std::abs(change)), font::kBig));
+    places->setColor(change > 0 ? kRankUpColor : kRankDownColor);
+    places->setPosition(kRankNumberCentre);
+    places->setScale(std::min(kRankNumberScale, kRankNumberRoom / places->contentSize().width));
     places->run(sequence(fadeIn(0.5f), delay(2), fadeOut(0.5f)));
 }
 

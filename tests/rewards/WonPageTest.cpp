@@ -177,7 +177,7 @@ TEST_F(WonPageTest, TheFieldTakesNoDragAndNoTapThroughTheRanking) {
     EXPECT_TRUE(textInput().isActive());
 }
 
-TEST_F(WonPageTest, TheFieldFitsALongNameAndRisesAboveAKeyboardThatWouldCoverIt) {
+TEST_F(WonPageTest, TheFieldShowsTheEndOfALongNameAndRisesAboveAKeyboardThatWouldCoverIt) {
     settings.viewSize = {1650, 1100};
     SetUp();
     win();
@@ -185,7 +185,11 @@ TEST_F(WonPageTest, TheFieldFitsALongNameAndRisesAboveAKeyboardThatWouldCoverIt)
     typeNickname(name);
     step();
     const Rect before = shown("nicktag.png")->worldBox();
-    EXPECT_LT(findText(name)->worldBox().size.width, before.size.width);
+    // Still large enough to read, with the end that is being typed inside the tag.
+    const Rect text = findText(name)->worldBox();
+    EXPECT_GT(text.size.height, 0.3f * before.size.height);
+    EXPECT_LT(text.right(), before.right());
+    EXPECT_GT(text.right(), before.center().x);
 
     textInput().announceKeyboard({}, {0, 0, 1650, before.bottom() - 5});
     EXPECT_EQ(shown("nicktag.png")->worldBox(), before);

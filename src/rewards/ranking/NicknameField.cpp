@@ -1,6 +1,7 @@
 #include "rewards/ranking/NicknameField.h"
 
 #include "core/Resources.h"
+#include "engine/drawing/ClippingNode.h"
 
 using namespace engine;
 
@@ -11,7 +12,11 @@ constexpr char kChinesePrompt[] = "您的昵称";
 constexpr float kFontSize = 24;
 /// What the tag's border leaves free, on both sides together.
 constexpr float kBorder = 20;
+/// A longer name is not shrunk past this; it shows its end, where the typing goes on.
+constexpr float kLeastScale = 0.6f;
 constexpr Color kInk{64, 40, 24};
+/// Faded ink, so that the prompt reads as a prompt on the parchment.
+constexpr Color kPromptInk{150, 118, 84};
 constexpr Color kEditingTint{255, 236, 140};
 
 const char* prompt() {
@@ -23,7 +28,10 @@ const char* prompt() {
 NicknameField::NicknameField()
     : KeyboardAwareLayer(make<TextField>(prompt(), "sans", kFontSize)),
       m_tag(addChild(Sprite::fromFrame("nicktag.png"), -1)) {
+    const Size inside{m_tag->contentSize().width - kBorder, m_tag->contentSize().height};
+    addChild(make<ClippingNode>(Rect::around({}, inside)))->addChild(&field());
     field().setTextColor(kInk);
+    field().setPlaceholderColor(kPromptInk);
     scheduleUpdate();
 }
 
@@ -45,5 +53,8 @@ void NicknameField::onFieldTapped(bool inside) {
 void NicknameField::update(float) {
     m_tag->setColor(isEditing() ? kEditingTint : color::kWhite);
     const float room = m_tag->contentSize().width - kBorder;
-    field().setScale(room / std::max(room, field().contentSize().width));
+    const float width = field().contentSize().width;
+    const float scale = std::max(kLeastScale, room / std::max(room, width));
+    field().setScale(scale);
+    field().setPositionX(std::min(0.0f, (room - width * scale) / 2));
 }
