@@ -16,6 +16,8 @@ constexpr float kPanelScale = 1.2f;
 constexpr float kLarge = 0.4f;
 constexpr float kSmall = 0.35f;
 constexpr Color kValueColor{240, 240, 240};
+/// Where the figures must end: inside the panel's blue, short of its golden rim.
+constexpr float kValuesRight = 252;
 
 }  // namespace
 
@@ -33,15 +35,20 @@ Label* ResultPanel::addValue(const std::string& text, Point position, float scal
     auto* label = node()->addChild(make<BitmapLabel>(text, font::kBig));
     label->setAnchorPoint(anchor::kLeft);
     label->setPosition(position);
-    label->setScale(scale);
     label->setColor(kValueColor);
+    fitToPanel(*label, position.x, scale);
     return label;
+}
+
+void ResultPanel::fitToPanel(Label& label, float x, float scale) {
+    const float width = label.contentSize().width;
+    label.setScale(width > 0 ? std::min(scale, (kValuesRight - x) / width) : scale);
 }
 
 void ResultPanel::addCounter(int target, int steps, Point position, float scale) {
     Label* label = addValue("0", position, scale);
     label->run(repeatForever(NodeShake::create(0.5f, 1)));
-    m_counters.push_back({label, position, target, steps});
+    m_counters.push_back({label, position, target, steps, scale});
 }
 
 void ResultPanel::updateInfo() {
@@ -54,6 +61,7 @@ bool ResultPanel::Counter::advance() {
     const bool bigStep = shown < target - target % steps;
     shown = bigStep ? shown + target / steps : target;
     label->setText(concat(shown));
+    fitToPanel(*label, home.x, scale);
     if (!bigStep) {
         label->stopAllActions();
         label->setPosition(home);

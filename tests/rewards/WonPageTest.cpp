@@ -69,6 +69,17 @@ TEST_F(WonPageTest, CountsUpToTheExactTotalsAndComesToRest) {
     EXPECT_TRUE(findText(concat(record().getRoundPoint())));
 }
 
+TEST_F(WonPageTest, AHugeHaulOfGoldStaysInsideThePanel) {
+    record().addRoundGetGold(98'765'432);
+    win();
+    wait(3);
+    const Node* gold = findText("98765432");
+    ASSERT_TRUE(gold);
+    const Rect panel = shown("vorgle/bg/woncenter_en.png")->worldBox();
+    EXPECT_LT(gold->worldBox().right(), panel.right() - 0.04f * panel.size.width);
+    EXPECT_GT(gold->worldBox().size.height, 0.05f * panel.size.height);
+}
+
 TEST_F(WonPageTest, AnotherLayoutPaysNoSecondBonus) {
     setThew(20);
     win();
