@@ -4,7 +4,6 @@
 #include "data/GameCoreStatus.h"
 #include "engine/base/Strings.h"
 #include "engine/text/BitmapLabel.h"
-#include "engine/text/TrueTypeLabel.h"
 #include "ui/Widgets.h"
 
 using namespace engine;
@@ -14,29 +13,22 @@ namespace {
 
 using Kind = WheelPrize::Kind;
 
-constexpr Color kNameColor{0, 128, 0};
-
 struct GodLook {
     const char* animation;
-    const char* english;
-    const char* chinese;
+    /// Names the ribbon: "godname_<key>_<level>".
+    const char* key;
     float anchorX = 0.5f;
     /// Where on the seat's width the god sits.
     float seatX = 0.5f;
 };
 
 constexpr GodLook kGodLooks[] = {
-    {"fire_god_wait", "Fire", "火"},
-    {"light_god_wait", "Light", "电", 0.55f},
-    {"tree_god_wait", "Wood", "木", 0.5f, 0.45f},
-    {"frost_god_wait", "Frost", "霜", 0.6f},
-    {"evil_god_wait", "Evil", "魔"},
+    {"fire_god_wait", "fire"},
+    {"light_god_wait", "light", 0.55f},
+    {"tree_god_wait", "wood", 0.5f, 0.45f},
+    {"frost_god_wait", "frost", 0.6f},
+    {"evil_god_wait", "evil"},
 };
-
-std::string godName(const GodLook& look, int level) {
-    if (!isChinese()) return concat("Level-", level, " ", look.english, " Sprite");
-    return concat(level == 1 ? "一" : level == 5 ? "五" : "十", "级", look.chinese, "之精灵");
-}
 
 BasWidget* amountLabel(const std::string& text) {
     return wrap(make<BitmapLabel>(text, font::kBig), 0.5f);
@@ -69,9 +61,8 @@ void addGod(BasWidget* panel, const WheelPrize& prize) {
     god->setAnchorPoint({look.anchorX, 0});
     god->setPosition({seat->nodeSize().width * look.seatX, 10});
 
-    auto* name = make<TrueTypeLabel>(godName(look, prize.amount), font::kDefault, 16);
-    name->setColor(kNameColor);
-    seat->addChild(wrap(name), Place().horizontal(0.5f).below(seat, 5));
+    const std::string name = localizedPicture(concat("godname_", look.key, "_", prize.amount));
+    seat->addChild(picture(name), Place().horizontal(0.5f).below(seat, 5));
 }
 
 }  // namespace
