@@ -27,9 +27,8 @@ void AwardWidget::addDrawsLeftSign() {
     auto* sign =
         board()->addChild(themedPicture("awardlefttime"), Place().horizontal(0.5f).bottom(370));
     m_drawsLeftLabel = sign->node()->addChild(make<BitmapLabel>(concat(m_drawsLeft), font::kBig));
-    m_drawsLeftLabel->setPosition({100, 11});
-    m_drawsLeftLabel->setScale(0.35f);
-    m_drawsLeftLabel->setColor({0, 200, 0});
+    m_drawsLeftLabel->setPosition({128, 17});
+    m_drawsLeftLabel->setScale(0.5f);
 }
 
 void AwardWidget::addBoxes() {
