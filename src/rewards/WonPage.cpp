@@ -114,7 +114,7 @@ void WonPage::addMermaidAndVerdict(const Victory& victory) {
     const bool cramped = onTheRight && mermaid::isCramped();
     Place place = onTheRight ? Place().right(cramped ? 112 : 104) : Place().left(65);
     board()
-        ->addChild(wrap(verdict, cramped ? 0.9f : 1), place.vertical(cramped ? 0.19f : 0.21f))
+        ->addChild(wrap(verdict, cramped ? 0.9f : 1), place.vertical(cramped ? 0.17f : 0.21f))
         ->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
 }
 
