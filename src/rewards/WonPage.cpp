@@ -28,9 +28,10 @@ constexpr float kNicknameRise = 22;
 constexpr int kNoticeZ = 2;
 constexpr int kPopupZ = 3;
 constexpr float kNoticeRise = 30;
-/// The gap that the rank notices leave for the number, between the arrow and the words.
-constexpr Point kRankNumberCentre{88, 13};
-constexpr float kRankNumberRoom = 52;
+/// The gap that the rank notices leave for the number, between the arrow and the words. The number
+/// ends where the words begin, so that a short one still reads with them.
+constexpr Point kRankNumberEnd{111, 13};
+constexpr float kRankNumberRoom = 44;
 constexpr float kRankNumberScale = 0.44f;
 constexpr Color kRankUpColor{63, 174, 107};
 constexpr Color kRankDownColor{239, 71, 111};
@@ -162,7 +163,8 @@ void WonPage::showRankChange(int change) {
     arrow->run(showBriefly(125, 2));
     auto* places = arrow->addChild(make<BitmapLabel>(concat(std::abs(change)), font::kBig));
     places->setColor(change > 0 ? kRankUpColor : kRankDownColor);
-    places->setPosition(kRankNumberCentre);
+    places->setAnchorPoint(anchor::kRight);
+    places->setPosition(kRankNumberEnd);
     places->setScale(std::min(kRankNumberScale, kRankNumberRoom / places->contentSize().width));
     places->run(sequence(fadeIn(0.5f), delay(2), fadeOut(0.5f)));
 }
