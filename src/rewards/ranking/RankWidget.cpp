@@ -31,6 +31,7 @@ constexpr float kScoreSize = 32;
 /// Below this a name is hard to read, so a longer one loses its end instead.
 constexpr float kLeastScale = 0.6f;
 constexpr char kEllipsis[] = "\u2026";
+constexpr Color kInk{43, 29, 58};
 constexpr Color kPlayerColor{200, 0, 0};
 constexpr Color kCaptionColor{47, 122, 72};
 
@@ -72,8 +73,7 @@ RankWidget::RankWidget(BasWidget* parent) : ListPage(parent, title::kRanking, Ar
         if (++rank == playerRank) {
             addPlayerRow();
         } else {
-            addRankRow(rank, nameOf(entry), entry.score,
-                       {color::kBlack, {128, 0, 0}, {64, 53, 38}});
+            addRankRow(rank, nameOf(entry), entry.score, {kInk, {128, 0, 0}, {64, 53, 38}});
         }
     }
     if (playerRank > rank) addPlayerRow();
