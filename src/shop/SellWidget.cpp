@@ -20,6 +20,8 @@ constexpr int kExpired = -1;
 constexpr char kClock[] = "clock";
 constexpr Color kClockColor{0, 200, 0};
 constexpr Currency kBrightGold{kGold.icon, {250, 250, 56}};
+/// How far the stroke through an old price reaches past its digits, both ends together.
+constexpr float kStrokeOverhang = 8;
 
 std::string twoDigits(int number) {
     return concat(number < 10 ? "0" : "", number);
@@ -31,10 +33,18 @@ std::string clockText(int seconds) {
 }
 
 /// Returns the number's widget.
-BasWidget* addAmount(HangingBoard* board, const Currency& currency, int amount, Place iconPlace) {
+BasNodeDelegateWidget* addAmount(HangingBoard* board, const Currency& currency, int amount,
+                                 Place iconPlace) {
     auto* icon = board->addChild(picture(currency.icon), iconPlace);
     return board->addChild(wrap(numberLabel(concat(amount), currency.color, 10), 0.4f),
                            beside(icon, 5));
+}
+
+/// The stroke spans the number, however many digits it has.
+void strikeThrough(BasNodeDelegateWidget* amount) {
+    Sprite* stroke = Sprite::fromFrame("blackcross.png");
+    const Size across{amount->nodeSize().width + kStrokeOverhang, stroke->contentSize().height};
+    amount->addChild(make<BasNodeDelegateWidget>(stroke, across), Place().centered());
 }
 
 }  // namespace
@@ -71,9 +81,9 @@ void SellWidget::addPrices(const TouchNode* display) {
         board()->addChild(picture("saletag.png"), side.verticalOf(discount, 0.45f));
     }
     const auto addLine = [&](const Currency& currency, int full, int reduced, float height) {
-        addAmount(board(), currency, full,
-                  Place().leftOf(discount, 80).verticalOf(discount, height))
-            ->addChild(picture("blackcross.png"), Place().at(0.4f, 0.5f));
+        BasNodeDelegateWidget* old = addAmount(
+            board(), currency, full, Place().leftOf(discount, 80).verticalOf(discount, height));
+        strikeThrough(old);
         addAmount(board(), currency, reduced,
                   Place().rightOf(discount, 20).verticalOf(discount, height));
     };
