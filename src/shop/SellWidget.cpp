@@ -57,7 +57,7 @@ SellWidget::SellWidget(BasWidget* parent, WeaponId id, int gateId)
     display->addName(Place().bottom(390), 1);
     addCountdown();
     addPrices(display);
-    const bool left = addSalesTalk(this) == mermaid::Side::Left;
+    const bool left = addSalesTalk(this, true) == mermaid::Side::Left;
     board()->addChild(themedPicture("limittip"), left ? Place().left(100).vertical(0.25f)
                                                       : Place().right(100).vertical(0.35f));
     addCloseAndBuyButtons();
