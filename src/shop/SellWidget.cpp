@@ -20,8 +20,10 @@ constexpr int kExpired = -1;
 constexpr char kClock[] = "clock";
 constexpr Color kClockColor{0, 200, 0};
 constexpr Currency kBrightGold{kGold.icon, {250, 250, 56}};
-/// How far the stroke through an old price reaches past its digits, both ends together.
+/// How far the stroke through an old price reaches past its digits, both ends together, and its
+/// least length, so that a single digit still reads as struck out rather than as a slashed one.
 constexpr float kStrokeOverhang = 8;
+constexpr float kShortestStroke = 30;
 
 std::string twoDigits(int number) {
     return concat(number < 10 ? "0" : "", number);
@@ -43,7 +45,8 @@ BasNodeDelegateWidget* addAmount(HangingBoard* board, const Currency& currency, 
 /// The stroke spans the number, however many digits it has.
 void strikeThrough(BasNodeDelegateWidget* amount) {
     Sprite* stroke = Sprite::fromFrame("blackcross.png");
-    const Size across{amount->nodeSize().width + kStrokeOverhang, stroke->contentSize().height};
+    const float length = std::max(amount->nodeSize().width + kStrokeOverhang, kShortestStroke);
+    const Size across{length, stroke->contentSize().height};
     amount->addChild(make<BasNodeDelegateWidget>(stroke, across), Place().centered());
 }
 
@@ -54,11 +57,12 @@ SellWidget::SellWidget(BasWidget* parent, WeaponId id, int gateId)
       m_gateId(gateId),
       m_timeLeft(std::max(arsenal().getWeaponHalfSellTimeLeft(id), kExpired)) {
     auto* display = make<WeaponDisplay>(board(), id, 200, buyListener());
-    display->addName(Place().bottom(390), 1);
+    display->addName(Place().bottom(390), 1.25f);
     addCountdown();
     addPrices(display);
     const bool left = addSalesTalk(this, true) == mermaid::Side::Left;
-    board()->addChild(themedPicture("limittip"), left ? Place().left(100).vertical(0.25f)
+    // On her side the clock hangs low enough to stay out from under her bubble.
+    board()->addChild(themedPicture("limittip"), left ? Place().left(100).vertical(0.32f)
                                                       : Place().right(100).vertical(0.35f));
     addCloseAndBuyButtons();
     startClock();
