@@ -242,7 +242,9 @@ TEST_F(ShopPageTest, AGodIsRaisedForGoldAndThenForDiamonds) {
     tapIn(row, themeImage("upbutton"));
     EXPECT_EQ(level(), 20);
     EXPECT_EQ(purse(), Price{});
-    EXPECT_TRUE(findIn(row, "Max-Level"));
+    const Node* maxed = findIn(row, "Max-Level");
+    ASSERT_TRUE(maxed);
+    EXPECT_FALSE(maxed->worldBox().intersects(findIn(row, "Throw burning-bomb!")->worldBox()));
     EXPECT_FALSE(findIn(row, themeImage("upbutton")));
 }
 
