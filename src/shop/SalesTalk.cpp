@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kStickerCount = 3;
 constexpr int kFarthestStart = 500;
-constexpr float kTiltedSticker = 70;
+/// Across the board from her, at a jaunty tilt that still lets its words be read.
+constexpr float kTiltedSticker = 14;
 
 float drawStartOffset() {
     return static_cast<float>(kFarthestStart - randomBelow(2 * kFarthestStart));
