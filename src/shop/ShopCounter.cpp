@@ -114,8 +114,11 @@ void ShopCounter::showLoadout(WeaponType type) {
     Node* plate = m_loadoutSlots[static_cast<int>(type)];
     plate->removeAllChildren();
     const WeaponId id = arsenal().slot(type);
-    if (id <= weapon::kNone) return;
-    Sprite* icon = plate->addChild(pictureSprite(GameCoreStatus::getWeaponIcon(id)));
+    // An empty plate shows the shape of what it holds, faintly, rather than bare glass.
+    Sprite* icon = plate->addChild(
+        id > weapon::kNone
+            ? pictureSprite(GameCoreStatus::getWeaponIcon(id))
+            : Sprite::fromFrame(concat("emptyslot", static_cast<int>(type) + 1, ".png")));
     icon->setPosition(plate->contentSize().at(0.42f, 0.5f));
     icon->setScale(0.8f);
 }
