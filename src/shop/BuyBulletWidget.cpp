@@ -40,8 +40,9 @@ BuyBulletWidget::BuyBulletWidget(BasWidget* parent, WeaponId id)
     make<WeaponDisplay>(board(), id, 180, buyListener())->addName();
     board()->addChild(themedPicture(wordingFor(id).tipKey), Place().horizontal(0.5f).bottom(78));
     addHint();
+    // Far enough in that the mermaid, who reaches over the board in a narrow view, leaves it clear.
     board()->addChild(themedButton("videoclip", {this, &BuyBulletWidget::onClipClicked}),
-                      Place().at(0.8f, 0.59f));
+                      Place().at(0.77f, 0.59f));
     addCloseAndBuyButtons();
 }
 
