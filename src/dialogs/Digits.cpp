@@ -16,3 +16,8 @@ BasWidget* twoDigitPicture(const std::string& stem, int number, Color tint) {
     if (number < 10) return wrap(digit(number));
     return make<BasNodeDelegateWidgetH2>(digit(number / 10), digit(number), 0);
 }
+
+void fitNumber(Node& label, float scale, float room) {
+    const float width = label.contentSize().width;
+    label.setScale(width * scale > room ? room / width : scale);
+}

@@ -3,6 +3,8 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
+#include "dialogs/Digits.h"
+#include "dialogs/Mermaid.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 
@@ -15,6 +17,8 @@ namespace {
 constexpr int kBalanceZ = 2;
 constexpr int kTipZ = 100;
 constexpr float kIconScale = 1.2f;
+constexpr float kIconLeft = 2;
+constexpr float kCounterScale = 0.4f;
 constexpr Color kGoldColor{250, 250, 56};
 constexpr Color kDiamondColor{110, 205, 255};
 
@@ -22,7 +26,6 @@ constexpr Color kDiamondColor{110, 205, 255};
 Label* addCounter(Sprite* icon, Point position, Color color) {
     auto* counter = icon->addChild(make<BitmapLabel>("", font::kBig));
     counter->setColor(color);
-    counter->setScale(0.4f);
     counter->setAnchorPoint(anchor::kLeft);
     counter->setPosition(position);
     return counter;
@@ -40,7 +43,7 @@ void GoldHasWidget::initGold() {
     Sprite* diamond = Sprite::fromFrame("coin.png");
     TouchNode* row = addChild(themedPicture("currgold"), Place().left(5).top(2), kBalanceZ);
     for (Sprite* icon : {gold, diamond}) {
-        row = addChild(wrap(icon, kIconScale), Place().left(2).below(row, 10), kBalanceZ);
+        row = addChild(wrap(icon, kIconScale), Place().left(kIconLeft).below(row, 10), kBalanceZ);
     }
     // Both are measured by the gold icon, so that they line up.
     const Point gap{5, 0};
@@ -52,8 +55,14 @@ void GoldHasWidget::initGold() {
 }
 
 void GoldHasWidget::updateGoldHas() {
-    m_goldLabel->setText(concat("x", GateMgr::getInstance()->getCurrGold()));
-    m_coinLabel->setText(concat("x", GateMgr::getInstance()->getCurrCoin()));
+    // A long balance shrinks rather than reach under the mermaid's bubble.
+    const auto show = [](Label* counter, int balance) {
+        counter->setText(concat("x", balance));
+        const float room = (mermaid::balancesReach() - kIconLeft) / kIconScale;
+        fitNumber(*counter, kCounterScale, room - counter->position().x);
+    };
+    show(m_goldLabel, GateMgr::getInstance()->getCurrGold());
+    show(m_coinLabel, GateMgr::getInstance()->getCurrCoin());
 }
 
 void GoldHasWidget::clearGoldShow() {

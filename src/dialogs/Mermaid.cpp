@@ -16,6 +16,11 @@ namespace {
 constexpr int kRightSidePercent = 60;
 constexpr int kSmallTalkCount = 3;
 constexpr Point kSpeechCenter{85, 85};
+/// Between her bubble and the balances it keeps clear of.
+constexpr float kBalancesGap = 8;
+/// Where there is no room for her bubble between the balances and the board's title, she says
+/// nothing and the balances may reach as far as this.
+constexpr float kQuietBalancesReach = 190;
 
 /// From 0 in a 3:2 view to 1 in a 4:3 one, where she and her bubble move out to the edge to keep
 /// clear of the board's title and content.
@@ -54,7 +59,14 @@ void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const
 void add(BasWidget* dialog, Side side, const std::string& speechKey, const Style& style) {
     if (!style.silent) playEffect(SoundId::Mermaid);
     addFigure(dialog, side == Side::Left, style);
-    if (!speechKey.empty()) addBubble(dialog, side == Side::Left, speechKey, style);
+    const bool hidesBalances = side == Side::Left && style.clearOfBalances && isCramped();
+    if (!speechKey.empty() && !hidesBalances) {
+        addBubble(dialog, side == Side::Left, speechKey, style);
+    }
+}
+
+float balancesReach() {
+    return isCramped() ? kQuietBalancesReach : 145 - 30 * narrowness() - kBalancesGap;
 }
 
 bool isCramped() {

@@ -19,13 +19,18 @@ struct Style {
     bool silent = false;
     /// Added to her margin from the screen's edge.
     float inset = 0;
-    /// Her bubble stays out of the top left corner, where a dialog shows the balances.
+    /// Her bubble stays out of the top left corner, where a dialog shows the balances; on the left
+    /// of a narrow view, where it cannot, she has no bubble.
     bool clearOfBalances = false;
 };
 
 /// `speechKey` is the theme key of the words in the bubble; empty for no bubble.
 void add(uilib::BasWidget* dialog, Side side, const std::string& speechKey,
          const Style& style = {});
+
+/// How far from a dialog's left edge the balances in its corner may reach and stay clear of her
+/// bubble.
+float balancesReach();
 
 /// Whether the view is too narrow for her to stand clear of a board.
 bool isCramped();

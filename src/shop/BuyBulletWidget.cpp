@@ -16,6 +16,7 @@ constexpr int kTitleString = 25;
 constexpr Price kRefillPrice{.diamonds = 20};
 constexpr int kSuppliesInRefill = 5;
 constexpr char kVideoSlot[] = "5";
+constexpr float kSignTilt = 14;
 
 struct Wording {
     const char* tipKey;
@@ -39,8 +40,9 @@ BuyBulletWidget::BuyBulletWidget(BasWidget* parent, WeaponId id)
     make<WeaponDisplay>(board(), id, 180, buyListener())->addName();
     board()->addChild(themedPicture(wordingFor(id).tipKey), Place().horizontal(0.5f).bottom(78));
     addHint();
+    // Far enough in that the mermaid, who reaches over the board in a narrow view, leaves it clear.
     board()->addChild(themedButton("videoclip", {this, &BuyBulletWidget::onClipClicked}),
-                      Place().at(0.8f, 0.59f));
+                      Place().at(0.77f, 0.59f));
     addCloseAndBuyButtons();
 }
 
@@ -53,7 +55,8 @@ void BuyBulletWidget::addHint() {
     Place place = left ? Place().right(50) : Place().left(50);
     auto* sign = board()->addChild(themedPicture("weapontip4"), place.vertical(0.35f));
     sign->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
-    if (left) sign->node()->setRotation(60);
+    // A jaunty tilt, not so steep that its words turn on their side.
+    if (left) sign->node()->setRotation(kSignTilt);
 }
 
 void BuyBulletWidget::deliver() {

@@ -50,6 +50,10 @@ constexpr Color kLevelColor{128, 0, 0};
 /// The price stands on the card's dark band.
 constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
 constexpr float kTextSize = 16;
+/// Below the description: the level lines, or the word that there are no more levels.
+constexpr float kLevelLinesTop = 54;
+/// As on the weapons' rows.
+constexpr float kButtonMargin = 5;
 
 constexpr int kUnlockGold = 20000;
 constexpr int kLastLevelForGold = 10;
@@ -108,21 +112,22 @@ GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
 void GodRow::fillPanel() {
     const HelpSpriteDef def = gods().getHelpDef(m_god);
     if (def.level >= HelpSpriteDef::kMaxLevel) {
-        m_panel->addChild(textLine(kMaxLevel.get(), kLevelColor), Place().left().top(45));
+        m_panel->addChild(textLine(kMaxLevel.get(), kLevelColor),
+                          Place().left().top(kLevelLinesTop));
         return;
     }
     const bool unlocked = gods().isSpriteUnlock(m_god);
     if (unlocked) addLevelLines(def);
     m_panel->addChild(themedButton(unlocked ? "upbutton" : "shopunlockbutton",
                                    {this, &GodRow::onNextLevelClicked}),
-                      Place().right().vertical(0.5f));
+                      Place().right(kButtonMargin).vertical(0.5f));
     addPrice(nextLevelPrice(def.level));
 }
 
 void GodRow::addLevelLines(const HelpSpriteDef& def) {
     auto* current = m_panel->addChild(
         levelLine(m_god, kCurrentLevel, def.getCurrCdTime(), def.getLightCurrNpcNum()),
-        Place().left().top(50));
+        Place().left().top(kLevelLinesTop));
     m_panel->addChild(levelLine(m_god, kNextLevel, def.getNextCdTime(), def.getLightNextNpcNum()),
                       Place().left().below(current, -2));
 }

@@ -16,7 +16,7 @@ GunShowWidget::GunShowWidget(BasWidget* parent, WeaponId id)
     : ModalDialog(parent, {.veil = veil::kNone}) {
     board()->addTitle(kTitleString);
     make<WeaponDisplay>(board(), id, 200)->addName();
-    shop::addSalesTalk(this);
+    shop::addSalesTalk(this, false);
     board()->addChild(themedPicture("suggesttip"), Place().horizontal(0.5f).bottom(80));
     board()->addChild(themedPicture("gunshowtxt"), Place().horizontal(0.5f).bottom(35));
     board()->addRightButton("okbutton", {this, [this] { close(); }});

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kStickerCount = 3;
 constexpr int kFarthestStart = 500;
-constexpr float kTiltedSticker = 70;
+/// Across the board from her, at a jaunty tilt that still lets its words be read.
+constexpr float kTiltedSticker = 14;
 
 float drawStartOffset() {
     return static_cast<float>(kFarthestStart - randomBelow(2 * kFarthestStart));
@@ -40,11 +41,11 @@ void slapOn(Node* sticker, float restingAngle) {
 
 }  // namespace
 
-mermaid::Side addSalesTalk(ModalDialog* dialog) {
+mermaid::Side addSalesTalk(ModalDialog* dialog, bool hasBalances) {
     const mermaid::Side side = mermaid::drawSide();
     const bool left = side == mermaid::Side::Left;
     mermaid::add(dialog, side, left ? mermaid::drawBattleCry() : mermaid::drawSmallTalk(),
-                 {.clearOfBalances = true});
+                 {.clearOfBalances = hasBalances});
 
     auto* sticker = themedPicture(concat("weapontip", 1 + randomBelow(kStickerCount)));
     dialog->board()->addChild(sticker, Place().horizontal(left ? 0.75f : 0.25f).top(90));

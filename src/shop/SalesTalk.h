@@ -7,7 +7,7 @@
 namespace shop {
 
 /// The mermaid, and across the board from her a word of praise that is slapped on like a sticker.
-/// Returns the side she has drawn.
-mermaid::Side addSalesTalk(ModalDialog* dialog);
+/// Returns the side she has drawn. `hasBalances` for a dialog that shows them in its corner.
+mermaid::Side addSalesTalk(ModalDialog* dialog, bool hasBalances);
 
 }  // namespace shop

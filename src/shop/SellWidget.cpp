@@ -20,6 +20,10 @@ constexpr int kExpired = -1;
 constexpr char kClock[] = "clock";
 constexpr Color kClockColor{0, 200, 0};
 constexpr Currency kBrightGold{kGold.icon, {250, 250, 56}};
+/// How far the stroke through an old price reaches past its digits, both ends together, and its
+/// least length, so that a single digit still reads as struck out rather than as a slashed one.
+constexpr float kStrokeOverhang = 8;
+constexpr float kShortestStroke = 30;
 
 std::string twoDigits(int number) {
     return concat(number < 10 ? "0" : "", number);
@@ -31,10 +35,19 @@ std::string clockText(int seconds) {
 }
 
 /// Returns the number's widget.
-BasWidget* addAmount(HangingBoard* board, const Currency& currency, int amount, Place iconPlace) {
+BasNodeDelegateWidget* addAmount(HangingBoard* board, const Currency& currency, int amount,
+                                 Place iconPlace) {
     auto* icon = board->addChild(picture(currency.icon), iconPlace);
     return board->addChild(wrap(numberLabel(concat(amount), currency.color, 10), 0.4f),
                            beside(icon, 5));
+}
+
+/// The stroke spans the number, however many digits it has.
+void strikeThrough(BasNodeDelegateWidget* amount) {
+    Sprite* stroke = Sprite::fromFrame("blackcross.png");
+    const float length = std::max(amount->nodeSize().width + kStrokeOverhang, kShortestStroke);
+    const Size across{length, stroke->contentSize().height};
+    amount->addChild(make<BasNodeDelegateWidget>(stroke, across), Place().centered());
 }
 
 }  // namespace
@@ -44,11 +57,12 @@ SellWidget::SellWidget(BasWidget* parent, WeaponId id, int gateId)
       m_gateId(gateId),
       m_timeLeft(std::max(arsenal().getWeaponHalfSellTimeLeft(id), kExpired)) {
     auto* display = make<WeaponDisplay>(board(), id, 200, buyListener());
-    display->addName(Place().bottom(390), 1);
+    display->addName(Place().bottom(390), 1.25f);
     addCountdown();
     addPrices(display);
-    const bool left = addSalesTalk(this) == mermaid::Side::Left;
-    board()->addChild(themedPicture("limittip"), left ? Place().left(100).vertical(0.25f)
+    const bool left = addSalesTalk(this, true) == mermaid::Side::Left;
+    // On her side the clock hangs low enough to stay out from under her bubble.
+    board()->addChild(themedPicture("limittip"), left ? Place().left(100).vertical(0.32f)
                                                       : Place().right(100).vertical(0.35f));
     addCloseAndBuyButtons();
     startClock();
@@ -71,9 +85,9 @@ void SellWidget::addPrices(const TouchNode* display) {
         board()->addChild(picture("saletag.png"), side.verticalOf(discount, 0.45f));
     }
     const auto addLine = [&](const Currency& currency, int full, int reduced, float height) {
-        addAmount(board(), currency, full,
-                  Place().leftOf(discount, 80).verticalOf(discount, height))
-            ->addChild(picture("blackcross.png"), Place().at(0.4f, 0.5f));
+        BasNodeDelegateWidget* old = addAmount(
+            board(), currency, full, Place().leftOf(discount, 80).verticalOf(discount, height));
+        strikeThrough(old);
         addAmount(board(), currency, reduced,
                   Place().rightOf(discount, 20).verticalOf(discount, height));
     };

@@ -4,8 +4,8 @@
 
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "dialogs/Digits.h"
 #include "engine/base/Strings.h"
-#include "engine/text/TrueTypeLabel.h"
 #include "shop/Lettering.h"
 
 using namespace engine;
@@ -13,10 +13,22 @@ using namespace uilib;
 
 namespace {
 
-/// The diamond balance stands on white, without an outline.
+/// The diamond balance stands on white.
 constexpr Color kDiamondInk{4, 59, 235};
-/// The width left to the loadout and the page's two buttons.
+constexpr float kBalanceScale = 0.62f;
+/// Where each balance starts in the picture, and how wide its box is from there.
+constexpr float kGoldLeft = 232;
+constexpr float kGoldRoom = 160;
+constexpr float kDiamondLeft = 452;
+constexpr float kDiamondRoom = 130;
+/// The width left to the loadout and the page's two buttons, for a counter in the page's middle.
 constexpr float kSideRoom = 300;
+/// On a narrow page the counter moves over to the go button's column instead, and grows into the
+/// width that the menu button's column leaves to the loadout. In the frame's own units, how far
+/// the plates reach out of it.
+constexpr float kLoadoutReach = 145;
+constexpr float kGoColumn = 58;
+constexpr float kEdgeGap = 4;
 /// With less height to spare than this, the counter hangs from the top instead of being centred.
 constexpr float kSlack = 20;
 constexpr float kHeaderY = 510;
@@ -25,11 +37,21 @@ constexpr float kPanelTop = 60;
 /// How far each loadout plate is tucked behind the frame.
 constexpr std::array kPlateTuck{24.f, 20.f, 20.f, 24.f};
 
-float fittingScale(Size picture, Size page) {
+float centredScale(Size picture, Size page) {
     if (picture.width <= 0 || page.width <= kSideRoom) return 1;
     const float fullHeight = page.height / picture.height;
     const float fit = std::min(page.width / picture.width, fullHeight);
     return std::min(fit * (page.width - kSideRoom) / picture.width, fullHeight);
+}
+
+float besideScale(Size picture, Size page) {
+    if (picture.width <= 0) return 0;
+    const float room = page.width - kGoColumn - kEdgeGap;
+    return std::min(page.height / picture.height, room / (picture.width + kLoadoutReach));
+}
+
+float fittingScale(Size picture, Size page) {
+    return std::max(centredScale(picture, page), besideScale(picture, page));
 }
 
 }  // namespace
@@ -38,14 +60,18 @@ ShopCounter::ShopCounter(Size pageSize) : ShopCounter(Sprite::fromFile(kPicture)
 
 ShopCounter::ShopCounter(Sprite* frame, Size pageSize)
     : BasNodeDelegateWidget(frame, fittingScale(frame->contentSize(), pageSize)) {
+    const float scale = node()->scaleX();
+    Place place = scale > centredScale(frame->contentSize(), pageSize)
+                      ? Place().left(kEdgeGap + kLoadoutReach * scale)
+                      : Place().horizontal(0.5f);
     const bool centred = pageSize.height - nodeSize().height > kSlack;
-    setPlace(centred ? Place().at(0.5f, 0.5f) : Place().horizontal(0.5f).top());
+    setPlace(centred ? place.vertical(0.5f) : place.top());
 
     Sprite* title = frame->addChild(localizedSprite("vorgle/shop/bg/shopbg_title"));
     title->setAnchorPoint(anchor::kLeft);
     title->setPosition({35, kHeaderY});
-    m_goldLabel = addBalance(232, shop::kGold.color);
-    m_coinLabel = addBalance(482, kDiamondInk);
+    m_goldLabel = addBalance(kGoldLeft, shop::kGold.color);
+    m_coinLabel = addBalance(kDiamondLeft, kDiamondInk);
     showBalances();
     addLoadout();
 }
@@ -58,10 +84,7 @@ void ShopCounter::addPanel(BasNodeDelegateWidget* panel) {
 }
 
 Label* ShopCounter::addBalance(float x, Color color) {
-    auto* label = node()->addChild(make<TrueTypeLabel>("", font::kDefault, 60));
-    label->setColor(color);
-    label->setScale(0.7f);
-    label->setSkew(5, 0);
+    Label* label = node()->addChild(shop::numberLabel("", color, 5));
     label->setAnchorPoint(anchor::kLeft);
     label->setPosition({x, kHeaderY});
     return label;
@@ -69,7 +92,9 @@ Label* ShopCounter::addBalance(float x, Color color) {
 
 void ShopCounter::showBalances() {
     m_goldLabel->setText(concat(profile().getCurrGold()));
+    fitNumber(*m_goldLabel, kBalanceScale, kGoldRoom);
     m_coinLabel->setText(concat(profile().getCurrCoin()));
+    fitNumber(*m_coinLabel, kBalanceScale, kDiamondRoom);
 }
 
 void ShopCounter::addLoadout() {
@@ -89,8 +114,11 @@ void ShopCounter::showLoadout(WeaponType type) {
     Node* plate = m_loadoutSlots[static_cast<int>(type)];
     plate->removeAllChildren();
     const WeaponId id = arsenal().slot(type);
-    if (id <= weapon::kNone) return;
-    Sprite* icon = plate->addChild(pictureSprite(GameCoreStatus::getWeaponIcon(id)));
+    // An empty plate shows the shape of what it holds, faintly, rather than bare glass.
+    Sprite* icon = plate->addChild(
+        id > weapon::kNone
+            ? pictureSprite(GameCoreStatus::getWeaponIcon(id))
+            : Sprite::fromFrame(concat("emptyslot", static_cast<int>(type) + 1, ".png")));
     icon->setPosition(plate->contentSize().at(0.42f, 0.5f));
     icon->setScale(0.8f);
 }

@@ -12,6 +12,8 @@ namespace {
 constexpr std::array kTitleColumns{0.13f, 0.37f, 0.625f, 0.865f};
 constexpr int kTitleZ = 2;
 constexpr float kRowGap = 15;
+constexpr float kBadgeScale = 0.75f;
+constexpr Point kBadgeOffset{-6, 2};
 
 }  // namespace
 
@@ -56,7 +58,10 @@ void ShopTabs::addHeadInfoBlink(WeaponType type) {
     Tab& marked = tab(type);
     if (marked.blink) return;
     marked.blink = marked.title->addChild(loopingSprite("infoblink"));
-    marked.blink->setPosition(marked.title->contentSize().at(1, 0.5f) + Point{2, 0});
+    // Pinned to the tab's upper right corner like a badge, inside the tab rather than across the
+    // seam with the next one.
+    marked.blink->setScale(kBadgeScale);
+    marked.blink->setPosition(marked.title->contentSize().at(1, 1) + kBadgeOffset);
 }
 
 void ShopTabs::clearHeadInfoBlink(WeaponType type) {

@@ -16,7 +16,8 @@ namespace {
 constexpr float kFrameScale = 1.2f;
 constexpr float kIconScale = 0.7f;
 constexpr float kFlareSqueeze = 0.65f;
-constexpr Color kNameTint{0, 200, 0};
+// Light enough to stand out from the ribbon, which the tint darkens too.
+constexpr Color kNameTint{160, 255, 110};
 
 struct PanelLayout {
     float scale;

@@ -211,6 +211,31 @@ TEST_F(DialogTest, TheMermaidAndHerBubbleKeepToOneSide) {
     }
 }
 
+TEST_F(DialogTest, LongBalancesStayClearOfTheBubbleInEveryShape) {
+    for (const float width : {1000.f, 733.f}) {
+        settings.viewSize = {width, 550};
+        SetUp();
+        GateMgr& player = *GateMgr::getInstance();
+        player.buyGold(123'456'789 - player.getCurrGold());
+        player.buyCoin(98'765'432 - player.getCurrCoin());
+        auto* till = open<GoldHasWidget>();
+        mermaid::add(till, mermaid::Side::Left, "gogo", {.clearOfBalances = true});
+        till->show();
+        wait(1.3f);
+        // On the narrow view there is no room for her bubble on the left, so she keeps quiet.
+        const Node* bubble = findPicture("chatbg.png");
+        EXPECT_EQ(bubble != nullptr, width > 800) << width;
+        const float clearOf = bubble ? bubble->worldBox().left() : width;
+        for (const char* balance : {"x123456789", "x98765432"}) {
+            const Node* counter = findText(balance);
+            ASSERT_TRUE(counter) << balance;
+            EXPECT_LT(counter->worldBox().right(), clearOf) << balance << " at " << width;
+            EXPECT_GT(counter->worldBox().size.height, 17) << balance << " at " << width;
+        }
+        till->removeFromParent();
+    }
+}
+
 TEST_F(DialogTest, ASwitchFlipsAndTellsItsNewState) {
     const CallBackDef<bool> listener{root, [this](bool on) { heard += on ? "on " : "off "; }};
     auto* toggle = root->addChild(make<SwitchButton>(true, listener), Place().centered());

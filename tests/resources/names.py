@@ -49,6 +49,7 @@ def families(resources):
         ("file or frame", "level{}.png", span(1, 4)),
         ("file or frame", "linenum{}.png", span(1, 10)),
         ("file or frame", "shop{}_selected.png", span(1, 4)),
+        ("file or frame", "emptyslot{}.png", span(1, 4)),
         ("file or frame", "weaponicon{}.png", every_weapon),
         ("file or frame", "weaponicon{}big.png", weapons("bomb")),
         ("file or frame", "{}{}.png", ["gatenum", "fjnum"], span(0, 9)),

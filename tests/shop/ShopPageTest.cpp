@@ -24,6 +24,11 @@ Node* findIn(Node* node, const std::string& shown) {
     return nullptr;
 }
 
+void collect(Node* node, const std::string& picture, std::vector<Node*>& found) {
+    if (node->appearance().picture == picture) found.push_back(node);
+    for (Node* child : node->children()) collect(child, picture, found);
+}
+
 class ShopPageTest : public ShopTest {
 protected:
     void open() {
@@ -237,7 +242,9 @@ TEST_F(ShopPageTest, AGodIsRaisedForGoldAndThenForDiamonds) {
     tapIn(row, themeImage("upbutton"));
     EXPECT_EQ(level(), 20);
     EXPECT_EQ(purse(), Price{});
-    EXPECT_TRUE(findIn(row, "Max-Level"));
+    const Node* maxed = findIn(row, "Max-Level");
+    ASSERT_TRUE(maxed);
+    EXPECT_FALSE(maxed->worldBox().intersects(findIn(row, "Throw burning-bomb!")->worldBox()));
     EXPECT_FALSE(findIn(row, themeImage("upbutton")));
 }
 
@@ -294,6 +301,39 @@ TEST_F(WideShopPageTest, TheCounterStaysOnScreen) {
     const Rect counter = findPicture(ShopCounter::kPicture)->worldBox();
     EXPECT_NEAR(counter.size.height, 550, 0.5f);
     EXPECT_NEAR(counter.center().y, 275, 0.5f);
+}
+
+TEST_F(ShopPageTest, LongBalancesKeepToTheirBoxes) {
+    GateMgr& player = *GateMgr::getInstance();
+    player.buyGold(123'456'789 - player.getCurrGold());
+    player.buyCoin(98'765'432 - player.getCurrCoin());
+    open();
+    const Rect frame = findPicture(ShopCounter::kPicture)->worldBox();
+    const Rect gold = findText("123456789")->worldBox();
+    const Rect diamonds = findText("98765432")->worldBox();
+    // The diamond's icon and the end of the gold box lie between the two.
+    EXPECT_LT(gold.right() + 0.075f * frame.size.width, diamonds.left());
+    EXPECT_LT(diamonds.right(), frame.right() - 0.015f * frame.size.width);
+}
+
+class NarrowShopPageTest : public ShopPageTest {
+protected:
+    NarrowShopPageTest() { settings.viewSize = {733, 550}; }
+};
+
+TEST_F(NarrowShopPageTest, TheCounterGrowsIntoTheHeightAndClearsTheButtons) {
+    open();
+    wait(1);
+    const Rect counter = findPicture(ShopCounter::kPicture)->worldBox();
+    EXPECT_GT(counter.size.height, 0.85f * 550);
+    EXPECT_LE(counter.right(), findPicture("shopgobutton.png")->worldBox().left());
+    std::vector<Node*> plates;
+    collect(&scene(), "shopitembg.png", plates);
+    ASSERT_EQ(plates.size(), 4u);
+    for (const Node* plate : plates) {
+        EXPECT_GE(plate->worldBox().left(), 0);
+        EXPECT_FALSE(plate->worldBox().intersects(findPicture("shopmenbutton.png")->worldBox()));
+    }
 }
 
 }  // namespace
