@@ -40,6 +40,19 @@ void ComboShow::clearCombo() {
     m_bar->setPercentage(0);
 }
 
+void ComboShow::placeClearOf(const std::vector<Point>& spots, const std::vector<Rect>& taken) {
+    if (isVisible() || spots.empty()) return;
+    setScale(1);
+    for (const Point spot : spots) {
+        setPosition(spot);
+        const Rect plate = worldBox();
+        if (std::ranges::none_of(taken,
+                                 [&plate](const Rect& box) { return box.intersects(plate); }))
+            return;
+    }
+    setPosition(spots.front());
+}
+
 void ComboShow::setOpacity(int opacity) {
     Sprite::setOpacity(opacity);
     for (Node* child : children()) child->setOpacity(opacity);
