@@ -90,6 +90,24 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     }
 }
 
+TEST_P(LooksTest, ANoticeSlidesInClearOfTheHud) {
+    for (const GameType type : {GameType::DefendTreasure, GameType::HoldLine, GameType::RobGold}) {
+        startQuiet(type, 10);
+        hero().addZarnWord(2);
+        hero().addDoubleHit(2);
+        wait(1.2f);
+        const std::vector<Node*> notices = findAll("killinfo_bg.png");
+        ASSERT_EQ(notices.size(), 1u);
+        const Rect notice = onScreen(*notices.front());
+        for (const Rect& part : board->panel().hud().partBoxes()) {
+            const Rect hud = boundsOf(part.corners(), [](Point world) { return toView(world); });
+            EXPECT_FALSE(hud.intersects(notice)) << static_cast<int>(type);
+        }
+        board->failGame();
+        wait(3);
+    }
+}
+
 TEST_P(LooksTest, EveryTipOfTheBosunFitsTheWindow) {
     std::vector<int> tips;
     for (const auto& [first, last] :
