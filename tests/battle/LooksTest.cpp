@@ -1,5 +1,6 @@
 // What the battle shows keeps out of the way of the rest, in both window shapes and languages.
 #include "BattleTest.h"
+#include "battle/gods/GodAttacks.h"
 #include "core/Resources.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
@@ -105,6 +106,20 @@ TEST_P(LooksTest, ANoticeSlidesInClearOfTheHud) {
         }
         board->failGame();
         wait(3);
+    }
+}
+
+TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
+    startQuiet();
+    addTarget(kOpenWater);
+    hero().godAttacks().strike(GodKind::Light, {500, 400});
+    wait(0.6f);
+    const std::vector<Node*> words = findAll(localizedPicture("electrictxt"));
+    ASSERT_EQ(words.size(), 1u);
+    const Rect shown = onScreen(*words.front());
+    EXPECT_TRUE(fitsTheWindow(shown));
+    for (const char* slot : {"weaponhasbg.png", "weaponnobg.png", "firebutton.png"}) {
+        for (const Node* node : findAll(slot)) EXPECT_FALSE(onScreen(*node).intersects(shown));
     }
 }
 
