@@ -67,9 +67,10 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
     gods.setSelectIndex(GodKind::Frost);
-    // The seats are drawn by lot, so a few battles see a few of them.
-    for (int battle = 0; battle < 6; ++battle) {
-        startQuiet();
+    // The seats are drawn by lot, so a few battles see a few of them. A gold target is the widest
+    // of the HUD's signs.
+    for (int battle = 0; battle < 8; ++battle) {
+        startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
         addTarget(kOpenWater);
         wait(2);
         for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
