@@ -61,6 +61,14 @@ void BasHelpSprite::dropOntoSeat(float wait) {
     m_waitSprite->run(sequence(delay(wait), moveBy(0.3f, -kDrop)));
 }
 
+Rect BasHelpSprite::figureBox() const {
+    const Rect seat = worldBox();
+    const Rect figure = m_waitSprite->worldBox();
+    const float left = std::min(seat.left(), figure.left());
+    const float right = std::max(seat.right(), figure.right());
+    return {left, seat.bottom(), right - left, seat.size.height + figure.size.height};
+}
+
 void BasHelpSprite::updateHelp(float seconds) {
     if (m_kind == GodKind::Evil && !m_waitSprite->isVisible()) return;
     m_cdTimer += seconds;

@@ -12,6 +12,8 @@ public:
 
     /// One step of the cooldown, which stands still whenever the board does.
     void updateHelp(float seconds);
+    /// The seat and the god sitting on it, in the world, also while the god is still dropping.
+    engine::Rect figureBox() const;
 
 private:
     void dropOntoSeat(float wait);

@@ -20,6 +20,8 @@ constexpr float kWindPullInterval = 0.2f;
 constexpr float kLongBoltPiece = 128;
 constexpr float kShortBoltPiece = 64;
 constexpr int kGhostOpacity = 200;
+/// Up from the bottom edge, far enough to clear the weapon slots in a narrow window.
+constexpr float kLightWordsRise = 200;
 
 HelpSpriteDef defOf(GodKind god) {
     return HelpSpriteInfo::getInstance()->getHelpDef(god);
@@ -152,7 +154,7 @@ void GodAttacks::onLightShowFinished(Point end) {
 void GodAttacks::addLightTriggerEffect() {
     Node* words = putInAir(localizedSprite("electrictxt"), kMapSize.at(0.5f, 0), heroZ::kCrosshair);
     words->setAnchorPoint(anchor::kTop);
-    words->run(sequence(moveBy(0.5f, {0, 120}), fadeOut(2.5f), removeSelf()));
+    words->run(sequence(moveBy(0.5f, {0, kLightWordsRise}), fadeOut(2.5f), removeSelf()));
 
     Node* glow = put(*words, Sprite::fromFrame("godtxtfg.png"), words->contentSize().center());
     glow->setScale(2);

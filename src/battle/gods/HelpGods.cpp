@@ -57,6 +57,12 @@ float HelpGods::nextSeatX() const {
     return taken < 500 ? 700 : 300;
 }
 
+std::vector<Rect> HelpGods::figureBoxes() const {
+    std::vector<Rect> boxes;
+    for (const BasHelpSprite* god : m_gods) boxes.push_back(god->figureBox());
+    return boxes;
+}
+
 void HelpGods::updateHelp(float seconds) {
     for (BasHelpSprite* god : m_gods) god->updateHelp(seconds);
 }

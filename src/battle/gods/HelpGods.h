@@ -17,6 +17,7 @@ public:
 
     void addHelpSprite();
     void updateHelp(float seconds);
+    std::vector<engine::Rect> figureBoxes() const;
 
 private:
     void reset() override { m_gods.clear(); }

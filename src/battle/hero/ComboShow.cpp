@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kShortestCombo = 2;
 constexpr float kHoldSeconds = 3;
+/// A new digit swoops in from this far and this large: enough to catch the eye, not so much that it
+/// covers the HUD or a god beside the plate.
+constexpr Point kSwoopFrom{20, 20};
+constexpr float kSwoopScale = 2.5f;
 
 }  // namespace
 
@@ -40,6 +44,19 @@ void ComboShow::clearCombo() {
     m_bar->setPercentage(0);
 }
 
+void ComboShow::placeClearOf(const std::vector<Point>& spots, const std::vector<Rect>& taken) {
+    if (isVisible() || spots.empty()) return;
+    setScale(1);
+    for (const Point spot : spots) {
+        setPosition(spot);
+        const Rect plate = worldBox();
+        if (std::ranges::none_of(taken,
+                                 [&plate](const Rect& box) { return box.intersects(plate); }))
+            return;
+    }
+    setPosition(spots.front());
+}
+
 void ComboShow::setOpacity(int opacity) {
     Sprite::setOpacity(opacity);
     for (Node* child : children()) child->setOpacity(opacity);
@@ -66,8 +83,8 @@ void ComboShow::showDigit(Digit& digit, int value) {
         old->run(sequence(together(moveBy(0.2f, {0, 50}), fadeOut(0.2f)), removeSelf()));
     }
     digit.sprite =
-        put(*this, Sprite::fromFrame(concat("combo_", value, ".png")), digit.slot + Point{40, 40});
+        put(*this, Sprite::fromFrame(concat("combo_", value, ".png")), digit.slot + kSwoopFrom);
     digit.sprite->setAnchorPoint(anchor::kBottomLeft);
-    digit.sprite->setScale(5);
+    digit.sprite->setScale(kSwoopScale);
     digit.sprite->run(eased(ease::backInOut, together(moveTo(0.3f, digit.slot), scaleTo(0.3f, 1))));
 }

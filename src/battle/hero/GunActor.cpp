@@ -21,6 +21,7 @@
 #include "battle/hero/TalkScene.h"
 #include "battle/hero/WaveBanners.h"
 #include "battle/hero/Weather.h"
+#include "battle/hud/PanelWidget.h"
 #include "battle/lessons/Lessons.h"
 #include "enemies/Chance.h"
 
@@ -32,9 +33,19 @@ constexpr Point kFirstAim{300, 250};
 
 constexpr int kRainyStartPercent = 20;
 
-/// Clear of the HUD's gold counter, also in a narrow window.
-Point comboPlace(const Rect& view) {
-    return {std::max(250.0f, view.left() + 200), 450};
+/// Where the combo plate goes first: clear of the HUD's gold counter, also in a narrow window. Then
+/// along the sky, and at last just below the gods' seats, over the far water.
+std::vector<Point> comboSpots(const Rect& view) {
+    constexpr float kMargin = 100;
+    constexpr float kStep = 20;
+    const Point first{std::max(250.0f, view.left() + 200), 450};
+    std::vector<Point> spots{first};
+    for (const float y : {first.y, 310.0f}) {
+        for (float x = view.left() + kMargin; x <= view.right() - kMargin; x += kStep) {
+            spots.push_back({x, y});
+        }
+    }
+    return spots;
 }
 
 }  // namespace
@@ -50,7 +61,8 @@ GunActor::GunActor(GameBoard& board)
     : m_board(board),
       m_partsNode(addChild(make<Node>())),
       m_sightBead(put(*this, make<SightBead>(), kFirstAim, heroZ::kCrosshair)),
-      m_comboShow(put(*this, make<ComboShow>(), comboPlace(board.visibleRect()), heroZ::kCombo)),
+      m_comboShow(
+          put(*this, make<ComboShow>(), comboSpots(board.visibleRect()).front(), heroZ::kCombo)),
       m_gun(addPart<Gun>()),
       m_shots(addPart<Shots>()),
       m_bombs(addPart<Bombs>()),
@@ -182,7 +194,15 @@ void GunActor::addHeadKilled() {
 }
 
 void GunActor::addCombo(Point point) {
+    placeCombo();
     if (m_comboShow->addCombo()) m_killEffects->triggerComboAttack(point);
+}
+
+/// A plate that comes up anew keeps clear of the gods and of the HUD, which both sit in the sky.
+void GunActor::placeCombo() {
+    std::vector<Rect> taken = m_gods->figureBoxes();
+    std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(taken));
+    m_comboShow->placeClearOf(comboSpots(m_board.visibleRect()), taken);
 }
 
 void GunActor::clearCombo() {

@@ -115,6 +115,7 @@ public:
 private:
     template <class Part>
     Part* addPart();
+    void placeCombo();
 
     GameBoard& m_board;
     engine::Node* m_partsNode;

@@ -10,7 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kHigh = 0.7f;
+/// Below the game type and its target, which sit above them at the right.
+constexpr float kHigh = 0.64f;
 constexpr float kMiddle = 0.5f;
 constexpr float kSpeechWait = 0.8f;
 constexpr int kGoldPerKill = 50;

@@ -44,6 +44,21 @@ Label* addBalanceLabel(Node& icon, float gap, Color color) {
     return label;
 }
 
+void collectCorners(const Node& node, std::vector<Point>& corners) {
+    if (!node.isVisible()) return;
+    if (node.contentSize().width > 0 && node.contentSize().height > 0) {
+        std::ranges::copy(node.worldBox().corners(), std::back_inserter(corners));
+    }
+    for (const Node* child : node.children()) collectCorners(*child, corners);
+}
+
+/// Around the node and all it holds that shows.
+Rect shownBox(const Node& node) {
+    std::vector<Point> corners;
+    collectCorners(node, corners);
+    return corners.empty() ? Rect{node.worldBox().origin, {}} : boundsOf(corners);
+}
+
 Action riseAndFade(float wait, float seconds, float height) {
     return sequence(delay(wait), together(moveBy(seconds, {0, height}), fadeOut(seconds)));
 }
@@ -60,7 +75,7 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
         Place().leftOf(pauseButton, 25).top(kBarTop));
     m_roundGold =
         addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
-                 Place().left().below(treasureFrame, 20));
+                 Place().left(20).below(treasureFrame, 20));
     addGameType();
     addBalances(treasureFrame);
 
@@ -114,6 +129,12 @@ void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
     m_goldLabel = addBalanceLabel(*gold->node(), 2, GoldCounter::kGold);
     m_diamondLabel = addBalanceLabel(*diamond->node(), 0, kDiamondBlue);
     onUpdateHasGold();
+}
+
+std::vector<Rect> GameInfoWidget::partBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Node* part : uiChildren()) boxes.push_back(shownBox(*part));
+    return boxes;
 }
 
 // The stages

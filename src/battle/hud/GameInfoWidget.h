@@ -3,6 +3,8 @@
 // count of the treasure, whose meaning differs from one game type to the next.
 #pragma once
 
+#include <vector>
+
 #include "battle/hud/GoldCounter.h"
 #include "battle/hud/StageBar.h"
 #include "data/GateInfo.h"
@@ -36,6 +38,9 @@ public:
     void addGoldStarFromWorldPos(engine::Point world);
     void addEvilDiamod(int count);
     void addBossDiamod(int count);
+
+    /// In the world, around each bar, counter and sign with whatever it shows now.
+    std::vector<engine::Rect> partBoxes() const;
 
 private:
     uilib::BasWidget* addTreasureBar();

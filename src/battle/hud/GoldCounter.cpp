@@ -18,7 +18,7 @@ constexpr float kRise = 30;
 GoldCounter::GoldCounter(CallBackDef<int> onCounted)
     : BasNodeDelegateWidget(Sprite::fromFrame("goldicon.png"), 0.8f),
       m_onCounted(std::move(onCounted)),
-      m_label(put(*node(), make<BitmapLabel>("", font::kBigShadow),
+      m_label(put(*node(), make<BitmapLabel>("0", font::kBigShadow),
                   node()->contentSize().at(1, 0.5f) + Point{5, 0})) {
     m_label->setAnchorPoint(anchor::kLeft);
     m_label->setScale(0.55f);

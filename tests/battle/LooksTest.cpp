@@ -1,0 +1,147 @@
+// What the battle shows keeps out of the way of the rest, in both window shapes and languages.
+#include "BattleTest.h"
+#include "battle/gods/GodAttacks.h"
+#include "core/Resources.h"
+#include "data/HelpSpriteInfo.h"
+#include "engine/base/Strings.h"
+
+using namespace engine;
+
+namespace {
+
+struct Shape {
+    Size view;
+    Language language;
+};
+
+std::string nameOf(const Shape& shape) {
+    return concat(shape.view.width, "x", shape.view.height,
+                  shape.language == Language::Chinese ? "_zh" : "_en");
+}
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << nameOf(shape);
+}
+
+class LooksTest : public BattleTest, public testing::WithParamInterface<Shape> {
+protected:
+    LooksTest() {
+        settings.viewSize = GetParam().view;
+        settings.language = GetParam().language;
+    }
+
+    /// Around the node and its children, in window pixels.
+    static Rect onScreen(const Node& node) {
+        std::vector<Point> corners;
+        for (const Node* part : node.children()) {
+            if (part->isVisible())
+                std::ranges::copy(part->worldBox().corners(), std::back_inserter(corners));
+        }
+        std::ranges::copy(node.worldBox().corners(), std::back_inserter(corners));
+        return boundsOf(corners, [](Point world) { return toView(world); });
+    }
+
+    bool fitsTheWindow(const Rect& box) const {
+        const Size view = GetParam().view;
+        return box.left() >= 0 && box.bottom() >= 0 && box.right() <= view.width &&
+               box.top() <= view.height;
+    }
+
+    std::vector<Rect> godsOnScreen() const {
+        std::vector<Rect> gods;
+        for (const char* name : {"god_sit.png", "fire_god_wait", "frost_god_wait"}) {
+            for (const Node* node : findAll(name)) gods.push_back(onScreen(*node));
+        }
+        return gods;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LooksTest,
+                         testing::Values(Shape{{1280, 720}, Language::English},
+                                         Shape{{1024, 768}, Language::English},
+                                         Shape{{1280, 720}, Language::Chinese},
+                                         Shape{{1024, 768}, Language::Chinese}),
+                         [](const auto& info) { return nameOf(info.param); });
+
+TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
+    HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
+    gods.setSelectIndex(GodKind::Fire);
+    gods.setSelectIndex(GodKind::Frost);
+    // The seats are drawn by lot, so a few battles see a few of them. A gold target is the widest
+    // of the HUD's signs.
+    for (int battle = 0; battle < 8; ++battle) {
+        startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
+        addTarget(kOpenWater);
+        wait(2);
+        for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
+        ASSERT_TRUE(waitFor("combobg.png", 1));
+        wait(0.4f);
+
+        const Rect plate = onScreen(*findAll("combobg.png").front());
+        EXPECT_TRUE(fitsTheWindow(plate)) << battle;
+        const std::vector<Rect> seated = godsOnScreen();
+        ASSERT_GE(seated.size(), 2u);
+        for (const Rect& god : seated) EXPECT_FALSE(god.intersects(plate)) << battle;
+        for (const Rect& part : board->panel().hud().partBoxes()) {
+            const Rect hud = boundsOf(part.corners(), [](Point world) { return toView(world); });
+            EXPECT_FALSE(hud.intersects(plate)) << battle;
+        }
+        board->failGame();
+        // The plate fades out meanwhile.
+        wait(5);
+    }
+}
+
+TEST_P(LooksTest, ANoticeSlidesInClearOfTheHud) {
+    for (const GameType type : {GameType::DefendTreasure, GameType::HoldLine, GameType::RobGold}) {
+        startQuiet(type, 10);
+        hero().addZarnWord(2);
+        hero().addDoubleHit(2);
+        wait(1.2f);
+        const std::vector<Node*> notices = findAll("killinfo_bg.png");
+        ASSERT_EQ(notices.size(), 1u);
+        const Rect notice = onScreen(*notices.front());
+        for (const Rect& part : board->panel().hud().partBoxes()) {
+            const Rect hud = boundsOf(part.corners(), [](Point world) { return toView(world); });
+            EXPECT_FALSE(hud.intersects(notice)) << static_cast<int>(type);
+        }
+        board->failGame();
+        wait(3);
+    }
+}
+
+TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
+    startQuiet();
+    addTarget(kOpenWater);
+    hero().godAttacks().strike(GodKind::Light, {500, 400});
+    wait(0.6f);
+    const std::vector<Node*> words = findAll(localizedPicture("electrictxt"));
+    ASSERT_EQ(words.size(), 1u);
+    const Rect shown = onScreen(*words.front());
+    EXPECT_TRUE(fitsTheWindow(shown));
+    for (const char* slot : {"weaponhasbg.png", "weaponnobg.png", "firebutton.png"}) {
+        for (const Node* node : findAll(slot)) EXPECT_FALSE(onScreen(*node).intersects(shown));
+    }
+}
+
+TEST_P(LooksTest, EveryTipOfTheBosunFitsTheWindow) {
+    std::vector<int> tips;
+    for (const auto& [first, last] :
+         {std::pair{101, 121}, {130, 134}, {140, 144}, {150, 155}, {160, 164}}) {
+        for (int id = first; id <= last; ++id) tips.push_back(id);
+    }
+    makeQuietGate();
+    gate.waves[0].tips = tips;
+    start();
+    for (const int tip : tips) {
+        ASSERT_TRUE(waitFor(langString(tip), 8)) << tip;
+        // It has dropped into place.
+        wait(1.1f);
+        const std::vector<Node*> lines = findAll(langString(tip));
+        ASSERT_FALSE(lines.empty()) << tip;
+        EXPECT_TRUE(fitsTheWindow(onScreen(*lines.front()))) << tip;
+        for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    }
+}
+
+}  // namespace
