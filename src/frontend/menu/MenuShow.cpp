@@ -37,6 +37,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr Point kWordCenter{88, 85};
 constexpr float kBlazeScale = 1.5f;
 constexpr float kLogoScale = 0.9f;
+constexpr int kLogoZ = 2;
 constexpr float kLogoRunUp = 700;
 
 // Between these widths the foes and the name shrink, and the ship moves over, so that the sail does
@@ -181,14 +182,14 @@ void MenuShow::finale() {
 
 void MenuShow::showLogo() {
     Node& blaze = *m_blaze->node();
-    Sprite* logo = blaze.addChild(themeSprite("gamelogo"));
+    Sprite* logo = blaze.addChild(themeSprite("gamelogo"), kLogoZ);
     logo->setScale(kLogoScale);
     logo->setPosition(blaze.contentSize().center());
-    addBurst(blaze, logo->position());
+    addBurst(blaze, logo->position(), kLogoZ - 1);
 }
 
-void MenuShow::addBurst(Node& parent, Point at) {
-    auto* burst = parent.addChild(make<ParticleSystem>("vorgle/burstpar.plist"), kFrontZ);
+void MenuShow::addBurst(Node& parent, Point at, int z) {
+    auto* burst = parent.addChild(make<ParticleSystem>("vorgle/burstpar.plist"), z);
     burst->setPosition(at);
     burst->setScale(0.8f);
     burst->setRemoveWhenDone(true);
