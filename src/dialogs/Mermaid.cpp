@@ -56,10 +56,10 @@ void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
-    const float leftMargin =
-        style.clearOfBalances ? 145 - 30 * narrowness() : 100 - 65 * narrowness();
     const float width = bubble->contentSize().width;
-    Place place = left ? Place().left(clearOfTitle(leftMargin, width))
+    const float leftMargin = style.clearOfBalances ? 145 - 30 * narrowness()
+                                                   : clearOfTitle(100 - 65 * narrowness(), width);
+    Place place = left ? Place().left(leftMargin)
                        : Place().right(clearOfTitle(140 - 95 * narrowness(), width));
     dialog->addChild(wrap(bubble), place.top())
         ->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
