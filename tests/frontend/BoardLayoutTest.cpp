@@ -1,4 +1,5 @@
 // The boards that the menu and the map open, laid out in windows of several shapes.
+#include "dialogs/InfoWidget.h"
 #include "engine/base/Strings.h"
 #include "frontend/pages/GpInfoWidget.h"
 #include "frontend/pages/SettingWidget.h"
@@ -37,6 +38,23 @@ protected:
 TEST_P(BoardLayout, TheMermaidsBubbleKeepsClearOfTheTitle) {
     expectBubbleClearOfTitle<SettingWidget>();
     expectBubbleClearOfTitle<GpInfoWidget>();
+}
+
+// The gate's number hangs off the right of the words; the two together sit in the board's middle.
+TEST_P(BoardLayout, TheLockNoticeCentresItsWordsAndNumber) {
+    for (const auto& [gate, lastDigit] :
+         {std::pair{50, "fjnum0.png"}, std::pair{7, "fjnum7.png"}}) {
+        auto* notice = make<InfoWidget>(root);
+        notice->setInfo(InfoWidget::InfoType::UnlockAtGate, gate);
+        notice->show();
+        wait(0.8f);
+        const Rect board = findPicture("vorgle/bg/wonpage.png")->worldBox();
+        const float left = findPicture("unlockinfo_en.png")->worldBox().left();
+        const float right = findPicture(lastDigit)->worldBox().right();
+        EXPECT_NEAR((left + right) / 2, board.center().x, 1) << gate;
+        notice->removeFromParent();
+        wait(0.1f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardLayout,
