@@ -2,6 +2,7 @@
 #include "dialogs/InfoWidget.h"
 #include "engine/base/Strings.h"
 #include "frontend/pages/GpInfoWidget.h"
+#include "frontend/pages/IntroPage.h"
 #include "frontend/pages/SettingWidget.h"
 #include "support/UiTest.h"
 
@@ -55,6 +56,15 @@ TEST_P(BoardLayout, TheLockNoticeCentresItsWordsAndNumber) {
         notice->removeFromParent();
         wait(0.1f);
     }
+}
+
+TEST_P(BoardLayout, TheEnemyBookShowsWhole) {
+    make<IntroPage>(root);
+    root->layout();
+    wait(0.1f);
+    const Rect book = findPicture("book.png")->worldBox();
+    EXPECT_GE(book.left(), 0);
+    EXPECT_LE(book.right(), GetParam().width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardLayout,
