@@ -2,6 +2,8 @@
 
 #include "core/Resources.h"
 #include "dialogs/Digits.h"
+#include "engine/base/Strings.h"
+#include "engine/drawing/SpriteFrameCache.h"
 
 using namespace engine;
 using namespace uilib;
@@ -10,6 +12,18 @@ namespace {
 
 constexpr int kTitleString = 5;
 constexpr int kPriority = -10000;
+constexpr float kDigitsGap = 5;
+constexpr float kMessageScale = 1.25f;
+constexpr char kDigits[] = "fjnum";
+
+float digitsWidth(int number) {
+    float width = 0;
+    for (int digit : number < 10 ? std::vector{number} : std::vector{number / 10, number % 10}) {
+        const SpriteFramePtr frame = spriteFrames().find(concat(kDigits, digit % 10, ".png"));
+        if (frame) width += frame->size.width;
+    }
+    return width;
+}
 
 }  // namespace
 
@@ -24,10 +38,12 @@ InfoWidget::InfoWidget(BasWidget* parent)
 
 void InfoWidget::setInfo(InfoType type, int gateNumber) {
     const bool unlock = type == InfoType::UnlockAtGate;
+    // The gate's number hangs off the right of the words; the two are centred together.
+    const float shift = unlock ? (kDigitsGap + digitsWidth(gateNumber)) / 2 * kMessageScale : 0;
     auto* message = board()->addChild(wrap(localizedSprite(unlock ? "unlockinfo" : "noweaponinfo")),
-                                      Place().centered());
+                                      Place().horizontal(0.5f, -shift).vertical(0.5f));
     if (unlock)
-        message->addChild(twoDigitPicture("fjnum", gateNumber, {250, 0, 0}),
-                          Place().rightOf(message, 5).vertical(0.18f));
-    message->setScale(1.25f);
+        message->addChild(twoDigitPicture(kDigits, gateNumber, {250, 0, 0}),
+                          Place().rightOf(message, kDigitsGap).vertical(0.18f));
+    message->setScale(kMessageScale);
 }

@@ -4,7 +4,9 @@
 #include "core/SoundMgr.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "ui/BasUiNode.h"
 #include "ui/Widgets.h"
 
 using namespace engine;
@@ -31,6 +33,18 @@ float narrowness() {
                       1.0f);
 }
 
+/// A margin from the view's edge, moved out towards the edge as far as it takes for a bubble of
+/// `width` to stay clear of the title plate in the middle of a board's top.
+float clearOfTitle(float margin, float width) {
+    constexpr float kGap = 10;
+    constexpr float kLeastMargin = 6;
+    const SpriteFramePtr plate = spriteFrames().find("titlepanel2.png");
+    const float plateWidth = plate ? plate->size.width : 0;
+    const float viewWidth = BasUiNode::kDesignHeight * viewSize().width / viewSize().height;
+    const float room = (viewWidth - plateWidth) / 2 - kGap - width;
+    return std::max(kLeastMargin, std::min(margin, room));
+}
+
 // Both pictures are drawn for the right side.
 
 void addFigure(BasWidget* dialog, bool left, const Style& style) {
@@ -47,9 +61,11 @@ void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
-    const float leftMargin =
-        style.clearOfBalances ? 145 - 30 * narrowness() : 100 - 65 * narrowness();
-    Place place = left ? Place().left(leftMargin) : Place().right(140 - 95 * narrowness());
+    const float width = bubble->contentSize().width;
+    const float leftMargin = style.clearOfBalances ? 145 - 30 * narrowness()
+                                                   : clearOfTitle(100 - 65 * narrowness(), width);
+    Place place = left ? Place().left(leftMargin)
+                       : Place().right(clearOfTitle(140 - 95 * narrowness(), width));
     dialog->addChild(wrap(bubble), place.top())
         ->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
 }

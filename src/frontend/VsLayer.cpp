@@ -4,6 +4,7 @@
 #include "core/SysHelper.h"
 #include "core/UiResMgr.h"
 #include "data/GateMgr.h"
+#include "engine/scene/Director.h"
 #include "frontend/Backdrops.h"
 #include "ui/Widgets.h"
 
@@ -18,6 +19,15 @@ constexpr MoveTiming kNameDrop{
 constexpr MoveTiming kRivalCharge{
     .duration = 0.3f, .startDelay = 0.6f, .easeType = EaseType::BounceInOut};
 constexpr MoveTiming kLeave{.duration = 0.3f};
+
+/// The three pictures side by side fill a 4:3 view to its edges. They shrink to fit this width,
+/// which leaves them a margin there.
+constexpr float kTitleWidth = 765;
+
+float fitScale() {
+    const float viewWidth = BasUiNode::kDesignHeight * viewSize().width / viewSize().height;
+    return std::min(1.0f, viewWidth / kTitleWidth);
+}
 
 }  // namespace
 
@@ -39,8 +49,9 @@ VsLayer::VsLayer(CallBackDef<> onLeft) {
 }
 
 BasWidget* VsLayer::addPicture(const std::string& key, float offset, int z) {
-    BasWidget* picture = rootWidget()->addChild(themedPicture(key),
-                                                Place().horizontal(0.5f, offset).vertical(0.5f), z);
+    const float scale = fitScale();
+    BasWidget* picture = rootWidget()->addChild(
+        themedPicture(key, scale), Place().horizontal(0.5f, offset * scale).vertical(0.5f), z);
     picture->setCanTouch(true);
     picture->setClickCB({this, &VsLayer::onSplashClicked});
     return picture;

@@ -13,6 +13,8 @@ using namespace uilib;
 namespace {
 
 constexpr int kStarPulses = 33;
+/// A gate not yet reached is greyed a little, so that the way ahead reads at a glance.
+constexpr Color kLockedTint{185, 185, 200};
 
 /// Null for the plain kind of battle.
 const char* signOf(const GateInfo& gate) {
@@ -32,6 +34,7 @@ const char* signOf(const GateInfo& gate) {
 GateButton::GateButton(const GateInfo& gate, bool unlocked)
     : m_number(gate.id), m_unlocked(unlocked) {
     setButtonInfo(Sprite::fromFrame("gatebase.png"));
+    if (!unlocked) face()->setColor(kLockedTint);
     if (const char* sign = signOf(gate)) {
         addChild(picture(sign), Place().horizontal(0.5f).above(this, gate.boss ? 2 : 0), -1);
     }
@@ -41,6 +44,11 @@ GateButton::GateButton(const GateInfo& gate, bool unlocked)
     m_flag->setVisible(unlocked);
     m_digits = addChild(twoDigitPicture("gatenum", m_number), Place().at(0.6f, 0.08f));
     showStars();
+}
+
+void GateButton::setUnlocked() {
+    m_unlocked = true;
+    face()->setColor(color::kWhite);
 }
 
 void GateButton::showGateIndicator() {

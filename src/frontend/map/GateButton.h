@@ -12,7 +12,7 @@ public:
 
     int number() const { return m_number; }
     bool isUnlocked() const { return m_unlocked; }
-    void setUnlocked() { m_unlocked = true; }
+    void setUnlocked();
 
     void showGateIndicator();
     /// The gate has been passed: number and flag show.

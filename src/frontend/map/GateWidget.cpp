@@ -56,7 +56,8 @@ void GateWidget::addChart() {
     Node* title =
         ribbon->addChild(make<BitmapLabel>(langString(kChapterStrings + m_page), font::kTitle));
     title->setPosition(ribbon->contentSize().at(0.5f, 0.45f));
-    title->setScale(isChinese() ? 0.82f : 0.85f);
+    // The Chinese glyphs are lighter than the Latin capitals, and need the size to hold the ribbon.
+    title->setScale(isChinese() ? 1.05f : 0.85f);
 }
 
 void GateWidget::addSwipeCatcher() {

@@ -12,6 +12,9 @@ using namespace uilib;
 
 namespace {
 
+/// Just under the bar: on a chart narrowed to a 4:3 view the first gate's boat is close below.
+constexpr float kHintDrop = 5;
+
 float percentFull() {
     return static_cast<float>(profile().getCurrThew()) * 100 / GateMgr::kDailyThew;
 }
@@ -39,7 +42,7 @@ ThewWidget::ThewWidget() {
     if (profile().getCurrGold() == GateMgr::kStartingGold) {
         m_hint = trough->addChild(themeSprite("thewtip"));
         m_hint->setAnchorPoint(anchor::kTopLeft);
-        m_hint->setPosition({0, -10});
+        m_hint->setPosition({0, -kHintDrop});
     }
     profile().setThewChangeListener({this, &ThewWidget::onThewChanged});
 }

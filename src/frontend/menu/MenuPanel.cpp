@@ -92,7 +92,10 @@ void MenuPanel::dropStartButton() {
     m_startButton->setVisible(true);
     m_startButton->setMoveIn(
         MoveKind::Top, {.duration = kDropSeconds, .easeType = EaseType::BounceInOut},
-        {this, [this] { MenuShow::addBurst(*m_startButton, m_startButton->face()->position()); }});
+        {this, [this] {
+             Node* face = m_startButton->face();
+             MenuShow::addBurst(*m_startButton, face->position(), face->zOrder() - 1);
+         }});
     m_startButton->moveIn();
 }
 

@@ -37,7 +37,11 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr Point kWordCenter{88, 85};
 constexpr float kBlazeScale = 1.5f;
 constexpr float kLogoScale = 0.9f;
+constexpr int kLogoZ = 2;
 constexpr float kLogoRunUp = 700;
+/// The tree stands tall: its bubble's tail reaches into its crown, so that the bubble stays below
+/// the top of the screen.
+constexpr float kTreeMouth = 0.76f;
 
 // Between these widths the foes and the name shrink, and the ship moves over, so that the sail does
 // not hide them.
@@ -141,7 +145,8 @@ void MenuShow::say(std::size_t line) {
     static constexpr Actor kSpeakers[] = {kFrost, kTree, kFrost, kTree};
     if (line == std::size(kSpeakers)) return dismissGods();
     const Actor speaker = kSpeakers[line];
-    Sprite* bubble = addBubble(speaker, concat("menuword", line + 1), speaker == kTree ? 0.8f : 1);
+    Sprite* bubble =
+        addBubble(speaker, concat("menuword", line + 1), speaker == kTree ? kTreeMouth : 1);
     bubble->run(sequence(line == 0 ? delay(0.2f) : nullptr, popUpAndBeRead(),
                          call(this, [this, bubble, line] {
                              fadeAway(*bubble, 0.3f);
@@ -181,14 +186,14 @@ void MenuShow::finale() {
 
 void MenuShow::showLogo() {
     Node& blaze = *m_blaze->node();
-    Sprite* logo = blaze.addChild(themeSprite("gamelogo"));
+    Sprite* logo = blaze.addChild(themeSprite("gamelogo"), kLogoZ);
     logo->setScale(kLogoScale);
     logo->setPosition(blaze.contentSize().center());
-    addBurst(blaze, logo->position());
+    addBurst(blaze, logo->position(), kLogoZ - 1);
 }
 
-void MenuShow::addBurst(Node& parent, Point at) {
-    auto* burst = parent.addChild(make<ParticleSystem>("vorgle/burstpar.plist"), kFrontZ);
+void MenuShow::addBurst(Node& parent, Point at, int z) {
+    auto* burst = parent.addChild(make<ParticleSystem>("vorgle/burstpar.plist"), z);
     burst->setPosition(at);
     burst->setScale(0.8f);
     burst->setRemoveWhenDone(true);

@@ -17,8 +17,9 @@ public:
 
     const uilib::BasWidget& ship() const { return *m_ship; }
 
-    /// The sparks of something that has slammed into place.
-    static void addBurst(engine::Node& parent, engine::Point at);
+    /// The sparks of something that has slammed into place. They fly out from behind it, at `z`
+    /// below its own, so that its words stay readable while they fly.
+    static void addBurst(engine::Node& parent, engine::Point at, int z);
 
 private:
     using Figure = uilib::BasNodeDelegateWidget;

@@ -18,6 +18,11 @@ constexpr int kPriority = -1000;
 constexpr int kFrontZ = 100;
 constexpr int kLastPage = static_cast<int>(NpcKind::SirenQueen);
 constexpr float kTurnSeconds = 0.35f;
+constexpr float kBookRight = 30;
+constexpr float kBookBottom = -18;
+/// Left of the book in a narrow view; it also hangs lower there, clear of the back button.
+constexpr float kBookLeftRoom = 10;
+constexpr float kNarrowBookDrop = 12;
 
 // On the book's picture.
 constexpr Point kSpineFoot{290, 72};
@@ -37,12 +42,20 @@ IntroPage::IntroPage(BasWidget* parent) {
     Sprite* arrow = Sprite::fromFrame("shopgobutton.png");
     arrow->setFlipX(true);
     addChild(nodeButton(arrow, {this, &IntroPage::onGoClicked}), Place().left(20).top(20), kFrontZ);
-    addBook();
+    addBook(parent->anchoredSize().width);
     showText(kIntroductionCenter);
 }
 
-void IntroPage::addBook() {
-    auto* book = addChild(picture("book.png"), Place().right(30).bottom(-18));
+// In a view too narrow for the whole book it shrinks, its right and bottom edges staying put,
+// rather than lose its left page off the screen.
+void IntroPage::addBook(float viewWidth) {
+    BasNodeDelegateWidget* book = picture("book.png");
+    const Size size = book->nodeSize();
+    const float scale = std::min(1.0f, (viewWidth - kBookRight - kBookLeftRoom) / size.width);
+    const Size lost = size * ((1 - scale) / 2);
+    const float drop = scale < 1 ? kNarrowBookDrop : 0;
+    addChild(book, Place().right(kBookRight - lost.width).bottom(kBookBottom - lost.height - drop));
+    book->setScale(scale);
     m_book = book->node();
     m_prevButton = book->addChild(pictureButton("prevpage.png", {this, [this] { turnPage(-1); }}),
                                   Place().left(kSpineFoot.x).bottom(90));

@@ -10,6 +10,8 @@ using namespace uilib;
 namespace {
 
 constexpr int kTitleString = 0;
+constexpr float kCaptionLeft = 150;
+constexpr float kRowLeft = kCaptionLeft - 22;
 
 }  // namespace
 
@@ -25,6 +27,7 @@ SettingWidget::SettingWidget(BasWidget* parent)
 
 void SettingWidget::addSwitch(const std::string& captionKey, float height, bool on,
                               CallBackDef<bool> onSwitched) {
-    board()->addChild(themedPicture(captionKey), Place().left(150).vertical(height));
+    board()->addChild(picture("settingrow.png"), Place().left(kRowLeft).vertical(height));
+    board()->addChild(themedPicture(captionKey), Place().left(kCaptionLeft).vertical(height));
     board()->addChild(make<SwitchButton>(on, std::move(onSwitched)), Place().at(0.7f, height));
 }

@@ -1,0 +1,77 @@
+// The boards that the menu and the map open, laid out in windows of several shapes.
+#include "dialogs/InfoWidget.h"
+#include "engine/base/Strings.h"
+#include "frontend/pages/GpInfoWidget.h"
+#include "frontend/pages/IntroPage.h"
+#include "frontend/pages/SettingWidget.h"
+#include "support/UiTest.h"
+
+using namespace engine;
+
+namespace {
+
+class BoardLayout : public UiTest, public testing::WithParamInterface<Size> {
+protected:
+    BoardLayout() { settings.viewSize = GetParam(); }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        loadMenuResources();
+    }
+
+    /// Opens the board, lets the mermaid and her bubble come in, and closes it again.
+    template <class Board>
+    void expectBubbleClearOfTitle() {
+        auto* board = make<Board>(root);
+        board->show();
+        wait(1.5f);
+        const Rect bubble = findPicture("chatbg.png")->worldBox();
+        const Rect title = findPicture("titlepanel2.png")->worldBox();
+        EXPECT_FALSE(bubble.intersects(title));
+        EXPECT_GE(bubble.left(), 0);
+        EXPECT_LE(bubble.right(), GetParam().width);
+        board->removeFromParent();
+        wait(0.1f);
+    }
+};
+
+// The mermaid stands right of the settings and left of the statistics.
+TEST_P(BoardLayout, TheMermaidsBubbleKeepsClearOfTheTitle) {
+    expectBubbleClearOfTitle<SettingWidget>();
+    expectBubbleClearOfTitle<GpInfoWidget>();
+}
+
+// The gate's number hangs off the right of the words; the two together sit in the board's middle.
+TEST_P(BoardLayout, TheLockNoticeCentresItsWordsAndNumber) {
+    for (const auto& [gate, lastDigit] :
+         {std::pair{50, "fjnum0.png"}, std::pair{7, "fjnum7.png"}}) {
+        auto* notice = make<InfoWidget>(root);
+        notice->setInfo(InfoWidget::InfoType::UnlockAtGate, gate);
+        notice->show();
+        wait(0.8f);
+        const Rect board = findPicture("vorgle/bg/wonpage.png")->worldBox();
+        const float left = findPicture("unlockinfo_en.png")->worldBox().left();
+        const float right = findPicture(lastDigit)->worldBox().right();
+        EXPECT_NEAR((left + right) / 2, board.center().x, 1) << gate;
+        notice->removeFromParent();
+        wait(0.1f);
+    }
+}
+
+TEST_P(BoardLayout, TheEnemyBookShowsWhole) {
+    make<IntroPage>(root);
+    root->layout();
+    wait(0.1f);
+    const Rect book = findPicture("book.png")->worldBox();
+    EXPECT_GE(book.left(), 0);
+    EXPECT_LE(book.right(), GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardLayout,
+                         testing::Values(Size{1024, 768}, Size{1080, 720}, Size{1152, 720},
+                                         Size{1280, 720}, Size{1400, 600}),
+                         [](const testing::TestParamInfo<Size>& shape) {
+                             return concat(shape.param.width, "x", shape.param.height);
+                         });
+
+}  // namespace
