@@ -114,9 +114,13 @@ void NpcMgr::pauseAllNpc() {
     for (Role* pumpkin : m_pumpkins.all()) pumpkin->freezeAllAnim();
 }
 
+// One still in ice is let go by its own thaw.
 void NpcMgr::resumeAllNpc() {
-    for (Role* role : m_roles.all()) role->unfreezeAllAnim();
-    for (Role* pumpkin : m_pumpkins.all()) pumpkin->unfreezeAllAnim();
+    for (RoleList* list : {&m_roles, &m_pumpkins}) {
+        for (Role* role : list->all()) {
+            if (!role->isLive() || !role->isInFreeze()) role->unfreezeAllAnim();
+        }
+    }
 }
 
 void NpcMgr::pushForwardNpc() {

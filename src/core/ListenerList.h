@@ -1,5 +1,6 @@
 // Listeners that are told in the order in which they were added. One whose target is gone drops out
-// by itself, and a listener may add or remove others while it is being told.
+// by itself, and a listener may add or remove others while it is being told: one added then is
+// first told next time, one removed then is not told any more.
 #pragma once
 
 #include <algorithm>
@@ -13,21 +14,33 @@ public:
     using Listener = engine::CallBackDef<Args...>;
 
     void add(Listener listener) {
-        std::erase_if(m_listeners, [](const Listener& known) { return !known; });
-        m_listeners.push_back(std::move(listener));
+        std::erase_if(m_entries, [](const Entry& known) { return !known.listener; });
+        m_entries.push_back({std::move(listener), ++m_added});
     }
 
     /// The first listener of that target.
     void remove(const engine::Object* target) {
-        const auto found = std::ranges::find(m_listeners, target, &Listener::target);
-        if (found != m_listeners.end()) m_listeners.erase(found);
+        const auto found = std::ranges::find(
+            m_entries, target, [](const Entry& entry) { return entry.listener.target(); });
+        if (found != m_entries.end()) m_entries.erase(found);
     }
 
     void notify(Args... args) const {
-        const auto listeners = m_listeners;
-        for (const Listener& listener : listeners) listener(args...);
+        std::vector<long> round;
+        for (const Entry& entry : m_entries) round.push_back(entry.number);
+        for (const long number : round) {
+            const auto found = std::ranges::find(m_entries, number, &Entry::number);
+            // A copy, as the listener may change the list.
+            if (found != m_entries.end()) Listener(found->listener)(args...);
+        }
     }
 
 private:
-    std::vector<Listener> m_listeners;
+    struct Entry {
+        Listener listener;
+        long number;
+    };
+
+    std::vector<Entry> m_entries;
+    long m_added = 0;
 };

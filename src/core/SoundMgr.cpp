@@ -79,6 +79,10 @@ void SoundMgr::pauseAllSound() {
 
 void SoundMgr::resumeAllSound() {
     resumeSoundBg();
+    if (!m_effectsOn) return;
+    // A loop the game still counts on, such as the rain or a ticking charge, would otherwise stay
+    // silent until it is stopped. A one-off that the pause cut short is not worth finishing.
+    for (const auto& [id, handle] : m_handles) audio().resumeEffect(handle);
 }
 
 void SoundMgr::playEffect(SoundId id, EffectOptions options) {

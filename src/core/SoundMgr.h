@@ -43,7 +43,8 @@ public:
     void pauseSoundBg();
     void resumeSoundBg();
     void pauseAllSound();
-    /// The music only; paused effects stay paused.
+    /// The music, and the effects kept for `stopEffect` while effects are on; other paused
+    /// effects stay paused.
     void resumeAllSound();
 
     void playEffect(SoundId id, EffectOptions options = {});

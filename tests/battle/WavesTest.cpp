@@ -1,6 +1,7 @@
 // Waves, their talk, and the enemy manager's rules.
 #include "BattleTest.h"
 #include "core/Resources.h"
+#include "engine/action/Actions.h"
 
 using namespace engine;
 using enum GameType;
@@ -120,6 +121,24 @@ TEST_F(WavesTest, OnlyAnUnfrozenHunterSmashesAPumpkin) {
     EXPECT_TRUE(pumpkin->isLive());
     EXPECT_TRUE(waitUntil([] { return enemies().getCurrPumpNum() == 0; }, 10));
     EXPECT_EQ(gate.treasure, 100);
+}
+
+// Hunters travel by actions, which the pause holds and the resume lets go; the ice holds them too.
+TEST_F(WavesTest, AHunterInIceStaysInItWhenThePauseEnds) {
+    startQuiet(DeliverPumpkins, 5);
+    Role* hunter = enemies().addNpc(Ducky);
+    hunter->setPosition(kOpenWater);
+    hunter->run(moveBy(10, {300, 0}));
+    hunter->setFreeze(Rect::around(kOpenWater, {100, 100}), 2);
+    ASSERT_TRUE(hunter->isInFreeze());
+    board->pauseGame();
+    wait(1);
+    board->resumeGame();
+    wait(1.5f);
+    ASSERT_TRUE(hunter->isInFreeze());
+    EXPECT_EQ(hunter->position(), kOpenWater);
+    wait(1);
+    EXPECT_GT(hunter->position().x, kOpenWater.x);
 }
 
 TEST_F(WavesTest, TheWeatherSwitchKeepsRainAndStormsAway) {

@@ -76,6 +76,24 @@ TEST_F(SoundMgrTest, StoppingALoopThatWasStartedTwiceLeavesSilence) {
     EXPECT_EQ(audio().loopsPlaying("door.mp3"), 0);
 }
 
+// The rain goes on after a trip to the background, and after the sound has been off and on, but
+// not while the sound is still off.
+TEST_F(SoundMgrTest, AKeptLoopSoundsAgainOnResumeWhileEffectsAreOn) {
+    sound().loadSoundList(1);
+    playEffect(SoundId::Rain, {.loop = true, .remember = true});
+    sound().pauseAllSound();
+    sound().resumeAllSound();
+    EXPECT_EQ(audio().loopsPlaying("rain.mp3"), 1);
+
+    sound().setGameSoundOn(false);
+    sound().pauseAllSound();
+    sound().resumeAllSound();
+    EXPECT_EQ(audio().loopsPlaying("rain.mp3"), 0);
+    sound().setGameSoundOn(true);
+    sound().resumeAllSound();
+    EXPECT_EQ(audio().loopsPlaying("rain.mp3"), 1);
+}
+
 TEST_F(SoundMgrTest, SavedAsOffNothingIsHeardFromLaunchAndTheLastMusicWaits) {
     store().setBool(SoundMgr::kSoundKey, false);
     sound().playSoundBg(sounds::kTitleMusic);

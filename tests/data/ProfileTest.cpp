@@ -130,6 +130,17 @@ TEST_F(ProfileTest, AListenerMayCloseDialogsAndChangeTheListWhileItIsTold) {
     EXPECT_THAT(heard, ElementsAre(501, 502, 502));
 }
 
+// A dialog that closes another takes that one's listener away at once, though the closed one lives
+// on until the end of the step.
+TEST_F(ProfileTest, AListenerRemovedByAnEarlierOneIsNotToldAnyMore) {
+    Node* balance = scene().addChild(make<Node>());
+    profile().setGoldListener({&scene(), [&] { profile().removeGoldListener(balance); }});
+    profile().setGoldListener({balance, [] { FAIL(); }});
+    profile().setGoldListener(recorder(&scene()));
+    profile().buyGold(1);
+    EXPECT_THAT(heard, ElementsAre(501));
+}
+
 TEST_F(ProfileTest, VideosAreCountedOnlyForTheWeaponsTheyUnlock) {
     profile().addVideoTime(weapon::kFirePhoenix);
     profile().addVideoTime(weapon::kBigTuba);

@@ -29,5 +29,27 @@ TEST(FramePacerTest, JitterAndStallsAreNotChargedAndCatchingUpIsCapped) {
     EXPECT_EQ(pacer.takeSteps(30), 1);
 }
 
+TEST(FramePacerTest, LoadingExcusesALateFrameAndHoldsBackNoneThatIsOnTime) {
+    struct Case {
+        double late;
+        double loading;
+        int steps;
+    };
+    constexpr double kDue = 1 / 60.0;
+    for (const auto [late, loading, steps] :
+         {Case{0.15, 0.15, 1}, {0.2, 0.1, FramePacer::kMostStepsAFrame}, {2.5 * kDue, kDue, 2}}) {
+        FramePacer pacer;
+        pacer.takeSteps(0);
+        EXPECT_EQ(pacer.takeSteps(kDue + late, loading), steps) << late << " " << loading;
+    }
+
+    FramePacer loaded;
+    FramePacer unloaded;
+    for (FramePacer* pacer : {&loaded, &unloaded}) pacer->takeSteps(0);
+    loaded.takeSteps(kDue, 0.01);
+    unloaded.takeSteps(kDue);
+    EXPECT_EQ(loaded.secondsToWait(kDue), unloaded.secondsToWait(kDue));
+}
+
 }  // namespace
 }  // namespace engine

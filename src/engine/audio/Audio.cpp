@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/LoadingTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
@@ -54,6 +55,7 @@ void Audio::setMusicVolume(float volume) {
 bool Audio::loadEffect(const std::string& path) {
     const auto [entry, isNew] = m_effectIsReadable.try_emplace(path);
     if (isNew) {
+        const LoadingTimer loading;
         entry->second = m_device->loadEffect(path);
         if (!entry->second) reportMissing("sound", path);
     }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/base/LoadingTime.h"
+
 namespace engine {
 namespace {
 
@@ -55,6 +57,7 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
     if (!texture) return glBindTexture(GL_TEXTURE_2D, m_white);
     Copy& copy = m_copies[texture];
     if (copy.name == 0) {
+        const LoadingTimer loading;
         Image image = texture->takePixels();
         image = image.pixels.empty() ? Image(kPlainSize)
                                      : extended(std::move(image), texture->uploadedSize());
