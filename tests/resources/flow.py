@@ -9,8 +9,43 @@ KEYWORDS = {"if", "for", "while", "switch", "return", "catch", "sizeof", "aligno
 LITERAL = re.compile(r'"((?:\\.|[^"\\])*)"')
 NAME_PARAMETER = re.compile(
     r"(?:const\s+)?(?:std::string(?:_view)?|char\s*(?:const\s*)?\*|int)\s*&?\s*(\w+)(?:\s*=.*)?$")
-DEFINITION = re.compile(r"\b(\w+)\s*\(([^(){};]*)\)\s*(?:const\s*)?(?:override\s*)?"
-                        r"(?::[^{;]*?)?\{", re.S)
+SIGNATURE = re.compile(r"\b(\w+)\s*\(((?:[^(){};]|\{\})*)\)\s*(?:const\s*)?(?:noexcept\s*)?"
+                       r"(?:override\s*)?(?:->\s*[\w:<>*& ]+)?", re.S)
+ENUM = re.compile(r"\benum\b[^{;]*\{([^}]*)\}")
+SPACE, SEPARATOR, BODY = re.compile(r"\s*"), re.compile(r"\s*,"), re.compile(r"\s*\{")
+INITIALIZER = re.compile(r"\s*[\w:<>]+\s*([({])")
+LOOP = re.compile(r"for\s*\(\s*const\s+(?:auto|\w+)\s*&?\s*(\[[^\]]*\]|\w+)\s*:\s*(k\w+)\)")
+
+
+class Definition:
+    """A function written out: its name, its parameters, and the span from its name to the end
+    of its body, constructor initializers included."""
+
+    def __init__(self, name, parameters, start, end):
+        self.name, self.parameters, self.start, self.end = name, parameters, start, end
+
+
+def definitions(code):
+    for match in SIGNATURE.finditer(code):
+        if match[1] in KEYWORDS or initializes(code[:match.start()].rstrip()):
+            continue
+        index = SPACE.match(code, match.end()).end()
+        if code.startswith(":", index) and not code.startswith("::", index):
+            # Past the constructor's initializers: names, each with its arguments in brackets.
+            index += 1
+            while found := INITIALIZER.match(code, index):
+                index = closing(code, found.end() - 1)
+                if not (separator := SEPARATOR.match(code, index)):
+                    break
+                index = separator.end()
+        if body := BODY.match(code, index):
+            yield Definition(match[1], match[2], match.start(), closing(code, body.end() - 1))
+
+
+def initializes(before):
+    """Whether a name with brackets after this text stands among a constructor's initializers."""
+    return before.endswith(",") or (before.endswith(":") and not before.endswith("::")
+                                    and not re.search(r"\b(public|protected|private):$", before))
 
 
 def closing(code, start):
@@ -47,6 +82,22 @@ def split_top(text, separator=","):
     return [piece for piece in pieces if piece]
 
 
+def split_choice(text):
+    """The two branches of a conditional expression at the top level, or None."""
+    depth, question = 0, None
+    for index, char in enumerate(text):
+        if char in "([{":
+            depth += 1
+        elif char in ")]}":
+            depth -= 1
+        elif depth == 0 and char == "?" and question is None:
+            question = index
+        elif depth == 0 and char == ":" and question is not None and \
+                text[index - 1:index + 2].count(":") == 1:
+            return text[question + 1:index], text[index + 1:]
+    return None
+
+
 def calls(code, name):
     """The argument lists of each call of `name` in the code."""
     for match in re.finditer(rf"(?<![\w:])(?:\w+::)?{name}\s*\(", code):
@@ -62,12 +113,25 @@ def initializer(code, name):
     if found[1].endswith("{"):
         start = found.end() - 1
         return code[start:closing(code, start)]
-    return code[found.end():code.index(";", found.end())]
+    end = min(code.find(mark, found.end()) % (len(code) + 1) for mark in ";}")
+    return split_top(code[found.end():end])[0]
+
+
+def enumerated(code, name):
+    """The value of an enumerator, counting on from the last one given."""
+    for body in ENUM.findall(code):
+        value = -1
+        for enumerator in split_top(body):
+            given = re.fullmatch(r"(\w+)\s*=\s*(\d+)", enumerator)
+            value = int(given[2]) if given else value + 1
+            if (given[1] if given else enumerator) == name:
+                return value
+    return None
 
 
 def fields(code, field):
     """The struct that has this field, and the field's place among its members."""
-    for match in re.finditer(r"\bstruct\s+(\w+)\s*\{", code):
+    for match in re.finditer(r"\bstruct\s+(?:\w+::)*(\w+)\s*\{", code):
         body = code[match.end():closing(code, match.end() - 1) - 1]
         members = [re.sub(r"\s*(=.*|\{.*\})$", "", member.strip(), flags=re.S).split()
                    for member in body.split(";") if "(" not in member and member.strip()]
@@ -95,22 +159,38 @@ class Flow:
         self.helpers = dict(helpers)
         # Where each forwarder is written: only code that sees it can call it.
         self.homes = {}
-        self.definitions = [(file, match) for file, code in sources.items()
-                            for match in DEFINITION.finditer(code) if match[1] not in KEYWORDS]
+        self.definitions = [(file, definition) for file, code in sources.items()
+                            for definition in definitions(code)]
+        self.included = {file: set(re.findall(r'#include "(.+?)\.h"', code))
+                         for file, code in sources.items()}
         self.find_forwarders()
+
+    def sees(self, file, home):
+        """Whether code in `file` sees what is declared in `home` (a path without its ending)."""
+        seen, work = set(), [file.rsplit(".", 1)[0]]
+        while work:
+            stem = work.pop()
+            if stem == home:
+                return True
+            if stem not in seen:
+                seen.add(stem)
+                work += [included for ending in (".h", ".cpp")
+                         for included in self.included.get(stem + ending, ())]
+        return False
 
     def find_forwarders(self):
         """Functions that hand one of their parameters on to a helper become helpers too."""
         changed = True
         while changed:
             changed = False
-            for file, match in self.definitions:
-                name = match[1]
+            for file, definition in self.definitions:
+                name = definition.name
                 if name in self.helpers:
                     continue
-                parameters = [NAME_PARAMETER.match(part) for part in split_top(match[2])]
-                code = self.sources[file]
-                body = code[match.end() - 1:closing(code, match.end() - 1)]
+                parameters = [NAME_PARAMETER.match(part)
+                              for part in split_top(definition.parameters)]
+                body = self.sources[file][definition.start:definition.end]
+                body = body[body.index(")"):]
                 for helper, (kind, place) in list(self.helpers.items()):
                     for arguments in calls(body, helper):
                         for index, parameter in enumerate(parameters):
@@ -129,7 +209,7 @@ class Flow:
         for file, code in self.sources.items():
             for helper, (kind, place) in self.helpers.items():
                 home = self.homes.get(helper)
-                if home and not (file.startswith(home) or f'#include "{home}.h"' in code):
+                if home and not self.sees(file, home):
                     continue
                 for arguments in calls(code, helper):
                     for argument in self.name_arguments(arguments, place):
@@ -145,10 +225,8 @@ class Flow:
             return [int(expression)]
         if LITERAL.fullmatch(expression):
             return [LITERAL.fullmatch(expression)[1]]
-        choice = re.fullmatch(r"[^?]+\?(.+)", expression, re.S)
-        if choice:
-            return [value for branch in split_top(choice[1], ":")
-                    for value in self.values(file, branch, depth + 1)]
+        if choice := split_choice(expression):
+            return [value for branch in choice for value in self.values(file, branch, depth + 1)]
         table = re.fullmatch(r"([\w:]+)\s*\[.*\]", expression, re.S)
         if table:
             held = self.held(file, table[1])
@@ -161,20 +239,23 @@ class Flow:
             bound = self.bound(code, expression)
             if bound:
                 return bound
+            number = enumerated(code, expression.split("::")[-1])
+            if number is not None:
+                return [number]
             held = self.held(file, expression)
             return self.values(file, held, depth + 1) if held else []
         return []
 
     def held(self, file, name):
         """A constant's value, from this file or, for one in a namespace, from any."""
-        local = initializer(self.sources[file], name.split("::")[-1])
-        if local or "::" not in name:
-            return local
+        if "::" not in name:
+            return initializer(self.sources[file], name)
+        space, name = name.rsplit("::", 1)
         for code in self.sources.values():
-            found = initializer(code, name.split("::")[-1])
+            found = f"namespace {space.split('::')[-1]} {{" in code and initializer(code, name)
             if found:
                 return found
-        return None
+        return initializer(self.sources[file], name)
 
     def field_values(self, file, field, depth):
         code = self.sources[file]
@@ -186,9 +267,8 @@ class Flow:
                 for value in self.values(file, row[index], depth + 1)]
 
     def bound(self, code, name):
-        """The values of a name that a loop binds to a table's elements, or to one of their members."""
-        for match in re.finditer(r"for\s*\(\s*const\s+(?:auto|\w+)\s*&?\s*(\[[^\]]*\]|\w+)\s*:\s*(k\w+)\)",
-                                 code):
+        """The values of a name that a loop binds to a member of a table's rows."""
+        for match in LOOP.finditer(code):
             binding, table = match[1], match[2]
             names = [part.strip() for part in binding.strip("[]").split(",")]
             if name in names and binding.startswith("["):
