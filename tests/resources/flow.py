@@ -1,15 +1,18 @@
 """Follows names and string numbers through the game's code: into the functions that hand a
-parameter on to a helper, and out of the constants, local variables and tables that hold them.
-It reads text, not a parse tree, so it follows what it can see and leaves the rest alone.
+parameter on to a helper, and out of the constants, enumerators, local variables, tables, struct
+members and function results that hold them. It reads text, not a parse tree, so it follows what
+it can see and leaves the rest alone.
 """
 
 import re
+from functools import cache
+from itertools import product
 
 KEYWORDS = {"if", "for", "while", "switch", "return", "catch", "sizeof", "alignof", "decltype"}
 LITERAL = re.compile(r'"((?:\\.|[^"\\])*)"')
 NAME_PARAMETER = re.compile(
     r"(?:const\s+)?(?:std::string(?:_view)?|char\s*(?:const\s*)?\*|int)\s*&?\s*(\w+)(?:\s*=.*)?$")
-SIGNATURE = re.compile(r"\b(\w+)\s*\(((?:[^(){};]|\{\})*)\)\s*(?:const\s*)?(?:noexcept\s*)?"
+SIGNATURE = re.compile(r"\b(\w+)\s*\(((?:[^(){};]|\{\}|\([^(){};]*\))*)\)\s*(?:const\s*)?(?:noexcept\s*)?"
                        r"(?:override\s*)?(?:->\s*[\w:<>*& ]+)?", re.S)
 ENUM = re.compile(r"\benum\b[^{;]*\{([^}]*)\}")
 SPACE, SEPARATOR, BODY = re.compile(r"\s*"), re.compile(r"\s*,"), re.compile(r"\s*\{")
@@ -98,11 +101,32 @@ def split_choice(text):
     return None
 
 
+def leading(code, start):
+    """The expression that starts here and ends at a comma or a bracket that closes around it."""
+    depth, index = 0, start
+    while index < len(code):
+        char = code[index]
+        if char == '"':
+            index = LITERAL.match(code, index).end()
+            continue
+        if char in "([{":
+            depth += 1
+        elif char in ")]}" or (char in ",;" and depth == 0):
+            if depth == 0:
+                break
+            depth -= 1
+        index += 1
+    return code[start:index]
+
+
+@cache
 def calls(code, name):
     """The argument lists of each call of `name` in the code."""
+    found = []
     for match in re.finditer(rf"(?<![\w:])(?:\w+::)?{name}\s*\(", code):
         end = closing(code, match.end() - 1)
-        yield split_top(code[match.end():end - 1])
+        found.append(split_top(code[match.end():end - 1]))
+    return found
 
 
 def initializer(code, name):
@@ -129,13 +153,17 @@ def enumerated(code, name):
     return None
 
 
+def member_names(body):
+    """The names of the data members declared in a struct's body, in order."""
+    members = [re.sub(r"\s*(=.*|\{.*\})$", "", member.strip(), flags=re.S).split()
+               for member in body.split(";") if "(" not in member and member.strip()]
+    return [member[-1].strip("*&") for member in members if member]
+
+
 def fields(code, field):
     """The struct that has this field, and the field's place among its members."""
     for match in re.finditer(r"\bstruct\s+(?:\w+::)*(\w+)\s*\{", code):
-        body = code[match.end():closing(code, match.end() - 1) - 1]
-        members = [re.sub(r"\s*(=.*|\{.*\})$", "", member.strip(), flags=re.S).split()
-                   for member in body.split(";") if "(" not in member and member.strip()]
-        names = [member[-1].strip("*&") for member in members if member]
+        names = member_names(code[match.end():closing(code, match.end() - 1) - 1])
         if field in names:
             return match[1], names.index(field)
     return None
@@ -154,11 +182,14 @@ def rows(code, struct):
 class Flow:
     def __init__(self, sources, helpers):
         """`helpers` gives, for each helper, its kind and the parameter that takes the name (None
-        for the first that does)."""
+        for the first that does). Forwarders may take several, so each helper has a set."""
         self.sources = sources
-        self.helpers = dict(helpers)
+        self.helpers = {name: {(kind, place, None)} for name, (kind, place) in helpers.items()}
+        self.bases = set(helpers)
         # Where each forwarder is written: only code that sees it can call it.
         self.homes = {}
+        self.structs = None
+        self.seen = {}
         self.definitions = [(file, definition) for file, code in sources.items()
                             for definition in definitions(code)]
         self.included = {file: set(re.findall(r'#include "(.+?)\.h"', code))
@@ -167,37 +198,73 @@ class Flow:
 
     def sees(self, file, home):
         """Whether code in `file` sees what is declared in `home` (a path without its ending)."""
-        seen, work = set(), [file.rsplit(".", 1)[0]]
-        while work:
-            stem = work.pop()
-            if stem == home:
-                return True
-            if stem not in seen:
-                seen.add(stem)
-                work += [included for ending in (".h", ".cpp")
-                         for included in self.included.get(stem + ending, ())]
-        return False
+        if file not in self.seen:
+            seen, work = set(), [file.rsplit(".", 1)[0]]
+            while work:
+                stem = work.pop()
+                if stem not in seen:
+                    seen.add(stem)
+                    work += [included for ending in (".h", ".cpp")
+                             for included in self.included.get(stem + ending, ())]
+            self.seen[file] = seen
+        return home in self.seen[file]
 
     def find_forwarders(self):
-        """Functions that hand one of their parameters on to a helper become helpers too."""
+        """Functions that hand a parameter on to a helper become helpers too: the parameter
+        itself, a member of it, or the member that a constructor sets from it."""
         changed = True
         while changed:
             changed = False
             for file, definition in self.definitions:
-                name = definition.name
-                if name in self.helpers:
+                name, home = definition.name, file.rsplit(".", 1)[0]
+                # The helpers themselves, and another function of the same name, stay as they are.
+                if name in self.bases or self.homes.get(name, home) != home:
                     continue
-                parameters = [NAME_PARAMETER.match(part)
-                              for part in split_top(definition.parameters)]
-                body = self.sources[file][definition.start:definition.end]
-                body = body[body.index(")"):]
-                for helper, (kind, place) in list(self.helpers.items()):
-                    for arguments in calls(body, helper):
-                        for index, parameter in enumerate(parameters):
-                            if parameter and parameter[1] in self.name_arguments(arguments, place):
-                                self.helpers[name] = (kind, index)
-                                self.homes[name] = file.rsplit(".", 1)[0]
-                                changed = True
+                known = self.helpers.get(name, set())
+                if found := set(self.forwarding(file, definition)) - known:
+                    self.helpers[name] = known | found
+                    self.homes[name] = home
+                    changed = True
+
+    def forwarding(self, file, definition):
+        """Each kind, parameter and member (or None) by which a function forwards a name."""
+        body = self.sources[file][definition.start:definition.end]
+        body = body[body.index(")"):]
+        for index, part in enumerate(split_top(definition.parameters)):
+            declared = re.sub(r"\s*=.*", "", part, flags=re.S).split()
+            if len(declared) < 2:
+                continue
+            parameter = declared[-1].strip("*&")
+            places = [(parameter, None)] if NAME_PARAMETER.match(part) else []
+            places += [(f"{parameter}.{member}", place)
+                       for place, member in enumerate(self.members(declared[-2].strip("*&")))]
+            held = re.search(rf"\b(m_\w+)\({parameter}\)", body)
+            for expression, member in places:
+                for kind in self.reached(body, expression):
+                    yield kind, index, member
+            if held:
+                home = file.rsplit(".", 1)[0]
+                for other, code in self.sources.items():
+                    if other.rsplit(".", 1)[0] == home:
+                        for kind in self.reached(code, held[1]):
+                            yield kind, index, None
+
+    def reached(self, code, expression):
+        """The kinds of name that this expression is to the helpers in the code."""
+        return {kind for helper, uses in list(self.helpers.items())
+                for kind, place, member in uses if member is None
+                for arguments in calls(code, helper)
+                if expression in self.name_arguments(arguments, place)}
+
+    def members(self, struct):
+        """The members of a struct of the game's code, in order, or none."""
+        if self.structs is None:
+            self.structs = {}
+            for code in self.sources.values():
+                for match in re.finditer(r"\bstruct\s+(?:\w+::)*(\w+)\s*\{", code):
+                    body = code[match.end():closing(code, match.end() - 1) - 1]
+                    self.structs.setdefault(match[1], member_names(body))
+        return self.structs.get(struct, [])
 
     @staticmethod
     def name_arguments(arguments, place):
@@ -207,12 +274,15 @@ class Flow:
         """Each (kind, name, file) that reaches a helper through a forwarder, a constant, a
         variable or a table."""
         for file, code in self.sources.items():
-            for helper, (kind, place) in self.helpers.items():
+            for helper, uses in self.helpers.items():
                 home = self.homes.get(helper)
                 if home and not self.sees(file, home):
                     continue
-                for arguments in calls(code, helper):
+                for (kind, place, member), arguments in product(uses, calls(code, helper)):
                     for argument in self.name_arguments(arguments, place):
+                        if member is not None:
+                            elements = split_top(argument[1:-1]) if argument.startswith("{") else []
+                            argument = elements[member] if member < len(elements) else ""
                         for value in self.values(file, argument):
                             yield kind, value, file
 
@@ -232,6 +302,8 @@ class Flow:
             held = self.held(file, table[1])
             return [value for element in split_top((held or "{}").strip("{} \n"))
                     for value in self.values(file, element, depth + 1)]
+        if call := re.fullmatch(r"([\w:]+)\(.*\)", expression, re.S):
+            return self.returned(file, call[1].split("::")[-1], depth)
         member = re.fullmatch(r".*(?:\.|->)(\w+)", expression, re.S)
         if member:
             return self.field_values(file, member[1], depth)
@@ -246,6 +318,16 @@ class Flow:
             return self.values(file, held, depth + 1) if held else []
         return []
 
+    def returned(self, file, name, depth):
+        """What the functions of that name that this file sees may give back."""
+        found = []
+        for other, definition in self.definitions:
+            if definition.name == name and self.sees(file, other.rsplit(".", 1)[0]):
+                body = self.sources[other][definition.start:definition.end]
+                for given in re.findall(r"\breturn\s+([^;]+);", body):
+                    found += self.values(other, given, depth + 1)
+        return found
+
     def held(self, file, name):
         """A constant's value, from this file or, for one in a namespace, from any."""
         if "::" not in name:
@@ -258,13 +340,16 @@ class Flow:
         return initializer(self.sources[file], name)
 
     def field_values(self, file, field, depth):
-        code = self.sources[file]
-        found = fields(code, field)
-        if not found:
-            return []
-        struct, index = found
-        return [value for row in rows(code, struct) if index < len(row)
-                for value in self.values(file, row[index], depth + 1)]
+        """What a member is given: in the rows of this file's tables, and by name anywhere."""
+        code, found = self.sources[file], []
+        if place := fields(code, field):
+            struct, index = place
+            found += [value for row in rows(code, struct) if index < len(row)
+                      for value in self.values(file, row[index], depth + 1)]
+        for other, text in self.sources.items():
+            for match in re.finditer(rf"\.{field}\s*=\s*", text):
+                found += self.values(other, leading(text, match.end()), depth + 1)
+        return found
 
     def bound(self, code, name):
         """The values of a name that a loop binds to a member of a table's rows."""

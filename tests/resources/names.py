@@ -1,7 +1,9 @@
 """Checks that the pictures, animations, texts and sounds which the code names have been baked, in
 both languages. Play reaches only some of them; this reads the sources instead: the literal names,
-and those that reach a helper through a function that hands them on, a constant, a variable or a
-table (see flow.py). It does not see names that are put together at run time but by concat().
+and those that reach a helper through a function that hands them on (also as a member of a struct
+or of the object it builds), a constant, an enumerator, a variable, a function's result, a table or
+a member given by name (see flow.py), and the names in the data files. It does not see names put
+together at run time other than by concat(), nor those in lists that a function builds.
 
 Usage: names.py SRC RESOURCES
 """
@@ -127,8 +129,7 @@ def literal_requests(sources):
 
 def forwarded_requests(sources):
     """The names and string numbers that reach a helper by way of something else."""
-    helpers = {helper: (kind, None)
-               for kind, names in HELPERS.items() for helper in names.split("|")}
+    helpers = {helper: (kind, None) for kind, names in HELPERS.items() for helper in names.split("|")}
     helpers |= {"langString": ("string", 0), "addTitle": ("string", 0)}
     for kind, value, file in Flow(sources, helpers).requests():
         if isinstance(value, int) == (kind == "string") and value != "":
