@@ -12,8 +12,9 @@ KEYWORDS = {"if", "for", "while", "switch", "return", "catch", "sizeof", "aligno
 LITERAL = re.compile(r'"((?:\\.|[^"\\])*)"')
 NAME_PARAMETER = re.compile(
     r"(?:const\s+)?(?:std::string(?:_view)?|char\s*(?:const\s*)?\*|int)\s*&?\s*(\w+)(?:\s*=.*)?$")
-SIGNATURE = re.compile(r"\b(\w+)\s*\(((?:[^(){};]|\{\}|\([^(){};]*\))*)\)\s*(?:const\s*)?(?:noexcept\s*)?"
-                       r"(?:override\s*)?(?:->\s*[\w:<>*& ]+)?", re.S)
+SIGNATURE = re.compile(r"\b(\w+)\s*\(((?:[^(){};]|\{\}|\([^(){};]*\))*)\)"
+                       r"\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:->\s*[\w:<>*& ]+)?",
+                       re.S)
 ENUM = re.compile(r"\benum\b[^{;]*\{([^}]*)\}")
 SPACE, SEPARATOR, BODY = re.compile(r"\s*"), re.compile(r"\s*,"), re.compile(r"\s*\{")
 INITIALIZER = re.compile(r"\s*[\w:<>]+\s*([({])")

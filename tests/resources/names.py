@@ -129,7 +129,8 @@ def literal_requests(sources):
 
 def forwarded_requests(sources):
     """The names and string numbers that reach a helper by way of something else."""
-    helpers = {helper: (kind, None) for kind, names in HELPERS.items() for helper in names.split("|")}
+    helpers = {helper: (kind, None)
+               for kind, names in HELPERS.items() for helper in names.split("|")}
     helpers |= {"langString": ("string", 0), "addTitle": ("string", 0)}
     for kind, value, file in Flow(sources, helpers).requests():
         if isinstance(value, int) == (kind == "string") and value != "":
