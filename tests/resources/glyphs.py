@@ -22,10 +22,10 @@ DECLARED = re.compile(r"(?:const\s+)?[\w:<>]+[\s*&]+\w+(?:\s*=.*)?", re.S)
 
 
 def known(resources):
-    """The string numbers of the texts that the reading cannot follow: the chapter titles, one for
-    each page of the map, and the bosun's tips, which the gates name."""
+    """The string numbers of the texts that the reading cannot follow: the chapter titles, after
+    string 17 one for each of the map's pages 1 to 7, and the bosun's tips, which the gates name."""
     tips = {number for kind, number, _ in data_requests(resources) if kind == "string"}
-    return {"kChapterStrings + m_page": set(range(17, 24)), "m_talkTips.front()": tips}
+    return {"kChapterStrings + m_page": set(range(18, 25)), "m_talkTips.front()": tips}
 
 
 class Drawn:
