@@ -347,9 +347,13 @@ class Flow:
             struct, index = place
             found += [value for row in rows(code, struct) if index < len(row)
                       for value in self.values(file, row[index], depth + 1)]
+        # Only code that sees a struct with that member can name it.
+        homes = {other.rsplit(".", 1)[0] for other, text in self.sources.items()
+                 if fields(text, field)}
         for other, text in self.sources.items():
-            for match in re.finditer(rf"\.{field}\s*=\s*", text):
-                found += self.values(other, leading(text, match.end()), depth + 1)
+            if any(self.sees(other, home) for home in homes):
+                for match in re.finditer(rf"\.{field}\s*=\s*", text):
+                    found += self.values(other, leading(text, match.end()), depth + 1)
         return found
 
     def bound(self, code, name):
