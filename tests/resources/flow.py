@@ -52,49 +52,38 @@ def initializes(before):
                                     and not re.search(r"\b(public|protected|private):$", before))
 
 
-def closing(code, start):
-    """The index just after the bracket that closes the one at `start`."""
-    depth, index, pairs = 0, start, {"(": 1, "[": 1, "{": 1, ")": -1, "]": -1, "}": -1}
-    while index < len(code):
-        if code[index] == '"':
-            index = LITERAL.match(code, index).end()
-            continue
-        depth += pairs.get(code[index], 0)
-        index += 1
-        if depth == 0:
-            break
-    return index
-
-
-def split_top(text, separator=","):
-    """The pieces of `text` between separators that stand outside any bracket or string."""
-    pieces, depth, start, index = [], 0, 0, 0
+def walk(text, start=0):
+    """Each character outside string literals, with the number of brackets around it."""
+    depth, index = 0, start
     while index < len(text):
         char = text[index]
         if char == '"':
             index = LITERAL.match(text, index).end()
             continue
-        if char in "([{":
-            depth += 1
-        elif char in ")]}":
-            depth -= 1
-        elif char == separator and depth == 0:
-            pieces.append(text[start:index].strip())
-            start = index + 1
+        depth -= char in ")]}"
+        yield index, char, depth
+        depth += char in "([{"
         index += 1
-    pieces.append(text[start:].strip())
-    return [piece for piece in pieces if piece]
+
+
+def closing(code, start):
+    """The index just after the bracket that closes the one at `start`."""
+    return next((index + 1 for index, char, depth in walk(code, start)
+                 if depth == 0 and char in ")]}"), len(code))
+
+
+def split_top(text, separator=","):
+    """The pieces of `text` between separators that stand outside any bracket or string."""
+    cuts = [index for index, char, depth in walk(text) if depth == 0 and char == separator]
+    pieces = [text[begin + 1:end] for begin, end in zip([-1, *cuts], [*cuts, len(text)])]
+    return [piece.strip() for piece in pieces if piece.strip()]
 
 
 def split_choice(text):
     """The two branches of a conditional expression at the top level, or None."""
-    depth, question = 0, None
-    for index, char in enumerate(text):
-        if char in "([{":
-            depth += 1
-        elif char in ")]}":
-            depth -= 1
-        elif depth == 0 and char == "?" and question is None:
+    question = None
+    for index, char, depth in walk(text):
+        if depth == 0 and char == "?" and question is None:
             question = index
         elif depth == 0 and char == ":" and question is not None and \
                 text[index - 1:index + 2].count(":") == 1:
@@ -104,20 +93,9 @@ def split_choice(text):
 
 def leading(code, start):
     """The expression that starts here and ends at a comma or a bracket that closes around it."""
-    depth, index = 0, start
-    while index < len(code):
-        char = code[index]
-        if char == '"':
-            index = LITERAL.match(code, index).end()
-            continue
-        if char in "([{":
-            depth += 1
-        elif char in ")]}" or (char in ",;" and depth == 0):
-            if depth == 0:
-                break
-            depth -= 1
-        index += 1
-    return code[start:index]
+    end = next((index for index, char, depth in walk(code, start)
+                if depth < 0 or (depth == 0 and char in ",;")), len(code))
+    return code[start:end]
 
 
 @cache
