@@ -18,7 +18,8 @@ SIGNATURE = re.compile(r"\b(\w+)\s*\(((?:[^(){};]|\{\}|\([^(){};]*\))*)\)"
 ENUM = re.compile(r"\benum\b[^{;]*\{([^}]*)\}")
 SPACE, SEPARATOR, BODY = re.compile(r"\s*"), re.compile(r"\s*,"), re.compile(r"\s*\{")
 INITIALIZER = re.compile(r"\s*[\w:<>]+\s*([({])")
-LOOP = re.compile(r"for\s*\(\s*const\s+(?:auto|\w+)\s*&?\s*(\[[^\]]*\]|\w+)\s*:\s*(k\w+)\)")
+LOOP = re.compile(r"for\s*\(\s*const\s+(?:auto|\w+)\s*&?\s*(\[[^\]]*\]|\w+)\s*:\s*"
+                  r"(?:(k\w+)|(?:\w+::)*(\w+)\([^()]*\))\)")
 
 
 class Definition:
@@ -287,7 +288,7 @@ class Flow:
         if member:
             return self.field_values(file, member[1], depth)
         if re.fullmatch(r"[\w:]+", expression):
-            bound = self.bound(code, expression)
+            bound = self.bound(file, expression)
             if bound:
                 return bound
             number = enumerated(code, expression.split("::")[-1])
@@ -334,15 +335,28 @@ class Flow:
                     found += self.values(other, leading(text, match.end()), depth + 1)
         return found
 
-    def bound(self, code, name):
-        """The values of a name that a loop binds to a member of a table's rows."""
-        for match in LOOP.finditer(code):
-            binding, table = match[1], match[2]
+    def bound(self, file, name):
+        """The values of a name that a loop binds to a member of the rows of a table, or of the
+        rows that a function gives back."""
+        for match in LOOP.finditer(self.sources[file]):
+            binding, table, function = match[1], match[2], match[3]
             names = [part.strip() for part in binding.strip("[]").split(",")]
-            if name in names and binding.startswith("["):
-                held = initializer(code, table) or "{}"
-                index = names.index(name)
-                return [LITERAL.fullmatch(row[index])[1]
-                        for row in (split_top(element[1:-1]) for element in split_top(held[1:-1]))
-                        if index < len(row) and LITERAL.fullmatch(row[index])]
+            if name not in names or not binding.startswith("["):
+                continue
+            if table:
+                held = initializer(self.sources[file], table) or "{}"
+                groups = split_top(held[1:-1])
+            else:
+                groups = [body[start:closing(body, start)] for body in self.bodies(file, function)
+                          for start in (found.start() for found in re.finditer(r"\{", body))]
+            index = names.index(name)
+            return [LITERAL.fullmatch(row[index])[1]
+                    for row in (split_top(group[1:-1]) for group in groups)
+                    if index < len(row) and LITERAL.fullmatch(row[index])]
         return []
+
+    def bodies(self, file, name):
+        """The bodies of the functions of that name that this file sees."""
+        return [self.sources[other][definition.start:definition.end]
+                for other, definition in self.definitions
+                if definition.name == name and self.sees(file, other.rsplit(".", 1)[0])]
