@@ -2,8 +2,8 @@
 both languages. Play reaches only some of them; this reads the sources instead: the literal names,
 and those that reach a helper through a function that hands them on (also as a member of a struct
 or of the object it builds), a constant, an enumerator, a variable, a function's result, a table or
-a member given by name (see flow.py), and the names in the data files. It does not see names put
-together at run time other than by concat(), nor those in lists that a function builds.
+a member given by name, the rows a function returns (see flow.py), and the names in the data
+files. It does not see names put together at run time other than by concat().
 
 Usage: names.py SRC RESOURCES
 """
