@@ -87,6 +87,16 @@ float BasMultiAnimRole::edgeFromLeft(int least, int spread) const {
     return m_field.getVisibleRect().left() + randomFrom(least, spread);
 }
 
+void BasMultiAnimRole::watchEdge(float x, std::function<void()> reaction) {
+    m_edge = x;
+    m_onEdge = std::move(reaction);
+}
+
+void BasMultiAnimRole::setPosition(Point position) {
+    BasAnimRole::setPosition(position);
+    if (isLive() && position.x > m_edge) m_onEdge();
+}
+
 void BasMultiAnimRole::playUmmm() {
     playEffect(sounds::kGrunt.any());
 }

@@ -6,6 +6,7 @@
 // they neither mirror nor scale with the role. Hits and status effects are for live roles only.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "enemies/BasAnimRole.h"
@@ -16,6 +17,7 @@ public:
     // Setting out
 
     void initById(NpcKind kind) override;
+    void setPosition(engine::Point position) override;
     /// Once, after `initById`: the box that turns most shots away early.
     void calculateMergeRect();
     virtual void setInitPos(engine::Point position);
@@ -93,6 +95,9 @@ protected:
     float gateSpeedRate() const;
     /// An edge so far from the left of the view, in the one game type that has edges.
     float edgeFromLeft(int least, int spread) const;
+    /// Each move that leaves the live role right of `x` runs `reaction`, until it forgets the edge.
+    void watchEdge(float x, std::function<void()> reaction);
+    void forgetEdge() { m_edge = kOutOfReach; }
     void playUmmm();
 
     // Hits
@@ -213,6 +218,8 @@ private:
     bool m_hitEffectOn = false;
     bool m_headHoled = false;
     bool m_attackingDia = false;
+    float m_edge = kOutOfReach;
+    std::function<void()> m_onEdge;
     engine::Weak<BasAnimSprite> m_splash;
     engine::ActionId m_appearing = engine::ActionId::None;
 

@@ -1,5 +1,6 @@
 #include "ui/BasFrame.h"
 
+#include "ui/layout/Stretch.h"
 #include "ui/skins/BasSkin.h"
 
 using namespace engine;
@@ -57,6 +58,22 @@ void BasFrame::setPreferedSize(Size size) {
 void BasFrame::setNaturalSize(Size size) {
     setPreferedSize(size);
     setContentSize(size);
+}
+
+Size BasFrame::holdCentred(Node* node, float scale) {
+    node->setScale(scale);
+    return centre(node, node->contentSize() * scale);
+}
+
+Size BasFrame::holdCentred(Node* node, Size size) {
+    return centre(node, fitTo(*node, size));
+}
+
+Size BasFrame::centre(Node* node, Size size) {
+    addChild(node);
+    setNaturalSize(size);
+    pin(*node, anchor::kCenter, size);
+    return size;
 }
 
 void BasFrame::setAnchoredSize(Size size) {

@@ -33,8 +33,14 @@ protected:
     virtual void finishLayout();
     /// Takes the size as both the preferred and the content size.
     void setNaturalSize(engine::Size size);
+    /// Adds the node at the centre and takes the size it has at this scale, which it returns.
+    engine::Size holdCentred(engine::Node* node, float scale);
+    /// The same with the node stretched to the size; 0 x 0 leaves it as it is.
+    engine::Size holdCentred(engine::Node* node, engine::Size size);
 
 private:
+    engine::Size centre(engine::Node* node, engine::Size size);
+
     engine::Weak<BasSkin> m_skin;
     bool m_disabled = false;
     bool m_skinFillHor = true;

@@ -1,6 +1,9 @@
 """Checks that the pictures, animations, texts and sounds which the code names have been baked, in
-both languages. Play reaches only some of them; this reads the sources instead. It does not see a
-bare stem or a string number that reaches its helper through a variable.
+both languages. Play reaches only some of them; this reads the sources instead: the literal names,
+and those that reach a helper through a function that hands them on (also as a member of a struct
+or of the object it builds), a constant, an enumerator, a variable, a function's result, a table or
+a member given by name, the rows a function returns (see flow.py), and the names in the data
+files. It does not see names put together at run time other than by concat().
 
 Usage: names.py SRC RESOURCES
 """
@@ -11,6 +14,8 @@ import sys
 from itertools import product
 from pathlib import Path
 from xml.etree import ElementTree
+
+from flow import Flow
 
 # Language: its sheet, its theme, the ending of its pictures with words.
 LANGUAGES = {
@@ -123,6 +128,28 @@ def literal_requests(sources):
         yield "string", int(number), "rewards/Titles.h"
 
 
+def forwarded_requests(sources):
+    """The names and string numbers that reach a helper by way of something else."""
+    helpers = {helper: (kind, None)
+               for kind, names in HELPERS.items() for helper in names.split("|")}
+    helpers |= {"langString": ("string", 0), "addTitle": ("string", 0)}
+    for kind, value, file in Flow(sources, helpers).requests():
+        if isinstance(value, int) == (kind == "string") and value != "":
+            yield kind, value, file
+
+
+def data_requests(resources):
+    """The names in the data files: the bosun's tips in the gates, the particles' pictures."""
+    for path in sorted(resources.glob("vorgle/gate/*.xml")):
+        for tip in xml(path).iter("tip"):
+            for number in filter(None, tip.text.split(",")):
+                yield "string", int(number), path.name
+    for path in sorted(resources.rglob("*.plist")):
+        recipe = plistlib.loads(path.read_bytes())
+        if "picture" in recipe:
+            yield "file or frame", recipe["picture"], path.name
+
+
 def sound_requests(sources):
     code = sources["core/SoundId.h"]
     runs = re.findall(r"(\w+) = (\d+),()", code) + re.findall(r"(k\w+)\{(\d+), (\d+)\}", code)
@@ -187,7 +214,8 @@ def main(src, resources):
     animations = registered_animations(sources)
     languages = {language: Baked(resources, language, animations) for language in LANGUAGES}
 
-    requests = {*literal_requests(sources), *sound_requests(sources), *family_requests(resources)}
+    requests = {*literal_requests(sources), *forwarded_requests(sources), *data_requests(resources),
+                *sound_requests(sources), *family_requests(resources)}
     requests.update(("animation", name, "data/SheetDef.cpp") for name in animations)
     for baked in languages.values():
         requests.update(("theme key", key, "uitheme.xml") for key in baked.theme)

@@ -21,11 +21,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         loadAllResources();
-        engine::watchMissing([](std::string_view kind, std::string_view name) {
-            ADD_FAILURE() << "missing " << kind << " " << name;
-        });
+        failOnMissing();
     }
-    void TearDown() override { engine::watchMissing(nullptr); }
 
     /// Waits until it has moved in.
     template <class Page, class... Args>

@@ -21,6 +21,10 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 HANG_SECONDS = 300
+# Weapon ids by slot of the loadout, the numbers under which supplies are counted, and the gods.
+SLOTS = {"p1": range(1, 11), "p2": range(13, 23), "p3": range(25, 32), "p4": range(34, 39)}
+SUPPLIES = [*range(31, 38), *range(40, 45)]
+GODS = range(5)
 # The sanitizers' own status, 1, would pass for a command that failed.
 ENVIRONMENT = dict(os.environ, SDL_AUDIODRIVER="dummy", UBSAN_OPTIONS="exitcode=99:print_stacktrace=1",
                    ASAN_OPTIONS="exitcode=99:handle_abort=1:verify_asan_link_order=0:hard_rss_limit_mb=3000")
@@ -38,7 +42,7 @@ class Game:
     def command(self, *arguments):
         return [str(word) for word in [self.driver, "--data-dir", self.folder, *arguments]]
 
-    def play(self, lines, *options, statuses=(0,), **environment):
+    def play(self, lines, *options, statuses=(0,), timeout=HANG_SECONDS, **environment):
         """Runs a script. The finished process also has the printed `results`."""
         script = self.folder / "script.drive"
         script.write_text("\n".join(lines) + "\n")
@@ -48,7 +52,7 @@ class Game:
             shutil.copy(self.profile, self.folder / "profile.before")
         try:
             run = subprocess.run(command, capture_output=True, text=True, errors="replace",
-                                 env=ENVIRONMENT | environment, timeout=HANG_SECONDS)
+                                 env=ENVIRONMENT | environment, timeout=timeout)
         except subprocess.TimeoutExpired:
             raise Fault("the game hangs") from None
         if run.returncode not in statuses:
@@ -73,14 +77,13 @@ class Game:
 
 def veteran(dice):
     """Someone who has won every gate and owns everything, with a loadout by chance."""
-    slots = {"p1": range(1, 11), "p2": range(13, 23), "p3": range(25, 32), "p4": range(34, 39)}
     values = {"num": 70, "thew": 5000, "gold": 900_000, "dia": 9000}
     values |= {f"gate{gate}": 3 for gate in range(1, 71)}
-    for slot, weapons in slots.items():
+    for slot, weapons in SLOTS.items():
         values |= {slot: dice.choice(weapons), **{f"w{weapon}": 1 for weapon in weapons}}
-    values |= {f"b{supply}": 500 for supply in [*range(31, 38), *range(40, 45)]}
-    values |= {f"hp_{god}": 5 for god in range(5)}
-    values |= zip(["hs1", "hs2"], dice.sample(range(5), 2))
+    values |= {f"b{supply}": 500 for supply in SUPPLIES}
+    values |= {f"hp_{god}": 5 for god in GODS}
+    values |= zip(["hs1", "hs2"], dice.sample(GODS, 2))
     return {key: str(value) for key, value in values.items()}
 
 

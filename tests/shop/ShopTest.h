@@ -41,11 +41,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         loadMenuResources();
-        engine::watchMissing([](std::string_view kind, std::string_view name) {
-            ADD_FAILURE() << "missing " << kind << " " << name;
-        });
+        failOnMissing();
     }
-    void TearDown() override { engine::watchMissing(nullptr); }
 
     static Price purse() { return {profile().getCurrGold(), profile().getCurrCoin()}; }
     static void setPurse(Price money) {

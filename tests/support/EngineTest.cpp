@@ -29,6 +29,7 @@ EngineTest::EngineTest()
 EngineTest::~EngineTest() {
     m_director.reset();
     redirectLog({});
+    watchMissing(nullptr);
     fs::remove_all(m_folder);
 }
 
@@ -76,4 +77,10 @@ Image EngineTest::drawFrame() {
 bool EngineTest::logged(const std::string& text) const {
     return std::ranges::any_of(
         log, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+void EngineTest::failOnMissing() {
+    watchMissing([](std::string_view kind, std::string_view name) {
+        ADD_FAILURE() << "missing " << kind << " " << name;
+    });
 }

@@ -35,6 +35,9 @@ protected:
     static engine::Image drawFrame();
     /// Whether a line of the log holds this text.
     bool logged(const std::string& text) const;
+    /// From now to the end of the test, each picture, animation or text that the resources lack
+    /// fails it.
+    static void failOnMissing();
 
     engine::RunSettings settings;
     std::shared_ptr<engine::VirtualClock> clock;

@@ -1,6 +1,7 @@
 #include "battle/lessons/BasLessWidget.h"
 
 #include "battle/GameBoard.h"
+#include "battle/hero/GunActor.h"
 #include "battle/hud/ControlLayout.h"
 #include "core/Resources.h"
 #include "engine/action/Actions.h"
@@ -78,6 +79,14 @@ void BasLessWidget::takeOneTap(BasSpriteButton* highlight, Step onTapped) {
 void BasLessWidget::highlightSlot(WeaponType slot, Step onTapped) {
     takeOneTap(addHighlight(controls::slotPlace(slot), controls::kSlotSide, kSlotHighlightSide),
                std::move(onTapped));
+}
+
+void BasLessWidget::teachSlot(int tip, WeaponType slot, WeaponId weapon, Step next) {
+    say(tip);
+    highlightSlot(slot, [this, slot, weapon, next = std::move(next)] {
+        hero().changeCurrWeapon(slot, weapon);
+        next();
+    });
 }
 
 void BasLessWidget::highlightFire(Step onTapped) {

@@ -30,6 +30,8 @@ protected:
 
     // A highlight takes one tap, and is gone before `onTapped` runs.
     void highlightSlot(WeaponType slot, Step onTapped);
+    /// Says the tip and highlights the slot, whose tap takes up the weapon before `next`.
+    void teachSlot(int tip, WeaponType slot, WeaponId weapon, Step next);
     void highlightFire(Step onTapped);
     /// One that stays until the caller removes it.
     uilib::BasSpriteButton* addFireHighlight();

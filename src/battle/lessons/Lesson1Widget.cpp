@@ -23,19 +23,12 @@ Action dragToAndFro() {
 Lesson1Widget::Lesson1Widget(GameBoard& board) : BasLessWidget(board, kGreeting) {}
 
 void Lesson1Widget::teach() {
-    say(kTapPistol);
-    highlightSlot(WeaponType::Pistol, [this] {
-        hero().changeCurrWeapon(WeaponType::Pistol, weapon::kTrustyFlint);
-        teachGun();
-    });
+    teachSlot(kTapPistol, WeaponType::Pistol, weapon::kTrustyFlint, [this] { teachGun(); });
 }
 
 void Lesson1Widget::teachGun() {
-    say(kTapGun);
-    highlightSlot(WeaponType::Gun, [this] {
-        hero().changeCurrWeapon(WeaponType::Gun, weapon::kOldBarnacle);
-        teachFiring(kPracticeShots);
-    });
+    teachSlot(kTapGun, WeaponType::Gun, weapon::kOldBarnacle,
+              [this] { teachFiring(kPracticeShots); });
 }
 
 void Lesson1Widget::teachFiring(int shotsLeft) {

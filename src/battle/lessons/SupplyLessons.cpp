@@ -13,11 +13,8 @@ constexpr float kGoodbyeSeconds = 1.5f;
 Lesson2Widget::Lesson2Widget(GameBoard& board) : BasLessWidget(board, kAboutBombs) {}
 
 void Lesson2Widget::teach() {
-    say(kTapBomb);
-    highlightSlot(WeaponType::Bomb, [this] {
-        hero().changeCurrWeapon(WeaponType::Bomb, weapon::kCocoBoom);
-        sayGoodbye(kGoodbyeSeconds);
-    });
+    teachSlot(kTapBomb, WeaponType::Bomb, weapon::kCocoBoom,
+              [this] { sayGoodbye(kGoodbyeSeconds); });
 }
 
 Lesson3Widget::Lesson3Widget(GameBoard& board) : BasLessWidget(board, kAboutHelp) {}

@@ -29,17 +29,12 @@ void OctopusAnimRole::initById(NpcKind kind) {
 }
 
 void OctopusAnimRole::start() {
-    setStealEdge(edgeFromLeft(180, 100));
+    watchEdge(edgeFromLeft(180, 100), [this] { startSteal(); });
     BasBossRole::start();
 }
 
-void OctopusAnimRole::setPosition(Point position) {
-    BasBossRole::setPosition(position);
-    if (isLive() && position.x > m_stealEdge) startSteal();
-}
-
 void OctopusAnimRole::startSteal() {
-    m_stealEdge = kOutOfReach;
+    forgetEdge();
     holdStill();
     setBaseSpeed(0);
     attackAfter(2);

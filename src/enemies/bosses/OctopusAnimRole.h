@@ -10,8 +10,6 @@ public:
 
     void initById(NpcKind kind) override;
     void start() override;
-    void setStealEdge(float x) { m_stealEdge = x; }
-    void setPosition(engine::Point position) override;
 
 private:
     void startSteal();
@@ -19,6 +17,5 @@ private:
     void onFireFinished();
     void onAnimFinished() override;
 
-    float m_stealEdge = kOutOfReach;
     int m_attacksBeforeRest = 0;
 };

@@ -102,13 +102,8 @@ void Npc9AnimRole::initById(NpcKind kind) {
 }
 
 void Npc9AnimRole::start() {
-    setDropEdge(edgeFromLeft(200, 400));
+    watchEdge(edgeFromLeft(200, 400), [this] { die(Death::ForHp); });
     BasMultiAnimRole::start();
-}
-
-void Npc9AnimRole::setPosition(Point position) {
-    BasMultiAnimRole::setPosition(position);
-    if (isLive() && position.x > m_dropEdge) die(Death::ForHp);
 }
 
 void Npc9AnimRole::handleSteal() {

@@ -50,13 +50,9 @@ public:
 
     void initById(NpcKind kind) override;
     void start() override;
-    void setDropEdge(float x) { m_dropEdge = x; }
-    void setPosition(engine::Point position) override;
     void handleSteal() override;
 
 private:
     void dieForHp() override { drop(1); }
     void dieForBomb() override;
-
-    float m_dropEdge = kOutOfReach;
 };

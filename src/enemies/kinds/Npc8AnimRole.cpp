@@ -26,13 +26,8 @@ void Npc8AnimRole::initById(NpcKind kind) {
 }
 
 void Npc8AnimRole::start() {
-    setStealEdge(edgeFromLeft(180, 50));
+    watchEdge(edgeFromLeft(180, 50), [this] { startSteal(); });
     BasMultiAnimRole::start();
-}
-
-void Npc8AnimRole::setPosition(Point position) {
-    BasMultiAnimRole::setPosition(position);
-    if (isLive() && position.x > m_stealEdge) startSteal();
 }
 
 void Npc8AnimRole::addStolenGold() {
@@ -53,7 +48,7 @@ void Npc8AnimRole::onKilled() {
 }
 
 void Npc8AnimRole::startSteal() {
-    m_stealEdge = kOutOfReach;
+    forgetEdge();
     if (m_stolen || m_gold) return;
     holdStill();
     showHaulingPoses();

@@ -10,8 +10,6 @@ public:
 
     void initById(NpcKind kind) override;
     void start() override;
-    void setStealEdge(float x) { m_stealEdge = x; }
-    void setPosition(engine::Point position) override;
     void addStolenGold() override;
 
 private:
@@ -27,7 +25,6 @@ private:
     void onDragRopeFinished();
     void endThrow();
 
-    float m_stealEdge = kOutOfReach;
     Part m_lasso;
     /// What stands in for the rider during the throw, and the flying rope.
     std::vector<engine::Weak<engine::Node>> m_throwSprites;

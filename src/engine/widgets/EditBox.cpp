@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Strings.h"
 #include "engine/drawing/ClippingNode.h"
 
 namespace engine {
@@ -18,65 +17,41 @@ EditBox::EditBox(Size size) : m_field(make<TextField>("", "", size.height * kFon
     setAnchorPoint(anchor::kCenter);
     addChild(make<ClippingNode>(Rect{{}, size}))->addChild(m_field);
     m_field->setAnchorPoint(anchor::kLeft);
+    m_field->setFilter([this](const std::u32string& text, char32_t c) { return accepts(text, c); });
+    m_field->setChangeListener({this, &EditBox::refresh});
     refresh();
 }
 
 void EditBox::setSettings(const Settings& settings) {
     m_settings = settings;
-    if (!settings.enabled) textInput().detach(*this);
+    if (!settings.enabled) m_field->endEditing();
     refresh();
 }
 
-std::string EditBox::text() const {
-    return encodeUtf8(m_characters);
-}
-
 void EditBox::setText(const std::string& text) {
-    m_characters = decodeUtf8(text);
+    m_field->setText(text);
     refresh();
 }
 
 void EditBox::onTouchEnded(const Touch& touch) {
     if (m_settings.enabled && isVisible() && worldBox().contains(touch.location)) {
-        textInput().attach(*this);
+        m_field->beginEditing();
     }
 }
 
-bool EditBox::accepts(char32_t character) const {
-    if (m_settings.maxLength > 0 && std::ssize(m_characters) >= m_settings.maxLength) return false;
-    if (m_settings.inputMode == InputMode::SingleLine) return character >= ' ' && character != 0x7F;
+bool EditBox::accepts(const std::u32string& text, char32_t character) const {
+    if (m_settings.maxLength > 0 && std::ssize(text) >= m_settings.maxLength) return false;
+    if (m_settings.inputMode == InputMode::SingleLine) return TextField::isPrintable(character);
     const bool isPoint = m_settings.inputMode == InputMode::Decimal && character == '.';
-    if (isPoint) return m_characters.find('.') == m_characters.npos;
+    if (isPoint) return text.find('.') == text.npos;
     return character >= '0' && character <= '9';
 }
 
-void EditBox::onTextTyped(const std::string& text) {
-    for (const char32_t character : decodeUtf8(text)) {
-        if (accepts(character)) m_characters += character;
-    }
-    refresh();
-}
-
-void EditBox::onBackspace() {
-    if (!m_characters.empty()) m_characters.pop_back();
-    refresh();
-}
-
-void EditBox::onReturn() {
-    textInput().detach(*this);
-    m_returnListener();
-}
-
-void EditBox::onExit() {
-    textInput().detach(*this);
-}
-
 void EditBox::refresh() {
-    const bool masked = m_settings.inputFlag == InputFlag::Password;
     m_field->setPlaceholder(m_settings.placeholder);
     m_field->setTextColor(m_settings.textColor);
     m_field->setPlaceholderColor(m_settings.placeholderColor);
-    m_field->setText(masked ? std::string(m_characters.size(), '*') : text());
+    m_field->setMasked(m_settings.inputFlag == InputFlag::Password);
     // A text that is too long shows its end, where the typing happens.
     const float spare = contentSize().width - kPadding - m_field->contentSize().width;
     m_field->setPosition({std::min(kPadding, spare), contentSize().height / 2});

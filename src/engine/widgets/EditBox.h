@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class EditBox : public Node, public TouchHandler, public TextReceiver {
+class EditBox : public Node, public TouchHandler {
 public:
     /// Which characters may be typed.
     enum class InputMode { SingleLine, Numeric, Decimal };
@@ -34,26 +34,20 @@ public:
 
     const Settings& settings() const { return m_settings; }
     void setSettings(const Settings& settings);
-    std::string text() const;
+    const std::string& text() const { return m_field->text(); }
     void setText(const std::string& text);
-    void setReturnListener(CallBackDef<> listener) { m_returnListener = std::move(listener); }
+    void setReturnListener(CallBackDef<> listener) {
+        m_field->setReturnListener(std::move(listener));
+    }
 
     void onTouchEnded(const Touch& touch) override;
-    void onTextTyped(const std::string& text) override;
-    void onBackspace() override;
-    void onReturn() override;
-
-protected:
-    void onExit() override;
 
 private:
-    bool accepts(char32_t character) const;
+    bool accepts(const std::u32string& text, char32_t character) const;
     void refresh();
 
     TextField* m_field;
     Settings m_settings;
-    std::u32string m_characters;
-    CallBackDef<> m_returnListener;
 };
 
 }  // namespace engine

@@ -4,15 +4,22 @@
 
 namespace engine {
 
+bool TextField::isPrintable(char32_t c) {
+    return c >= 0x20 && (c < 0x7F || c >= 0xA0);
+}
+
 TextField::TextField(const std::string& placeholder, const std::string& fontName, float fontSize)
-    : m_label(addChild(make<TrueTypeLabel>("", fontName, fontSize))), m_placeholder(placeholder) {
+    : m_label(addChild(make<TrueTypeLabel>("", fontName, fontSize))),
+      m_placeholder(placeholder),
+      m_filter([](const std::u32string&, char32_t c) { return isPrintable(c); }) {
     setAnchorPoint(anchor::kCenter);
     m_label->setAnchorPoint(anchor::kBottomLeft);
     refresh();
 }
 
 void TextField::refresh() {
-    m_label->setText(m_text.empty() ? m_placeholder : m_text);
+    const std::string shown = m_masked ? std::string(decodeUtf8(m_text).size(), '*') : m_text;
+    m_label->setText(m_text.empty() ? m_placeholder : shown);
     m_label->setColor(m_text.empty() ? m_placeholderColor : m_textColor);
     setContentSize(m_label->contentSize());
 }
@@ -37,6 +44,11 @@ void TextField::setPlaceholderColor(Color color) {
     refresh();
 }
 
+void TextField::setMasked(bool masked) {
+    m_masked = masked;
+    refresh();
+}
+
 void TextField::beginEditing() {
     textInput().attach(*this);
 }
@@ -50,19 +62,27 @@ bool TextField::isEditing() const {
 }
 
 void TextField::onTextTyped(const std::string& text) {
-    std::u32string typed = decodeUtf8(text);
-    std::erase_if(typed, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
-    setText(m_text + encodeUtf8(typed));
+    std::u32string characters = decodeUtf8(m_text);
+    for (const char32_t character : decodeUtf8(text)) {
+        if (m_filter(characters, character)) characters += character;
+    }
+    edit(characters);
 }
 
 void TextField::onBackspace() {
     std::u32string characters = decodeUtf8(m_text);
     if (!characters.empty()) characters.pop_back();
+    edit(characters);
+}
+
+void TextField::edit(const std::u32string& characters) {
     setText(encodeUtf8(characters));
+    m_changeListener();
 }
 
 void TextField::onReturn() {
     endEditing();
+    m_returnListener();
 }
 
 void TextField::onExit() {

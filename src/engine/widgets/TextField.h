@@ -1,10 +1,13 @@
 // One line of text to type into, anchored at its centre and as large as what it shows: the text,
-// or a grey placeholder while there is none. Control characters are not inserted, backspace takes
-// a whole character, and Return ends the editing.
+// or a grey placeholder while there is none. A filter decides which typed characters go in (by
+// default all but control characters), backspace takes a whole character, and Return ends the
+// editing. The text may be shown masked.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/base/CallBackDef.h"
 #include "engine/input/TextInput.h"
 #include "engine/text/TrueTypeLabel.h"
 
@@ -12,6 +15,12 @@ namespace engine {
 
 class TextField : public Node, public TextReceiver {
 public:
+    /// Whether a typed character may follow the text there is.
+    using Filter = std::function<bool(const std::u32string& text, char32_t character)>;
+
+    /// Not a control character.
+    static bool isPrintable(char32_t character);
+
     TextField(const std::string& placeholder, const std::string& fontName, float fontSize);
 
     const std::string& text() const { return m_text; }
@@ -19,6 +28,13 @@ public:
     void setPlaceholder(const std::string& placeholder);
     void setTextColor(Color color);
     void setPlaceholderColor(Color color);
+    void setFilter(Filter filter) { m_filter = std::move(filter); }
+    /// Shows a star for each character.
+    void setMasked(bool masked);
+    /// Told after typing or backspace has changed the text.
+    void setChangeListener(CallBackDef<> listener) { m_changeListener = std::move(listener); }
+    /// Told after Return has ended the editing.
+    void setReturnListener(CallBackDef<> listener) { m_returnListener = std::move(listener); }
 
     void beginEditing();
     void endEditing();
@@ -33,12 +49,17 @@ protected:
 
 private:
     void refresh();
+    void edit(const std::u32string& characters);
 
     TrueTypeLabel* m_label;
     std::string m_text;
     std::string m_placeholder;
     Color m_textColor = color::kWhite;
     Color m_placeholderColor{127, 127, 127};
+    Filter m_filter;
+    bool m_masked = false;
+    CallBackDef<> m_changeListener;
+    CallBackDef<> m_returnListener;
 };
 
 }  // namespace engine

@@ -16,8 +16,6 @@ public:
     engine::Size buttonSize() const { return m_buttonSize; }
 
 private:
-    void setFace(engine::Node* face, engine::Size size);
-
     engine::Node* m_face = nullptr;
     engine::Size m_buttonSize;
 };

@@ -15,21 +15,11 @@ Size scaledSize(const Node& node) {
 
 }  // namespace
 
-BasNodeDelegateWidget::BasNodeDelegateWidget(Node* node, float scale) {
-    node->setScale(scale);
-    hold(node, node->contentSize() * scale);
-}
+BasNodeDelegateWidget::BasNodeDelegateWidget(Node* node, float scale)
+    : m_node(node), m_nodeSize(holdCentred(node, scale)) {}
 
-BasNodeDelegateWidget::BasNodeDelegateWidget(Node* node, Size size) {
-    hold(node, fitTo(*node, size));
-}
-
-void BasNodeDelegateWidget::hold(Node* node, Size size) {
-    m_node = addChild(node);
-    m_nodeSize = size;
-    setNaturalSize(size);
-    pin(*node, anchor::kCenter, size);
-}
+BasNodeDelegateWidget::BasNodeDelegateWidget(Node* node, Size size)
+    : m_node(node), m_nodeSize(holdCentred(node, size)) {}
 
 NodePairWidget::NodePairWidget(Axis axis, Node* first, Node* second, float gap)
     : m_first(first), m_second(second) {

@@ -18,8 +18,6 @@ public:
     engine::Size nodeSize() const { return m_nodeSize; }
 
 private:
-    void hold(engine::Node* node, engine::Size size);
-
     engine::Node* m_node = nullptr;
     engine::Size m_nodeSize;
 };

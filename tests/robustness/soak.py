@@ -1,47 +1,34 @@
-#!/usr/bin/env python3
 """Lets the driver's monkey loose on the game for hours of game time.
 
-    tools/soak build-sanitize/vorgle-drive
+    python3 -B tests/robustness/soak.py build-sanitize/vorgle-drive [--rounds N] [--first N] [--jobs N]
 
 A round is some minutes of play, and its number alone decides the profile, language, window, date
-and script. It passes if the driver does and the game logs nothing. One that fails leaves its
-script behind, with the command that repeats it.
+and script. It passes if the driver does and the game logs nothing. The last line adds up the
+hours the monkeys played and what they saw.
 """
-import argparse
 import collections
-import json
-import os
-import random
-import shlex
-import shutil
-import subprocess
-import sys
-import tempfile
 import time
-from concurrent.futures import ThreadPoolExecutor
-from pathlib import Path
 
+import trial
+
+# A boss round alone plays four minutes.
 HANG_SECONDS = 600
 
-# Weapon ids by slot of the loadout, and the numbers under which supplies are counted.
-SLOTS = {"p1": range(1, 11), "p2": range(13, 23), "p3": range(25, 32), "p4": range(34, 39)}
-SUPPLIES = [*range(31, 38), *range(40, 45)]
-GODS = range(5)
 LAST_GATE, ENDLESS_GATE, BOSS_EVERY, UNLIMITED_THEW = 70, 50, 10, -100
 
 
-def veteran(dice, gate):
+def player_at(dice, gate):
     """Someone who has come as far as that gate, rich or poor, with some of everything."""
     profile = {"num": gate, "thew": dice.choice([5000, UNLIMITED_THEW]),
                "gold": dice.choice([0, 3000, 900_000]), "dia": dice.choice([0, 30, 9000]),
                "up": dice.choice([0, 5_000_000])}
     profile |= {f"gate{done}": dice.randint(1, 3) for done in range(1, gate)}
-    for slot, weapons in SLOTS.items():
+    for slot, weapons in trial.SLOTS.items():
         owned = dice.sample(weapons, dice.randint(1, len(weapons) * gate // LAST_GATE or 1))
         profile |= {slot: owned[0], **{f"w{weapon}": 1 for weapon in owned}}
-    profile |= {f"b{supply}": dice.choice([0, 2, 60]) for supply in SUPPLIES}
+    profile |= {f"b{supply}": dice.choice([0, 2, 60]) for supply in trial.SUPPLIES}
     profile |= {f"gr{counter}": dice.choice([0, 10_000]) for counter in range(1, 17)}
-    gods = dice.sample(GODS, dice.randint(0, len(GODS)))
+    gods = dice.sample(trial.GODS, dice.randint(0, len(trial.GODS)))
     profile |= {f"hp_{god}": dice.randint(1, 20) for god in gods}
     return profile | dict(zip(["hs1", "hs2"], gods))
 
@@ -79,7 +66,7 @@ def plan(dice, number):
     if gate == 1:
         return {}, [line for partner in ["", "skilled", "novice"]
                     for line in [*romp(dice, 100, partner), "relaunch 1"]]
-    profile = veteran(dice, gate)
+    profile = player_at(dice, gate)
     lines = ["home", *(line for _ in range(4) for line in outing(dice, gate))]
     if number % 16 == 3:
         return profile | {"p1": 10, "w10": 1}, at_the_wheel(dice) + lines
@@ -93,49 +80,18 @@ def options_for(dice, profile):
             *(f"--set={key}={value}" for key, value in profile.items())]
 
 
-def play_round(driver, number):
-    """What each of its monkeys printed, or None if the round failed."""
-    dice = random.Random(number)
+def soak(game, number, dice):
     profile, lines = plan(dice, number)
-    folder = Path(tempfile.mkdtemp(prefix=f"vorgle-soak-{number}-"))
-    script = folder / "script.drive"
-    script.write_text("\n".join(lines) + "\n")
-    command = [driver, *options_for(dice, profile), str(script)]
-    try:
-        run = subprocess.run(command, capture_output=True, text=True, errors="replace",
-                             timeout=HANG_SECONDS)
-        fault = run.stderr or run.returncode and f"exit status {run.returncode}"
-    except subprocess.TimeoutExpired:
-        fault = "the game hangs"
-    if fault:
-        (folder / "repeat").write_text(shlex.join(command) + "\n")
-        print(f"round {number} FAILED (sh {folder}/repeat): {fault[:4000]}", flush=True)
-        return None
-    shutil.rmtree(folder)
-    return [result for result in map(json.loads, run.stdout.splitlines()) if "saw" in result]
+    run = game.play(lines, *options_for(dice, profile), timeout=HANG_SECONDS)
+    if run.stderr:
+        raise trial.Fault(run.stderr[:4000])
+    sightings = [result for result in run.results if "saw" in result]
+    hours = sum(result["monkey_seconds"] for result in sightings) / 3600
+    print(f"round {number}: {hours:.2f} hours of play", flush=True)
+    saw = collections.Counter()
+    for result in sightings:
+        saw.update({f"saw {name}": count for name, count in result["saw"].items()})
+    return {"monkey hours": hours, **saw}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("driver", type=os.path.abspath)
-    parser.add_argument("--first", type=int, default=0, help="the number of the first round")
-    parser.add_argument("--count", type=int, default=280, help="how many rounds")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
-    options = parser.parse_args()
-
-    numbers = range(options.first, options.first + options.count)
-    seconds, failures, sightings = 0, 0, collections.Counter()
-    with ThreadPoolExecutor(options.jobs) as pool:
-        for number, results in zip(numbers, pool.map(lambda n: play_round(options.driver, n), numbers)):
-            failures += results is None
-            for result in results or []:
-                seconds += result["monkey_seconds"]
-                sightings.update(result["saw"])
-            print(f"round {number}: {seconds / 3600:.2f} hours passed, {failures} rounds failed", flush=True)
-    print("saw", json.dumps(dict(sorted(sightings.items()))))
-    return failures > 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+trial.run(soak, rounds=280)
