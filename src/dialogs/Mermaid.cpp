@@ -7,7 +7,6 @@
 #include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "ui/BasUiNode.h"
 #include "ui/Widgets.h"
 
 using namespace engine;
@@ -22,8 +21,8 @@ constexpr Point kSpeechCenter{85, 85};
 /// Between her bubble and the balances or the board it keeps clear of.
 constexpr float kGap = 8;
 /// Where there is no room for her bubble between the balances and the board's title, she says
-/// nothing and the balances may reach as far as this.
-constexpr float kQuietBalancesReach = 190;
+/// nothing and the balances may reach as far as this, which their plate covers.
+constexpr float kQuietBalancesReach = 140;
 /// How far down the balances in a dialog's corner reach.
 constexpr float kBalancesDepth = 122;
 /// Beside the board, her bubble is drawn no smaller than this, or it would be hard to read.
@@ -42,12 +41,6 @@ float narrowness() {
                       1.0f);
 }
 
-/// How wide a strip the board leaves on each side, in the dialogs' units.
-float roomBeside() {
-    const float width = viewSize().width / viewSize().height * BasUiNode::kDesignHeight;
-    return (width - HangingBoard::kWidth) / 2;
-}
-
 Size frameSize(const char* name) {
     const SpriteFramePtr frame = spriteFrames().find(name);
     return frame ? frame->size : Size{};
@@ -56,7 +49,7 @@ Size frameSize(const char* name) {
 /// The scale at which her bubble fits in the strip beside the board; 0 where it would be too
 /// small, and she leans over the board instead.
 float besideScale() {
-    const float room = roomBeside() - kGap;
+    const float room = HangingBoard::roomBeside() - kGap;
     const float scale = std::min(1.0f, room / std::max(1.0f, frameSize("chatbg.png").width));
     return scale >= kLeastBubbleScale ? scale : 0;
 }
@@ -110,7 +103,7 @@ void add(BasWidget* dialog, Side side, const std::string& speechKey, const Style
 }
 
 float balancesReach() {
-    if (besideScale() > 0) return roomBeside() - kGap;
+    if (besideScale() > 0) return HangingBoard::roomBeside() - kGap;
     return isCramped() ? kQuietBalancesReach : leftMarginOverBoard(true) - kGap;
 }
 
