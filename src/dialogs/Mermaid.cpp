@@ -23,8 +23,8 @@ constexpr float kGap = 8;
 /// Where there is no room for her bubble between the balances and the board's title, she says
 /// nothing and the balances may reach as far as this, which their plate covers.
 constexpr float kQuietBalancesReach = 140;
-/// How far down the balances in a dialog's corner reach.
-constexpr float kBalancesDepth = 122;
+/// How far down the balances, or a button, in a top corner of a dialog reach.
+constexpr float kCornerDepth = 138;
 /// Beside the board, her bubble is drawn no smaller than this, or it would be hard to read.
 constexpr float kLeastBubbleScale = 0.85f;
 /// Her head tucks this far under the tail of a bubble that hangs below the balances.
@@ -94,9 +94,10 @@ void add(BasWidget* dialog, Side side, const std::string& speechKey, const Style
     const bool left = side == Side::Left;
     const bool hidesBalances = left && style.clearOfBalances && isCramped();
     const bool speaks = !speechKey.empty() && !hidesBalances;
-    // Beside the board, a bubble on the balances' side hangs below them, and she below it.
+    // Beside the board, a bubble whose corner is taken hangs below what takes it, and she below it.
     const float scale = besideScale();
-    const float bubbleTop = left && style.clearOfBalances && scale > 0 ? kBalancesDepth : 0;
+    const bool cornerTaken = style.cornerTaken || (left && style.clearOfBalances);
+    const float bubbleTop = cornerTaken && scale > 0 ? kCornerDepth : 0;
     const float bubbleBottom = bubbleTop + frameSize("chatbg.png").height * scale;
     addFigure(dialog, left, style, speaks && bubbleTop > 0 ? bubbleBottom - kHeadUnderTail : 0);
     if (speaks) addBubble(dialog, left, speechKey, style, bubbleTop);

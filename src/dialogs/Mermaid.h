@@ -22,6 +22,8 @@ struct Style {
     /// Her bubble stays out of the top left corner, where a dialog shows the balances: beside the
     /// board it hangs below them; on the left of a narrow view, where it cannot, she has no bubble.
     bool clearOfBalances = false;
+    /// Something else holds the top corner on her side; beside the board her bubble hangs below it.
+    bool cornerTaken = false;
 };
 
 /// `speechKey` is the theme key of the words in the bubble; empty for no bubble.
