@@ -27,7 +27,7 @@ constexpr float kQuietBalancesReach = 140;
 constexpr float kCornerDepth = 138;
 /// Beside the board, her bubble is drawn no smaller than this, or it would be hard to read.
 constexpr float kLeastBubbleScale = 0.85f;
-/// Her head tucks this far under the tail of a bubble that hangs below the balances.
+/// Her head tucks this far under the tail of a bubble that hangs below a taken corner.
 constexpr float kHeadUnderTail = 12;
 /// In a 4:3 view she stands smaller, so that the buttons near the board's edge show past her.
 constexpr float kNarrowShrink = 0.15f;
