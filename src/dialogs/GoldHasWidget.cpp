@@ -4,6 +4,7 @@
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
 #include "dialogs/Digits.h"
+#include "dialogs/HangingBoard.h"
 #include "dialogs/Mermaid.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
@@ -41,6 +42,10 @@ GoldHasWidget::GoldHasWidget(BasWidget* parent, const DialogStyle& style)
 void GoldHasWidget::initGold() {
     Sprite* gold = Sprite::fromFrame("goldicon.png");
     Sprite* diamond = Sprite::fromFrame("coin.png");
+    // Where the board's corner comes under the balances, they sit on a plate of their own.
+    if (HangingBoard::roomBeside() < mermaid::balancesReach()) {
+        addChild(picture("purseplate.png"), Place().left().top(), kBalanceZ);
+    }
     TouchNode* row = addChild(themedPicture("currgold"), Place().left(5).top(2), kBalanceZ);
     for (Sprite* icon : {gold, diamond}) {
         row = addChild(wrap(icon, kIconScale), Place().left(kIconLeft).below(row, 10), kBalanceZ);

@@ -1,6 +1,8 @@
 #include "dialogs/HangingBoard.h"
 
 #include "core/Resources.h"
+#include "engine/scene/Director.h"
+#include "ui/BasUiNode.h"
 
 using namespace engine;
 using namespace uilib;
@@ -18,6 +20,11 @@ HangingBoard::HangingBoard(const std::string& path)
     : BasNodeDelegateWidget(Sprite::fromFile(path)) {
     addChild(filePicture("vorgle/bg/rope.png"),
              Place().horizontal(0.5f).bottom(kParent, TOP, -kRopeOverlap));
+}
+
+float HangingBoard::roomBeside() {
+    const float width = viewSize().width / viewSize().height * BasUiNode::kDesignHeight;
+    return (width - kWidth) / 2;
 }
 
 Sprite* HangingBoard::addTitlePlate(float topMargin) {

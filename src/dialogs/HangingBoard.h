@@ -14,12 +14,17 @@ enum class EnlargeTitle { InChinese, Always, Never };
 class HangingBoard : public uilib::BasNodeDelegateWidget {
 public:
     static constexpr char kPicture[] = "vorgle/bg/wonpage.png";
+    /// The picture's width, which decides how much room a view leaves beside the board.
+    static constexpr float kWidth = 660;
     /// For the buttons along the bottom.
     static constexpr float kButtonScale = 1.1f;
     static constexpr float kButtonBottom = 30;
     static constexpr float kButtonSide = 55;
 
     explicit HangingBoard(const std::string& path = kPicture);
+
+    /// How wide a strip the board leaves on each side of the view, in the dialogs' units.
+    static float roomBeside();
 
     /// The plate alone; returns its sprite.
     engine::Sprite* addTitlePlate(float topMargin = -20);

@@ -19,9 +19,11 @@ struct Style {
     bool silent = false;
     /// Added to her margin from the screen's edge.
     float inset = 0;
-    /// Her bubble stays out of the top left corner, where a dialog shows the balances; on the left
-    /// of a narrow view, where it cannot, she has no bubble.
+    /// Her bubble stays out of the top left corner, where a dialog shows the balances: beside the
+    /// board it hangs below them; on the left of a narrow view, where it cannot, she has no bubble.
     bool clearOfBalances = false;
+    /// Something else holds the top corner on her side; beside the board her bubble hangs below it.
+    bool cornerTaken = false;
 };
 
 /// `speechKey` is the theme key of the words in the bubble; empty for no bubble.
@@ -44,6 +46,9 @@ std::string drawSmallTalk(int first = 1);
 /// "gogo" or "cometocombat".
 std::string drawBattleCry();
 
+/// How far the sign across the board from her leans, at a jaunty tilt that still lets its words be
+/// read: clockwise on the right, the other way on the left.
+inline constexpr float kSignTilt = 14;
 /// With `MoveKind::Zoom`, how the sign across the board from her pops up.
 inline constexpr uilib::MoveTiming kSignPopUp{
     .duration = 0.5f, .startDelay = 0.5f, .easeType = uilib::EaseType::BounceInOut};

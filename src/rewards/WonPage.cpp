@@ -106,7 +106,10 @@ void WonPage::addSideButtons() {
 void WonPage::addMermaidAndVerdict(const Victory& victory) {
     // On the right of a narrow view she would hide the ranking button.
     const mermaid::Side side = mermaid::isCramped() ? mermaid::Side::Left : mermaid::drawSide();
-    mermaid::add(this, side, mermaid::drawSmallTalk(4), {.silent = true});
+    const bool wheelAbove =
+        side == mermaid::Side::Right && profile().getSeqWonNum() >= kWinsForWheel;
+    mermaid::add(this, side, mermaid::drawSmallTalk(4),
+                 {.silent = true, .cornerTaken = wheelAbove});
 
     const bool onTheRight = side == mermaid::Side::Left;
     Sprite* verdict = themeSprite(m_grade.verdictKey(victory));

@@ -5,6 +5,7 @@
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/text/TrueTypeLabel.h"
 
 using namespace engine;
@@ -45,13 +46,19 @@ constexpr Words kSeconds{" Sec", "秒"};
 constexpr Words kTargets{" Targets:", " 攻击目标:"};
 constexpr Words kMaxLevel{"Max-Level", "满级"};
 
-constexpr Color kDescriptionColor{0, 135, 40};
+/// What a god does, in the outlined lettering of the bosun's words, tinted a light leaf green, and
+/// drawn smaller where it would run under the button. Hanzi are drawn larger so that their thin
+/// strokes show inside the outline.
+constexpr Color kDescriptionColor{90, 200, 110};
+constexpr float kDescriptionScale = 0.72f;
+constexpr float kChineseDescriptionScale = 0.8f;
+constexpr float kDescriptionWidth = 255;
 constexpr Color kLevelColor{128, 0, 0};
 /// The price stands on the card's dark band.
 constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
 constexpr float kTextSize = 16;
 /// Below the description: the level lines, or the word that there are no more levels.
-constexpr float kLevelLinesTop = 54;
+constexpr float kLevelLinesTop = 57;
 /// As on the weapons' rows.
 constexpr float kButtonMargin = 5;
 
@@ -70,6 +77,14 @@ BasWidget* textLine(const std::string& text, Color color) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, kTextSize);
     label->setColor(color);
     return wrap(label);
+}
+
+BasWidget* descriptionLine(const std::string& text) {
+    auto* label = make<BitmapLabel>(text, font::kTalk);
+    label->setColor(kDescriptionColor);
+    const float width = label->contentSize().width;
+    const float scale = isChinese() ? kChineseDescriptionScale : kDescriptionScale;
+    return wrap(label, std::min(scale, kDescriptionWidth / std::max(1.0f, width)));
 }
 
 BasWidget* levelLine(GodKind god, const Words& heading, float cooldown, int targets) {
@@ -100,8 +115,8 @@ GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
       m_god(god),
       m_onChoiceChanged(std::move(onChoiceChanged)) {
     setTileListener({this, &GodRow::onChangeSpriteClicked});
-    addChild(textLine(entryOf(god).description.get(), kDescriptionColor),
-             Place().left(textLeft()).below(m_nameWidget, 2));
+    addChild(descriptionLine(entryOf(god).description.get()),
+             Place().left(textLeft()).below(m_nameWidget, 1));
     addToTile(portrait(entryOf(god).picture), anchor::kCenter, {}, 1);
     m_checkMark = addToTile(Sprite::fromFrame("checked.png"), anchor::kRight, {-2, 0}, 2);
     m_panel = addChild(make<BasWidget>(), Place().left(textLeft()).top().right().bottom());

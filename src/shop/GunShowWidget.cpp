@@ -13,7 +13,7 @@ constexpr int kTitleString = 8;
 }  // namespace
 
 GunShowWidget::GunShowWidget(BasWidget* parent, WeaponId id)
-    : ModalDialog(parent, {.veil = veil::kNone}) {
+    : ModalDialog(parent, {.veil = veil::kBattle}) {
     board()->addTitle(kTitleString);
     make<WeaponDisplay>(board(), id, 200)->addName();
     shop::addSalesTalk(this, false);

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kStickerCount = 3;
 constexpr int kFarthestStart = 500;
-/// Across the board from her, at a jaunty tilt that still lets its words be read.
-constexpr float kTiltedSticker = 14;
 
 float drawStartOffset() {
     return static_cast<float>(kFarthestStart - randomBelow(2 * kFarthestStart));
@@ -49,7 +47,7 @@ mermaid::Side addSalesTalk(ModalDialog* dialog, bool hasBalances) {
 
     auto* sticker = themedPicture(concat("weapontip", 1 + randomBelow(kStickerCount)));
     dialog->board()->addChild(sticker, Place().horizontal(left ? 0.75f : 0.25f).top(90));
-    slapOn(sticker->node(), left ? kTiltedSticker : 0);
+    slapOn(sticker->node(), left ? mermaid::kSignTilt : 0);
     return side;
 }
 

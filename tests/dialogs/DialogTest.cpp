@@ -2,6 +2,7 @@
 #include "dialogs/Banners.h"
 #include "dialogs/DoorChange.h"
 #include "dialogs/GoldHasWidget.h"
+#include "dialogs/HangingBoard.h"
 #include "dialogs/InfoWidget.h"
 #include "dialogs/Mermaid.h"
 #include "dialogs/SwitchButton.h"
@@ -194,25 +195,46 @@ TEST_F(DialogTest, TheBalancesFollowTheProfileAndTipsCallTheirHooks) {
     EXPECT_TRUE(findText("x1234"));
 }
 
-TEST_F(DialogTest, TheMermaidAndHerBubbleKeepToOneSide) {
-    settings.viewSize = {1000, 550};
-    SetUp();
-    for (const auto side : {mermaid::Side::Left, mermaid::Side::Right}) {
-        auto* dialog = open();
-        mermaid::add(dialog, side, "gogo");
-        dialog->show();
-        wait(1.2f);
-        const Rect figure = findPicture("mermaid.png")->worldBox();
-        const Rect bubble = findPicture("chatbg.png")->worldBox();
-        const bool left = side == mermaid::Side::Left;
-        EXPECT_NEAR(left ? figure.left() : figure.right(), left ? 0 : 960, 0.01f);
-        EXPECT_NEAR(left ? bubble.left() : bubble.right(), left ? 100 : 860, 0.01f);
-        dialog->removeFromParent();
+/// The strip that the hanging board leaves free on each side of a view 550 high.
+float roomBeside(float width) {
+    return (width - HangingBoard::kWidth) / 2;
+}
+
+TEST_F(DialogTest, TheMermaidAndHerBubbleStandBesideTheBoardWhereThereIsRoom) {
+    EXPECT_EQ(Sprite::fromFile(HangingBoard::kPicture)->contentSize().width, HangingBoard::kWidth);
+    for (const float width : {978.f, 1100.f}) {
+        settings.viewSize = {width, 550};
+        SetUp();
+        const Rect board{{roomBeside(width), 0}, {HangingBoard::kWidth, 550}};
+        for (const auto side : {mermaid::Side::Left, mermaid::Side::Right}) {
+            auto* dialog = open();
+            mermaid::add(dialog, side, "gogo");
+            dialog->show();
+            wait(1.2f);
+            for (const char* part : {"mermaid.png", "chatbg.png"}) {
+                const Rect box = findPicture(part)->worldBox();
+                EXPECT_FALSE(box.intersects(board)) << part << " at " << width;
+                EXPECT_TRUE(box.left() >= 0 && box.right() <= width) << part << " at " << width;
+            }
+            dialog->removeFromParent();
+        }
     }
 }
 
-TEST_F(DialogTest, LongBalancesStayClearOfTheBubbleInEveryShape) {
-    for (const float width : {1000.f, 733.f}) {
+TEST_F(DialogTest, InANarrowViewTheMermaidStandsSmallerAtTheEdge) {
+    settings.viewSize = {733, 550};
+    SetUp();
+    auto* dialog = open();
+    mermaid::add(dialog, mermaid::Side::Right, "gogo");
+    dialog->show();
+    wait(1.2f);
+    const Node* figure = findPicture("mermaid.png");
+    EXPECT_NEAR(figure->worldBox().right(), 733, 0.01f);
+    EXPECT_LT(figure->worldBox().size.width, figure->contentSize().width * 0.9f);
+}
+
+TEST_F(DialogTest, LongBalancesStayClearOfTheMermaidInEveryShape) {
+    for (const float width : {978.f, 825.f, 733.f}) {
         settings.viewSize = {width, 550};
         SetUp();
         GateMgr& player = *GateMgr::getInstance();
@@ -225,12 +247,18 @@ TEST_F(DialogTest, LongBalancesStayClearOfTheBubbleInEveryShape) {
         // On the narrow view there is no room for her bubble on the left, so she keeps quiet.
         const Node* bubble = findPicture("chatbg.png");
         EXPECT_EQ(bubble != nullptr, width > 800) << width;
-        const float clearOf = bubble ? bubble->worldBox().left() : width;
+        const Rect figure = findPicture("mermaid.png")->worldBox();
         for (const char* balance : {"x123456789", "x98765432"}) {
             const Node* counter = findText(balance);
             ASSERT_TRUE(counter) << balance;
-            EXPECT_LT(counter->worldBox().right(), clearOf) << balance << " at " << width;
-            EXPECT_GT(counter->worldBox().size.height, 17) << balance << " at " << width;
+            const Rect box = counter->worldBox();
+            EXPECT_FALSE(bubble && box.intersects(bubble->worldBox()))
+                << balance << " at " << width;
+            EXPECT_FALSE(box.intersects(figure)) << balance << " at " << width;
+            if (roomBeside(width) > 150) {
+                EXPECT_LT(box.right(), roomBeside(width)) << balance;
+            }
+            EXPECT_GT(box.size.height, 17) << balance << " at " << width;
         }
         till->removeFromParent();
     }

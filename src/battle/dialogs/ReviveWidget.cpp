@@ -64,7 +64,7 @@ void ReviveWidget::addMermaid() {
                  right ? mermaid::drawSmallTalk() : "gogo", {.clearOfBalances = true});
 
     Sprite* cheer = themeSprite("geilibu");
-    if (right) cheer->setRotation(-60);
+    if (right) cheer->setRotation(-mermaid::kSignTilt);
     Place place = right ? Place().left(80) : Place().right(80);
     board()
         ->addChild(wrap(cheer), place.vertical(0.35f))
