@@ -28,8 +28,10 @@ protected:
         const Rect bubble = findPicture("chatbg.png")->worldBox();
         const Rect title = findPicture("titlepanel2.png")->worldBox();
         EXPECT_FALSE(bubble.intersects(title));
-        EXPECT_GE(bubble.left(), 0);
-        EXPECT_LE(bubble.right(), GetParam().width);
+        // Beside a board, the bubble may stand flush with the view's edge.
+        constexpr float kRounding = 0.01f;
+        EXPECT_GE(bubble.left(), -kRounding);
+        EXPECT_LE(bubble.right(), GetParam().width + kRounding);
         board->removeFromParent();
         wait(0.1f);
     }
