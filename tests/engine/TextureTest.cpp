@@ -42,6 +42,18 @@ TEST_F(TextureTest, ABadFileGivesOneLineAndAnEmptyNode) {
     }
 }
 
+TEST_F(TextureTest, ADensityThatOnlyDamageExplainsIsLoggedAndCountsAsOne) {
+    writeResource("densities.txt", "half.png 2\ntiny.png 65536\nhuge.png 0.001\nnan.png nan\n");
+    for (const char* name : {"half.png", "tiny.png", "huge.png", "nan.png"}) {
+        writePicture(name, {8, 8}, {kRed});
+        EXPECT_EQ(Sprite::fromFile(name)->contentSize(),
+                  name == std::string("half.png") ? Size(4, 4) : Size(8, 8))
+            << name;
+    }
+    EXPECT_THAT(log,
+                ElementsAre("densities.txt is damaged: some pictures will have the wrong size"));
+}
+
 TEST_F(TextureTest, APictureThatIsGarbledInsideIsReportedOnceAndDrawsNothing) {
     writePicture("a.png", {8, 8}, {kRed});
     writeResource("a.png", readFile("a.png")->replace(42, 8, "garbled!"));
