@@ -54,6 +54,23 @@ TEST_F(TextureTest, ADensityThatOnlyDamageExplainsIsLoggedAndCountsAsOne) {
                 ElementsAre("densities.txt is damaged: some pictures will have the wrong size"));
 }
 
+TEST_F(TextureTest, ASheetLeavesOutTheFramesThatOnlyDamageExplainsWithOneLine) {
+    writePicture("sheet.png", {16, 8}, {kRed});
+    const auto frame = [](const char* name, const char* x, const char* sourceWidth) {
+        return concat("<key>", name, "</key><dict><key>x</key><integer>", x,
+                      "</integer><key>width</key><integer>8</integer><key>sourceWidth</key><real>",
+                      sourceWidth, "</real><key>density</key><real>2</real></dict>");
+    };
+    writeResource("sheet.plist", concat("<plist><dict><key>frames</key><dict>",
+                                        frame("left", "0", "4"), frame("right", "8", "4"),
+                                        frame("past", "9", "4"), frame("before", "-1", "4"),
+                                        frame("vast", "0", "1e38"), "</dict></dict></plist>"));
+    spriteFrames().addSheet("sheet.plist", "sheet.png");
+    EXPECT_EQ(spriteFrames().find("right")->size, Size(4, 0));
+    for (const char* name : {"past", "before", "vast"}) EXPECT_FALSE(spriteFrames().find(name));
+    EXPECT_THAT(log, ElementsAre("sheet.plist is damaged: 3 of its frames are left out"));
+}
+
 TEST_F(TextureTest, APictureThatIsGarbledInsideIsReportedOnceAndDrawsNothing) {
     writePicture("a.png", {8, 8}, {kRed});
     writeResource("a.png", readFile("a.png")->replace(42, 8, "garbled!"));
