@@ -80,6 +80,15 @@ TEST_F(TextureTest, APictureThatIsGarbledInsideIsReportedOnceAndDrawsNothing) {
     EXPECT_THAT(log, ElementsAre(testing::HasSubstr("a.png")));
 }
 
+TEST_F(TextureTest, APictureWhoseChunkRunsPastTheEndIsNotDecodedAtAll) {
+    writePicture("a.png", {8, 8}, {kRed});
+    // The length of the chunk after the header.
+    writeResource("a.png", readFile("a.png")->replace(33, 4, std::string("\0\0\xC0\x01", 4)));
+    EXPECT_EQ(Image::measure(settings.resourceDir + "/a.png"), std::nullopt);
+    EXPECT_EQ(put(Sprite::fromFile("a.png"), {0, 0})->contentSize(), Size());
+    EXPECT_THAT(log, ElementsAre(testing::HasSubstr("a.png")));
+}
+
 TEST_F(TextureTest, BackgroundLoadsAnswerLaterAndInOrderWithOrWithoutTheThread) {
     writePicture("big.png", {900, 900}, {kRed, kGreen});
     writePicture("cached.png", {2, 2}, {kRed});
