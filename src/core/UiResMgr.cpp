@@ -14,6 +14,9 @@ namespace {
 constexpr int kStepsPerSecond = 30;
 /// Keeps a damaged description from asking for frames without end.
 constexpr std::int64_t kMostFrames = 1000;
+/// The slowest of our animations holds a frame for under a second. Much longer comes only from
+/// damage, and would hold up whatever waits for the end, such as a gate for its last enemy.
+constexpr float kLongestFrame = 2;
 
 int countFrames(const FrameSetting::Frames& frames) {
     return std::clamp<std::int64_t>(std::int64_t{frames.end} - frames.start + 1, 0, kMostFrames);
@@ -99,7 +102,11 @@ std::string UiResMgr::doLoadFrameAnimation(const LoadAnimInfo& info) {
     if (info.loadSheet) spriteFrames().addSheet(info.sheetPlist, info.sheetPicture);
     FrameSetting setting;
     setting.loadFromXmlFile(info.animationFile);
-    const FrameSetting::Frames frames = setting.loadFrame();
+    FrameSetting::Frames frames = setting.loadFrame();
+    if (frames.frameTime > kLongestFrame) {
+        logLine(info.animationFile, ": a frame cannot last ", frames.frameTime, " s; using 0");
+        frames.frameTime = 0;
+    }
     const std::string firstFrame = setting.firstFrame();
     AnimationPtr animation = makeAnimation(frames);
     // Without its first frame its sheet may still be on the way, so the next request tries again.

@@ -9,8 +9,17 @@ using namespace engine;
 
 namespace {
 
-/// Keeps the sums over a damaged file's counts within an int.
-constexpr int kLargestCount = 100'000;
+/// Ours send at most some fifty of a kind in a wave, each wave within two minutes. Far more only
+/// damage explains: thousands on the water at once would crawl, and a wave of hours would keep
+/// the gate from ever ending.
+constexpr int kMostOfAKind = 250;
+constexpr int kLongestWave = 600;
+
+int plausibleOrZero(int number, int most, const char* what) {
+    if (number <= most) return number;
+    logLine("A gate cannot have ", what, " of ", number, "; using 0");
+    return 0;
+}
 
 Point readPoint(XmlElement element) {
     return {dataFloat(element.attribute("x").value_or("")),
@@ -39,7 +48,8 @@ NpcGenInfo loadNpcGen(XmlElement element) {
     NpcGenInfo wave;
     for (const XmlElement npc : element.children("npc")) {
         if (const auto kind = npc.attribute("type")) {
-            const int count = std::clamp(dataInt(npc.text().value_or("")), 0, kLargestCount);
+            const int count = std::max(
+                0, plausibleOrZero(dataInt(npc.text().value_or("")), kMostOfAKind, "a count"));
             wave.pool.push_back({NpcKind{dataInt(*kind)}, count});
         } else {
             logLine("GateLoader::loadNpcGen,an npc without a type is skipped");
@@ -61,7 +71,8 @@ GateInfo loadGate(XmlElement element) {
         for (const XmlElement pos : path.children("pos")) gate.path.push_back(readPoint(pos));
     }
     for (const XmlElement seconds : element.children("s1")) {
-        gate.durations.push_back(dataInt(seconds.text().value_or("")));
+        const int duration = dataInt(seconds.text().value_or(""));
+        gate.durations.push_back(plausibleOrZero(duration, kLongestWave, "a wave"));
     }
     for (const XmlElement wave : element.children("npcgen")) gate.waves.push_back(loadNpcGen(wave));
     gate.type = readGameType(element);

@@ -1,5 +1,7 @@
 #include "enemies/BasAnimRole.h"
 
+#include <algorithm>
+
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "core/SoundMgr.h"
@@ -42,7 +44,9 @@ void BasAnimRole::clearAll() {
 }
 
 int BasAnimRole::depthAt(Point position) const {
-    return kMapHeight - static_cast<int>(position.y);
+    // Damaged numbers can fling a role far off the map; its order there must still fit an int.
+    constexpr float kFarthest = 1e6f;
+    return static_cast<int>(std::clamp(kMapHeight - position.y, -kFarthest, kFarthest));
 }
 
 void BasAnimRole::setPosition(Point position) {

@@ -102,6 +102,15 @@ TEST_F(ResourcesTest, AnAnimationIsBuiltOnceOnItsFirstRequest) {
     EXPECT_NE(uilib::ThemeMgr::getInstance()->getAnimSpriteByName("walk"), nullptr);
 }
 
+TEST_F(ResourcesTest, AFrameThatWouldLastForMinutesIsDamageAndTheEffectEndsAtOnce) {
+    describeWalk("<frameTime>99</frameTime>");
+    const Weak<BasAnimSprite> sprite = addWalker();
+    sprite->playOnceAndRemove();
+    wait(0.1f);
+    EXPECT_FALSE(sprite);
+    EXPECT_THAT(log, ElementsAre("walk.xml: a frame cannot last 99 s; using 0"));
+}
+
 TEST_F(ResourcesTest, AnAnimationAskedForBeforeItsSheetArrivesIsBuiltAgain) {
     registerWalk(false);
     EXPECT_EQ(animSprite("walk")->getOnceLoopTime(), 0);

@@ -109,6 +109,16 @@ TEST_F(GateTest, ANumberThatWouldOverflowTheSumsIsRefused) {
     EXPECT_TRUE(logged("cannot be -2147483648"));
 }
 
+TEST_F(GateTest, AWaveOfHoursOrOfThousandsIsDamageAndCountsAsNothing) {
+    GateInfo gate = load(R"(<s1>600</s1><s1>65536</s1>
+        <npcgen><npc type="1">250</npc><npc type="2">65536</npc></npcgen>)");
+    EXPECT_THAT(gate.durations, ElementsAre(600, 0));
+    gate.resume();
+    EXPECT_EQ(gate.total, 250);
+    EXPECT_THAT(log, ElementsAre("A gate cannot have a wave of 65536; using 0",
+                                 "A gate cannot have a count of 65536; using 0"));
+}
+
 TEST_F(GateTest, AGatesGoldComesFromTheEnemyRecords) {
     writeResource("vorgle/npc/npcdata.xml", R"(<npcs><npc><give>99</give></npc>
         <npc name="npc1"><steal>4</steal><rspeed/></npc><npc name="npc1"><give>99</give></npc>

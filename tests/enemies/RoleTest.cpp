@@ -232,6 +232,14 @@ TEST_F(RoleTest, AStandingBossIsNotPushedAwayAfterAWind) {
     }
 }
 
+TEST_F(RoleTest, ARoleFlungFarOffTheMapStillHasAnOrder) {
+    Role* role = spawn(Ducky);
+    role->setPosition({0, -3e9f});
+    EXPECT_EQ(role->zOrder(), 1'000'000);
+    role->setPosition({0, 100});
+    EXPECT_EQ(role->zOrder(), 450);
+}
+
 TEST_F(RoleTest, BookFiguresStayInPlaceAndDoNothing) {
     for (int kind = 1; kind < static_cast<int>(Pumpkin); ++kind) {
         batch->addChild(createStandRole(NpcKind{kind}, *this))->setPosition({540, 400});

@@ -42,12 +42,50 @@ TEST_F(TextureTest, ABadFileGivesOneLineAndAnEmptyNode) {
     }
 }
 
+TEST_F(TextureTest, ADensityThatOnlyDamageExplainsIsLoggedAndCountsAsOne) {
+    writeResource("densities.txt", "half.png 2\ntiny.png 65536\nhuge.png 0.001\nnan.png nan\n");
+    for (const char* name : {"half.png", "tiny.png", "huge.png", "nan.png"}) {
+        writePicture(name, {8, 8}, {kRed});
+        EXPECT_EQ(Sprite::fromFile(name)->contentSize(),
+                  name == std::string("half.png") ? Size(4, 4) : Size(8, 8))
+            << name;
+    }
+    EXPECT_THAT(log,
+                ElementsAre("densities.txt is damaged: some pictures will have the wrong size"));
+}
+
+TEST_F(TextureTest, ASheetLeavesOutTheFramesThatOnlyDamageExplainsWithOneLine) {
+    writePicture("sheet.png", {16, 8}, {kRed});
+    const auto frame = [](const char* name, const char* x, const char* sourceWidth) {
+        return concat("<key>", name, "</key><dict><key>x</key><integer>", x,
+                      "</integer><key>width</key><integer>8</integer><key>sourceWidth</key><real>",
+                      sourceWidth, "</real><key>density</key><real>2</real></dict>");
+    };
+    writeResource("sheet.plist", concat("<plist><dict><key>frames</key><dict>",
+                                        frame("left", "0", "4"), frame("right", "8", "4"),
+                                        frame("past", "9", "4"), frame("before", "-1", "4"),
+                                        frame("vast", "0", "1e38"), "</dict></dict></plist>"));
+    spriteFrames().addSheet("sheet.plist", "sheet.png");
+    EXPECT_EQ(spriteFrames().find("right")->size, Size(4, 0));
+    for (const char* name : {"past", "before", "vast"}) EXPECT_FALSE(spriteFrames().find(name));
+    EXPECT_THAT(log, ElementsAre("sheet.plist is damaged: 3 of its frames are left out"));
+}
+
 TEST_F(TextureTest, APictureThatIsGarbledInsideIsReportedOnceAndDrawsNothing) {
     writePicture("a.png", {8, 8}, {kRed});
     writeResource("a.png", readFile("a.png")->replace(42, 8, "garbled!"));
     put(Sprite::fromFile("a.png"), {0, 0});
     expectPixels({{4, 4, kBlack}});
     drawFrame();
+    EXPECT_THAT(log, ElementsAre(testing::HasSubstr("a.png")));
+}
+
+TEST_F(TextureTest, APictureWhoseChunkRunsPastTheEndIsNotDecodedAtAll) {
+    writePicture("a.png", {8, 8}, {kRed});
+    // The length of the chunk after the header.
+    writeResource("a.png", readFile("a.png")->replace(33, 4, std::string("\0\0\xC0\x01", 4)));
+    EXPECT_EQ(Image::measure(settings.resourceDir + "/a.png"), std::nullopt);
+    EXPECT_EQ(put(Sprite::fromFile("a.png"), {0, 0})->contentSize(), Size());
     EXPECT_THAT(log, ElementsAre(testing::HasSubstr("a.png")));
 }
 

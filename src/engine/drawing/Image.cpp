@@ -24,9 +24,24 @@ PixelSize sizeAt(std::istream& file, std::streamoff width, std::streamoff height
             static_cast<int>(numberAt(file, height, length))};
 }
 
+/// Whether each chunk's length leads to the next one and the last chunk ends the file. After a
+/// length that damage has changed, the decoder would read on past the end of the file for ever.
+bool hasWholeChunks(std::istream& file) {
+    constexpr unsigned kEndChunk = 0x49454E44;
+    constexpr std::streamoff kSignatureLength = 8, kFraming = 12;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    for (std::streamoff at = kSignatureLength; at + kFraming <= size;) {
+        const unsigned type = numberAt(file, at + 4, 4);
+        at += kFraming + numberAt(file, at, 4);
+        if (type == kEndChunk) return at == size;
+    }
+    return false;
+}
+
 PixelSize measurePng(std::istream& file) {
-    constexpr unsigned kSignature = 0x89504E47, kEndChunk = 0x49454E44;
-    if (numberAt(file, 0, 4) != kSignature || numberAt(file, -8, 4) != kEndChunk) return {};
+    constexpr unsigned kSignature = 0x89504E47;
+    if (numberAt(file, 0, 4) != kSignature || !hasWholeChunks(file)) return {};
     return sizeAt(file, 16, 20, 4);
 }
 

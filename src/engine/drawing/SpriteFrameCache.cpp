@@ -17,6 +17,23 @@ SpriteFrame readFrame(const PropertyList& entry, const TexturePtr& texture) {
     return {entry.key, texture, size, {corner, pixels.size * unit}, pixels};
 }
 
+/// Whether the baker could have written it: its rectangle lies on the sheet and its measures are
+/// within what a screen shows. Damage that parses could otherwise cover the screen with one
+/// button, or shrink it to nothing, without a word.
+bool isPlausible(const PropertyList& entry, PixelSize sheet) {
+    constexpr float kLargest = 16384, kLeastDensity = 1.0f / 16, kMostDensity = 16;
+    const auto within = [&](const char* key, float least, float most) {
+        const float number = entry[key].number();
+        return number >= least && number <= most;
+    };
+    const float width = entry["width"].number(), height = entry["height"].number();
+    return within("width", 0, sheet.width) && within("height", 0, sheet.height) &&
+           within("x", 0, sheet.width - width) && within("y", 0, sheet.height - height) &&
+           within("sourceWidth", 0, kLargest) && within("sourceHeight", 0, kLargest) &&
+           within("offsetX", -kLargest, kLargest) && within("offsetY", -kLargest, kLargest) &&
+           (entry["density"].number() == 0 || within("density", kLeastDensity, kMostDensity));
+}
+
 }  // namespace
 
 void SpriteFrameCache::addSheet(const std::string& plistPath, const std::string& picturePath) {
@@ -28,8 +45,15 @@ void SpriteFrameCache::addSheet(const std::string& plistPath, TexturePtr texture
     const std::optional<PropertyList> sheet = PropertyList::read(plistPath);
     if (!sheet) return reportMissing("sheet", plistPath);
     m_sheets.emplace(plistPath, texture);
-    for (const PropertyList& entry : (*sheet)["frames"].entries)
+    int damaged = 0;
+    for (const PropertyList& entry : (*sheet)["frames"].entries) {
+        if (!isPlausible(entry, texture->pixelSize())) {
+            ++damaged;
+            continue;
+        }
         m_frames.try_emplace(entry.key, std::make_shared<SpriteFrame>(readFrame(entry, texture)));
+    }
+    if (damaged) logLine(plistPath, " is damaged: ", damaged, " of its frames are left out");
 }
 
 void SpriteFrameCache::removeSheet(const std::string& plistPath) {
