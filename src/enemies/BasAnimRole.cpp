@@ -13,6 +13,32 @@ namespace {
 constexpr int kMapHeight = 550;
 constexpr int kLifeBarZ = 20;
 constexpr int kBubbleZ = 10;
+/// Between a bubble and what it must keep clear of.
+constexpr float kBubbleGap = 4;
+/// How far a lowered bubble steps aside at most, so that it sits beside the head, not on it.
+constexpr float kBubbleStepAside = 32;
+/// A bubble pops up a little larger than it rests.
+constexpr float kBubblePop = 1.3f;
+
+/// How far up the box must move to be clear of the covered parts: down from those above its middle,
+/// up from those below. A move may bring it against another part, so it tries again.
+float shiftClearOf(Rect box, const std::vector<Rect>& covered) {
+    float shift = 0;
+    for (size_t pass = 0; pass <= covered.size(); ++pass) {
+        bool moved = false;
+        for (const Rect& part : covered) {
+            if (!part.intersects(box)) continue;
+            const float up = part.center().y > box.center().y
+                                 ? part.bottom() - kBubbleGap - box.top()
+                                 : part.top() + kBubbleGap - box.bottom();
+            box.origin.y += up;
+            shift += up;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return shift;
+}
 
 }  // namespace
 
@@ -189,6 +215,18 @@ void BasAnimRole::placeLifeBar() {
     m_lifeBar->setPosition(top);
 }
 
+void BasAnimRole::keepInTheOpen(Sprite& bubble) const {
+    const Node& map = *m_field.getBoardBgNode();
+    bubble.setScale(kBubblePop);
+    const auto inMap = [&map](Point world) { return map.toLocal(world); };
+    const float shift =
+        shiftClearOf(boundsOf(bubble.worldBox().corners(), inMap), m_field.getCoveredRects());
+    if (shift == 0) return;
+    const Point anchor = map.toLocal(toWorld(bubble.position())) + Point{0, shift};
+    const float aside = std::min(std::abs(shift), kBubbleStepAside);
+    bubble.setPosition(toLocal(map.toWorld(anchor)) + Point{shift < 0 ? aside : 0, 0});
+}
+
 void BasAnimRole::showVorgleWord(int word, float seconds) {
     const BasAnimSprite* speaker = topPart();
     if (!speaker || m_field.getGameType() == GameType::RobGold) return;
@@ -199,8 +237,9 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
     bubble->setAnchorPoint(anchor::kBottomLeft);
     bubble->setPosition(
         speaker->toParentTransform().apply(speaker->contentSize().at(1, 1) - Point{32, 0}));
+    keepInTheOpen(*bubble);
     bubble->setScale(0);
-    bubble->run(sequence(delay(1), scaleTo(0.2f, 1.3f), scaleTo(0.15f, 1), delay(seconds),
+    bubble->run(sequence(delay(1), scaleTo(0.2f, kBubblePop), scaleTo(0.15f, 1), delay(seconds),
                          fadeOut(0.5f), removeSelf()));
 
     Sprite* words = bubble->addChild(localizedSprite(concat("npcword", word)));

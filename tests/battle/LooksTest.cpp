@@ -1,6 +1,7 @@
 // What the battle shows keeps out of the way of the rest, in both window shapes and languages.
 #include "BattleTest.h"
 #include "battle/gods/GodAttacks.h"
+#include "battle/hero/TalkScene.h"
 #include "core/Resources.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
@@ -141,6 +142,37 @@ TEST_P(LooksTest, EveryTipOfTheBosunFitsTheWindow) {
         ASSERT_FALSE(lines.empty()) << tip;
         EXPECT_TRUE(fitsTheWindow(onScreen(*lines.front()))) << tip;
         for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    }
+}
+
+TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    // High on the water, at the left, the middle and under the stage bar.
+    std::vector<Role*> speakers;
+    for (const Point at : {Point{300, 390}, Point{520, 330}, Point{760, 400}}) {
+        speakers.push_back(addTarget(at));
+        speakers.back()->showVorgleWord(1, 3);
+    }
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+    wait(0.4f);
+
+    const auto inView = [this](const Rect& inMap) {
+        return boundsOf(inMap.corners(),
+                        [this](Point at) { return toView(board->mapNode().toWorld(at)); });
+    };
+    std::vector<Rect> covered;
+    for (const Rect& bar : hero().talk().barBoxes()) covered.push_back(inView(bar));
+    ASSERT_EQ(covered.size(), 2u);
+    for (const Rect& part : board->panel().hud().partBoxes()) {
+        covered.push_back(boundsOf(part.corners(), [](Point world) { return toView(world); }));
+    }
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), speakers.size());
+    for (const Node* bubble : bubbles) {
+        const Rect shown = onScreen(*bubble);
+        for (const Rect& part : covered) EXPECT_FALSE(part.intersects(shown));
     }
 }
 
