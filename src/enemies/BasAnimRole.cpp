@@ -20,17 +20,17 @@ constexpr float kBubbleStepAside = 32;
 /// A bubble pops up a little larger than it rests.
 constexpr float kBubblePop = 1.3f;
 
-/// How far up the box must move to be clear of the covered parts: down from those above its middle,
-/// up from those below. A move may bring it against another part, so it tries again.
-float shiftClearOf(Rect box, const std::vector<Rect>& covered) {
+/// How far up the box must move to be clear of the covered parts: down from those in the upper half
+/// of the view, up from those in the lower. A move may bring it against another part, so it tries
+/// again.
+float shiftClearOf(Rect box, const std::vector<Rect>& covered, float middle) {
     float shift = 0;
     for (size_t pass = 0; pass <= covered.size(); ++pass) {
         bool moved = false;
         for (const Rect& part : covered) {
             if (!part.intersects(box)) continue;
-            const float up = part.center().y > box.center().y
-                                 ? part.bottom() - kBubbleGap - box.top()
-                                 : part.top() + kBubbleGap - box.bottom();
+            const float up = part.center().y > middle ? part.bottom() - kBubbleGap - box.top()
+                                                      : part.top() + kBubbleGap - box.bottom();
             box.origin.y += up;
             shift += up;
             moved = true;
@@ -220,7 +220,8 @@ void BasAnimRole::keepInTheOpen(Sprite& bubble) const {
     bubble.setScale(kBubblePop);
     const auto inMap = [&map](Point world) { return map.toLocal(world); };
     const float shift =
-        shiftClearOf(boundsOf(bubble.worldBox().corners(), inMap), m_field.getCoveredRects());
+        shiftClearOf(boundsOf(bubble.worldBox().corners(), inMap), m_field.getCoveredRects(),
+                     m_field.getVisibleRect().center().y);
     if (shift == 0) return;
     const Point anchor = map.toLocal(toWorld(bubble.position())) + Point{0, shift};
     const float aside = std::min(std::abs(shift), kBubbleStepAside);

@@ -172,6 +172,7 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
     ASSERT_EQ(bubbles.size(), speakers.size());
     for (const Node* bubble : bubbles) {
         const Rect shown = onScreen(*bubble);
+        EXPECT_TRUE(fitsTheWindow(shown));
         for (const Rect& part : covered) EXPECT_FALSE(part.intersects(shown));
     }
 }
