@@ -217,11 +217,14 @@ void BasAnimRole::placeLifeBar() {
 
 void BasAnimRole::keepInTheOpen(Sprite& bubble) const {
     const Node& map = *m_field.getBoardBgNode();
-    bubble.setScale(kBubblePop);
     const auto inMap = [&map](Point world) { return map.toLocal(world); };
+    // Measured as large as it pops up.
+    const float scale = bubble.scaleX();
+    bubble.setScale(kBubblePop);
+    const Rect box = boundsOf(bubble.worldBox().corners(), inMap);
+    bubble.setScale(scale);
     const float shift =
-        shiftClearOf(boundsOf(bubble.worldBox().corners(), inMap), m_field.getCoveredRects(),
-                     m_field.getVisibleRect().center().y);
+        shiftClearOf(box, m_field.getCoveredRects(), m_field.getVisibleRect().center().y);
     if (shift == 0) return;
     const Point anchor = map.toLocal(toWorld(bubble.position())) + Point{0, shift};
     const float aside = std::min(std::abs(shift), kBubbleStepAside);
@@ -238,9 +241,11 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
     bubble->setAnchorPoint(anchor::kBottomLeft);
     bubble->setPosition(
         speaker->toParentTransform().apply(speaker->contentSize().at(1, 1) - Point{32, 0}));
-    keepInTheOpen(*bubble);
     bubble->setScale(0);
-    bubble->run(sequence(delay(1), scaleTo(0.2f, kBubblePop), scaleTo(0.15f, 1), delay(seconds),
+    // A role that has just been made is not yet where it enters, so the bubble finds its place as
+    // it pops up.
+    bubble->run(sequence(delay(1), call([this, bubble] { keepInTheOpen(*bubble); }),
+                         scaleTo(0.2f, kBubblePop), scaleTo(0.15f, 1), delay(seconds),
                          fadeOut(0.5f), removeSelf()));
 
     Sprite* words = bubble->addChild(localizedSprite(concat("npcword", word)));

@@ -149,11 +149,14 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
     makeQuietGate();
     gate.waves[0].tips = {101};
     start();
-    // High on the water, at the left, the middle and under the stage bar.
+    // High on the water, at the left, the middle and under the stage bar. A role taunts as it is
+    // made, before it is put where it enters.
     std::vector<Role*> speakers;
     for (const Point at : {Point{300, 390}, Point{520, 330}, Point{760, 400}}) {
-        speakers.push_back(addTarget(at));
-        speakers.back()->showVorgleWord(1, 3);
+        Role* speaker = speakers.emplace_back(addTarget(at));
+        // It goes back up at the next step.
+        speaker->setPosition({at.x, 60});
+        speaker->showVorgleWord(1, 3);
     }
     ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
     wait(0.4f);
