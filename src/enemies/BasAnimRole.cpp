@@ -221,14 +221,19 @@ void BasAnimRole::keepInTheOpen(Sprite& bubble) const {
     // Measured as large as it pops up.
     const float scale = bubble.scaleX();
     bubble.setScale(kBubblePop);
-    const Rect box = boundsOf(bubble.worldBox().corners(), inMap);
+    Rect box = boundsOf(bubble.worldBox().corners(), inMap);
     bubble.setScale(scale);
-    const float shift =
-        shiftClearOf(box, m_field.getCoveredRects(), m_field.getVisibleRect().center().y);
-    if (shift == 0) return;
-    const Point anchor = map.toLocal(toWorld(bubble.position())) + Point{0, shift};
-    const float aside = std::min(std::abs(shift), kBubbleStepAside);
-    bubble.setPosition(toLocal(map.toWorld(anchor)) + Point{shift < 0 ? aside : 0, 0});
+    // Within the window's sides first, then off what covers it.
+    const Rect view = m_field.getVisibleRect();
+    const float across =
+        std::max(view.left() - box.left(), std::min(0.0f, view.right() - box.right()));
+    box.origin.x += across;
+    const float shift = shiftClearOf(box, m_field.getCoveredRects(), view.center().y);
+    if (shift == 0 && across == 0) return;
+    const Point anchor = map.toLocal(toWorld(bubble.position())) + Point{across, shift};
+    const float room = std::max(view.right() - box.right(), 0.0f);
+    const float aside = std::min({std::max(-shift, 0.0f), kBubbleStepAside, room});
+    bubble.setPosition(toLocal(map.toWorld(anchor)) + Point{aside, 0});
 }
 
 void BasAnimRole::showVorgleWord(int word, float seconds) {

@@ -149,10 +149,11 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
     makeQuietGate();
     gate.waves[0].tips = {101};
     start();
-    // High on the water, at the left, the middle and under the stage bar. A role taunts as it is
-    // made, before it is put where it enters.
+    // High on the water, at the left, the middle, under the stage bar, and at the window's right
+    // edge. A role taunts as it is made, before it is put where it enters.
     std::vector<Role*> speakers;
-    for (const Point at : {Point{300, 390}, Point{520, 330}, Point{760, 400}}) {
+    const float edge = board->visibleRect().right() + 20;
+    for (const Point at : {Point{300, 390}, Point{520, 330}, Point{760, 400}, Point{edge, 250}}) {
         Role* speaker = speakers.emplace_back(addTarget(at));
         // It goes back up at the next step.
         speaker->setPosition({at.x, 60});
