@@ -216,7 +216,10 @@ void BasAnimRole::placeLifeBar() {
 }
 
 void BasAnimRole::keepInTheOpen(Sprite& bubble) const {
-    const Node& map = *m_field.getBoardBgNode();
+    // The enemy book's figures have no map.
+    const Node* field = m_field.getBoardBgNode();
+    if (!field) return;
+    const Node& map = *field;
     const auto inMap = [&map](Point world) { return map.toLocal(world); };
     // Measured as large as it pops up.
     const float scale = bubble.scaleX();
