@@ -75,6 +75,12 @@ void BasAnimRole::setPosition(Point position) {
     Sprite::setPosition(position);
     setZOrder(depthAt(position));
     if (LifeBar* bar = m_lifeBar; bar && isLive()) bar->setPosition(position + m_lifeOffset);
+    // A taunt stays in the open as its role walks on, and reads the right way round whichever way
+    // the role has turned.
+    if (Node* bubble = childByTag(kBubbleTag)) {
+        keepInTheOpen(*bubble);
+        for (Node* words : bubble->children()) words->setMirrored(isMirrored());
+    }
 }
 
 void BasAnimRole::setOpacity(int opacity) {
@@ -215,7 +221,7 @@ void BasAnimRole::placeLifeBar() {
     m_lifeBar->setPosition(top);
 }
 
-void BasAnimRole::keepInTheOpen(Sprite& bubble) const {
+void BasAnimRole::keepInTheOpen(Node& bubble) const {
     // The enemy book's figures have no map.
     const Node* field = m_field.getBoardBgNode();
     if (!field) return;

@@ -181,4 +181,17 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
     }
 }
 
+TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
+    startQuiet();
+    Role* speaker = addTarget(kOpenWater);
+    speaker->showVorgleWord(1, 3);
+    speaker->setMirrored(true);
+    wait(1.5f);
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), 1u);
+    ASSERT_EQ(bubbles.front()->children().size(), 1u);
+    const Node& words = *bubbles.front()->children().front();
+    EXPECT_GT(words.toWorld({10, 0}).x, words.toWorld({0, 0}).x);
+}
+
 }  // namespace
