@@ -194,4 +194,19 @@ TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
     EXPECT_GT(words.toWorld({10, 0}).x, words.toWorld({0, 0}).x);
 }
 
+TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {
+    startQuiet();
+    // Until it climbs away at the end of its flight.
+    for (int second = 0; second < 5; ++second) {
+        const std::vector<Node*> crows = findAll("crow_fly");
+        ASSERT_EQ(crows.size(), 1u) << second;
+        const Rect crow = onScreen(*crows.front());
+        for (const Rect& part : board->panel().hud().partBoxes()) {
+            const Rect hud = boundsOf(part.corners(), [](Point world) { return toView(world); });
+            EXPECT_FALSE(hud.intersects(crow)) << second;
+        }
+        wait(1);
+    }
+}
+
 }  // namespace
