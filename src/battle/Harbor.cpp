@@ -32,7 +32,7 @@ Harbor::Harbor(Node& water, float visibleRight)
     : m_water(water),
       m_boat(put(water, Sprite::fromFrame("boat.png"), {visibleRight - 80, 330}, 1)),
       m_waterHole(put(water, loopingSprite("waterhole"), {visibleRight, 275}, 1)) {
-    put(*m_boat, themeSprite("logotxt"), {112, 289});
+    m_emblem = put(*m_boat, themeSprite("logotxt"), {112, 289});
     m_boat->setVisible(false);
 
     m_waterHole->setScale(1.5f);
@@ -90,14 +90,22 @@ void Harbor::showDiaBoatEffect(bool fire) {
         ->run(fadeIn(2));
 }
 
+/// The blast leaves a wreck, which glows with its heat at first and then cools.
 void Harbor::charBoat() {
+    constexpr Color kHeat{255, 150, 90};
+    constexpr Color kSoot{130, 112, 104};
     m_boat->stopAllActions();
+    m_boat->setFrame("boatwreck.png");
+    m_boat->setColor(kHeat);
+    m_emblem->setColor(kSoot);
     m_boat->run(
-        sequence(together(tintTo(0.3f, color::kBlack), scaleTo(0.3f, 1, 1.1f)), scaleTo(0.15f, 1)));
+        sequence(together(tintTo(0.3f, color::kWhite), scaleTo(0.3f, 1, 1.1f)), scaleTo(0.15f, 1)));
 }
 
 void Harbor::resumeBoardBoat() {
     m_boat->stopAllActions();
+    m_boat->setFrame("boat.png");
     m_boat->setScale(1);
     m_boat->setColor(color::kWhite);
+    m_emblem->setColor(color::kWhite);
 }

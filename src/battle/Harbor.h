@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/GameCoreStatus.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/scene/Node.h"
 
 class Harbor {
@@ -28,7 +29,8 @@ private:
     void addDiamondBoat();
 
     engine::Node& m_water;
-    engine::Node* m_boat;
+    engine::Sprite* m_boat;
+    engine::Node* m_emblem;
     engine::Node* m_waterHole;
     engine::Weak<engine::Node> m_diamondBoat;
 };

@@ -67,6 +67,7 @@ public:
     engine::Node* getBoardBgNode() const override;
     engine::Node* getBoardBatchNode() const override;
     engine::Rect getVisibleRect() const override;
+    std::vector<engine::Rect> getCoveredRects() const override;
     engine::Point getBoatPosition() const override;
     std::optional<engine::Point> getSuitPumpKinPos(engine::Point hunter) const override;
     void stealTreasure(int amount, bool withSound) override;

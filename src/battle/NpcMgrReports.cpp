@@ -4,6 +4,8 @@
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
 #include "battle/hero/GunActor.h"
+#include "battle/hero/TalkScene.h"
+#include "battle/hud/GameInfoWidget.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/SoundMgr.h"
 #include "data/GameResultRecord.h"
@@ -49,6 +51,18 @@ Node* NpcMgr::getBoardBatchNode() const {
 
 Rect NpcMgr::getVisibleRect() const {
     return m_board ? m_board->visibleRect() : Rect{{}, kMapSize};
+}
+
+std::vector<Rect> NpcMgr::getCoveredRects() const {
+    // The HUD is made with the gate.
+    if (!m_board || !m_board->getGateInfo()) return {};
+    std::vector<Rect> covered = m_board->hero().talk().barBoxes();
+    const Node& map = m_board->mapNode();
+    for (const Rect& part : m_board->panel().hud().partBoxes()) {
+        covered.push_back(
+            boundsOf(part.corners(), [&map](Point world) { return map.toLocal(world); }));
+    }
+    return covered;
 }
 
 Point NpcMgr::getBoatPosition() const {

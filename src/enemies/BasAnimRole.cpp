@@ -15,6 +15,32 @@ namespace {
 constexpr int kMapHeight = 550;
 constexpr int kLifeBarZ = 20;
 constexpr int kBubbleZ = 10;
+/// Between a bubble and what it must keep clear of.
+constexpr float kBubbleGap = 4;
+/// How far a lowered bubble steps aside at most, so that it sits beside the head, not on it.
+constexpr float kBubbleStepAside = 32;
+/// A bubble pops up a little larger than it rests.
+constexpr float kBubblePop = 1.3f;
+
+/// How far up the box must move to be clear of the covered parts: down from those in the upper half
+/// of the view, up from those in the lower. A move may bring it against another part, so it tries
+/// again.
+float shiftClearOf(Rect box, const std::vector<Rect>& covered, float middle) {
+    float shift = 0;
+    for (size_t pass = 0; pass <= covered.size(); ++pass) {
+        bool moved = false;
+        for (const Rect& part : covered) {
+            if (!part.intersects(box)) continue;
+            const float up = part.center().y > middle ? part.bottom() - kBubbleGap - box.top()
+                                                      : part.top() + kBubbleGap - box.bottom();
+            box.origin.y += up;
+            shift += up;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return shift;
+}
 
 }  // namespace
 
@@ -53,6 +79,12 @@ void BasAnimRole::setPosition(Point position) {
     Sprite::setPosition(position);
     setZOrder(depthAt(position));
     if (LifeBar* bar = m_lifeBar; bar && isLive()) bar->setPosition(position + m_lifeOffset);
+    // A taunt stays in the open as its role walks on, and reads the right way round whichever way
+    // the role has turned.
+    if (Node* bubble = childByTag(kBubbleTag)) {
+        keepInTheOpen(*bubble);
+        for (Node* words : bubble->children()) words->setMirrored(isMirrored());
+    }
 }
 
 void BasAnimRole::setOpacity(int opacity) {
@@ -193,6 +225,30 @@ void BasAnimRole::placeLifeBar() {
     m_lifeBar->setPosition(top);
 }
 
+void BasAnimRole::keepInTheOpen(Node& bubble) const {
+    // The enemy book's figures have no map.
+    const Node* field = m_field.getBoardBgNode();
+    if (!field) return;
+    const Node& map = *field;
+    const auto inMap = [&map](Point world) { return map.toLocal(world); };
+    // Measured as large as it pops up.
+    const float scale = bubble.scaleX();
+    bubble.setScale(kBubblePop);
+    Rect box = boundsOf(bubble.worldBox().corners(), inMap);
+    bubble.setScale(scale);
+    // Within the window's sides first, then off what covers it.
+    const Rect view = m_field.getVisibleRect();
+    const float across =
+        std::max(view.left() - box.left(), std::min(0.0f, view.right() - box.right()));
+    box.origin.x += across;
+    const float shift = shiftClearOf(box, m_field.getCoveredRects(), view.center().y);
+    if (shift == 0 && across == 0) return;
+    const Point anchor = map.toLocal(toWorld(bubble.position())) + Point{across, shift};
+    const float room = std::max(view.right() - box.right(), 0.0f);
+    const float aside = std::min({std::max(-shift, 0.0f), kBubbleStepAside, room});
+    bubble.setPosition(toLocal(map.toWorld(anchor)) + Point{aside, 0});
+}
+
 void BasAnimRole::showVorgleWord(int word, float seconds) {
     const BasAnimSprite* speaker = topPart();
     if (!speaker || m_field.getGameType() == GameType::RobGold) return;
@@ -204,7 +260,10 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
     bubble->setPosition(
         speaker->toParentTransform().apply(speaker->contentSize().at(1, 1) - Point{32, 0}));
     bubble->setScale(0);
-    bubble->run(sequence(delay(1), scaleTo(0.2f, 1.3f), scaleTo(0.15f, 1), delay(seconds),
+    // A role that has just been made is not yet where it enters, so the bubble finds its place as
+    // it pops up.
+    bubble->run(sequence(delay(1), call([this, bubble] { keepInTheOpen(*bubble); }),
+                         scaleTo(0.2f, kBubblePop), scaleTo(0.15f, 1), delay(seconds),
                          fadeOut(0.5f), removeSelf()));
 
     Sprite* words = bubble->addChild(localizedSprite(concat("npcword", word)));

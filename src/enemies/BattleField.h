@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/GateInfo.h"
 #include "engine/scene/Node.h"
@@ -26,6 +27,9 @@ public:
     virtual engine::Node* getBoardBatchNode() const = 0;
     /// The part of the map that the window shows.
     virtual engine::Rect getVisibleRect() const = 0;
+    /// What lies over the map and hides it: the HUD, and the bars of a talk scene that is on or
+    /// due.
+    virtual std::vector<engine::Rect> getCoveredRects() const { return {}; }
     virtual engine::Point getBoatPosition() const = 0;
     /// The live pumpkin that a hunter at this point should go for.
     virtual std::optional<engine::Point> getSuitPumpKinPos(engine::Point hunter) const = 0;

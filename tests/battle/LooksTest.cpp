@@ -1,6 +1,7 @@
 // What the battle shows keeps out of the way of the rest, in both window shapes and languages.
 #include "BattleTest.h"
 #include "battle/gods/GodAttacks.h"
+#include "battle/hero/TalkScene.h"
 #include "core/Resources.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
@@ -141,6 +142,70 @@ TEST_P(LooksTest, EveryTipOfTheBosunFitsTheWindow) {
         ASSERT_FALSE(lines.empty()) << tip;
         EXPECT_TRUE(fitsTheWindow(onScreen(*lines.front()))) << tip;
         for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    }
+}
+
+TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    // High on the water, at the left, the middle, under the stage bar, and at the window's right
+    // edge. A role taunts as it is made, before it is put where it enters.
+    std::vector<Role*> speakers;
+    const float edge = board->visibleRect().right() + 20;
+    for (const Point at : {Point{300, 390}, Point{520, 330}, Point{760, 400}, Point{edge, 250}}) {
+        Role* speaker = speakers.emplace_back(addTarget(at));
+        // It goes back up at the next step.
+        speaker->setPosition({at.x, 60});
+        speaker->showVorgleWord(1, 3);
+    }
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+    wait(0.4f);
+
+    const auto inView = [this](const Rect& inMap) {
+        return boundsOf(inMap.corners(),
+                        [this](Point at) { return toView(board->mapNode().toWorld(at)); });
+    };
+    std::vector<Rect> covered;
+    for (const Rect& bar : hero().talk().barBoxes()) covered.push_back(inView(bar));
+    ASSERT_EQ(covered.size(), 2u);
+    for (const Rect& part : board->panel().hud().partBoxes()) {
+        covered.push_back(boundsOf(part.corners(), [](Point world) { return toView(world); }));
+    }
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), speakers.size());
+    for (const Node* bubble : bubbles) {
+        const Rect shown = onScreen(*bubble);
+        EXPECT_TRUE(fitsTheWindow(shown));
+        for (const Rect& part : covered) EXPECT_FALSE(part.intersects(shown));
+    }
+}
+
+TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
+    startQuiet();
+    Role* speaker = addTarget(kOpenWater);
+    speaker->showVorgleWord(1, 3);
+    speaker->setMirrored(true);
+    wait(1.5f);
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), 1u);
+    ASSERT_EQ(bubbles.front()->children().size(), 1u);
+    const Node& words = *bubbles.front()->children().front();
+    EXPECT_GT(words.toWorld({10, 0}).x, words.toWorld({0, 0}).x);
+}
+
+TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {
+    startQuiet();
+    // Until it climbs away at the end of its flight.
+    for (int second = 0; second < 5; ++second) {
+        const std::vector<Node*> crows = findAll("crow_fly");
+        ASSERT_EQ(crows.size(), 1u) << second;
+        const Rect crow = onScreen(*crows.front());
+        for (const Rect& part : board->panel().hud().partBoxes()) {
+            const Rect hud = boundsOf(part.corners(), [](Point world) { return toView(world); });
+            EXPECT_FALSE(hud.intersects(crow)) << second;
+        }
+        wait(1);
     }
 }
 

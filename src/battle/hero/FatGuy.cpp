@@ -14,6 +14,9 @@ namespace {
 constexpr Point kLinePlace{200, 250};
 constexpr Point kLineDrop{0, -40};
 constexpr float kLineFadeSeconds = 1;
+/// A line that makes way for the next one leaves this fast, and the next one waits for it, so the
+/// two never lie over each other. The next one still arrives when it would have.
+constexpr float kLineMakeWaySeconds = 0.3f;
 constexpr int kMouthLoops = 2;
 
 /// Words on a dark ground, which keeps them readable over a crowd of enemies.
@@ -65,18 +68,24 @@ void FatGuy::shutUp() {
 }
 
 void FatGuy::showLine(Node& parent, int stringId, Action then) {
-    clearLine();
+    const float wait = m_line ? kLineMakeWaySeconds : 0;
+    clearLine(wait > 0 ? kLineMakeWaySeconds : kLineFadeSeconds);
     m_line = put(parent, make<Line>(langString(stringId)),
                  parent.toLocal(toWorld(kLinePlace)) - kLineDrop, heroZ::kTalk);
     m_line->setAnchorPoint(isMirrored() ? anchor::kRight : anchor::kLeft);
-    m_line->run(sequence(together(fadeIn(kLineFadeSeconds), moveBy(kLineFadeSeconds, kLineDrop)),
+    m_line->setOpacity(0);
+    const float arrival = kLineFadeSeconds - wait;
+    m_line->run(sequence(delay(wait), together(fadeIn(arrival), moveBy(arrival, kLineDrop)),
                          std::move(then)));
 }
 
 void FatGuy::clearLine() {
+    clearLine(kLineFadeSeconds);
+}
+
+void FatGuy::clearLine(float seconds) {
     Node* line = std::exchange(m_line, nullptr);
     if (!line) return;
     line->stopAllActions();
-    line->run(sequence(together(fadeOut(kLineFadeSeconds), moveBy(kLineFadeSeconds, kLineDrop)),
-                       removeSelf()));
+    line->run(sequence(together(fadeOut(seconds), moveBy(seconds, kLineDrop)), removeSelf()));
 }

@@ -20,6 +20,8 @@ public:
     void clearLine();
 
 private:
+    void clearLine(float seconds);
+
     BasAnimSprite* m_mouth;
     engine::Weak<engine::Node> m_line;
     std::optional<SoundId> m_voice;

@@ -1,5 +1,6 @@
 #include "battle/hero/Scenery.h"
 
+#include "battle/NpcMgr.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "enemies/Chance.h"
@@ -15,6 +16,9 @@ constexpr int kRippleCount = 3;
 constexpr float kSwimSeconds = 30;
 constexpr float kBoatLane = 380;
 constexpr int kHazeOpacity = 100;
+/// The crow flies this high where nothing covers the sky, and keeps this far under what does.
+constexpr float kCrowTop = kMapSize.height - 50;
+constexpr float kCrowGap = 8;
 
 /// A good swim away, and back towards the middle from either side.
 Point farFrom(Point point) {
@@ -65,9 +69,24 @@ void Scenery::addFish() {
 
 void Scenery::addStartCrowBird() {
     playEffect(SoundId::Crow, {.remember = true, .throttled = true});
-    m_crow = putOnWater(loopingSprite("crow_fly"), {view().right() + 20, kMapSize.height - 50});
-    m_crow->run(
-        sequence(moveBy(5, {-randomFrom(300, 200), 0}), moveBy(1.5f, {-100, 100}), removeSelf()));
+    const float start = view().right() + 20;
+    const float across = randomFrom(300, 200);
+    Node* crow = loopingSprite("crow_fly");
+    const float height = crowHeight(start - across, start, crow->contentSize().height / 2);
+    m_crow = putOnWater(crow, {start, height});
+    // At the end it climbs out of sight, as it always has from the top of the sky.
+    m_crow->run(sequence(moveBy(5, {-across, 0}), moveBy(1.5f, {-100, kCrowTop + 100 - height}),
+                         removeSelf()));
+}
+
+/// Under whatever covers the sky along its way: the HUD, and a talk scene's bars when one is due.
+float Scenery::crowHeight(float fromX, float toX, float halfHeight) const {
+    float height = kCrowTop;
+    for (const Rect& part : enemies().getCoveredRects()) {
+        if (part.center().y < kHorizon || part.right() < fromX || part.left() > toX) continue;
+        height = std::min(height, part.bottom() - kCrowGap - halfHeight);
+    }
+    return std::max(height, float{kHorizon});
 }
 
 void Scenery::shootCrow(Point bullet) {

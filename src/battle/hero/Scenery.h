@@ -14,6 +14,7 @@ public:
 
 private:
     void addStartCrowBird();
+    float crowHeight(float fromX, float toX, float halfHeight) const;
     void addFish();
     engine::Point randomNearWater() const;
 

@@ -61,6 +61,13 @@ Node* TalkScene::slideInBar(float fromY, float distance) {
     return bar;
 }
 
+std::vector<Rect> TalkScene::barBoxes() const {
+    if (!isPendingOrTalking()) return {};
+    const Size size{view().size.width, kBarHeight};
+    return {Rect{{view().left(), 0}, size},
+            Rect{{view().left(), kMapSize.height - kBarHeight}, size}};
+}
+
 void TalkScene::speedUpTalking() {
     if (!isInTalking() || ++m_talkTaps < kTapsToSkip) return;
     m_talker->shutUp();

@@ -19,6 +19,8 @@ public:
     bool isInTalking() const { return m_talker; }
     bool isPendingOrTalking() const { return isInTalking() || !m_talkTips.empty(); }
     void speedUpTalking();
+    /// Where the bars lie, in map units, from the moment a scene is due until it ends.
+    std::vector<engine::Rect> barBoxes() const;
 
 private:
     void reset() override;
