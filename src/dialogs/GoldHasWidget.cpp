@@ -1,10 +1,11 @@
 #include "dialogs/GoldHasWidget.h"
 
+#include <algorithm>
+
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
 #include "dialogs/Digits.h"
-#include "dialogs/HangingBoard.h"
 #include "dialogs/Mermaid.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
@@ -22,6 +23,14 @@ constexpr float kIconLeft = 2;
 constexpr float kCounterScale = 0.4f;
 constexpr Color kGoldColor{250, 250, 56};
 constexpr Color kDiamondColor{110, 205, 255};
+/// How far the balances reach on their plate, whose rim begins just beyond.
+constexpr float kPlateReach = 140;
+
+/// Whatever lies under them (the board's corner, a bubble of the dialog beneath), the balances sit
+/// on a plate of their own, and shrink rather than run past it or under the mermaid's bubble.
+float balancesReach() {
+    return std::min(mermaid::balancesReach(), kPlateReach);
+}
 
 /// In the outlined font, because a counter may lie over the veil, the board and the bubble at once.
 Label* addCounter(Sprite* icon, Point position, Color color) {
@@ -42,10 +51,7 @@ GoldHasWidget::GoldHasWidget(BasWidget* parent, const DialogStyle& style)
 void GoldHasWidget::initGold() {
     Sprite* gold = Sprite::fromFrame("goldicon.png");
     Sprite* diamond = Sprite::fromFrame("coin.png");
-    // Where the board's corner comes under the balances, they sit on a plate of their own.
-    if (HangingBoard::roomBeside() < mermaid::balancesReach()) {
-        addChild(picture("purseplate.png"), Place().left().top(), kBalanceZ);
-    }
+    addChild(picture("purseplate.png"), Place().left().top(), kBalanceZ);
     TouchNode* row = addChild(themedPicture("currgold"), Place().left(5).top(2), kBalanceZ);
     for (Sprite* icon : {gold, diamond}) {
         row = addChild(wrap(icon, kIconScale), Place().left(kIconLeft).below(row, 10), kBalanceZ);
@@ -60,10 +66,9 @@ void GoldHasWidget::initGold() {
 }
 
 void GoldHasWidget::updateGoldHas() {
-    // A long balance shrinks rather than reach under the mermaid's bubble.
     const auto show = [](Label* counter, int balance) {
         counter->setText(concat("x", balance));
-        const float room = (mermaid::balancesReach() - kIconLeft) / kIconScale;
+        const float room = (balancesReach() - kIconLeft) / kIconScale;
         fitNumber(*counter, kCounterScale, room - counter->position().x);
     };
     show(m_goldLabel, GateMgr::getInstance()->getCurrGold());
