@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "drive/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/drawing/TextureCache.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/store/Store.h"
@@ -89,6 +90,10 @@ void Player::showStep() {
 
 void Player::step() {
     if (m_window && m_stepsOwed == 0) m_stepsOwed = awaitSteps(m_pacer);
+    // The loader thread reads on real time. Game time running ahead of it would make every load
+    // seem to take ages, so while the game waits for one, a live run keeps true speed.
+    if (!m_window && m_kind == RunKind::Live && textures().isWaitingForLoader())
+        awaitSteps(m_pacer);
     const SystemClock stopwatch;
     const double start = stopwatch.monotonicSeconds();
     // Time passes in the background too, though the game takes no steps there.

@@ -51,6 +51,16 @@ void BasLeapingRole::startLeaping(const Pictures& pictures) {
     surface(2);
 }
 
+void BasLeapingRole::startForStand() {
+    BasMultiAnimRole::startForStand();
+    // The cycle opens under water; a page that showed it would be mostly froth and ripples.
+    const Point aboveWater = m_show->position();
+    stopLeaping();
+    m_body->setPosition(aboveWater);
+    m_body->setVisible(true);
+    playWave(kForever);
+}
+
 void BasLeapingRole::stopLeaping() {
     removePart(m_show);
     removePart(m_hide);

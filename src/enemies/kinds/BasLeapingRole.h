@@ -9,6 +9,8 @@ public:
     bool getHurt(engine::Point shot, int damage) override;
     bool getBombHurt(const engine::Rect& blast, int damage) override;
     void setFreeze(const engine::Rect& area, float seconds) override;
+    /// The book's pose: out of the water from the first moment, over its ripple, without the cycle.
+    void startForStand() override;
 
 protected:
     struct Pictures {

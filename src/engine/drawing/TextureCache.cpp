@@ -1,5 +1,7 @@
 #include "engine/drawing/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
@@ -66,6 +68,12 @@ void TextureCache::remove(const std::string& path) {
 
 void TextureCache::removeUnused() {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+bool TextureCache::isWaitingForLoader() const {
+    return std::ranges::any_of(m_requests, [](const Request& request) {
+        return request.texture && request.texture->isDecoding();
+    });
 }
 
 TexturePtr TextureCache::findDecoded() const {

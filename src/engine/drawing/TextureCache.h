@@ -25,6 +25,8 @@ public:
     /// Drops the pictures that nothing else holds.
     void removeUnused();
 
+    /// Whether a background load still waits for the loader thread, which runs on real time.
+    bool isWaitingForLoader() const;
     /// A texture whose pixels the loader thread has finished and nobody has taken; null when none.
     TexturePtr findDecoded() const;
 
