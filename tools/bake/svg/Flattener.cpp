@@ -22,10 +22,6 @@ double lengthOf(const std::string& value) {
     return toNumber(replaceAll(value, "px", ""));
 }
 
-// How much a stroke of their own paint fattens hanzi, in font sizes. Their ink outline goes round
-// the fattened shape.
-constexpr double kHanziWeight = 0.05;
-
 std::string declared(const Style& style) {
     std::string declarations;
     for (const auto& [property, value] : style) declarations += property + ":" + value + ";";
@@ -182,7 +178,8 @@ Element Flattener::setWords(Element text, const Trail& trail) {
         box.strokeWidth = lengthOf(inherited(trail, "stroke-width", "1"));
     const double spacing = lengthOf(inherited(trail, "letter-spacing", "0")) / box.fontSize;
     const double stroke = box.strokeWidth;
-    if (Lettering::hasHanzi(m_pose.words[index])) box.strokeWidth += kHanziWeight * box.fontSize;
+    if (Lettering::hasHanzi(m_pose.words[index]))
+        box.strokeWidth += Lettering::kHanziWeight * box.fontSize;
     const auto outline =
         Lettering(m_pose.words[index], inherited(trail, "font-family", ""), spacing).fit(box);
     const double scale = outline.fontSize / box.fontSize;
@@ -194,15 +191,18 @@ Element Flattener::setWords(Element text, const Trail& trail) {
     text.tag = "path";
     if (outline.hanzi.empty()) return text;
 
-    // Under everything the ink, widened by the fattening; on top the fattened hanzi.
-    const double weight = kHanziWeight * outline.fontSize;
+    // Under everything the ink, widened by the fattening; on top the fattened hanzi. Round joins
+    // keep the fattened corners from growing spikes.
+    const double weight = Lettering::kHanziWeight * outline.fontSize;
     const std::string fill = linkUrls(inherited(trail, "fill", "#000"), trail);
     Element under{.tag = "path",
                   .attributes = {{"d", outline.hanzi},
-                                 {"style", "stroke-width:" + toText(stroke * scale + weight)}}};
+                                 {"style", "stroke-linejoin:round;stroke-width:" +
+                                               toText(stroke * scale + weight)}}};
     Element over{.tag = "path",
                  .attributes = {{"d", outline.hanzi},
-                                {"style", "stroke:" + fill + ";stroke-width:" + toText(weight)}}};
+                                {"style", "stroke-linejoin:round;stroke:" + fill +
+                                              ";stroke-width:" + toText(weight)}}};
     Element latin{.tag = "path", .attributes = {{"d", outline.path}}};
     text.tag = "g";
     text.attributes.erase("d");

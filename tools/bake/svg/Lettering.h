@@ -35,6 +35,9 @@ public:
     // would no longer be legible.
     Outline fit(const WordBox& box);
 
+    // How much heavier hanzi are drawn, in font sizes, as the width of a stroke of their own paint.
+    // Their ink outline goes round the fattened shape.
+    static constexpr double kHanziWeight = 0.05;
     static bool hasHanzi(const std::string& words);
 
     // The words on one line that starts at the origin, and how far they move the pen.
