@@ -113,7 +113,7 @@ void WonPage::addMermaidAndVerdict(const Victory& victory) {
 
     const bool onTheRight = side == mermaid::Side::Left;
     Sprite* verdict = themeSprite(m_grade.verdictKey(victory));
-    if (onTheRight) verdict->setRotation(60);
+    if (onTheRight) verdict->setRotation(mermaid::kSignTilt);
     // A narrow view brings the grade badge close, so the verdict is smaller and sits higher.
     const bool cramped = onTheRight && mermaid::isCramped();
     Place place = onTheRight ? Place().right(cramped ? 112 : 104) : Place().left(65);

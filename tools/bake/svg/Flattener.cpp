@@ -22,6 +22,12 @@ double lengthOf(const std::string& value) {
     return toNumber(replaceAll(value, "px", ""));
 }
 
+std::string declared(const Style& style) {
+    std::string declarations;
+    for (const auto& [property, value] : style) declarations += property + ":" + value + ";";
+    return declarations;
+}
+
 }  // namespace
 
 std::string Flattener::flatten(const Element& drawing, const Definitions& file, const Pose& pose) {
@@ -171,16 +177,36 @@ Element Flattener::setWords(Element text, const Trail& trail) {
     if (inherited(trail, "stroke", "none") != "none")
         box.strokeWidth = lengthOf(inherited(trail, "stroke-width", "1"));
     const double spacing = lengthOf(inherited(trail, "letter-spacing", "0")) / box.fontSize;
+    const double stroke = box.strokeWidth;
+    if (Lettering::hasHanzi(m_pose.words[index]))
+        box.strokeWidth += Lettering::kHanziWeight * box.fontSize;
     const auto outline =
         Lettering(m_pose.words[index], inherited(trail, "font-family", ""), spacing).fit(box);
+    const double scale = outline.fontSize / box.fontSize;
 
     Style style = ownStyle(trail);
-    style["stroke-width"] = toText(outline.strokeWidth);
-    std::string declarations;
-    for (const auto& [property, value] : style) declarations += property + ":" + value + ";";
-    text.tag = "path";
-    text.attributes["style"] = declarations;
+    style["stroke-width"] = toText(stroke * scale);
+    text.attributes["style"] = declared(style);
     text.attributes["d"] = outline.path;
+    text.tag = "path";
+    if (outline.hanzi.empty()) return text;
+
+    // Under everything the ink, widened by the fattening; on top the fattened hanzi. Round joins
+    // keep the fattened corners from growing spikes.
+    const double weight = Lettering::kHanziWeight * outline.fontSize;
+    const std::string fill = linkUrls(inherited(trail, "fill", "#000"), trail);
+    Element under{.tag = "path",
+                  .attributes = {{"d", outline.hanzi},
+                                 {"style", "stroke-linejoin:round;stroke-width:" +
+                                               toText(stroke * scale + weight)}}};
+    Element over{.tag = "path",
+                 .attributes = {{"d", outline.hanzi},
+                                {"style", "stroke-linejoin:round;stroke:" + fill +
+                                              ";stroke-width:" + toText(weight)}}};
+    Element latin{.tag = "path", .attributes = {{"d", outline.path}}};
+    text.tag = "g";
+    text.attributes.erase("d");
+    text.children = {std::move(under), std::move(latin), std::move(over)};
     return text;
 }
 

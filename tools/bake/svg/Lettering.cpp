@@ -54,16 +54,9 @@ void useChineseFamily(const std::string& words, PangoAttrList* attributes) {
     }
 }
 
-std::string pathOf(PangoLayoutLine* line, double x, double baseline, double fontSize) {
-    // The surface is unbounded because cairo drops glyphs that lie far outside a bounded one.
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
-    const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
-    pango_cairo_layout_line_path(pen.get(), line);
-    const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(pen.get()));
-
+void appendPath(cairo_t* pen, double x, double baseline, double fontSize, std::string& data) {
+    const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(pen));
     const double scale = fontSize / kLayoutSize;
-    std::string data;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         data += "MLCZ"[path->data[i].header.type];
         for (int point = 1; point < path->data[i].header.length; ++point) {
@@ -71,7 +64,28 @@ std::string pathOf(PangoLayoutLine* line, double x, double baseline, double font
             data += toText(x + pointX * scale) + " " + toText(baseline + pointY * scale) + " ";
         }
     }
-    return data;
+}
+
+bool isHanzi(const std::string& words, const PangoItem* item) {
+    return Lettering::hasHanzi(words.substr(item->offset, item->length));
+}
+
+// Adds the line's outlines to `latin` and `hanzi`, a run of glyphs at a time.
+void addLine(PangoLayoutLine* line, const std::string& words, double x, double baseline,
+             double fontSize, std::string& latin, std::string& hanzi) {
+    // The surface is unbounded because cairo drops glyphs that lie far outside a bounded one.
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
+    double along = 0;
+    for (GSList* link = line->runs; link; link = link->next) {
+        const auto* run = static_cast<PangoGlyphItem*>(link->data);
+        cairo_new_path(pen.get());
+        cairo_move_to(pen.get(), along, 0);
+        pango_cairo_glyph_string_path(pen.get(), run->item->analysis.font, run->glyphs);
+        appendPath(pen.get(), x, baseline, fontSize, isHanzi(words, run->item) ? hanzi : latin);
+        along += double(pango_glyph_string_get_width(run->glyphs)) / PANGO_SCALE;
+    }
 }
 
 }  // namespace
@@ -108,15 +122,22 @@ Lettering::Outline Lettering::fit(const WordBox& box) {
         if (block.width * size > inner.width || (block.bottom - block.top) * size > inner.height)
             continue;
         if (box.align == 0.5) block = wrapEvenly(inner.width / size);
-        return {place(block, inner), stroke};
+        return place(block, inner);
     }
     throw BakeError("\"" + m_words + "\" cannot fit its box of " + toText(box.width) + " x " +
                     toText(box.height));
 }
 
+bool Lettering::hasHanzi(const std::string& words) {
+    return std::ranges::any_of(codePoints(words),
+                               [](char32_t character) { return character >= kFirstCjk; });
+}
+
 std::string Lettering::pathOnBaseline(double fontSize) {
     pango_layout_set_width(m_layout.get(), -1);
-    return pathOf(pango_layout_get_line_readonly(m_layout.get(), 0), 0, 0, fontSize);
+    std::string path;
+    addLine(pango_layout_get_line_readonly(m_layout.get(), 0), m_words, 0, 0, fontSize, path, path);
+    return path;
 }
 
 double Lettering::advance(double fontSize) {
@@ -156,19 +177,20 @@ Lettering::Block Lettering::wrapEvenly(double width) {
     return wrap(width);
 }
 
-std::string Lettering::place(const Block& block, const WordBox& box) const {
+Lettering::Outline Lettering::place(const Block& block, const WordBox& box) const {
     // Centring the capitals gives "OK" and "Buy" one baseline, unless the ink would stick out.
     const double size = box.fontSize;
     const double centred =
         box.top + box.height / 2 + (kCapHeight - block.lines.back().baseline) * size / 2;
     const double first = std::min(std::max(centred, box.top - block.top * size),
                                   box.top + box.height - block.bottom * size);
-    std::string path;
+    Outline outline{.fontSize = size};
     for (const Line& line : block.lines) {
         const double x = box.left + (box.width - line.width * size) * box.align - line.left * size;
-        path += pathOf(line.glyphs, x, first + line.baseline * size, size);
+        addLine(line.glyphs, m_words, x, first + line.baseline * size, size, outline.path,
+                outline.hanzi);
     }
-    return path;
+    return outline;
 }
 
 }  // namespace bake

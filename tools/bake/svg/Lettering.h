@@ -21,9 +21,11 @@ struct WordBox {
 // strokes lie under all their fills, and their size is known exactly.
 class Lettering {
 public:
+    // Hanzi come apart from the rest, so that they can be drawn heavier: beside the rounded Latin
+    // letters their thin strokes look faint.
     struct Outline {
-        std::string path;
-        double strokeWidth = 0;
+        std::string path, hanzi;
+        double fontSize = 0;
     };
 
     // `family` is a CSS list. `spacing` is extra room between letters, in font sizes.
@@ -32,6 +34,11 @@ public:
     // Wraps and shrinks the words, and their stroke with them, until they fit. Throws when they
     // would no longer be legible.
     Outline fit(const WordBox& box);
+
+    // How much heavier hanzi are drawn, in font sizes, as the width of a stroke of their own paint.
+    // Their ink outline goes round the fattened shape.
+    static constexpr double kHanziWeight = 0.05;
+    static bool hasHanzi(const std::string& words);
 
     // The words on one line that starts at the origin, and how far they move the pen.
     std::string pathOnBaseline(double fontSize);
@@ -50,7 +57,7 @@ private:
 
     Block wrap(double width);
     Block wrapEvenly(double width);
-    std::string place(const Block& block, const WordBox& box) const;
+    Outline place(const Block& block, const WordBox& box) const;
 
     std::string m_words;
     Owned<PangoLayout, g_object_unref> m_layout;

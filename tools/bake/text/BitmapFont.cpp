@@ -16,6 +16,22 @@ namespace {
 // and two from the top.
 constexpr int kCanvas = 3;
 
+// Hanzi look faint beside the rounded Latin letters. Every layer of the font grows round the glyph
+// alike, so that the outline goes round the heavier shape.
+void fatten(Element& defs, double fontSize) {
+    const double radius = Lettering::kHanziWeight / 2 * fontSize;
+    defs.children.push_back(
+        {.tag = "filter",
+         .attributes = {{"id", "fatten"},
+                        {"x", "-20%"},
+                        {"y", "-20%"},
+                        {"width", "140%"},
+                        {"height", "140%"}},
+         .children = {{.tag = "feMorphology",
+                       .attributes = {{"operator", "dilate"}, {"radius", toText(radius)}}}}});
+    defs.children.front().attributes["filter"] = "url(#fatten)";
+}
+
 }  // namespace
 
 BitmapFont::BitmapFont(const fs::path& file, Catalogue& catalogue, const Strings& strings)
@@ -67,12 +83,14 @@ BitmapFont::Glyph BitmapFont::paint(char32_t character) const {
     const double spacing = drawing.number("letter-spacing", 0);
     Lettering lettering(toUtf8(character), drawing.get("font-family"));
 
-    const Element outline{
+    Element outline{
         "path",
         {{"id", "glyph"},
          {"d", lettering.pathOnBaseline(size)},
          {"transform", "translate(" + toText(spacing / 2) + ")scale(" + toText(squeeze) + " 1)"}}};
-    drawing.children.push_back({.tag = "defs", .children = {outline}});
+    Element defs{.tag = "defs", .children = {outline}};
+    if (Lettering::hasHanzi(toUtf8(character))) fatten(defs, size);
+    drawing.children.push_back(std::move(defs));
     drawing.attributes["viewBox"] = toText(-size) + " " + toText(-2 * size) + " " +
                                     toText(kCanvas * size) + " " + toText(kCanvas * size);
     const int advance = std::lround((lettering.advance(size) * squeeze + spacing) * m_density);
