@@ -17,9 +17,9 @@ namespace {
 constexpr int kCanvas = 3;
 
 // Hanzi look faint beside the rounded Latin letters. Every layer of the font grows round the glyph
-// alike, so that the outline goes round the heavier shape.
-void fatten(Element& defs, double fontSize) {
-    const double radius = Lettering::kHanziWeight / 2 * fontSize;
+// alike, so that the outline goes round the heavier shape. `weight` is in font sizes.
+void fatten(Element& defs, double fontSize, double weight) {
+    const double radius = weight / 2 * fontSize;
     defs.children.push_back(
         {.tag = "filter",
          .attributes = {{"id", "fatten"},
@@ -89,7 +89,10 @@ BitmapFont::Glyph BitmapFont::paint(char32_t character) const {
          {"d", lettering.pathOnBaseline(size)},
          {"transform", "translate(" + toText(spacing / 2) + ")scale(" + toText(squeeze) + " 1)"}}};
     Element defs{.tag = "defs", .children = {outline}};
-    if (Lettering::hasHanzi(toUtf8(character))) fatten(defs, size);
+    // A font whose outline is already broad for its size sets data-hanzi-weight="0": fattening
+    // would fill the counters of its denser hanzi.
+    const double weight = drawing.number("data-hanzi-weight", Lettering::kHanziWeight);
+    if (weight > 0 && Lettering::hasHanzi(toUtf8(character))) fatten(defs, size, weight);
     drawing.children.push_back(std::move(defs));
     drawing.attributes["viewBox"] = toText(-size) + " " + toText(-2 * size) + " " +
                                     toText(kCanvas * size) + " " + toText(kCanvas * size);
