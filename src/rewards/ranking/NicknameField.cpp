@@ -14,9 +14,12 @@ constexpr float kFontSize = 24;
 constexpr float kBorder = 20;
 /// A longer name is not shrunk past this; it shows its end, where the typing goes on.
 constexpr float kLeastScale = 0.6f;
-constexpr Color kInk{64, 40, 24};
-/// Faded ink, so that the prompt reads as a prompt on the parchment.
-constexpr Color kPromptInk{150, 118, 84};
+/// Lettered like the buttons around it: a cream face in an ink rim.
+constexpr Color kInk{43, 29, 58};
+constexpr float kRim = 1.6f;
+constexpr Color kFace{255, 250, 232};
+/// A duller face, so that the prompt reads as a prompt.
+constexpr Color kPromptFace{205, 178, 140};
 constexpr Color kEditingTint{255, 236, 140};
 
 const char* prompt() {
@@ -30,8 +33,9 @@ NicknameField::NicknameField()
       m_tag(addChild(Sprite::fromFrame("nicktag.png"), -1)) {
     const Size inside{m_tag->contentSize().width - kBorder, m_tag->contentSize().height};
     addChild(make<ClippingNode>(Rect::around({}, inside)))->addChild(&field());
-    field().setTextColor(kInk);
-    field().setPlaceholderColor(kPromptInk);
+    field().setTextColor(kFace);
+    field().setPlaceholderColor(kPromptFace);
+    field().setOutline(kInk, kRim);
     scheduleUpdate();
 }
 
