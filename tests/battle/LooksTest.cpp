@@ -93,7 +93,7 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     }
 }
 
-TEST_P(LooksTest, ANoticeSlidesInClearOfTheHud) {
+TEST_P(LooksTest, ANoticeSlidesInClearOfTheHudAndOfTheShipsTreasure) {
     for (const GameType type : {GameType::DefendTreasure, GameType::HoldLine, GameType::RobGold}) {
         startQuiet(type, 10);
         hero().addZarnWord(2);
@@ -105,6 +105,15 @@ TEST_P(LooksTest, ANoticeSlidesInClearOfTheHud) {
         for (const Rect& part : board->panel().hud().partBoxes()) {
             const Rect hud = boundsOf(part.corners(), [](Point world) { return toView(world); });
             EXPECT_FALSE(hud.intersects(notice)) << static_cast<int>(type);
+        }
+        // The heap of gold and the chest on the deck, as the ship's picture draws them.
+        for (const Node* ship : findAll("boat.png")) {
+            const Size size = ship->contentSize();
+            const Rect heap{size.width * 40 / 240, size.height * 160 / 400, size.width * 150 / 240,
+                            size.height * 72 / 400};
+            const Rect treasure =
+                boundsOf(heap.corners(), [ship](Point at) { return toView(ship->toWorld(at)); });
+            EXPECT_FALSE(treasure.intersects(notice)) << static_cast<int>(type);
         }
         board->failGame();
         wait(3);
