@@ -93,7 +93,7 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     }
 }
 
-TEST_P(LooksTest, ANoticeSlidesInClearOfTheHud) {
+TEST_P(LooksTest, ANoticeSlidesInClearOfTheHudAndOfTheShipsTreasure) {
     for (const GameType type : {GameType::DefendTreasure, GameType::HoldLine, GameType::RobGold}) {
         startQuiet(type, 10);
         hero().addZarnWord(2);
@@ -105,6 +105,15 @@ TEST_P(LooksTest, ANoticeSlidesInClearOfTheHud) {
         for (const Rect& part : board->panel().hud().partBoxes()) {
             const Rect hud = boundsOf(part.corners(), [](Point world) { return toView(world); });
             EXPECT_FALSE(hud.intersects(notice)) << static_cast<int>(type);
+        }
+        // The heap of gold and the chest on the deck, as the ship's picture draws them.
+        for (const Node* ship : findAll("boat.png")) {
+            const Size size = ship->contentSize();
+            const Rect heap{size.width * 40 / 240, size.height * 160 / 400, size.width * 150 / 240,
+                            size.height * 72 / 400};
+            const Rect treasure =
+                boundsOf(heap.corners(), [ship](Point at) { return toView(ship->toWorld(at)); });
+            EXPECT_FALSE(treasure.intersects(notice)) << static_cast<int>(type);
         }
         board->failGame();
         wait(3);
@@ -206,6 +215,42 @@ TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {
             EXPECT_FALSE(hud.intersects(crow)) << second;
         }
         wait(1);
+    }
+}
+
+TEST_P(LooksTest, AGodsCallShowsHighInTheViewClearOfTheHud) {
+    struct Call {
+        GodKind god;
+        const char* words;
+    };
+    // A target low at the left, beside the weapon slots and under the gun hand, draws the fire and
+    // the frost there; the whirlwind and the ring pick their own places.
+    for (const Call call : {Call{GodKind::Fire, "firetxt"}, Call{GodKind::Frost, "frosttxt"},
+                            Call{GodKind::Tree, "treetxt"}, Call{GodKind::Evil, "eviltxt"}}) {
+        startQuiet();
+        addTarget({board->visibleRect().left() + 120, 60});
+        hero().godAttacks().strike(call.god, {board->visibleRect().left() + 150, kHorizon});
+        // Settled, then risen as it fades.
+        for (const float seconds : {0.4f, 1.2f}) {
+            wait(seconds);
+            const std::vector<Node*> words = findAll(localizedPicture(call.words));
+            ASSERT_EQ(words.size(), 1u) << call.words;
+            const Rect shown = onScreen(*words.front());
+            EXPECT_TRUE(fitsTheWindow(shown)) << call.words;
+            // In the upper half of the window.
+            EXPECT_LT(shown.top(), GetParam().view.height / 2) << call.words;
+            for (const Rect& part : board->panel().hud().partBoxes()) {
+                const Rect hud =
+                    boundsOf(part.corners(), [](Point world) { return toView(world); });
+                EXPECT_FALSE(hud.intersects(shown)) << call.words;
+            }
+            for (const char* slot : {"weaponhasbg.png", "weaponnobg.png", "firebutton.png"}) {
+                for (const Node* node : findAll(slot))
+                    EXPECT_FALSE(onScreen(*node).intersects(shown)) << call.words << " " << slot;
+            }
+        }
+        board->failGame();
+        wait(3);
     }
 }
 

@@ -1,6 +1,7 @@
 // The boards that the menu and the map open, laid out in windows of several shapes.
 #include "dialogs/InfoWidget.h"
 #include "engine/base/Strings.h"
+#include "frontend/menu/MenuPanel.h"
 #include "frontend/pages/GpInfoWidget.h"
 #include "frontend/pages/IntroPage.h"
 #include "frontend/pages/SettingWidget.h"
@@ -67,6 +68,24 @@ TEST_P(BoardLayout, TheEnemyBookShowsWhole) {
     const Rect book = findPicture("book.png")->worldBox();
     EXPECT_GE(book.left(), 0);
     EXPECT_LE(book.right(), GetParam().width);
+}
+
+// The daily gift is in the top corner above the tree, from the start of the opening play.
+TEST_P(BoardLayout, TheTreesWordsLeaveTheDailyGiftInSight) {
+    make<MenuPanel>(root, MenuPanel::Listeners{});
+    root->layout();
+    Node* words = nullptr;
+    for (int step = 0; step < 200 && !words; ++step) {
+        wait(0.1f);
+        words = findPicture("vorgle/ui/bg/menuword2_en.png");
+    }
+    ASSERT_NE(words, nullptr);
+    // Its bubble has popped up.
+    wait(0.3f);
+    const Rect shown = words->parent()->worldBox();
+    EXPECT_FALSE(shown.intersects(findPicture("signbutton.png")->worldBox()));
+    EXPECT_LE(shown.top(), GetParam().height);
+    EXPECT_GE(shown.left(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardLayout,

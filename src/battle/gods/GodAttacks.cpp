@@ -22,6 +22,9 @@ constexpr float kShortBoltPiece = 64;
 constexpr int kGhostOpacity = 200;
 /// Up from the bottom edge, far enough to clear the weapon slots in a narrow window.
 constexpr float kLightWordsRise = 200;
+/// A god's call settles this high in the middle of the view, whatever the target, and rises into
+/// the open sky between the top signs: lower, it would cover the weapon slots and the gun hand.
+constexpr float kCallHeight = 325;
 
 HelpSpriteDef defOf(GodKind god) {
     return HelpSpriteInfo::getInstance()->getHelpDef(god);
@@ -41,8 +44,9 @@ void GodAttacks::strike(GodKind god, Point from) {
     }
 }
 
-void GodAttacks::addTriggerEffect(Point point, const std::string& stem) {
-    hero().killEffects().showBanner(stem, point, false, {.seconds = 1.2f, .rise = 120});
+void GodAttacks::addTriggerEffect(const std::string& stem) {
+    hero().killEffects().showBanner(stem, {view().center().x, kCallHeight}, false,
+                                    {.seconds = 1.2f, .rise = 120});
 }
 
 // Fire and frost
@@ -56,7 +60,7 @@ void GodAttacks::throwFire(Point from) {
         playThrottled(SoundId::Fire);
         hero().fires().addBombFire(target, Fires::kMagicSeconds);
     });
-    addTriggerEffect(target, "firetxt");
+    addTriggerEffect("firetxt");
 }
 
 void GodAttacks::throwFrost(Point from) {
@@ -65,7 +69,7 @@ void GodAttacks::throwFrost(Point from) {
     playEffect(SoundId::FrostGod);
     lob("weaponicon36big.png", from, *target, target->x,
         [this, target] { hero().bombs().onBombReachedDest(weapon::kSnowGlobe, *target); });
-    addTriggerEffect(*target, "frosttxt");
+    addTriggerEffect("frosttxt");
 }
 
 void GodAttacks::lob(const char* picture, Point from, Point to, float peakX,
@@ -97,7 +101,7 @@ void GodAttacks::sendWind(Point from) {
     const float seconds = 0.02f * distance(from, target);
     wind->run(sequence(together(bezierTo(seconds, first, second, target), scaleTo(seconds, 1.5f)),
                        call([this, wind] { onWindMoveFinished(*wind); })));
-    addTriggerEffect(target, "treetxt");
+    addTriggerEffect("treetxt");
 }
 
 void GodAttacks::onWindMoveFinished(Node& wind) {
@@ -169,7 +173,7 @@ void GodAttacks::openRing() {
     const Point at{view().left() + randomFrom(50, view().size.width - 350), randomFrom(100, 200)};
     BasAnimSprite* ring = put(map(), animSprite("evil_attack"), at, mapZ::kMagic);
     ring->setOpacity(kGhostOpacity);
-    addTriggerEffect(at, "eviltxt");
+    addTriggerEffect("eviltxt");
 
     const Point throne{ring->contentSize().width / 2, 110};
     Node* god = put(*ring, loopingSprite("evil_god_wait"), throne + Point{0, 400});

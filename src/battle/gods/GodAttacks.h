@@ -15,7 +15,8 @@ public:
     void strike(GodKind god, engine::Point from);
 
 private:
-    void addTriggerEffect(engine::Point point, const std::string& stem);
+    /// The god's name, called out high in the view.
+    void addTriggerEffect(const std::string& stem);
 
     void throwFire(engine::Point from);
     void throwFrost(engine::Point from);

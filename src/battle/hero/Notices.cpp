@@ -1,5 +1,6 @@
 #include "battle/hero/Notices.h"
 
+#include "battle/NpcTasker.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GameResultRecord.h"
@@ -12,6 +13,10 @@ namespace {
 
 /// Below the game type and its target, which sit above them at the right.
 constexpr float kHigh = 0.64f;
+/// Where the target has no line of its own and the treasure ship lies at the right: in the gap
+/// between the game type and the treasure on the deck, which the window's narrow shape brings
+/// close.
+constexpr float kOverTheShip = 0.72f;
 constexpr float kMiddle = 0.5f;
 constexpr float kSpeechWait = 0.8f;
 constexpr int kGoldPerKill = 50;
@@ -34,14 +39,14 @@ void Notices::addZarnWord(int word) {
     if (isChinese()) return speak(sounds::kChineseCallOut[word - 1]);
     if (m_notice) return;
     speak(sounds::kCallOut.any());
-    show(localizedSprite(concat("zarnword", word)), kHigh, kSpeechWait);
+    show(localizedSprite(concat("zarnword", word)), high(), kSpeechWait);
 }
 
 void Notices::addHelpWord(WeaponId item) {
     const int index = item - weapon::kHelpItems.first;
     if (isChinese()) return speak(kHelpVoices[index]);
     discard(m_notice);
-    show(localizedSprite(concat("help", index + 1, "txt")), kHigh, kSpeechWait);
+    show(localizedSprite(concat("help", index + 1, "txt")), high(), kSpeechWait);
 }
 
 void Notices::addHeadKilled() {
@@ -51,8 +56,12 @@ void Notices::addHeadKilled() {
 void Notices::addDoubleHit(int kills) {
     if (m_notice) return;
     records().addRoundGetGold(kGoldPerKill * kills);
-    show(themeSprite(concat("killinfo_hit", std::min(kills, kLargestNamedKill))), kHigh, 0,
+    show(themeSprite(concat("killinfo_hit", std::min(kills, kLargestNamedKill))), high(), 0,
          mapZ::kNotice);
+}
+
+float Notices::high() const {
+    return waves().getGameType() == GameType::DefendTreasure ? kOverTheShip : kHigh;
 }
 
 void Notices::show(Node* words, float heightShare, float wait, int z) {

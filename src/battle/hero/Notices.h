@@ -18,6 +18,8 @@ public:
     void addDoubleHit(int kills);
 
 private:
+    /// The share of the map's height at which a notice slides in high.
+    float high() const;
     void show(engine::Node* words, float heightShare, float wait, int z = mapZ::kPieces);
 
     engine::Weak<engine::Node> m_notice;

@@ -1,6 +1,8 @@
 #include "engine/text/TrueTypeLabel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/render/Canvas.h"
 
@@ -32,6 +34,11 @@ void TrueTypeLabel::setFont(const std::string& fontName, float fontSize) {
 void TrueTypeLabel::setBox(Size box) {
     m_box = box;
     layOut();
+}
+
+void TrueTypeLabel::setOutline(Color color, float width) {
+    m_outlineColor = color;
+    m_outlineWidth = std::max(width, 0.f);
 }
 
 void TrueTypeLabel::layOut() {
@@ -80,7 +87,20 @@ void TrueTypeLabel::draw(Canvas& canvas, const Affine& toWorld) {
     const bool atRest = std::exchange(m_lastDrawnScale, scale) == scale;
     if (!m_picture.texture || wanted > m_pixelSize * 3 / 2 || (atRest && wanted != m_pixelSize))
         rasterize(wanted);
+    if (m_outlineWidth > 0) drawOutline(canvas, toWorld);
     canvas.drawFrame(m_picture, toWorld, {color(), opacity()});
+}
+
+// The picture again, in the rim's colour, shifted round a circle: cheaper than a second texture,
+// and it follows the text through every redraw.
+void TrueTypeLabel::drawOutline(Canvas& canvas, const Affine& toWorld) {
+    constexpr int kSteps = 12;
+    for (int step = 0; step < kSteps; ++step) {
+        const float turn = step * 2 * std::numbers::pi_v<float> / kSteps;
+        const Affine shift{.tx = m_outlineWidth * std::cos(turn),
+                           .ty = m_outlineWidth * std::sin(turn)};
+        canvas.drawFrame(m_picture, toWorld * shift, {m_outlineColor, opacity()});
+    }
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ public:
 
     void setFont(const std::string& fontName, float fontSize);
     void setBox(Size box);
+    /// A rim of this colour and width (in the label's units) around the letters, which also makes a
+    /// thin face read heavier. It is not tinted with the label.
+    void setOutline(Color color, float width);
 
 protected:
     void draw(Canvas& canvas, const Affine& toWorld) override;
@@ -24,6 +27,7 @@ protected:
 
 private:
     void rasterize(int pixelSize);
+    void drawOutline(Canvas& canvas, const Affine& toWorld);
 
     std::shared_ptr<TrueTypeFont> m_font;
     float m_fontSize = 0;
@@ -33,6 +37,8 @@ private:
     SpriteFrame m_picture;
     int m_pixelSize = 0;
     float m_lastDrawnScale = 0;
+    Color m_outlineColor;
+    float m_outlineWidth = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
     void setPlaceholder(const std::string& placeholder);
     void setTextColor(Color color);
     void setPlaceholderColor(Color color);
+    /// Rims the text and the placeholder alike.
+    void setOutline(Color color, float width) { m_label->setOutline(color, width); }
     void setFilter(Filter filter) { m_filter = std::move(filter); }
     /// Shows a star for each character.
     void setMasked(bool masked);

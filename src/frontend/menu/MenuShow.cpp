@@ -39,9 +39,6 @@ constexpr float kBlazeScale = 1.5f;
 constexpr float kLogoScale = 0.9f;
 constexpr int kLogoZ = 2;
 constexpr float kLogoRunUp = 700;
-/// The tree stands tall: its bubble's tail reaches into its crown, so that the bubble stays below
-/// the top of the screen.
-constexpr float kTreeMouth = 0.76f;
 
 // Between these widths the foes and the name shrink, and the ship moves over, so that the sail does
 // not hide them.
@@ -78,6 +75,13 @@ void flyInHalf(Node& blaze, const std::string& frame, Point anchor, Action onArr
 }
 
 }  // namespace
+
+const MenuShow::Mouth MenuShow::kOverHead{
+    "vorgle/ui/bg/menuwordbg.png", anchor::kBottom, {0.5f, 1}};
+// The tree stands tall and in the corner under the daily gift: its bubble hangs out to the left,
+// its tail reaching into the crown, so that it covers neither the gift nor the top of the screen.
+const MenuShow::Mouth MenuShow::kTreeMouth{
+    "vorgle/ui/bg/menuwordbg_side.png", {187.f / 196, 5.f / 150}, {0.37f, 0.76f}};
 
 MenuShow::MenuShow(BasWidget& stage, const BasWidget& mooring, float stageWidth,
                    CallBackDef<> onFinale)
@@ -136,7 +140,7 @@ void MenuShow::bringIn(std::size_t turn) {
 
 void MenuShow::startTalking() {
     say(0);
-    Sprite* taunt = addBubble(kOctopus, "menuword5", 1);
+    Sprite* taunt = addBubble(kOctopus, "menuword5", kOverHead);
     taunt->setAnchorPoint(anchor::kBottomLeft);
     taunt->run(sequence(popUpAndBeRead(), call([taunt] { fadeAway(*taunt, kFadeSeconds); })));
 }
@@ -146,7 +150,7 @@ void MenuShow::say(std::size_t line) {
     if (line == std::size(kSpeakers)) return dismissGods();
     const Actor speaker = kSpeakers[line];
     Sprite* bubble =
-        addBubble(speaker, concat("menuword", line + 1), speaker == kTree ? kTreeMouth : 1);
+        addBubble(speaker, concat("menuword", line + 1), speaker == kTree ? kTreeMouth : kOverHead);
     bubble->run(sequence(line == 0 ? delay(0.2f) : nullptr, popUpAndBeRead(),
                          call(this, [this, bubble, line] {
                              fadeAway(*bubble, 0.3f);
@@ -154,12 +158,12 @@ void MenuShow::say(std::size_t line) {
                          })));
 }
 
-Sprite* MenuShow::addBubble(Actor speaker, const std::string& key, float height) {
+Sprite* MenuShow::addBubble(Actor speaker, const std::string& key, const Mouth& mouth) {
     Node* figure = m_actors[speaker]->node();
-    Sprite* bubble = figure->addChild(Sprite::fromFile("vorgle/ui/bg/menuwordbg.png"));
+    Sprite* bubble = figure->addChild(Sprite::fromFile(mouth.bubble));
     bubble->addChild(themeSprite(key))->setPosition(kWordCenter);
-    bubble->setAnchorPoint(anchor::kBottom);
-    bubble->setPosition(figure->contentSize().at(0.5f, height));
+    bubble->setAnchorPoint(mouth.tail);
+    bubble->setPosition(figure->contentSize().at(mouth.at.x, mouth.at.y));
     bubble->setScale(0.1f);
     return bubble;
 }

@@ -25,6 +25,14 @@ private:
     using Figure = uilib::BasNodeDelegateWidget;
     /// In the order of drawing.
     enum Actor { kSkull, kIron, kMermaid, kOctopus, kTree, kFrost };
+    /// A bubble, the point of its tail, and where on the speaker that point goes.
+    struct Mouth {
+        const char* bubble;
+        engine::Point tail;
+        engine::Point at;
+    };
+    static const Mouth kOverHead;
+    static const Mouth kTreeMouth;
 
     float fit(float wide, float narrow) const { return std::lerp(wide, narrow, m_narrowness); }
     void addActors();
@@ -32,7 +40,7 @@ private:
     void bringIn(std::size_t turn);
     void startTalking();
     void say(std::size_t line);
-    engine::Sprite* addBubble(Actor speaker, const std::string& key, float height);
+    engine::Sprite* addBubble(Actor speaker, const std::string& key, const Mouth& mouth);
     void dismissGods();
     void finale();
     void showLogo();

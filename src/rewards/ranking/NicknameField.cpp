@@ -12,11 +12,16 @@ constexpr char kChinesePrompt[] = "您的昵称";
 constexpr float kFontSize = 24;
 /// What the tag's border leaves free, on both sides together.
 constexpr float kBorder = 20;
+/// The pencil stands in the tag's top right corner; the words keep to its left.
+constexpr float kPencil = 12;
 /// A longer name is not shrunk past this; it shows its end, where the typing goes on.
 constexpr float kLeastScale = 0.6f;
-constexpr Color kInk{64, 40, 24};
-/// Faded ink, so that the prompt reads as a prompt on the parchment.
-constexpr Color kPromptInk{150, 118, 84};
+/// Lettered like the buttons around it: a cream face in an ink rim.
+constexpr Color kInk{43, 29, 58};
+constexpr float kRim = 1.3f;
+constexpr Color kFace{255, 250, 232};
+/// A duller face, so that the prompt reads as a prompt.
+constexpr Color kPromptFace{226, 204, 170};
 constexpr Color kEditingTint{255, 236, 140};
 
 const char* prompt() {
@@ -28,11 +33,18 @@ const char* prompt() {
 NicknameField::NicknameField()
     : KeyboardAwareLayer(make<TextField>(prompt(), "sans", kFontSize)),
       m_tag(addChild(Sprite::fromFrame("nicktag.png"), -1)) {
-    const Size inside{m_tag->contentSize().width - kBorder, m_tag->contentSize().height};
-    addChild(make<ClippingNode>(Rect::around({}, inside)))->addChild(&field());
-    field().setTextColor(kInk);
-    field().setPlaceholderColor(kPromptInk);
+    const Size inside{room(), m_tag->contentSize().height};
+    Node* clip = addChild(make<ClippingNode>(Rect::around({}, inside)));
+    clip->setPosition({-kPencil / 2, 0});
+    clip->addChild(&field());
+    field().setTextColor(kFace);
+    field().setPlaceholderColor(kPromptFace);
+    field().setOutline(kInk, kRim);
     scheduleUpdate();
+}
+
+float NicknameField::room() const {
+    return m_tag->contentSize().width - kBorder - kPencil;
 }
 
 bool NicknameField::hasName() const {
@@ -52,7 +64,7 @@ void NicknameField::onFieldTapped(bool inside) {
 // The field has no caret, and with a physical keyboard nothing else shows that it listens.
 void NicknameField::update(float) {
     m_tag->setColor(isEditing() ? kEditingTint : color::kWhite);
-    const float room = m_tag->contentSize().width - kBorder;
+    const float room = this->room();
     const float width = field().contentSize().width;
     const float scale = std::max(kLeastScale, room / std::max(room, width));
     field().setScale(scale);

@@ -15,6 +15,8 @@ public:
     void setInvalidText();
 
 private:
+    /// The width that the words have on the tag.
+    float room() const;
     engine::Rect fieldBox() const override { return m_tag->worldBox(); }
     void onFieldTapped(bool inside) override;
     void update(float seconds) override;
