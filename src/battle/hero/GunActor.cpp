@@ -200,6 +200,8 @@ void GunActor::addCombo(Point point) {
 
 /// A plate that comes up anew keeps clear of the gods and of the HUD, which both sit in the sky.
 void GunActor::placeCombo() {
+    // A plate that shows stays where it is: nothing to measure for every hit of a combo.
+    if (m_comboShow->isVisible()) return;
     std::vector<Rect> taken = m_gods->figureBoxes();
     std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(taken));
     m_comboShow->placeClearOf(comboSpots(m_board.visibleRect()), taken);
