@@ -21,7 +21,7 @@ SpriteFrame readFrame(const PropertyList& entry, const TexturePtr& texture) {
 /// within what a screen shows. Damage that parses could otherwise cover the screen with one
 /// button, or shrink it to nothing, without a word.
 bool isPlausible(const PropertyList& entry, PixelSize sheet) {
-    constexpr float kLargest = 16384, kLeastDensity = 1.0f / 16, kMostDensity = 16;
+    constexpr float kLargest = 16384;
     const auto within = [&](const char* key, float least, float most) {
         const float number = entry[key].number();
         return number >= least && number <= most;
@@ -31,7 +31,8 @@ bool isPlausible(const PropertyList& entry, PixelSize sheet) {
            within("x", 0, sheet.width - width) && within("y", 0, sheet.height - height) &&
            within("sourceWidth", 0, kLargest) && within("sourceHeight", 0, kLargest) &&
            within("offsetX", -kLargest, kLargest) && within("offsetY", -kLargest, kLargest) &&
-           (entry["density"].number() == 0 || within("density", kLeastDensity, kMostDensity));
+           (entry["density"].number() == 0 ||
+            Texture::isPlausibleDensity(entry["density"].number()));
 }
 
 }  // namespace

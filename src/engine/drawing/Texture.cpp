@@ -16,6 +16,11 @@ int pastPowersOfTwo(int length) {
 
 }  // namespace
 
+bool Texture::isPlausibleDensity(float density) {
+    constexpr float kLeast = 1.0f / 16, kMost = 16;
+    return density >= kLeast && density <= kMost;
+}
+
 Texture::Texture(std::string name, PixelSize size, float density, std::function<Image()> source)
     : m_name(std::move(name)), m_size(size), m_density(density), m_source(std::move(source)) {
     bytesOfAll += bytes();

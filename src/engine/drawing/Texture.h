@@ -14,6 +14,11 @@ namespace engine {
 
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    /// Whether a density, in pixels a design unit, could be ours. Ours lie between a quarter and
+    /// two; far outside, only damage explains them, and a picture shrunk to nothing or blown up
+    /// past the screen could hide the way on.
+    static bool isPlausibleDensity(float density);
+
     /// The density is in pixels a design unit.
     Texture(std::string name, PixelSize size, float density, std::function<Image()> source);
     ~Texture();

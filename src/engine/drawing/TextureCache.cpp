@@ -9,16 +9,13 @@
 namespace engine {
 
 TextureCache::TextureCache() {
-    // Ours lie between a quarter and two. Far outside, only damage explains them, and a picture
-    // shrunk to nothing or blown up past the screen could hide the way on.
-    constexpr float kLeastDensity = 1.0f / 16, kMostDensity = 16;
     constexpr char kTable[] = "densities.txt";
     const std::string table = readFile(kTable).value_or("");
     bool isDamaged = false;
     for (const std::string_view line : split(table, '\n')) {
         const std::size_t gap = line.rfind(' ');
         const float density = gap == line.npos ? 0 : leadingFloat(line.substr(gap));
-        const bool isPlausible = density >= kLeastDensity && density <= kMostDensity;
+        const bool isPlausible = Texture::isPlausibleDensity(density);
         if (isPlausible) m_densities.emplace(line.substr(0, gap), density);
         isDamaged |= !isPlausible && !line.empty();
     }
