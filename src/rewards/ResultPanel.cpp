@@ -2,6 +2,7 @@
 
 #include "core/NodeShake.h"
 #include "core/Resources.h"
+#include "dialogs/Digits.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "engine/text/BitmapLabel.h"
@@ -36,13 +37,8 @@ Label* ResultPanel::addValue(const std::string& text, Point position, float scal
     label->setAnchorPoint(anchor::kLeft);
     label->setPosition(position);
     label->setColor(kValueColor);
-    fitToPanel(*label, position.x, scale);
+    fitNumber(*label, scale, kValuesRight - position.x);
     return label;
-}
-
-void ResultPanel::fitToPanel(Label& label, float x, float scale) {
-    const float width = label.contentSize().width;
-    label.setScale(width > 0 ? std::min(scale, (kValuesRight - x) / width) : scale);
 }
 
 void ResultPanel::addCounter(int target, int steps, Point position, float scale) {
@@ -61,7 +57,7 @@ bool ResultPanel::Counter::advance() {
     const bool bigStep = shown < target - target % steps;
     shown = bigStep ? shown + target / steps : target;
     label->setText(concat(shown));
-    fitToPanel(*label, home.x, scale);
+    fitNumber(*label, scale, kValuesRight - home.x);
     if (!bigStep) {
         label->stopAllActions();
         label->setPosition(home);

@@ -26,9 +26,6 @@ private:
         int shown = 0;
     };
 
-    /// A figure too long for the panel is drawn smaller rather than over its edge.
-    static void fitToPanel(engine::Label& label, float x, float scale);
-
     engine::Label* addValue(const std::string& text, engine::Point position, float scale);
     void addCounter(int target, int steps, engine::Point position, float scale);
     void updateInfo();

@@ -5,6 +5,7 @@
 #include "core/SysHelper.h"
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
+#include "dialogs/Digits.h"
 #include "dialogs/Mermaid.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
@@ -168,7 +169,7 @@ void WonPage::showRankChange(int change) {
     places->setColor(change > 0 ? kRankUpColor : kRankDownColor);
     places->setAnchorPoint(anchor::kRight);
     places->setPosition(kRankNumberEnd);
-    places->setScale(std::min(kRankNumberScale, kRankNumberRoom / places->contentSize().width));
+    fitNumber(*places, kRankNumberScale, kRankNumberRoom);
     places->run(sequence(fadeIn(0.5f), delay(2), fadeOut(0.5f)));
 }
 

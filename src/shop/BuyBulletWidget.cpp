@@ -16,7 +16,6 @@ constexpr int kTitleString = 25;
 constexpr Price kRefillPrice{.diamonds = 20};
 constexpr int kSuppliesInRefill = 5;
 constexpr char kVideoSlot[] = "5";
-constexpr float kSignTilt = 14;
 
 struct Wording {
     const char* tipKey;
@@ -55,8 +54,7 @@ void BuyBulletWidget::addHint() {
     Place place = left ? Place().right(50) : Place().left(50);
     auto* sign = board()->addChild(themedPicture("weapontip4"), place.vertical(0.35f));
     sign->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
-    // A jaunty tilt, not so steep that its words turn on their side.
-    if (left) sign->node()->setRotation(kSignTilt);
+    if (left) sign->node()->setRotation(mermaid::kSignTilt);
 }
 
 void BuyBulletWidget::deliver() {
