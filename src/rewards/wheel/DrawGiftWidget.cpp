@@ -24,9 +24,7 @@ DrawGiftWidget::DrawGiftWidget(BasWidget* parent)
     : GoldHasWidget(parent, {.veil = veil::kGift, .boardRise = 35, .openSound = std::nullopt}) {
     board()->addTitle(title::kLuckyWheel, EnlargeTitle::InChinese, 10);
     m_awardPanel = board()->addChild(make<BasWidget>(), Place().fill());
-    // The balances take the corner that her bubble would hang in.
-    mermaid::add(this, mermaid::Side::Left, mermaid::isCramped() ? "" : "logincon",
-                 {.brisk = true, .clearOfBalances = true});
+    mermaid::add(this, mermaid::Side::Left, "logincon", {.brisk = true, .clearOfBalances = true});
     m_closeButton = board()->addRightButton("closebutton", {this, [this] {
                                                                 if (!m_spinning) close();
                                                             }});
