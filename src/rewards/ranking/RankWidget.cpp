@@ -28,6 +28,9 @@ constexpr float kColumnGap = 10;
 constexpr float kTextSize = 36;
 constexpr float kCaptionSize = 24;
 constexpr float kScoreSize = 32;
+constexpr float kDiscNumberSize = 26;
+constexpr float kDiscRoom = 32;
+constexpr int kFirstBareRank = 100;
 /// Below this a name is hard to read, so a longer one loses its end instead.
 constexpr float kLeastScale = 0.6f;
 constexpr char kEllipsis[] = "\u2026";
@@ -59,6 +62,16 @@ BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, fl
     return wrap(label, width / std::max(width, label->contentSize().width));
 }
 
+/// A medal for the best three, a disc under a rank of two figures, and the bare figures beyond.
+BasWidget* rankMark(int rank, Color color) {
+    if (rank <= kMedalRanks) return picture(concat("level", rank, ".png"));
+    if (rank >= kFirstBareRank)
+        return cell(concat(rank), kTextSize, color, kNameLeft - 2 * kColumnGap);
+    BasWidget* disc = picture("rankdisc.png");
+    disc->addChild(cell(concat(rank), kDiscNumberSize, color, kDiscRoom), Place().centered());
+    return disc;
+}
+
 std::string nameOf(const ranking::Entry& entry) {
     const auto names = ranking::playerNames();
     return entry.name >= 0 && entry.name < std::ssize(names) ? std::string(names[entry.name]) : "";
@@ -88,10 +101,7 @@ void RankWidget::addPlayerRow() {
 BasWidget* RankWidget::addRankRow(int rank, const std::string& name, int score,
                                   const Colors& colors) {
     BasWidget* row = addRow(kRowWidth);
-    row->addChild(rank <= kMedalRanks
-                      ? picture(concat("level", rank, ".png"))
-                      : cell(concat(rank), kTextSize, colors.rank, kNameLeft - 2 * kColumnGap),
-                  Place().at(0.1f, 0.5f));
+    row->addChild(rankMark(rank, colors.rank), Place().at(0.1f, 0.5f));
     row->addChild(cell(name, kTextSize, colors.name, kScoreLeft - kNameLeft - kColumnGap),
                   Place().left(kNameLeft).vertical(0.5f));
 
