@@ -17,6 +17,9 @@ constexpr Point kFirstNumber{200, 135};
 constexpr float kRowHeight = 32;
 /// Where each row's plate begins, left of the captions' icons; its dark slot takes the figure.
 constexpr float kPlateLeft = -8;
+/// The quill in the board's bare lower corner, clear of the OK button.
+constexpr float kDeskLeft = 60;
+constexpr float kDeskBottom = 34;
 
 }  // namespace
 
@@ -37,5 +40,6 @@ GpInfoWidget::GpInfoWidget(BasWidget* parent)
         label->setPosition(place);
         place.y -= kRowHeight;
     }
+    board()->addChild(picture("boardquill.png"), Place().left(kDeskLeft).bottom(kDeskBottom));
     mermaid::add(this, mermaid::Side::Left, mermaid::drawBattleCry(), {.brisk = true});
 }
