@@ -66,5 +66,12 @@ TEST_F(Sound, ATuneLastsWholeBarsAndIsListedAsMusic) {
                 HasSubstr("<sounds>\n<sound num=\"20\">sound/bang.mp3</sound>\n</sounds>"));
 }
 
+// A battle lasts about 100 s: it should hear a tune once through, not its loop twice.
+TEST(Music, EveryTuneLastsAWholePieceBeforeItRepeats) {
+    const auto tunes = filesBelow(MUSIC_FOLDER, ".abc");
+    ASSERT_FALSE(tunes.empty());
+    for (const fs::path& tune : tunes) EXPECT_GE(readTune(tune).length, 100) << tune;
+}
+
 }  // namespace
 }  // namespace bake
