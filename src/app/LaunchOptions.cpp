@@ -39,6 +39,11 @@ std::optional<PixelSize> LaunchOptions::parseSize(std::string_view text) {
     return size;
 }
 
+std::string LaunchOptions::sizeRule() {
+    return concat("such as 1280x720, each side from ", kShortestSide, " to ", Image::kLongestSide,
+                  " pixels");
+}
+
 std::string LaunchOptions::defaultResourceDir() {
     Dl_info library{};
     dladdr(&kShortestSide, &library);

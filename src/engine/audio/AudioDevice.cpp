@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 
@@ -58,9 +59,22 @@ private:
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
 };
 
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints lines of its own on standard error, several when there is no sound card, before SDL
+/// gives up on it; the one line below says what matters. SDL loads the library by name as it
+/// needs it, so its printing is turned off in that same library, where there is one.
+void silenceAlsa() {
+    using Printer = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* setPrinter = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setPrinter) reinterpret_cast<int (*)(Printer)>(setPrinter)(sayNothing);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
         return std::make_unique<Mixer>();
