@@ -20,9 +20,11 @@ public:
     void clearLine();
 
 private:
+    class Line;
+
     void clearLine(float seconds);
 
     BasAnimSprite* m_mouth;
-    engine::Weak<engine::Node> m_line;
+    engine::Weak<Line> m_line;
     std::optional<SoundId> m_voice;
 };
