@@ -3,6 +3,7 @@
 #include "battle/gods/GodAttacks.h"
 #include "battle/hero/TalkScene.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
 
@@ -90,6 +91,41 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
         board->failGame();
         // The plate fades out meanwhile.
         wait(5);
+    }
+}
+
+TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
+        // A plate that already shows as the boss comes in, and one that comes up after.
+        for (const bool plateFirst : {true, false}) {
+            const std::string name =
+                concat(static_cast<int>(kind), plateFirst ? " plate first" : "");
+            startQuiet();
+            addTarget(kOpenWater);
+            wait(2);
+            const auto comboUp = [this] {
+                for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
+                return waitFor("combobg.png", 1);
+            };
+            if (plateFirst) {
+                ASSERT_TRUE(comboUp()) << name;
+            }
+            Role* boss = enemies().addNpc(kind);
+            ASSERT_TRUE(boss) << name;
+            wait(1);
+            if (!plateFirst) {
+                ASSERT_TRUE(comboUp()) << name;
+            }
+            wait(0.4f);
+
+            const Rect plate = onScreen(*findAll("combobg.png").front());
+            EXPECT_TRUE(fitsTheWindow(plate)) << name;
+            const Rect figure =
+                boundsOf(shownBox(*boss).corners(), [](Point at) { return toView(at); });
+            EXPECT_FALSE(figure.intersects(plate)) << name;
+            board->failGame();
+            wait(5);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "battle/BattleMap.h"
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
 #include "enemies/Chance.h"
@@ -42,21 +43,6 @@ Label* addBalanceLabel(Node& icon, float gap, Color color) {
     label->setSkew(6, 0);
     label->setColor(color);
     return label;
-}
-
-void collectCorners(const Node& node, std::vector<Point>& corners) {
-    if (!node.isVisible()) return;
-    if (node.contentSize().width > 0 && node.contentSize().height > 0) {
-        std::ranges::copy(node.worldBox().corners(), std::back_inserter(corners));
-    }
-    for (const Node* child : node.children()) collectCorners(*child, corners);
-}
-
-/// Around the node and all it holds that shows.
-Rect shownBox(const Node& node) {
-    std::vector<Point> corners;
-    collectCorners(node, corners);
-    return corners.empty() ? Rect{node.worldBox().origin, {}} : boundsOf(corners);
 }
 
 Action riseAndFade(float wait, float seconds, float height) {
