@@ -94,6 +94,49 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     }
 }
 
+TEST_P(LooksTest, AGodBehindAPartOfTheHudShowsThroughIt) {
+    HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
+    gods.setSelectIndex(GodKind::Fire);
+    gods.setSelectIndex(GodKind::Frost);
+    const auto shown = [](auto& self, const Node& node, std::vector<const Node*>& out) -> void {
+        if (!node.isVisible()) return;
+        if (node.contentSize().width > 0 && node.contentSize().height > 0) out.push_back(&node);
+        for (const Node* child : node.children()) self(self, *child, out);
+    };
+    int covered = 0;
+    // The seats are drawn by lot; the gold target is the widest of the HUD's signs.
+    for (int battle = 0; battle < 8; ++battle) {
+        startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
+        wait(2);
+        std::vector<Rect> figures;
+        for (const char* name : {"fire_god_wait", "frost_god_wait"}) {
+            for (const Node* god : findAll(name)) figures.push_back(onScreen(*god));
+        }
+        ASSERT_EQ(figures.size(), 2u);
+        for (const Node* part : board->panel().hud().uiChildren()) {
+            const Rect hud =
+                boundsOf(shownBox(*part).corners(), [](Point at) { return toView(at); });
+            const bool behind = std::ranges::any_of(figures, [&hud](const Rect& god) {
+                const std::optional<Rect> common = getIntersectRect(hud, god);
+                return common && std::min(common->size.width, common->size.height) >= 12;
+            });
+            if (!behind) continue;
+            ++covered;
+            std::vector<const Node*> pieces;
+            shown(shown, *part, pieces);
+            for (const Node* piece : pieces) EXPECT_LT(piece->opacity(), kOpaque) << battle;
+        }
+        // Nothing sits behind the pause button, in the corner.
+        EXPECT_EQ(findAll("pausebutton.png").front()->opacity(), kOpaque) << battle;
+        board->failGame();
+        wait(5);
+    }
+    // The narrow window leaves the gods no room beside the HUD.
+    if (GetParam().view.width == 1024) {
+        EXPECT_GT(covered, 0);
+    }
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.

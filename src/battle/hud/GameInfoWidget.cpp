@@ -22,6 +22,10 @@ constexpr float kTreasureResidue = 0.001f;
 constexpr float kBarTop = 30;
 
 constexpr Color kDiamondBlue{110, 205, 255};
+/// A part in front of a god lets this much of itself show.
+constexpr int kSeeThrough = 140;
+/// In world units, which are pixels.
+constexpr float kLeastCover = 12;
 
 /// By `GameType`: the theme keys of the type's picture and of the words before its target.
 struct TypeSigns {
@@ -121,6 +125,25 @@ std::vector<Rect> GameInfoWidget::partBoxes() const {
     std::vector<Rect> boxes;
     for (const Node* part : uiChildren()) boxes.push_back(shownBox(*part));
     return boxes;
+}
+
+void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
+    const auto thin = [](auto& self, Node& node) -> void {
+        node.setOpacity(node.opacity() * kSeeThrough / kOpaque);
+        for (Node* child : node.children()) self(self, *child);
+    };
+    for (Node* part : uiChildren()) {
+        if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
+        const Rect box = shownBox(*part);
+        // Boxes that only graze each other have nothing but air in common.
+        const auto covers = [&box](const Rect& other) {
+            const std::optional<Rect> common = getIntersectRect(box, other);
+            return common && std::min(common->size.width, common->size.height) >= kLeastCover;
+        };
+        if (std::ranges::none_of(behind, covers)) continue;
+        thin(thin, *part);
+        m_seeThrough.push_back(part);
+    }
 }
 
 // The stages
