@@ -233,6 +233,30 @@ TEST_P(LooksTest, EveryTipOfTheBosunFitsTheWindow) {
     }
 }
 
+TEST_P(LooksTest, TheControlsComeBackOnlyAsTheBosunClearsThem) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+    wait(1.5f);
+    for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    ASSERT_TRUE(waitUntil([this] { return !hero().isInTalking(); }, 1));
+    // The controls take touches at once.
+    EXPECT_TRUE(board->panel().isVisible());
+
+    const Node* fire = findAll("firebutton.png").front();
+    for (int step = 0; step < 60; ++step) {
+        const Rect button = onScreen(*fire);
+        for (const Node* bosun : findAll("fat_body")) {
+            if (onScreen(*bosun).intersects(button)) {
+                EXPECT_LT(fire->opacity(), 128) << step;
+            }
+        }
+        wait(1.0f / 60);
+    }
+    EXPECT_EQ(fire->opacity(), kOpaque);
+}
+
 TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
     makeQuietGate();
     gate.waves[0].tips = {101};
