@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    static constexpr Color kSailorBlue{64, 112, 196};
+    static constexpr Color kSailorBlue{78, 134, 220};
     static constexpr float kBubbleShareOfLeaving = 0.25f;
 
     SpeechBubble* m_bubble;
