@@ -63,6 +63,11 @@ FatGuy::FatGuy() : m_mouth(animSprite("fat_mouse")) {
     m_mouth->setRestoreFirstFrame(true);
 }
 
+void FatGuy::setOpacity(int opacity) {
+    Node::setOpacity(opacity);
+    for (Node* part : children()) part->setOpacity(opacity);
+}
+
 void FatGuy::talk(CallBackDef<BasAnimSprite*> onFinished) {
     m_voice = sounds::kBosunTalk.any();
     playEffect(*m_voice, {.remember = true, .throttled = true});

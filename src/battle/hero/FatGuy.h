@@ -19,6 +19,9 @@ public:
     void showLine(engine::Node& parent, int stringId, engine::Action then = nullptr);
     void clearLine();
 
+    /// Goes to his body, his head and his mouth, not to his line.
+    void setOpacity(int opacity) override;
+
 private:
     class Line;
 
