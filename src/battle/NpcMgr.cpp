@@ -5,6 +5,7 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcTasker.h"
 #include "battle/hero/GunActor.h"
+#include "core/Shapes.h"
 #include "enemies/Chance.h"
 #include "enemies/RoleFactory.h"
 #include "engine/base/Log.h"
@@ -88,6 +89,7 @@ NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
     }
     role->start();
     (isPumpkin ? m_pumpkins : m_roles).add(role);
+    if (standsInBossRow(kind)) m_board->hero().clearComboFor(bossBoxes());
     if (!isPumpkin) {
         bringWeather(kind);
         turnForGameType(*role);
@@ -109,6 +111,17 @@ void NpcMgr::enterAsBoss(Role& boss) {
     boss.setInitPos(place);
     boss.setZOrder(row.rank + (flies ? mapZ::kPieces : depthAt(place)));
     m_bosses.add(&boss);
+}
+
+std::vector<Rect> NpcMgr::bossBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Role* boss : m_bosses.all()) {
+        // A boss that is still coming in is measured where it will stand.
+        const Node& parent = *boss->parent();
+        const Point ahead = parent.toWorld(boss->getInitPos()) - parent.toWorld(boss->position());
+        boxes.push_back(shownBox(*boss).movedBy(ahead));
+    }
+    return boxes;
 }
 
 Point NpcMgr::getNextPumpKinPos() const {

@@ -4,6 +4,7 @@
 #include "battle/NpcTasker.h"
 #include "battle/gods/GodAttacks.h"
 #include "battle/hero/GunActor.h"
+#include "battle/hud/PanelWidget.h"
 #include "enemies/Chance.h"
 
 using namespace engine;
@@ -47,6 +48,11 @@ void HelpGods::addHelpSprite() {
         m_gods.push_back(put(map(), make<BasHelpSprite>(info.getHelpDef(kind), strike),
                              {nextSeatX(), kHorizon}, mapZ::kUnderWater));
     }
+    // The seats decide whom the gods strike, and the HUD keeps its places: where one stands in
+    // front of the other, the HUD lets the god show through.
+    // Measured once they sit, when the board and the HUD have settled too.
+    after(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds,
+          [this] { m_board.panel().hud().letShowThrough(figureBoxes()); });
 }
 
 float HelpGods::nextSeatX() const {

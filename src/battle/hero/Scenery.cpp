@@ -113,4 +113,17 @@ void Scenery::addsceneBoat() {
     flag->setScale(0.4f);
     flag->run(repeatForever(sequence(rotateBy(0.5f, -4), rotateBy(0.5f, 4))));
     for (Node* part : {m_boat.get(), spray, flag}) part->setOpacity(kHazeOpacity);
+    // Their shapes in the haze go under them, so that nothing behind the ship shows through it,
+    // and the mist over them, so that the sail's stitching and the boat's paint fade with distance.
+    struct Haze {
+        Node* part;
+        const char* under;
+        const char* over;
+    };
+    for (const Haze& haze : {Haze{boat, "vorgle/bg/farhull.png", "vorgle/bg/farhull_mist.png"},
+                             Haze{flag, "vorgle/bg/farsail.png", "vorgle/bg/farsail_mist.png"}}) {
+        const Point middle = haze.part->contentSize().center();
+        put(*haze.part, Sprite::fromFile(haze.under), middle, -1);
+        put(*haze.part, Sprite::fromFile(haze.over), middle, 1);
+    }
 }

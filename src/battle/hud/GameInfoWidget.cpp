@@ -3,6 +3,7 @@
 #include "battle/BattleMap.h"
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
 #include "enemies/Chance.h"
@@ -21,6 +22,10 @@ constexpr float kTreasureResidue = 0.001f;
 constexpr float kBarTop = 30;
 
 constexpr Color kDiamondBlue{110, 205, 255};
+/// A part in front of a god lets this much of itself show.
+constexpr int kSeeThrough = 140;
+/// In world units, which are pixels.
+constexpr float kLeastCover = 12;
 
 /// By `GameType`: the theme keys of the type's picture and of the words before its target.
 struct TypeSigns {
@@ -42,21 +47,6 @@ Label* addBalanceLabel(Node& icon, float gap, Color color) {
     label->setSkew(6, 0);
     label->setColor(color);
     return label;
-}
-
-void collectCorners(const Node& node, std::vector<Point>& corners) {
-    if (!node.isVisible()) return;
-    if (node.contentSize().width > 0 && node.contentSize().height > 0) {
-        std::ranges::copy(node.worldBox().corners(), std::back_inserter(corners));
-    }
-    for (const Node* child : node.children()) collectCorners(*child, corners);
-}
-
-/// Around the node and all it holds that shows.
-Rect shownBox(const Node& node) {
-    std::vector<Point> corners;
-    collectCorners(node, corners);
-    return corners.empty() ? Rect{node.worldBox().origin, {}} : boundsOf(corners);
 }
 
 Action riseAndFade(float wait, float seconds, float height) {
@@ -135,6 +125,25 @@ std::vector<Rect> GameInfoWidget::partBoxes() const {
     std::vector<Rect> boxes;
     for (const Node* part : uiChildren()) boxes.push_back(shownBox(*part));
     return boxes;
+}
+
+void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
+    const auto thin = [](auto& self, Node& node) -> void {
+        node.setOpacity(node.opacity() * kSeeThrough / kOpaque);
+        for (Node* child : node.children()) self(self, *child);
+    };
+    for (Node* part : uiChildren()) {
+        if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
+        const Rect box = shownBox(*part);
+        // Boxes that only graze each other have nothing but air in common.
+        const auto covers = [&box](const Rect& other) {
+            const std::optional<Rect> common = getIntersectRect(box, other);
+            return common && std::min(common->size.width, common->size.height) >= kLeastCover;
+        };
+        if (std::ranges::none_of(behind, covers)) continue;
+        thin(thin, *part);
+        m_seeThrough.push_back(part);
+    }
 }
 
 // The stages

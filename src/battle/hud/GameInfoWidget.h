@@ -41,6 +41,9 @@ public:
 
     /// In the world, around each bar, counter and sign with whatever it shows now.
     std::vector<engine::Rect> partBoxes() const;
+    /// The parts that stand in front of these world boxes turn see-through, so that what sits
+    /// behind them in the sky shows.
+    void letShowThrough(const std::vector<engine::Rect>& behind);
 
 private:
     uilib::BasWidget* addTreasureBar();
@@ -67,4 +70,6 @@ private:
     engine::Label* m_diamondLabel = nullptr;
     /// Null in the game types without a target.
     engine::Label* m_targetLabel = nullptr;
+    /// The parts that already let what is behind them show.
+    std::vector<const engine::Node*> m_seeThrough;
 };
