@@ -10,8 +10,9 @@
 namespace engine {
 
 Audio::Audio()
-    : m_device(director().settings().useAudioDevice ? AudioDevice::open()
-                                                    : std::make_unique<AudioDevice>()),
+    : m_device(director().settings().useAudioDevice
+                   ? AudioDevice::open(director().settings().audioTap)
+                   : std::make_unique<AudioDevice>()),
       m_voices(AudioDevice::kVoices) {}
 
 Audio::~Audio() = default;
