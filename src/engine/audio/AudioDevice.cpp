@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioTap.h"
+#include "engine/audio/Limiter.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -22,8 +23,19 @@ constexpr int kEndlessly = -1;
 // Without a sound card, this driver still takes the mix at true speed.
 constexpr char kSilentDriver[] = "dummy";
 
-int mixerVolume(float volume) {
-    return int(std::lround(volume * MIX_MAX_VOLUME));
+// Mixing levels in decibels. Music and effects are each mastered to their own targets; these set
+// them against each other so that a menu with its tune and a battle under fire sound about equally
+// loud, and the make-up gain brings the sum to where the limiter only catches peaks.
+constexpr double kMusicLevel = 0;
+constexpr double kEffectsLevel = -6;
+constexpr double kMakeUpLevel = 0;
+
+float gainOf(double decibels) {
+    return float(std::pow(10.0, decibels / 20));
+}
+
+int mixerVolume(float volume, double level) {
+    return int(std::lround(volume * gainOf(level) * MIX_MAX_VOLUME));
 }
 
 class Mixer : public AudioDevice {
@@ -50,7 +62,9 @@ public:
     void stopMusic() override { m_music.reset(); }
     void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
     bool hasMusicEnded() const override { return !Mix_PlayingMusic(); }
-    void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+    void setMusicVolume(float volume) override {
+        Mix_VolumeMusic(mixerVolume(volume, kMusicLevel));
+    }
 
     bool loadEffect(const std::string& path) override {
         Mix_Chunk* effect = Mix_LoadWAV(fullPath(path).c_str());
@@ -68,7 +82,9 @@ public:
         paused ? Mix_Pause(voice) : Mix_Resume(voice);
     }
     bool isBusy(int voice) const override { return Mix_Playing(voice); }
-    void setEffectsVolume(float volume) override { Mix_Volume(kAllVoices, mixerVolume(volume)); }
+    void setEffectsVolume(float volume) override {
+        Mix_Volume(kAllVoices, mixerVolume(volume, kEffectsLevel));
+    }
 
 private:
     // Runs on the audio thread, after the music and the voices have been added up.
@@ -77,10 +93,18 @@ private:
                                           bytes / int(sizeof(float)) / kChannels);
     }
     void master(float* frames, int count) {
+        const float makeUp = gainOf(kMakeUpLevel);
+        for (int i = 0; i < kChannels * count; ++i) frames[i] *= makeUp;
         if (m_tap) {
             m_effectsHeard.resize(kChannels * count);
             m_musicHeard.assign(frames, frames + kChannels * count);
-            for (int i = 0; i < kChannels * count; ++i) m_musicHeard[i] -= m_effectsHeard[i];
+            for (int i = 0; i < kChannels * count; ++i) {
+                m_effectsHeard[i] *= makeUp;
+                m_musicHeard[i] -= m_effectsHeard[i];
+            }
+        }
+        m_limiter.process(frames, count);
+        if (m_tap) {
             m_tap->hear(frames, m_musicHeard.data(), m_effectsHeard.data(), count);
             m_effectsHeard.assign(m_effectsHeard.size(), 0.f);
             m_listened.fill(0);
@@ -102,13 +126,15 @@ private:
 
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
+    Limiter m_limiter{kSampleRate};
     std::shared_ptr<AudioTap> m_tap;
     std::vector<float> m_musicHeard, m_effectsHeard;
     std::array<int, kVoices> m_listened{};
 };
 
 bool openMixer() {
-    // Floating-point samples add up without clipping, so a recording shows how far a peak goes.
+    // Floating-point samples add up without clipping, which leaves the limiter the whole peak, and
+    // a recording shows how far it went.
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kChannels, kBufferSamples, nullptr, 0) ==
                0;

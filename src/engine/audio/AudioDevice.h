@@ -1,5 +1,6 @@
 // What `Audio` needs of the hardware: one piece of music and a fixed number of voices. This base is
 // the silent device, on which a sound is readable when its file exists and an effect ends at once.
+// The real one mixes music and effects at their levels and limits the sum.
 #pragma once
 
 #include <memory>
