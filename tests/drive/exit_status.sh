@@ -23,6 +23,8 @@ expect 2 'wait S' 'wait soon' ./vorgle-drive -
 expect 2 'too many' 'up 1 2' ./vorgle-drive -
 expect 2 'cannot read' '' ./vorgle-drive no-such.drive
 expect 2 '--now' '' ./vorgle-drive --now 2026-02-30T12:00:00 -
+expect 2 '--record: /nowhere/a.wav cannot be written' 'stored a 1' ./vorgle-drive --live --set a=1 --record /nowhere/a.wav -
+expect 2 '--record requires --live' '' ./vorgle-drive --record a.wav -
 expect 2 '--size' '' ./vorgle --size 0x0
 expect 1 'resources are not in' '' ./vorgle --resources /nowhere
 expect 1 'cannot open a window' '' env SDL_VIDEODRIVER=none ./vorgle

@@ -27,7 +27,7 @@ constexpr char kSilentDriver[] = "dummy";
 // them against each other so that a menu with its tune and a battle under fire sound about equally
 // loud, and the make-up gain brings the sum to where the limiter only catches peaks.
 constexpr double kMusicLevel = 0;
-constexpr double kEffectsLevel = -6;
+constexpr double kEffectsLevel = -7;
 constexpr double kMakeUpLevel = 0;
 
 float gainOf(double decibels) {
