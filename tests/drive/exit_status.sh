@@ -29,6 +29,8 @@ for size in 0x0 100x100 119x720 1280x8193 1280 1280x720x2 wide; do
     expect 2 "$size is not a window size such as 1280x720, each side from 120 to 8192 pixels" '' \
         ./vorgle --size "$size"
 done
+expect 2 '--record: /nowhere/a.wav cannot be written' 'stored a 1' ./vorgle-drive --live --set a=1 --record /nowhere/a.wav -
+expect 2 '--record requires --live' '' ./vorgle-drive --record a.wav -
 expect 1 'resources are not in' '' ./vorgle --resources /nowhere
 expect 1 'cannot open a window' '' env SDL_VIDEODRIVER=none ./vorgle
 
