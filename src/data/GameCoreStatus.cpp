@@ -1,10 +1,8 @@
 #include "data/GameCoreStatus.h"
 
-#include <map>
-
-#include "core/Lookup.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -12,17 +10,8 @@ using namespace engine;
 namespace GameCoreStatus {
 namespace {
 
-// clang-format off
-const std::map<WeaponId, int> kResourceIds{
-    {1, 1}, {2, 2}, {3, 6}, {4, 7}, {5, 9}, {6, 10}, {7, 14}, {8, 15}, {9, 17}, {10, 18},
-    {13, 3}, {14, 21}, {15, 22}, {16, 8}, {17, 12}, {18, 13}, {19, 25}, {20, 26}, {21, 16}, {22, 28},
-    {25, 31}, {26, 32}, {27, 33}, {28, 34}, {29, 35}, {30, 36}, {31, 37},
-    {34, 40}, {35, 41}, {36, 42}, {37, 43}, {38, 44},
-};
-// clang-format on
-
 bool checkWeapon(WeaponId id, const char* operation) {
-    if (kResourceIds.contains(id)) return true;
+    if (weapon::findRow(id)) return true;
     logLine("can no ", operation, ",id=", id);
     noteMissing("weapon", concat(id));
     return false;
@@ -40,8 +29,7 @@ WeaponRange getWeaponRange(WeaponType type) {
 }
 
 int getWeaponResourceId(WeaponId id) {
-    const int* resourceId = findValue(kResourceIds, id);
-    return resourceId ? *resourceId : 0;
+    return weapon::rowOf(id).resourceId;
 }
 
 WeaponType getWeaponPosType(WeaponId id) {
@@ -66,9 +54,7 @@ std::string getWeaponIcon(WeaponId id) {
 
 std::string getWeaponAnim(WeaponId id) {
     if (!checkWeapon(id, "getWeaponAnim")) return {};
-    // Two help items go by the name of another's animation.
-    if (id == weapon::kSergeantShell) id = weapon::kSkyGalleon;
-    if (id == weapon::kFirePhoenix) id = weapon::kPelicanPost;
+    if (const WeaponId shown = weapon::rowOf(id).animationOf) id = shown;
     return concat("weapon", getWeaponResourceId(id));
 }
 

@@ -1,6 +1,7 @@
 #include "data/GateMgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/Lookup.h"
 #include "core/SoundMgr.h"
@@ -8,6 +9,7 @@
 #include "data/GameResultRecord.h"
 #include "data/GateLoader.h"
 #include "data/HelpSpriteInfo.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -19,13 +21,14 @@ constexpr int kNeverSaved = -1;
 constexpr int kSecondsPerHour = 3600;
 constexpr float kLatestInstall = 1e11f;
 
-/// In the order of their keys, from "video1".
-constexpr std::array kVideoWeapons{weapon::kSharkRocket, weapon::kAnchorBow, weapon::kTopBanana,
-                                   weapon::kLongLook,    weapon::kHotSauce,  weapon::kSnowGlobe,
-                                   weapon::kFirePhoenix};
+std::string videoKey(const VideoUnlock& video) {
+    return concat("video", video.counterKey);
+}
 
-std::string videoKey(std::size_t index) {
-    return concat("video", index + 1);
+/// The weapons that videos unlock.
+auto videoRows() {
+    return weapon::rows() |
+           std::views::filter([](const WeaponRow& row) { return row.video.has_value(); });
 }
 
 std::string starKey(int gate) {
@@ -33,7 +36,7 @@ std::string starKey(int gate) {
 }
 
 bool checkVideoWeapon(WeaponId id) {
-    if (std::ranges::count(kVideoWeapons, id) > 0) return true;
+    if (const WeaponRow* row = weapon::findRow(id); row && row->video) return true;
     logLine("addVideoTime:invalid weapon id=", id);
     return false;
 }
@@ -163,8 +166,8 @@ void GateMgr::loadUserInfo() {
     for (int gate = 1; gate <= m_highestGate; ++gate) {
         m_stars[gate] = validStars(store.getInt(starKey(gate)));
     }
-    for (std::size_t i = 0; i < kVideoWeapons.size(); ++i) {
-        m_videoCounts[kVideoWeapons[i]] = readClamped(store, videoKey(i));
+    for (const WeaponRow& row : videoRows()) {
+        m_videoCounts[row.id] = readClamped(store, videoKey(*row.video));
     }
 }
 
@@ -220,8 +223,8 @@ void GateMgr::saveAllButGold() {
         m_installSeconds = getCurrSystemTime().seconds;
         store.setFloat("installsec", m_installSeconds);
     }
-    for (std::size_t i = 0; i < kVideoWeapons.size(); ++i) {
-        store.setInt(videoKey(i), m_videoCounts[kVideoWeapons[i]]);
+    for (const WeaponRow& row : videoRows()) {
+        store.setInt(videoKey(*row.video), m_videoCounts[row.id]);
     }
     store.flush();
 }

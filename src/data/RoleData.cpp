@@ -6,6 +6,7 @@
 #include "core/SysHelper.h"
 #include "core/UserDataMgr.h"
 #include "data/WeaponLoader.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -119,7 +120,7 @@ void RoleData::addBullet(WeaponId id, int amount) {
 
 void RoleData::useOneBullet(WeaponType type, WeaponId id) {
     const bool spends =
-        type == WeaponType::Assist || (type == WeaponType::Gun && id == weapon::kSharkRocket);
+        type == WeaponType::Assist || (type == WeaponType::Gun && weapon::rowOf(id).countsMagazine);
     WeaponDef* gun = spends ? getWeaponById(type, id) : nullptr;
     if (!gun) return;
     if (gun->magazine > 0) {

@@ -38,7 +38,7 @@ public:
     int getHasBullet(WeaponType type, WeaponId id);
     bool hasBullet(WeaponType type, WeaponId id);
     void addBullet(WeaponId id, int amount);
-    /// Only the rocket launcher and the assist weapon spend bullets.
+    /// Only the assist weapon and the guns whose row counts the magazine spend bullets.
     void useOneBullet(WeaponType type, WeaponId id);
 
     void addAssistWeapon(WeaponId id, int bullets);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -34,6 +37,25 @@ TEST_F(ArsenalTest, TheCatalogueNamesPicturesByResourceId) {
     EXPECT_EQ(getWeaponPosType(11), WeaponType::Bomb);
     EXPECT_EQ(getWeaponIcon(11), "");
     EXPECT_TRUE(logged("can no getWeaponIcon,id=11"));
+}
+
+// A weapon added to a range without a row, or a row that repeats another's number, would show
+// another weapon's pictures or share its count of videos.
+TEST(WeaponTableTest, HoldsOneRowForEachWeaponAndNoNumberTwice) {
+    std::set<int> ids, resourceIds, videoKeys;
+    for (const WeaponRow& row : rows()) {
+        ids.insert(row.id);
+        resourceIds.insert(row.resourceId);
+        if (row.video) {
+            EXPECT_TRUE(videoKeys.insert(row.video->counterKey).second) << row.id;
+        }
+    }
+    std::set<int> expected;
+    for (const WeaponType type : kLoadoutTypes)
+        std::ranges::copy(getWeaponRange(type).ids(), std::inserter(expected, expected.end()));
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(resourceIds.size(), rows().size());
+    EXPECT_EQ(rowOf(11).resourceId, 0);
 }
 
 TEST_F(ArsenalTest, DefinitionsKeepTheirDefaultsWhereTheFilesAreEmpty) {

@@ -105,7 +105,7 @@ void Bombs::onBombReachedDest(WeaponId id, Point point) {
         case weapon::kDepthKeg: return sinkKeg(point);
         case weapon::kCocoBoom:
             hero().blasts().addFireball(point, 0.6f, "bombeffect3", 1.2f);
-            return hero().blasts().hitSoon(point, 120, damageOf(id), SoundId::Blast);
+            return hero().blasts().hitSoon(point, blastSideOf(id), damageOf(id), SoundId::Blast);
         case weapon::kHotSauce:
             playEffect(SoundId::Fire);
             return hero().fires().addBombFire(Fires::keptOnWater(point), durationOf(id));
@@ -128,7 +128,7 @@ void Bombs::sinkKeg(Point point) {
         playEffect(SoundId::DepthBlast);
         m_board.shakeBoard(Blasts::kShake);
         hero().blasts().addWaterBlowUp(point, 0.8f);
-        hero().blasts().hitSoon(point, 160, damageOf(weapon::kDepthKeg));
+        hero().blasts().hitSoon(point, blastSideOf(weapon::kDepthKeg), damageOf(weapon::kDepthKeg));
     };
     BasAnimSprite* keg = put(map(), animSprite("weapon31sank"), point, mapZ::kSurface);
     keg->playInLoop(1);
