@@ -5,6 +5,7 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcTasker.h"
 #include "battle/hero/GunActor.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 #include "enemies/RoleFactory.h"
 #include "engine/base/Log.h"
@@ -130,22 +131,21 @@ void NpcMgr::bringWeather(NpcKind kind) {
 
 void NpcMgr::turnForGameType(Role& role) {
     const Rect view = getVisibleRect();
-    switch (getGameType()) {
-        case GameType::RobGold:
+    switch (gameTypes::rowOf(getGameType()).arrival) {
+        case Arrival::RobbersFromRight:
             role.addStolenGold();
             role.setStolened();
             comeFromRight(role, view);
             break;
-        case GameType::DefendDiamondBoat:
+        case Arrival::BothSides:
             if (chance(49)) comeFromRight(role, view);
             break;
-        case GameType::Ambush: role.startFadeInOut({randomXInView(view), randomLane()}); break;
-        case GameType::DeliverPumpkins:
+        case Arrival::FadeInAndOut: role.startFadeInOut({randomXInView(view), randomLane()}); break;
+        case Arrival::PumpkinHunters:
             role.setInitPos({randomXInView(view), chance(49) ? 380 : 80});
             role.startForPump();
             break;
-        case GameType::DefendTreasure:
-        case GameType::HoldLine: break;
+        case Arrival::FromLeft: break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/NpcTasker.h"
 #include "battle/gods/GodAttacks.h"
 #include "battle/hero/GunActor.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 
 using namespace engine;
@@ -26,7 +27,7 @@ constexpr float kElbowRoom = 150;
 }  // namespace
 
 HelpSpriteInfo::Slots HelpGods::godsFor(HelpSpriteInfo::Slots chosen, int gateId, GameType type) {
-    if (type == GameType::DeliverPumpkins)
+    if (gameTypes::rowOf(type).treeGodStaysHome)
         std::ranges::replace(chosen, GodKind::Tree, GodKind::None);
     auto& [first, second] = chosen;
     if (gateId == kFrostDebutGate) first = GodKind::Frost;

@@ -3,6 +3,7 @@
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
+#include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
@@ -86,8 +87,7 @@ void Weather::endDropRain() {
 // Storms
 
 void Weather::lightBoard(int flashes) {
-    const GameType type = waves().getGameType();
-    const bool needsClearView = type == GameType::DefendDiamondBoat || type == GameType::Ambush;
+    const bool needsClearView = !gameTypes::rowOf(waves().getGameType()).storms;
     if (!profile().getWeather() || profile().getCurrGateNum() <= kLastCalmGate || needsClearView) {
         return;
     }

@@ -22,17 +22,6 @@ constexpr float kBarTop = 30;
 
 constexpr Color kDiamondBlue{110, 205, 255};
 
-/// By `GameType`: the theme keys of the type's picture and of the words before its target.
-struct TypeSigns {
-    const char* type;
-    const char* target = nullptr;
-};
-constexpr TypeSigns kTypeSigns[] = {
-    {"gametype1"}, {"gametype2", "tarrowtip"}, {"gametype3", "killtip"},
-    {"gametype5"}, {"gametype6", "killtip"},   {"gametype7", "killtip"},
-};
-constexpr TypeSigns kEndlessSigns{"gametype4"};
-
 // Outlined fonts throughout, because the sky behind is anything from white to black.
 Label* addBalanceLabel(Node& icon, float gap, Color color) {
     Label* label = put(icon, make<BitmapLabel>("", font::kBig),
@@ -66,7 +55,7 @@ Action riseAndFade(float wait, float seconds, float height) {
 }  // namespace
 
 GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
-    : m_gate(gate), m_type(waves().getGameType()) {
+    : m_gate(gate), m_rules(gameTypes::rowOf(waves().getGameType())) {
     const BasWidget* treasureFrame = addTreasureBar();
     auto* pauseButton = addChild(pictureButton("pausebutton.png", std::move(onPauseClicked)),
                                  Place().right(2).top(15));
@@ -95,8 +84,7 @@ BasWidget* GameInfoWidget::addTreasureBar() {
 }
 
 void GameInfoWidget::addGameType() {
-    const TypeSigns signs =
-        waves().isEndlessMode() ? kEndlessSigns : kTypeSigns[static_cast<int>(m_type)];
+    const TypeSigns signs = waves().isEndlessMode() ? gameTypes::kEndlessSigns : m_rules.signs;
     auto* type = addChild(themedPicture(signs.type),
                           Place().left(m_stageBar->name(), LEFT, -15).below(m_stageBar, 20));
     if (!signs.target) return;
@@ -113,7 +101,7 @@ void GameInfoWidget::addGameType() {
 }
 
 void GameInfoWidget::showTarget(int count) {
-    if (m_type == GameType::RobGold) {
+    if (m_rules.bar == BarCounts::GoldToRob) {
         m_targetLabel->setText(isChinese() ? concat("抢劫", count, "金币")
                                            : concat("Rob ", count, " Gold"));
     } else {
@@ -154,15 +142,13 @@ void GameInfoWidget::onStageFinished(int stagesOver) {
 // The treasure
 
 void GameInfoWidget::stealTreasure(int amount) {
-    switch (m_type) {
-        case GameType::DefendTreasure: return setTreasure(m_gate.treasure - amount);
-        case GameType::RobGold:
+    switch (m_rules.bar) {
+        case BarCounts::Treasure: return setTreasure(m_gate.treasure - amount);
+        case BarCounts::GoldToRob:
             return setTreasure(m_gate.treasure - static_cast<double>(amount) * kFullTreasure /
                                                      std::max(m_gate.typenum, 1));
-        case GameType::HoldLine:
-        case GameType::Ambush:
-        case GameType::DeliverPumpkins: return countEvent();
-        case GameType::DefendDiamondBoat: return;
+        case BarCounts::Events: return countEvent();
+        case BarCounts::Nothing: return;
     }
 }
 
@@ -174,7 +160,7 @@ void GameInfoWidget::countEvent() {
 }
 
 void GameInfoWidget::addBonusTreasure(int amount) {
-    if (m_type == GameType::DefendTreasure) setTreasure(m_gate.treasure + amount);
+    if (m_rules.bar == BarCounts::Treasure) setTreasure(m_gate.treasure + amount);
 }
 
 void GameInfoWidget::setTreasure(float treasure) {
@@ -205,12 +191,12 @@ void GameInfoWidget::flashRed() {
 // Gold and diamonds
 
 void GameInfoWidget::getRoundGold(int gain) {
-    if (m_type == GameType::RobGold) stealTreasure(gain);
+    if (m_rules.bar == BarCounts::GoldToRob) stealTreasure(gain);
     m_roundGold->addGain(gain);
 }
 
 void GameInfoWidget::onRoundGoldCounted(int sum) {
-    if (m_type == GameType::RobGold) showTarget(std::max(m_gate.typenum - sum, 0));
+    if (m_rules.bar == BarCounts::GoldToRob) showTarget(std::max(m_gate.typenum - sum, 0));
 }
 
 void GameInfoWidget::onUpdateHasGold() {
