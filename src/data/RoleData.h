@@ -2,16 +2,45 @@
 // slots, the half-price sales and the gun lent during a battle. Callers go by weapon id.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
+#include <string>
 
+#include "core/UserDataMgr.h"
 #include "data/GameCoreStatus.h"
 #include "data/ItemDef.h"
 #include "engine/store/Store.h"
 
+/// A kind of value that the arsenal saves, one key for each weapon or slot: the key's letters,
+/// the number that follows them, what a missing value reads as and the bounds of a stored one.
+struct ArsenalKey {
+    enum class Number { WeaponId, ResourceId, Slot };
+    const char* prefix;
+    Number number;
+    int fallback = 0;
+    int lowest = 0;
+    int highest = kLargestStoredCount;
+
+    std::string operator()(int number) const;
+    /// Held to the bounds, with a line in the log for a number beyond them.
+    int read(const engine::Store& store, int number) const;
+};
+
 class RoleData {
 public:
     static constexpr int kSaleSeconds = 900;
+
+    /// Whether the weapon is the player's: only 1 is.
+    static constexpr ArsenalKey kUnlocked{"w", ArsenalKey::Number::WeaponId, 0, 0, 1};
+    /// The seconds left of a half-price sale; a full sale has not started and is not saved.
+    static constexpr ArsenalKey kSaleLeft{"wt", ArsenalKey::Number::ResourceId, kSaleSeconds,
+                                          -kLargestStoredCount, kSaleSeconds};
+    /// Bullets, or pieces. A gun with none is refilled with its default ammunition.
+    static constexpr ArsenalKey kStock{"b", ArsenalKey::Number::ResourceId};
+    /// The weapon id in the slot, one of the slot's range; by `WeaponType`, from 1.
+    static constexpr ArsenalKey kSlot{"p", ArsenalKey::Number::Slot, weapon::kNone};
+    static constexpr std::array kSavedKeys{kUnlocked, kSaleLeft, kStock, kSlot};
 
     /// Reads the four weapon files.
     RoleData();

@@ -129,3 +129,32 @@ TEST_F(ArsenalTest, StockUnlocksSalesAndTheLoadoutSurviveARelaunch) {
     const std::pair<const char*, int> keys[] = {{"w17", 1}, {"wt12", 300}, {"b32", 2}, {"p2", 17}};
     for (const auto& [key, value] : keys) EXPECT_EQ(store().getInt(key), value) << key;
 }
+
+// Every key that a row of the arsenal's table names is read within its bounds and saved so.
+TEST_F(ArsenalTest, EveryKeyOfTheTableIsRepairedBelowItsBounds) {
+    std::vector<std::pair<std::string, const ArsenalKey*>> keys;
+    for (const ArsenalKey& row : RoleData::kSavedKeys) {
+        if (row.number == ArsenalKey::Number::Slot) {
+            for (int slot = 1; slot <= std::ssize(kLoadoutTypes); ++slot) {
+                keys.emplace_back(row(slot), &row);
+            }
+            continue;
+        }
+        for (const WeaponType type : kLoadoutTypes) {
+            for (const WeaponId id : getWeaponRange(type).ids()) {
+                // Stock is kept only for the weapons that the files define.
+                if (row.prefix == RoleData::kStock.prefix && !arsenal().getItemById(id)) continue;
+                const bool byResource = row.number == ArsenalKey::Number::ResourceId;
+                keys.emplace_back(row(byResource ? getWeaponResourceId(id) : id), &row);
+            }
+        }
+    }
+    for (const auto& [key, row] : keys) store().setInt(key, row->lowest - 7);
+    store().flush();
+    relaunch();
+    profile().saveUserInfo();
+    for (const auto& [key, row] : keys) {
+        EXPECT_GE(store().getInt(key), row->lowest) << key;
+        EXPECT_LE(store().getInt(key), row->highest) << key;
+    }
+}
