@@ -78,7 +78,7 @@ void Harbor::showStealBoatEffect(bool fire) {
     const Point at = m_boat->position() + deck.center() -
                      Point{randomBelow(deck.width), randomBelow(deck.height)};
     const float scale = randomBetween(0.5f, 1.5f);
-    put(m_water, flame(scale, randomFrom(kFlameLoops, kFlameLoops)), at, depthAt(at))
+    put(m_water, flame(scale, firstPlusRandomBelow(kFlameLoops, kFlameLoops)), at, depthAt(at))
         ->run(fadeTo(2, 180));
 }
 

@@ -44,7 +44,7 @@ constexpr std::array kOmens{
 };
 
 int randomLane() {
-    return randomFrom(70, 310);
+    return firstPlusRandomBelow(70, 310);
 }
 
 void comeFromRight(NpcMgr::Role& role, const Rect& view) {
@@ -54,7 +54,7 @@ void comeFromRight(NpcMgr::Role& role, const Rect& view) {
 }
 
 int randomXInView(const Rect& view) {
-    return randomFrom(view.left() + kRunUp, view.size.width - kRunUp);
+    return firstPlusRandomBelow(view.left() + kRunUp, view.size.width - kRunUp);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void NpcMgr::enterAsBoss(Role& boss) {
     };
     // `admits` has seen to it that one is.
     const BossRow row = *std::ranges::find_if(kBossRows, isFree);
-    const Point place{getVisibleRect().left() + randomFrom(80, 50), row.y};
+    const Point place{getVisibleRect().left() + firstPlusRandomBelow(80, 50), row.y};
     const bool flies = boss.getAnimId() == NpcKind::SkyGulper;
     (flies ? getBoardBgNode() : getBoardBatchNode())->addChild(&boss);
     boss.setInitPos(place);

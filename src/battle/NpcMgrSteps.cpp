@@ -48,7 +48,7 @@ void NpcMgr::checkNpc() {
     if (rules.escapes != Escapes::Nobody) checkEscapes();
     if (rules.checksDiamondBoat) checkDiamondBoat();
     if (rules.carriesCargo) checkPumpkins();
-    if (treasureReached) m_board->hero().addZarnWord(randomFrom(1, kCallOutCount));
+    if (treasureReached) m_board->hero().addZarnWord(firstPlusRandomBelow(1, kCallOutCount));
 }
 
 bool NpcMgr::checkStealLine(const RoleList& roles, void (Role::*atLine)()) {

@@ -32,7 +32,7 @@ void BasMultiAnimRole::calculateMergeRect() {
     if (m_parts.empty()) return;
     m_mergeRect = getMergeRect({}, partsOutline());
     if (chance(kTauntPercent) && gameTypes::rowOf(m_field.getGameType()).enemiesTaunt) {
-        showVorgleWord(randomFrom(1, 4), 3);
+        showVorgleWord(firstPlusRandomBelow(1, 4), 3);
         playUmmm();
     }
 }
@@ -84,7 +84,7 @@ float BasMultiAnimRole::gateSpeedRate() const {
 
 float BasMultiAnimRole::edgeFromLeft(int least, int spread) const {
     if (!gameTypes::rowOf(m_field.getGameType()).leftEdgeReactions) return kOutOfReach;
-    return m_field.getVisibleRect().left() + randomFrom(least, spread);
+    return m_field.getVisibleRect().left() + firstPlusRandomBelow(least, spread);
 }
 
 void BasMultiAnimRole::watchEdge(float x, std::function<void()> reaction) {

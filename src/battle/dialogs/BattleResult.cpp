@@ -89,7 +89,7 @@ void BattleResult::countEndGold() {
                             ? harbor.getDiaBoatPosition()
                             : harbor.getBoatPosition();
     enemies().addGoldStarFromWorldPos(
-        map().toWorld(hoard + Point{randomFrom(-10, 20), randomFrom(-30, 60)}));
+        map().toWorld(hoard + Point{firstPlusRandomBelow(-10, 20), firstPlusRandomBelow(-30, 60)}));
 
     if (m_endGold > 0) return;
     unschedule("count");

@@ -51,7 +51,7 @@ void HelpGods::addHelpSprite() {
 }
 
 float HelpGods::nextSeatX() const {
-    const float x = view().left() + randomFrom(100, view().size.width - 300);
+    const float x = view().left() + firstPlusRandomBelow(100, view().size.width - 300);
     if (m_gods.empty()) return x;
     const float taken = m_gods.front()->position().x;
     if (std::abs(x - taken) > kElbowRoom) return x;

@@ -92,9 +92,9 @@ void Bombs::launch(WeaponId id, Point from) {
     bomb->setScale(style.scale);
 
     const float seconds = distance(from, target) * kSecondsPerUnit;
-    const Point aboveHand = from + Point{0, randomFrom(50, 50)};
-    const Point aboveTarget = target + Point{0, randomFrom(50, 50)};
-    const float spin = style.spin ? *style.spin : randomFrom(-20, 40);
+    const Point aboveHand = from + Point{0, firstPlusRandomBelow(50, 50)};
+    const Point aboveTarget = target + Point{0, firstPlusRandomBelow(50, 50)};
+    const float spin = style.spin ? *style.spin : firstPlusRandomBelow(-20, 40);
     bomb->run(sequence(together(bezierTo(seconds, aboveHand, aboveTarget, target),
                                 scaleTo(seconds, 0.2f), rotateBy(seconds, spin)),
                        call([=, this] { onBombReachedDest(id, target); }), removeSelf()));

@@ -25,7 +25,8 @@ void BonusBoxes::drop(BonusType type, WeaponId gun, bool limited) {
     if (limited && std::ssize(m_boxes) >= kMostBoxes) return;
     if (type != BonusType::Weapon && !gameTypes::rowOf(waves().getGameType()).suppliesInBoxes)
         return;
-    addFloatBox(type, gun, {view().right() - randomFrom(300, 300), randomFrom(100, 290)});
+    addFloatBox(type, gun,
+                {view().right() - firstPlusRandomBelow(300, 300), firstPlusRandomBelow(100, 290)});
 }
 
 void BonusBoxes::addFloatBox(BonusType type, WeaponId gun, Point point) {

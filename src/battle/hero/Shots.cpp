@@ -67,9 +67,9 @@ void Shots::ejectShell(const Shot& shot) {
     const bool toRight = weapon::rowOf(shot.weapon).shellsToRight;
     Node* shell = putInAir(Sprite::fromFrame(concat("wastebullte", shot.shell, ".png")),
                            shot.shellStart, toRight ? heroZ::kAir : heroZ::kCrosshair);
-    shell->setRotation(randomFrom(-20, 40));
-    const int reach = toRight ? randomFrom(100, 100) : -randomFrom(50, 100);
-    const int height = randomFrom(toRight ? 100 : 50, 50);
+    shell->setRotation(firstPlusRandomBelow(-20, 40));
+    const int reach = toRight ? firstPlusRandomBelow(100, 100) : -firstPlusRandomBelow(50, 100);
+    const int height = firstPlusRandomBelow(toRight ? 100 : 50, 50);
     shell->run(sequence(jumpBy(0.5f, {reach, -150}, height),
                         call([] { playThrottled(sounds::kShellDrop.any()); }), removeSelf()));
 }
@@ -86,8 +86,8 @@ void Shots::splashMiss(Point point) {
 void Shots::firePellets(const Shot& shot, Point aim, const char* splash) {
     const Flight flight{concat(splash, "_bullet.png"), 0.0003f, 0.7f};
     for (const Point side : {Point{-1, 0}, Point{1, 0}, Point{0, 1}, Point{0, -1}}) {
-        const Point target =
-            aim + side * kPelletSpread + Point{randomFrom(-10, 20), randomFrom(-10, 20)};
+        const Point target = aim + side * kPelletSpread +
+                             Point{firstPlusRandomBelow(-10, 20), firstPlusRandomBelow(-10, 20)};
         launch(flight, shot.muzzle, target, [=, this] {
             onPelletArrived(shot, target, splash);
         })->setRotation(0);

@@ -50,7 +50,7 @@ void Weather::whiteBoard() {
 void Weather::startDropRain() {
     if (!profile().getWeather() || m_rain) return;
     m_rain = putInAir(make<Node>(), {}, heroZ::kRain);
-    const float angle = -randomFrom(20, 10);
+    const float angle = -firstPlusRandomBelow(20, 10);
     addRainSheet(angle, 0.05f);
     if (chance(49)) addRainSheet(angle, 0.04f);
     schedule("drops", {.interval = 0.1f, .delay = 0.3f}, [this] { addDropRain(); });
@@ -58,8 +58,8 @@ void Weather::startDropRain() {
 }
 
 void Weather::addRainSheet(float angle, float frameDelay) {
-    BasAnimSprite* sheet =
-        put(*m_rain, animSprite("rain"), {randomFrom(480, 200), randomFrom(200, 150)});
+    BasAnimSprite* sheet = put(*m_rain, animSprite("rain"),
+                               {firstPlusRandomBelow(480, 200), firstPlusRandomBelow(200, 150)});
     sheet->setFrameDelay(frameDelay);
     sheet->playInLoop(kForever);
     sheet->setScale(2);

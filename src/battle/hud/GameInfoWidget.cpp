@@ -209,9 +209,9 @@ void GameInfoWidget::addGoldStarFromWorldPos(Point world) {
     const Point target = toLocal(m_roundGold->starTarget());
     const auto burst = [this, target] {
         put(*this, Sprite::fromFrame("goldstar_1.png"), target, kEffectZ)
-            ->run(sequence(
-                together(rotateBy(0.3f, randomFrom(20, 60)), scaleTo(0.3f, 2), fadeOut(0.5f)),
-                removeSelf()));
+            ->run(sequence(together(rotateBy(0.3f, firstPlusRandomBelow(20, 60)), scaleTo(0.3f, 2),
+                                    fadeOut(0.5f)),
+                           removeSelf()));
     };
     const float seconds = std::min(distance(from, target) * 0.0025f, 1.2f);
     put(*this, loopingSprite("goldstar"), from, kEffectZ)
