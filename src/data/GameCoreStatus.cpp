@@ -28,7 +28,7 @@ WeaponRange getWeaponRange(WeaponType type) {
     }
 }
 
-int getWeaponResourceId(WeaponId id) {
+ResourceId getWeaponResourceId(WeaponId id) {
     return weapon::rowOf(id).resourceId;
 }
 
@@ -49,22 +49,22 @@ GunType getWeaponGunType(WeaponId id) {
 
 std::string getWeaponIcon(WeaponId id) {
     if (!checkWeapon(id, "getWeaponIcon")) return {};
-    return concat("weaponicon", getWeaponResourceId(id), ".png");
+    return concat("weaponicon", getWeaponResourceId(id).number, ".png");
 }
 
 std::string getWeaponAnim(WeaponId id) {
     if (!checkWeapon(id, "getWeaponAnim")) return {};
     if (const WeaponId shown = weapon::rowOf(id).animationOf) id = shown;
-    return concat("weapon", getWeaponResourceId(id));
+    return concat("weapon", getWeaponResourceId(id).number);
 }
 
 std::string getWeaponName(WeaponId id) {
     if (!checkWeapon(id, "getWeaponName")) return {};
-    return localizedPicture(concat("weapon_name_", getWeaponResourceId(id)));
+    return localizedPicture(concat("weapon_name_", getWeaponResourceId(id).number));
 }
 
-std::string getWeaponBigIcon(int resourceId) {
-    return concat("weaponicon", resourceId, "big.png");
+std::string getWeaponBigIcon(ResourceId resourceId) {
+    return concat("weaponicon", resourceId.number, "big.png");
 }
 
 }  // namespace GameCoreStatus

@@ -40,8 +40,8 @@ std::string ArsenalKey::operator()(int number) const {
     return concat(prefix, number);
 }
 
-int ArsenalKey::read(const Store& store, int number) const {
-    return readClamped(store, (*this)(number), fallback, lowest, highest);
+int ArsenalKey::read(const Store& store, ResourceId id) const {
+    return readClamped(store, (*this)(id), fallback, lowest, highest);
 }
 
 RoleData::RoleData() {
@@ -113,7 +113,7 @@ void RoleData::addBullet(WeaponId id, int amount) {
     if (WeaponDef* gun = findWeapon(m_guns, id)) {
         gun->spare += amount;
     } else {
-        logLine("addBullet,can not find id=", getWeaponResourceId(id));
+        logLine("addBullet,can not find id=", getWeaponResourceId(id).number);
     }
 }
 
@@ -125,7 +125,7 @@ void RoleData::useOneBullet(WeaponType type, WeaponId id) {
     if (gun->magazine > 0) {
         --gun->magazine;
     } else {
-        logLine("useOneBullet wrong,id=", gun->id);
+        logLine("useOneBullet wrong,id=", gun->id.number);
     }
 }
 
@@ -197,7 +197,7 @@ void RoleData::loadRoleData(const Store& store) {
         for (const WeaponId id : getWeaponRange(type).ids()) {
             m_unlocked.emplace(
                 id, store.getInt(kUnlocked(id), kUnlocked.fallback) == kUnlocked.highest);
-            const int resourceId = getWeaponResourceId(id);
+            const ResourceId resourceId = getWeaponResourceId(id);
             const int seconds = kSaleLeft.read(store, resourceId);
             if (seconds != kSaleSeconds) m_saleSeconds.emplace(resourceId, seconds);
         }

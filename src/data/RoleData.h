@@ -23,8 +23,9 @@ struct ArsenalKey {
     int highest = kLargestStoredCount;
 
     std::string operator()(int number) const;
+    std::string operator()(ResourceId id) const { return (*this)(id.number); }
     /// Held to the bounds, with a line in the log for a number beyond them.
-    int read(const engine::Store& store, int number) const;
+    int read(const engine::Store& store, ResourceId id) const;
 };
 
 class RoleData {
@@ -104,9 +105,9 @@ private:
 
     std::map<WeaponId, bool> m_unlocked;
     // These go by resource id.
-    std::map<int, int> m_saleSeconds;
-    std::map<int, WeaponDef> m_guns;
-    std::map<int, BombDef> m_bombs;
-    std::map<int, HelpDef> m_helpItems;
+    std::map<ResourceId, int> m_saleSeconds;
+    std::map<ResourceId, WeaponDef> m_guns;
+    std::map<ResourceId, BombDef> m_bombs;
+    std::map<ResourceId, HelpDef> m_helpItems;
     std::optional<WeaponDef> m_assistWeapon;
 };

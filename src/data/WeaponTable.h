@@ -33,7 +33,7 @@ struct VideoUnlock {
 
 struct WeaponRow {
     WeaponId id;
-    int resourceId;
+    ResourceId resourceId;
     ShotFlight flight = ShotFlight::Tracer;
     /// The rest between two cycles of a held trigger, for a weapon that fires by itself and for one
     /// that fires single shots.

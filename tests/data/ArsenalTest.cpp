@@ -45,7 +45,7 @@ TEST(WeaponTableTest, HoldsOneRowForEachWeaponAndNoNumberTwice) {
     std::set<int> ids, resourceIds, videoKeys;
     for (const WeaponRow& row : rows()) {
         ids.insert(row.id);
-        resourceIds.insert(row.resourceId);
+        resourceIds.insert(row.resourceId.number);
         if (row.video) {
             EXPECT_TRUE(videoKeys.insert(row.video->counterKey).second) << row.id;
         }
@@ -55,7 +55,7 @@ TEST(WeaponTableTest, HoldsOneRowForEachWeaponAndNoNumberTwice) {
         std::ranges::copy(getWeaponRange(type).ids(), std::inserter(expected, expected.end()));
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(resourceIds.size(), rows().size());
-    EXPECT_EQ(rowOf(11).resourceId, 0);
+    EXPECT_EQ(rowOf(11).resourceId.number, 0);
 }
 
 TEST_F(ArsenalTest, DefinitionsKeepTheirDefaultsWhereTheFilesAreEmpty) {
@@ -145,7 +145,7 @@ TEST_F(ArsenalTest, EveryKeyOfTheTableIsRepairedBelowItsBounds) {
                 // Stock is kept only for the weapons that the files define.
                 if (row.prefix == RoleData::kStock.prefix && !arsenal().getItemById(id)) continue;
                 const bool byResource = row.number == ArsenalKey::Number::ResourceId;
-                keys.emplace_back(row(byResource ? getWeaponResourceId(id) : id), &row);
+                keys.emplace_back(byResource ? row(getWeaponResourceId(id)) : row(id), &row);
             }
         }
     }

@@ -112,7 +112,7 @@ void Gun::startFire() {
     spendBullet();
     const WeaponDef& def = *getCurrWeaponDef();
     m_firing = m_bulletOwed = true;
-    playEffect(sounds::weaponShot(def.id));
+    playEffect(sounds::weaponShot(def.id.number));
     m_hand->fire([this] { onFireFinished(); });
     hero().shots().fire({.weapon = m_weaponId,
                          .damage = def.damavalue,
