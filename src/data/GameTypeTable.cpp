@@ -1,7 +1,8 @@
 #include "data/GameTypeTable.h"
 
-#include <algorithm>
 #include <array>
+
+#include "core/Lookup.h"
 
 namespace gameTypes {
 namespace {
@@ -85,8 +86,7 @@ std::span<const GameTypeRow> rows() {
 }
 
 const GameTypeRow* findRow(GameType type) {
-    const auto found = std::ranges::find(kRows, type, &GameTypeRow::type);
-    return found == kRows.end() ? nullptr : &*found;
+    return findElement(kRows, type, &GameTypeRow::type);
 }
 
 const GameTypeRow& rowOf(GameType type) {

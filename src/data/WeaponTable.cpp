@@ -1,7 +1,8 @@
 #include "data/WeaponTable.h"
 
-#include <algorithm>
 #include <array>
+
+#include "core/Lookup.h"
 
 namespace weapon {
 namespace {
@@ -70,8 +71,7 @@ std::span<const WeaponRow> rows() {
 }
 
 const WeaponRow* findRow(WeaponId id) {
-    const auto found = std::ranges::find(kRows, id, &WeaponRow::id);
-    return found == kRows.end() ? nullptr : &*found;
+    return findElement(kRows, id, &WeaponRow::id);
 }
 
 const WeaponRow& rowOf(WeaponId id) {
