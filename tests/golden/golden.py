@@ -4,7 +4,7 @@ campaign, each keeping what it prints, `dump`s at fixed times and `stored` keys 
 repeats a run exactly, so a change that should alter nothing must leave the set as it was.
 
     python3 -B tests/golden/golden.py record DIR [--drive build/vorgle-drive] [-j N] [--only WORD]
-    python3 -B tests/golden/golden.py compare OLD NEW
+    python3 -B tests/golden/golden.py compare OLD NEW [--only WORD]
 
 `record` writes one NAME.txt a run into DIR (keep it outside the repo or under build/), with the
 exit status at its end and the game's log after it; it fails if a run does. `compare` prints the
@@ -141,7 +141,8 @@ def record(arguments):
 
 def compare(arguments):
     old, new = Path(arguments.old), Path(arguments.new)
-    names = sorted({path.stem for path in [*old.glob("*.txt"), *new.glob("*.txt")]})
+    names = sorted({path.stem for path in [*old.glob("*.txt"), *new.glob("*.txt")]
+                    if arguments.only in path.stem})
     differing = 0
     for name in names:
         before, after = (folder / f"{name}.txt" for folder in (old, new))
@@ -170,6 +171,7 @@ def main():
     comparing = commands.add_parser("compare", help="prints how two recorded sets differ")
     comparing.add_argument("old")
     comparing.add_argument("new")
+    comparing.add_argument("--only", default="", help="only the runs whose names contain this")
     arguments = parser.parse_args()
     return record(arguments) if arguments.command == "record" else compare(arguments)
 
