@@ -1,7 +1,8 @@
 // The weapon table: one row for each of the 32 weapons, with its resource id and every rule of play
 // that its definition file does not give. How a gun's shot flies and what its blast covers, how
 // long a held trigger rests between shots, whether the magazine counts down in battle, the reload
-// sound and the videos that unlock it are fields here, so a weapon's rules have one home.
+// sound, how a bomb is thrown and the videos that unlock it are fields here, so a weapon's rules
+// have one home.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "core/SoundId.h"
 #include "data/WeaponId.h"
+#include "engine/base/Geometry.h"
 
 enum class ShotFlight {
     /// Hits where it is aimed at once; the tracer is for show.
@@ -31,6 +33,17 @@ struct VideoUnlock {
     int counterKey;
 };
 
+/// How a bomb sits in the hand and flies to its target.
+struct BombThrow {
+    float rotation = 30;
+    float scale = 1.2f;
+    /// None for a little, at random.
+    std::optional<float> spin;
+    /// A flame on the bomb in hand.
+    std::optional<engine::Point> wick;
+    float wickScale = 1;
+};
+
 struct WeaponRow {
     WeaponId id;
     ResourceId resourceId;
@@ -48,6 +61,7 @@ struct WeaponRow {
     const char* pelletSplash = "";
     /// The side of the square that the weapon's blast hits, for rockets, water balls and bombs.
     float blastSide = 0;
+    BombThrow bombThrow;
     std::optional<VideoUnlock> video;
     /// A help item that shows another's animation in the hand.
     WeaponId animationOf = weapon::kNone;

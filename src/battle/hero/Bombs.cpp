@@ -11,6 +11,7 @@
 #include "battle/hero/Supplies.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
+#include "data/WeaponTable.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
 
@@ -24,28 +25,8 @@ constexpr Point kReleasePoint{410, 250};
 constexpr float kSecondsPerUnit = 0.001f;
 constexpr float kSinkSeconds = 4;
 
-struct Throw {
-    float rotation = 30;
-    float scale = 1.2f;
-    /// None for a little, at random.
-    std::optional<float> spin;
-    /// A flame on the bomb in hand.
-    std::optional<Point> wick;
-    float wickScale = 1;
-};
-/// By weapon id.
-constexpr std::array<Throw, weapon::kBombs.size()> kThrows{{
-    {.spin = -60},
-    {.rotation = 40, .scale = 0.8f},
-    {.rotation = 40, .scale = 0.75f, .wick = Point{275, 310}, .wickScale = 0.8f},
-    {.wick = Point{340, 395}},
-    {},
-    {},
-    {.spin = -30},
-}};
-
-const Throw& throwOf(WeaponId id) {
-    return kThrows[id - weapon::kBombs.first];
+const BombThrow& throwOf(WeaponId id) {
+    return weapon::rowOf(id).bombThrow;
 }
 
 }  // namespace
@@ -56,7 +37,7 @@ void Bombs::choose(WeaponId id) {
     const Point below{hero().gun().putAway(), -kHandDepth};
     Node* hand = putInAir(animSprite(GameCoreStatus::getWeaponAnim(id)), below, heroZ::kHand);
     hand->setAnchorPoint(supplyDef(id).anchor);
-    if (const Throw& style = throwOf(id); style.wick) {
+    if (const BombThrow& style = throwOf(id); style.wick) {
         put(*hand, loopingSprite("npcfired"), *style.wick)->setScale(style.wickScale);
     }
     hand->run(sequence(
@@ -85,7 +66,7 @@ void Bombs::throwBomb(WeaponId id) {
 void Bombs::launch(WeaponId id, Point from) {
     const Point aim = hero().getSightBeadPostion();
     const Point target{aim.x, std::min<float>(aim.y, kHorizon)};
-    const Throw& style = throwOf(id);
+    const BombThrow& style = throwOf(id);
     Node* bomb = putInAir(Sprite::fromFrame(GameCoreStatus::getWeaponBigIcon(supplyDef(id).id)),
                           from, heroZ::kHand);
     bomb->setRotation(style.rotation);
