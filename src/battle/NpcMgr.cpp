@@ -6,6 +6,7 @@
 #include "battle/NpcTasker.h"
 #include "battle/hero/GunActor.h"
 #include "core/Shapes.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 #include "enemies/RoleFactory.h"
 #include "engine/base/Log.h"
@@ -44,7 +45,7 @@ constexpr std::array kOmens{
 };
 
 int randomLane() {
-    return randomFrom(70, 310);
+    return firstPlusRandomBelow(70, 310);
 }
 
 void comeFromRight(NpcMgr::Role& role, const Rect& view) {
@@ -54,7 +55,7 @@ void comeFromRight(NpcMgr::Role& role, const Rect& view) {
 }
 
 int randomXInView(const Rect& view) {
-    return randomFrom(view.left() + kRunUp, view.size.width - kRunUp);
+    return firstPlusRandomBelow(view.left() + kRunUp, view.size.width - kRunUp);
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void NpcMgr::enterAsBoss(Role& boss) {
     };
     // `admits` has seen to it that one is.
     const BossRow row = *std::ranges::find_if(kBossRows, isFree);
-    const Point place{getVisibleRect().left() + randomFrom(80, 50), row.y};
+    const Point place{getVisibleRect().left() + firstPlusRandomBelow(80, 50), row.y};
     const bool flies = boss.getAnimId() == NpcKind::SkyGulper;
     (flies ? getBoardBgNode() : getBoardBatchNode())->addChild(&boss);
     boss.setInitPos(place);
@@ -143,22 +144,21 @@ void NpcMgr::bringWeather(NpcKind kind) {
 
 void NpcMgr::turnForGameType(Role& role) {
     const Rect view = getVisibleRect();
-    switch (getGameType()) {
-        case GameType::RobGold:
+    switch (gameTypes::rowOf(getGameType()).arrival) {
+        case Arrival::RobbersFromRight:
             role.addStolenGold();
             role.setStolened();
             comeFromRight(role, view);
             break;
-        case GameType::DefendDiamondBoat:
+        case Arrival::BothSides:
             if (chance(49)) comeFromRight(role, view);
             break;
-        case GameType::Ambush: role.startFadeInOut({randomXInView(view), randomLane()}); break;
-        case GameType::DeliverPumpkins:
+        case Arrival::FadeInAndOut: role.startFadeInOut({randomXInView(view), randomLane()}); break;
+        case Arrival::PumpkinHunters:
             role.setInitPos({randomXInView(view), chance(49) ? 380 : 80});
             role.startForPump();
             break;
-        case GameType::DefendTreasure:
-        case GameType::HoldLine: break;
+        case Arrival::FromLeft: break;
     }
 }
 

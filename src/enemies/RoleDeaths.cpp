@@ -57,9 +57,9 @@ void BasMultiAnimRole::dieForBomb() {
     keelOver(topple());
     if (!m_boat) return;
 
-    const int height = randomFrom(100, 100);
+    const int height = firstPlusRandomBelow(100, 100);
     m_boat->run(jumpBy(randomBetween(0.8f, 1.4f), {10, -40}, height));
-    const int spin = randomFrom(-180, 360);
+    const int spin = firstPlusRandomBelow(-180, 360);
     m_boat->run(rotateBy(randomBetween(0.8f, 1.4f), spin));
 }
 
@@ -86,18 +86,18 @@ void BasMultiAnimRole::changeBlack(BasAnimSprite* part, Color color) {
 
 void BasMultiAnimRole::throwHead() {
     if (!m_head || m_head->parent() != this) return;
-    const int reach = randomFrom(250, 100);
-    const int height = randomFrom(40, 100);
-    flingHead(0.6f, reach, height, randomFrom(200, 200));
+    const int reach = firstPlusRandomBelow(250, 100);
+    const int height = firstPlusRandomBelow(40, 100);
+    flingHead(0.6f, reach, height, firstPlusRandomBelow(200, 200));
 }
 
 void BasMultiAnimRole::throwBombHead() {
     m_head->setColor({80, 80, 80});
     m_hitPoint = toMap(worldPointOf(*m_head, anchor::kBottom));
     handleHitBloodEffect();
-    const int reach = randomFrom(200, 100);
-    const int height = randomFrom(140, 200);
-    flingHead(0.9f, reach, height, randomFrom(400, 300));
+    const int reach = firstPlusRandomBelow(200, 100);
+    const int height = firstPlusRandomBelow(140, 200);
+    flingHead(0.9f, reach, height, firstPlusRandomBelow(400, 300));
 }
 
 void BasMultiAnimRole::flingHead(float seconds, int reach, int height, int spin) {

@@ -100,7 +100,8 @@ bool isKindAdmitted(NpcKind kind, GameType type) {
 
 Point randomEntryPoint(NpcKind kind, float visibleLeft) {
     const KindRow* row = findRow(kind);
-    return row ? Point{visibleLeft - row->runUp, randomFrom(row->lowestY, row->spreadY)} : Point{};
+    return row ? Point{visibleLeft - row->runUp, firstPlusRandomBelow(row->lowestY, row->spreadY)}
+               : Point{};
 }
 
 BasMultiAnimRole* createRole(NpcKind kind, BattleField& field) {

@@ -48,7 +48,7 @@ void BasMultiAnimRole::stopForTreasure() {
 Action BasMultiAnimRole::swerveToTreasure() {
     stopForTreasure();
     const int side = position().y < kMidWater ? 1 : -1;
-    return moveBy(0.5f, {50, side * randomFrom(40, 40)});
+    return moveBy(0.5f, {50, side * firstPlusRandomBelow(40, 40)});
 }
 
 void BasMultiAnimRole::handleSteal() {
@@ -66,7 +66,7 @@ void BasMultiAnimRole::onStealStage2Finished() {
     setVisible(true);
     setMirrored(true);
     const int side = randomSign();
-    run(sequence(moveBy(0.5f, {-50, side * randomFrom(40, 40)}),
+    run(sequence(moveBy(0.5f, {-50, side * firstPlusRandomBelow(40, 40)}),
                  call([this] { onStealStage3Finished(); })));
 }
 
@@ -150,7 +150,8 @@ void BasMultiAnimRole::onPumpReadyFinished() {
         run(sequence(delay(1), call([this] { onPumpReadyFinished(); })));
         return;
     }
-    Point target = position() + Point{randomFrom(-200, 400), randomFrom(-100, 200)};
+    Point target =
+        position() + Point{firstPlusRandomBelow(-200, 400), firstPlusRandomBelow(-100, 200)};
     target.y = std::clamp(target.y, kLowestHunt, kHighestHunt);
     travelTo(target, 0.03f, &BasMultiAnimRole::onPumpReadyFinished);
 }

@@ -215,14 +215,14 @@ void BasMultiAnimRole::lunge(float seconds, float distance) {
 }
 
 void BasMultiAnimRole::handlePushEffect() {
-    lunge(0.4f, randomFrom(50, 30));
+    lunge(0.4f, firstPlusRandomBelow(50, 30));
 }
 
 void BasMultiAnimRole::handleEnrageEffect() {
-    lunge(0.3f, facing() * randomFrom(70, 15));
+    lunge(0.3f, facing() * firstPlusRandomBelow(70, 15));
 }
 
 void BasMultiAnimRole::handleBombEffect(bool toRight) {
     if (!m_moveController.isRunning()) return;
-    interruptTravel(moveBy(0.2f, {(toRight ? 1 : -1) * randomFrom(20, 10), 0}));
+    interruptTravel(moveBy(0.2f, {(toRight ? 1 : -1) * firstPlusRandomBelow(20, 10), 0}));
 }

@@ -5,6 +5,7 @@
 #include "battle/gods/GodAttacks.h"
 #include "battle/hero/GunActor.h"
 #include "battle/hud/PanelWidget.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 
 using namespace engine;
@@ -27,7 +28,7 @@ constexpr float kElbowRoom = 150;
 }  // namespace
 
 HelpSpriteInfo::Slots HelpGods::godsFor(HelpSpriteInfo::Slots chosen, int gateId, GameType type) {
-    if (type == GameType::DeliverPumpkins)
+    if (gameTypes::rowOf(type).treeGodStaysHome)
         std::ranges::replace(chosen, GodKind::Tree, GodKind::None);
     auto& [first, second] = chosen;
     if (gateId == kFrostDebutGate) first = GodKind::Frost;
@@ -56,7 +57,7 @@ void HelpGods::addHelpSprite() {
 }
 
 float HelpGods::nextSeatX() const {
-    const float x = view().left() + randomFrom(100, view().size.width - 300);
+    const float x = view().left() + firstPlusRandomBelow(100, view().size.width - 300);
     if (m_gods.empty()) return x;
     const float taken = m_gods.front()->position().x;
     if (std::abs(x - taken) > kElbowRoom) return x;

@@ -4,6 +4,7 @@
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
+#include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr Point kRise{0, 50};
 constexpr float kReadyHold = 0.8f;
-/// By `GameType`.
-constexpr const char* kGoals[] = {"ready2", "ready4", "ready3", "ready5", "ready6", "ready7"};
 
 bool isNewPlayer() {
     return profile().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
@@ -40,7 +39,7 @@ void showReadyBanners(Node& parent) {
     if (isNewPlayer()) return;
     constexpr float kWait = 0.2f;
     showBanner(parent, "ready1", kWait, 1.25f, kReadyHold);
-    showBanner(parent, kGoals[static_cast<int>(waves().getGameType())],
+    showBanner(parent, gameTypes::rowOf(waves().getGameType()).goalBanner,
                kWait + kPopSeconds + kReadyHold, 1, kReadyHold);
 }
 

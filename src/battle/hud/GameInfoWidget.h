@@ -7,6 +7,7 @@
 
 #include "battle/hud/GoldCounter.h"
 #include "battle/hud/StageBar.h"
+#include "data/GameTypeTable.h"
 #include "data/GateInfo.h"
 
 class GameInfoWidget : public uilib::BasWidget {
@@ -62,7 +63,7 @@ private:
     void showDiamondAward(const std::string& key, int count, float y, engine::Action show);
 
     GateInfo& m_gate;
-    GameType m_type;
+    const GameTypeRow& m_rules;
     engine::ProgressBar* m_treasureBar = nullptr;
     StageBar* m_stageBar = nullptr;
     GoldCounter* m_roundGold = nullptr;

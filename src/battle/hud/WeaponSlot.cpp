@@ -5,6 +5,7 @@
 #include "core/PiecedBox.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Strings.h"
 #include "engine/text/BitmapLabel.h"
 
@@ -42,7 +43,7 @@ void WeaponSlot::showSupply() {
     hideSupply();
     if (m_weapon == weapon::kNone) return;
     const bool counted =
-        isStock() || m_type == WeaponType::Assist || m_weapon == weapon::kSharkRocket;
+        isStock() || m_type == WeaponType::Assist || weapon::rowOf(m_weapon).countsMagazine;
     if (counted) m_supplyLabel = make<BitmapLabel>(supplyText(), font::kBulletNum);
 
     Node* icon = isStock() ? make<Node>() : Sprite::fromFrame("bulleticon.png");

@@ -34,7 +34,8 @@ void BasBirdCarriedRole::drop(int birdDirection) {
     playDeathCry();
     setAdrift(*m_head, zOrder());
     m_head->setMirrored(birdDirection < 0);
-    const Point away{birdDirection * randomFrom(300, 300), randomFrom(400, 200)};
+    const Point away{birdDirection * firstPlusRandomBelow(300, 300),
+                     firstPlusRandomBelow(400, 200)};
     m_head->run(sequence(moveBy(2, away), removeSelf()));
     keelOver(moveBy(0.2f, {0, -m_fall.height}));
 }

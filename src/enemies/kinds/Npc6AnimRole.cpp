@@ -57,7 +57,7 @@ void Npc6AnimRole::hurtByBomb(int damage) {
 
 bool Npc6AnimRole::changeToBodyPiece() {
     const char* stem = m_stolen ? "npc6_gold_bodypiece_" : "npc6_bodypiece_";
-    return replaceByPiece(*m_body, concat(stem, randomFrom(1, 3), ".png"), 3);
+    return replaceByPiece(*m_body, concat(stem, firstPlusRandomBelow(1, 3), ".png"), 3);
 }
 
 void Npc6AnimRole::dieForHp() {

@@ -19,8 +19,8 @@ void BasRowerRole::addStolenGold() {
 }
 
 bool BasRowerRole::changeToBodyPiece() {
-    return replaceByPiece(*m_body,
-                          concat("npc", getAnimId(), "_bodypiece_", randomFrom(1, 3), ".png"));
+    return replaceByPiece(
+        *m_body, concat("npc", getAnimId(), "_bodypiece_", firstPlusRandomBelow(1, 3), ".png"));
 }
 
 Npc1AnimRole::Npc1AnimRole(BattleField& field)

@@ -15,7 +15,7 @@ template <class Swimmer>
 void TreasureEater<Swimmer>::handleSteal() {
     this->stopForTreasure();
     const Point here = this->position();
-    const Point spot{here.x - randomBelow(60), randomFrom(170, 180)};
+    const Point spot{here.x - randomBelow(60), firstPlusRandomBelow(170, 180)};
     this->run(sequence(moveTo(std::abs(here.y - spot.y) / kApproachSpeed, spot),
                        call([this] { onMoveFinished(); })));
 }
