@@ -203,6 +203,7 @@ private:
     void burnTick();
     void onBurnFinished();
     void putOutFlame();
+    bool iceReaches(const engine::Rect& area) const;
     void thaw();
     BasAnimSprite* addWhirlwind();
     void endWind();

@@ -83,7 +83,15 @@ void BasMultiAnimRole::putOutFlame() {
 void BasMultiAnimRole::setFreeze(const Rect& area, float seconds) {
     if (isInFreeze() || isTreeWind()) return;
     putOutFlame();
-    if (mayTouch(area) && collWithRect(area)) freezeSolid(partsOutline(), seconds);
+    if (mayTouch(area) && iceReaches(area)) freezeSolid(partsOutline(), seconds);
+}
+
+// Ice must reach the rider himself: a role is tested by its head, or by its body when it has no
+// head, and only by its boat when it has neither.
+bool BasMultiAnimRole::iceReaches(const Rect& area) const {
+    if (m_head) return touches(m_head, area);
+    if (m_body) return touches(m_body, area);
+    return touchesBoat(area);
 }
 
 Size BasMultiAnimRole::iceSize() {

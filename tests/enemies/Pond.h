@@ -41,6 +41,16 @@ protected:
         return {};
     }
 
+    /// The map box of the role's part that plays this animation.
+    static engine::Rect boxOf(const BasMultiAnimRole& role, std::string_view animation) {
+        for (const engine::Node* part : role.children()) {
+            if (part->appearance().animation == animation)
+                return part->boundingBox().movedBy(role.position());
+        }
+        ADD_FAILURE() << "no part plays " << animation;
+        return {};
+    }
+
     bool isBare() const { return map->children().size() == 1 && batch->children().empty(); }
 
     GameType getGameType() const override { return gate.type; }

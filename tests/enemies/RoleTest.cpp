@@ -115,6 +115,30 @@ TEST_F(RoleTest, BombsAndFireTakeEachKindsShare) {
     }
 }
 
+// Ice is for the rider: a strip that meets only the boat, or a rider's body below his head, leaves
+// him free.
+TEST_F(RoleTest, IceTakesTheHeadElseTheBodyElseTheBoat) {
+    const struct {
+        NpcKind kind;
+        const char* part;
+        bool frozen;
+    } cases[] = {{Swabby, "boat", false},
+                 {Swabby, "npc1_body", false},
+                 {Swabby, "npc1_head", true},
+                 {Kaboomer, "npc7_body", true}};
+    gate.srate = 0;
+    record.speed = 0;
+    for (const auto& [kind, part, frozen] : cases) {
+        Role* role = spawn(kind, {300, 200});
+        const Rect box = boxOf(*role, part);
+        // A sliver along the bottom of the part, clear of whatever sits above it.
+        role->setFreeze({box.left(), box.bottom(), box.size.width, 1}, 1);
+        EXPECT_EQ(role->isInFreeze(), frozen) << part;
+        removeNpc(role);
+        role->removeFromParent();
+    }
+}
+
 TEST_F(RoleTest, AThiefStealsOnceThoughALungeOrAWindEndsMeanwhile) {
     Role* role = spawn(Swabby, {880, 200});
     role->handlePushEffect();
