@@ -188,6 +188,7 @@ void BasMultiAnimRole::setEvilAttract(Point evilGod) {
     setDead();
     m_takenByEvil = true;
     onKilled();
+    m_moveController.setRunning(false);
     if (chance(49)) playUmmm();
 
     const float seconds = std::min(0.008f * distance(position(), evilGod), 1.5f);

@@ -71,6 +71,7 @@ protected:
         role->clearAll();
     }
     void getBomb(const engine::Rect& area, int) override {
+        blasts.push_back(area);
         for (BasMultiAnimRole* role : roles) {
             if (role->isLive()) role->getBombHurt(area, kOverkill);
         }
@@ -100,5 +101,6 @@ protected:
     engine::Node* map = nullptr;
     engine::Node* batch = nullptr;
     std::vector<BasMultiAnimRole*> roles;
+    std::vector<engine::Rect> blasts;
     std::map<std::string, int> told;
 };

@@ -205,6 +205,33 @@ TEST_F(RoleTest, BombersSetEachOtherOff) {
     EXPECT_TRUE(bystander->isLive());
 }
 
+// A bomber that a bomb has exploded drifts on unseen, and its blast goes off where it has got to:
+// so does the one next to it that this blast sets off.
+TEST_F(RoleTest, AnExplodedBomberDriftsOnAndBlastsWhereItHasGot) {
+    record.speed = 100;
+    Role* first = spawn(Kaboomer, {100, 200});
+    Role* second = spawn(Kaboomer, {140, 200});
+    first->getBombHurt(kEverywhere, kOverkill);
+    std::vector<Point> diedAt{first->position()};
+    for (int i = 0; i < 120 && blasts.size() < 2; ++i) {
+        step();
+        if (blasts.size() == 1 && diedAt.size() == 1) diedAt.push_back(second->position());
+        for (const Role* bomber : roles) {
+            EXPECT_TRUE(bomber->isLive() || !(bomber->isGoForward() || bomber->isGoBack()));
+        }
+    }
+    ASSERT_EQ(blasts.size(), 2u);
+    EXPECT_FALSE(second->isLive());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(blasts[i].size, Size(120, 120));
+        EXPECT_GT(blasts[i].center().x, diedAt[i].x + 10) << i;
+        EXPECT_EQ(blasts[i].center().y, diedAt[i].y) << i;
+    }
+    wait(1);
+    EXPECT_TRUE(isBare());
+    EXPECT_EQ(told["stolen"], 0);
+}
+
 TEST_F(RoleTest, AnAmbusherStealsWhenItsTimeIsUpUnlessKilled) {
     gate.type = GameType::Ambush;
     Role* wounded = spawn(Ducky);

@@ -60,6 +60,14 @@ bool Npc7AnimRole::getBombHurt(const Rect& blast, int damage) {
     return true;
 }
 
+void Npc7AnimRole::onKilled() {
+    // The explosion leaves it hidden but drifting on, and its blast goes off wherever it has got
+    // to. Being dead, it can no longer steal or escape.
+    const bool drifting = m_moveController.isRunning();
+    BasMultiAnimRole::onKilled();
+    m_moveController.setRunning(drifting);
+}
+
 void Npc7AnimRole::dieForHp() {
     showBlast("waterblowup", position(), kSpoutZ);
     showBlast("bombeffect1", position() + kFireballLift, kFireballZ);
