@@ -6,6 +6,7 @@
 #include "core/SoundMgr.h"
 #include "data/GameResultRecord.h"
 #include "enemies/Chance.h"
+#include "enemies/RoleFactory.h"
 
 using namespace engine;
 
@@ -128,7 +129,7 @@ void NpcMgr::pushForwardNpc() {
     if (type == GameType::DefendDiamondBoat || type == GameType::Ambush) return;
     playEffect(sounds::kGrunt.any());
     for (Role* role : m_roles.live()) {
-        const bool canLunge = role->isGoForward() && role->getAnimId() <= NpcKind::DiveWitch;
+        const bool canLunge = role->isGoForward() && lungesWithTheCrew(role->getAnimId());
         if (chance(kLungePercent) && canLunge) role->handlePushEffect();
     }
 }

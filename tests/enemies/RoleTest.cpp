@@ -44,11 +44,12 @@ TEST_F(RoleTest, EveryKindEndsEveryWayAndLeavesNothingBehind) {
              role.setEvilAttract({500, 300});
          }},
     };
-    for (int kind = 1; kind < static_cast<int>(Pumpkin); ++kind) {
+    for (const NpcKind kind : allKinds()) {
+        if (isCargo(kind)) continue;
         for (const auto& [name, end] : ends) {
             for (const bool laden : {false, true}) {
                 SCOPED_TRACE(concat("kind ", kind, ", ", name, laden ? ", laden" : ""));
-                Role* role = spawn(NpcKind{kind}, {-400, 200});
+                Role* role = spawn(kind, {-400, 200});
                 if (laden) role->addStolenGold();
                 wait(0.6f);
                 end(*role);
@@ -292,14 +293,15 @@ TEST_F(RoleTest, ARoleFlungFarOffTheMapStillHasAnOrder) {
 }
 
 TEST_F(RoleTest, BookFiguresStayInPlaceAndDoNothing) {
-    for (int kind = 1; kind < static_cast<int>(Pumpkin); ++kind) {
-        batch->addChild(createStandRole(NpcKind{kind}, *this))->setPosition({540, 400});
+    for (int page = 1; page <= bookPageCount(); ++page) {
+        batch->addChild(createStandRole(kindOnBookPage(page), *this))->setPosition({540, 400});
     }
     wait(20);
     for (const Node* figure : batch->children()) EXPECT_EQ(figure->position(), Point(540, 400));
     EXPECT_TRUE(told.empty());
-    EXPECT_EQ(createStandRole(NpcKind{22}, *this), nullptr);
-    EXPECT_TRUE(logged("unknown npc id=22"));
+    EXPECT_EQ(createStandRole(Pumpkin, *this), nullptr);
+    EXPECT_EQ(createStandRole(NpcKind{-3}, *this), nullptr);
+    EXPECT_TRUE(logged("unknown npc id=-3"));
 }
 
 }  // namespace
