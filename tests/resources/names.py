@@ -113,6 +113,13 @@ def registered_animations(sources):
             for name in re.findall(r'"(\w+)"', names)}
 
 
+def listed_animations(resources):
+    """The animations that the baker lists beside each sheet, which are loaded with it too."""
+    return {name: f"{path.parent.relative_to(resources).as_posix()}/{name}/{name}.xml"
+            for path in sorted(resources.rglob("*.animations"))
+            for name in path.read_text("utf-8").split()}
+
+
 def literal_requests(sources):
     for file, code in sources.items():
         for name in re.findall(r'"(\w[\w/]*\.(?:png|jpg|plist|xml|tmx|fnt|ttf|mp3|wav))"', code):
@@ -211,7 +218,7 @@ class Baked:
 
 def main(src, resources):
     sources = read_sources(src)
-    animations = registered_animations(sources)
+    animations = listed_animations(resources) | registered_animations(sources)
     languages = {language: Baked(resources, language, animations) for language in LANGUAGES}
 
     requests = {*literal_requests(sources), *forwarded_requests(sources), *data_requests(resources),
