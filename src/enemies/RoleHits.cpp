@@ -4,6 +4,7 @@
 #include "enemies/BasMultiAnimRole.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
 
 using namespace engine;
 
@@ -149,7 +150,7 @@ bool BasMultiAnimRole::takesWound(bool& dealt) {
 
 void BasMultiAnimRole::changeHead() {
     if (!m_traits.holedHead || !takesWound(m_headHoled)) return;
-    swapPart(m_head, m_traits.holedHead);
+    swapPart(m_head, concat("npc", getAnimId(), "_head_hole"));
     showWound(*m_head, m_traits.shedsHeadPieces ? std::optional(anchor::kCenter) : std::nullopt);
 }
 

@@ -84,6 +84,7 @@ def families(resources):
         ("animation", "weapon{}", weapons("gun", "pistol", "bomb")),
         ("animation", "fireeffect{}", span(1, 4)),
         ("animation", "npc{}_{}", span(1, 3), ["head", "body"]),
+        ("animation", "npc{}_head_hole", [1, 2, 3, 6, 12]),
     ]
 
 
