@@ -11,8 +11,11 @@
 
 #include "enemies/BasAnimRole.h"
 #include "enemies/BasMoveController.h"
+#include "enemies/parts/Burning.h"
 
 class BasMultiAnimRole : public BasAnimRole {
+    friend class Burning;
+
 public:
     // Setting out
 
@@ -61,7 +64,7 @@ public:
     // Status effects
 
     virtual void addBurn(const engine::Rect& area, int rounds, int damage);
-    bool isInBurn() const { return m_burnSprite; }
+    bool isInBurn() const { return m_burning.isOn(); }
     virtual void setFreeze(const engine::Rect& area, float seconds);
     bool isInFreeze() const { return m_freezeCover; }
     void setElectric(const engine::Rect& area, int damage);
@@ -200,9 +203,6 @@ private:
     void onPumpMoveFinished();
     void travelTo(engine::Point target, float secondsPerUnit, void (BasMultiAnimRole::*next)());
 
-    void burnTick();
-    void onBurnFinished();
-    void putOutFlame();
     bool iceReaches(const engine::Rect& area) const;
     void thaw();
     BasAnimSprite* addWhirlwind();
@@ -224,9 +224,7 @@ private:
     engine::Weak<BasAnimSprite> m_splash;
     engine::ActionId m_appearing = engine::ActionId::None;
 
-    BasAnimSprite* m_burnSprite = nullptr;
-    int m_burnRounds = 0;
-    int m_burnDamage = 0;
+    Burning m_burning{*this};
     engine::Sprite* m_freezeCover = nullptr;
     float m_freezeTimeLeft = 0;
     engine::ActionId m_windMove = engine::ActionId::None;

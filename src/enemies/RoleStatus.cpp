@@ -14,9 +14,7 @@ namespace {
 
 constexpr int kIceZ = 10;
 constexpr int kLightningZ = 10;
-constexpr int kFlameZ = 50;
 constexpr int kWindZ = 100;
-constexpr float kBurningPace = 0.3f;
 constexpr char kIceFrame[] = "weapon36cover.png";
 constexpr char kWindTimer[] = "wind";
 /// From this level the evil god pays a diamond for each enemy, below it gold.
@@ -40,49 +38,14 @@ Point BasMultiAnimRole::getBurnFirePositon() const {
 }
 
 void BasMultiAnimRole::addBurn(const Rect& area, int rounds, int damage) {
-    if (m_traits.fire == RoleTraits::Fire::Immune || isInBurn() || isInFreeze() || isTreeWind())
-        return;
-    if (!mayTouch(area) || !touches(m_body, area)) return;
-    m_burnDamage = damage;
-    m_burnRounds = rounds - 1;
-
-    m_burnSprite = addChild(animSprite("npcfired"), kFlameZ, kCoverTag);
-    m_burnSprite->setAnchorPoint({0.5f, 0.1f});
-    m_burnSprite->setPosition(m_body->toParentTransform().apply(getBurnFirePositon()));
-    m_burnSprite->setOpacity(180);
-    m_burnSprite->setVisible(m_traits.fire == RoleTraits::Fire::Burns);
-    m_burnSprite->setAnimFinishCB({this, &BasMultiAnimRole::onBurnFinished});
-    m_burnSprite->playInLoop(1);
-
-    burnTick();
-    m_moveController.setSpeedX(facing() * kBurningPace * m_baseSpeedX);
-}
-
-void BasMultiAnimRole::burnTick() {
-    getHurt(m_burnDamage);
-    if (!isLive()) m_field.addGameRecordBurnKilled(getAnimId(), getGiveGold());
-}
-
-void BasMultiAnimRole::onBurnFinished() {
-    if (!isLive()) return;
-    if (--m_burnRounds <= 0) {
-        putOutFlame();
-        m_moveController.setSpeedX(facing() * m_baseSpeedX);
-        return;
-    }
-    m_burnSprite->playInLoop(1);
-    if (m_burnSprite->isVisible()) burnTick();
-}
-
-void BasMultiAnimRole::putOutFlame() {
-    removeChild(std::exchange(m_burnSprite, nullptr));
+    m_burning.start(area, rounds, damage);
 }
 
 // Ice
 
 void BasMultiAnimRole::setFreeze(const Rect& area, float seconds) {
     if (isInFreeze() || isTreeWind()) return;
-    putOutFlame();
+    m_burning.putOut();
     if (mayTouch(area) && iceReaches(area)) freezeSolid(partsOutline(), seconds);
 }
 
@@ -157,7 +120,7 @@ BasAnimSprite* BasMultiAnimRole::addWhirlwind() {
 
 void BasMultiAnimRole::setTreeWind(Point center, float seconds) {
     if (isTreeWind()) return;
-    putOutFlame();
+    m_burning.putOut();
     thaw();
     addWhirlwind()->playInLoop(kForever);
     m_moveController.setRunning(false);
@@ -183,7 +146,7 @@ void BasMultiAnimRole::endWind() {
 // The evil god
 
 void BasMultiAnimRole::setEvilAttract(Point evilGod) {
-    putOutFlame();
+    m_burning.putOut();
     thaw();
     setDead();
     m_takenByEvil = true;
