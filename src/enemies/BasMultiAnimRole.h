@@ -12,9 +12,11 @@
 #include "enemies/BasAnimRole.h"
 #include "enemies/BasMoveController.h"
 #include "enemies/parts/Burning.h"
+#include "enemies/parts/Ice.h"
 
 class BasMultiAnimRole : public BasAnimRole {
     friend class Burning;
+    friend class Ice;
 
 public:
     // Setting out
@@ -66,7 +68,7 @@ public:
     virtual void addBurn(const engine::Rect& area, int rounds, int damage);
     bool isInBurn() const { return m_burning.isOn(); }
     virtual void setFreeze(const engine::Rect& area, float seconds);
-    bool isInFreeze() const { return m_freezeCover; }
+    bool isInFreeze() const { return m_ice.isOn(); }
     void setElectric(const engine::Rect& area, int damage);
     virtual void setTreeWind(engine::Point center, float seconds);
     bool isTreeWind() const { return childByTag(kWindTag); }
@@ -161,11 +163,6 @@ protected:
 
     /// In the body's space.
     virtual engine::Point getBurnFirePositon() const;
-    /// Covers the role in ice of this scale, and stops its travel.
-    void encase(engine::Point center, float scale, float seconds);
-    static engine::Size iceSize();
-    /// Ice over this box of the role's space, which also holds its every motion.
-    void freezeSolid(const engine::Rect& box, float seconds);
 
     NpcMoveController m_moveController{*this};
     float m_baseSpeedX = 0;
@@ -178,6 +175,7 @@ protected:
     bool m_triggered = true;
     bool m_displayOnly = false;
     bool m_takenByEvil = false;
+    Ice m_ice{*this};
 
 private:
     engine::Rect boatBox() const;
@@ -203,8 +201,6 @@ private:
     void onPumpMoveFinished();
     void travelTo(engine::Point target, float secondsPerUnit, void (BasMultiAnimRole::*next)());
 
-    bool iceReaches(const engine::Rect& area) const;
-    void thaw();
     BasAnimSprite* addWhirlwind();
     void endWind();
     void onEvilAttractFinished();
@@ -225,7 +221,5 @@ private:
     engine::ActionId m_appearing = engine::ActionId::None;
 
     Burning m_burning{*this};
-    engine::Sprite* m_freezeCover = nullptr;
-    float m_freezeTimeLeft = 0;
     engine::ActionId m_windMove = engine::ActionId::None;
 };

@@ -6,16 +6,13 @@
 #include "enemies/BasMultiAnimRole.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
-#include "engine/drawing/SpriteFrameCache.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kIceZ = 10;
 constexpr int kLightningZ = 10;
 constexpr int kWindZ = 100;
-constexpr char kIceFrame[] = "weapon36cover.png";
 constexpr char kWindTimer[] = "wind";
 /// From this level the evil god pays a diamond for each enemy, below it gold.
 constexpr int kEvilDiamondLevel = 16;
@@ -46,41 +43,7 @@ void BasMultiAnimRole::addBurn(const Rect& area, int rounds, int damage) {
 void BasMultiAnimRole::setFreeze(const Rect& area, float seconds) {
     if (isInFreeze() || isTreeWind()) return;
     m_burning.putOut();
-    if (mayTouch(area) && iceReaches(area)) freezeSolid(partsOutline(), seconds);
-}
-
-// Ice must reach the rider himself: a role is tested by its head, or by its body when it has no
-// head, and only by its boat when it has neither.
-bool BasMultiAnimRole::iceReaches(const Rect& area) const {
-    if (m_head) return touches(m_head, area);
-    if (m_body) return touches(m_body, area);
-    return touchesBoat(area);
-}
-
-Size BasMultiAnimRole::iceSize() {
-    const SpriteFramePtr ice = spriteFrames().find(kIceFrame);
-    return ice ? ice->size : Size{1, 1};
-}
-
-void BasMultiAnimRole::encase(Point center, float scale, float seconds) {
-    m_freezeCover = addChild(Sprite::fromFrame(kIceFrame), kIceZ, kCoverTag);
-    m_freezeCover->setPosition(center);
-    m_freezeCover->setScale(scale);
-    m_freezeTimeLeft = seconds;
-    m_moveController.setRunning(false);
-}
-
-void BasMultiAnimRole::freezeSolid(const Rect& box, float seconds) {
-    encase(box.center(), 1.2f * box.size.height / iceSize().height, seconds);
-    freezeAllAnim();
-    m_field.addGameRecordFreeze();
-}
-
-void BasMultiAnimRole::thaw() {
-    if (!isInFreeze()) return;
-    removeChild(std::exchange(m_freezeCover, nullptr));
-    resumeMoving();
-    unfreezeAllAnim();
+    m_ice.freeze(area, seconds);
 }
 
 void BasMultiAnimRole::freezeAllAnim() {
@@ -121,7 +84,7 @@ BasAnimSprite* BasMultiAnimRole::addWhirlwind() {
 void BasMultiAnimRole::setTreeWind(Point center, float seconds) {
     if (isTreeWind()) return;
     m_burning.putOut();
-    thaw();
+    m_ice.thaw();
     addWhirlwind()->playInLoop(kForever);
     m_moveController.setRunning(false);
 
@@ -147,7 +110,7 @@ void BasMultiAnimRole::endWind() {
 
 void BasMultiAnimRole::setEvilAttract(Point evilGod) {
     m_burning.putOut();
-    thaw();
+    m_ice.thaw();
     setDead();
     m_takenByEvil = true;
     onKilled();
