@@ -13,10 +13,12 @@
 #include "enemies/BasMoveController.h"
 #include "enemies/parts/Burning.h"
 #include "enemies/parts/Ice.h"
+#include "enemies/parts/Wind.h"
 
 class BasMultiAnimRole : public BasAnimRole {
     friend class Burning;
     friend class Ice;
+    friend class Wind;
 
 public:
     // Setting out
@@ -71,7 +73,7 @@ public:
     bool isInFreeze() const { return m_ice.isOn(); }
     void setElectric(const engine::Rect& area, int damage);
     virtual void setTreeWind(engine::Point center, float seconds);
-    bool isTreeWind() const { return childByTag(kWindTag); }
+    bool isTreeWind() const { return m_wind.isOn(); }
     void setEvilAttract(engine::Point evilGod);
     /// A lunge towards the treasure.
     void handlePushEffect();
@@ -176,6 +178,7 @@ protected:
     bool m_displayOnly = false;
     bool m_takenByEvil = false;
     Ice m_ice{*this};
+    Wind m_wind{*this};
 
 private:
     engine::Rect boatBox() const;
@@ -201,8 +204,6 @@ private:
     void onPumpMoveFinished();
     void travelTo(engine::Point target, float secondsPerUnit, void (BasMultiAnimRole::*next)());
 
-    BasAnimSprite* addWhirlwind();
-    void endWind();
     void onEvilAttractFinished();
     void lunge(float seconds, float distance);
     void handleEnrageEffect();
@@ -221,5 +222,4 @@ private:
     engine::ActionId m_appearing = engine::ActionId::None;
 
     Burning m_burning{*this};
-    engine::ActionId m_windMove = engine::ActionId::None;
 };

@@ -17,7 +17,7 @@ constexpr float kTipDegrees = 60;
 
 void BasMultiAnimRole::onKilled() {
     BasAnimRole::onKilled();
-    endWind();
+    m_wind.end();
     // The ice may stay on, but it must not hold up the death.
     unfreezeAllAnim();
     if (isActionRunning(m_appearing)) setOpacity(kOpaque);

@@ -124,7 +124,7 @@ void BasMultiAnimRole::startFadeInOut(Point position) {
                                    leaveBattle();
                                })));
 
-    BasAnimSprite* whirlwind = addWhirlwind();
+    BasAnimSprite* whirlwind = m_wind.addWhirlwind();
     whirlwind->removeWhenFinished = true;
     whirlwind->playInLoop(3);
 }

@@ -12,8 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr int kLightningZ = 10;
-constexpr int kWindZ = 100;
-constexpr char kWindTimer[] = "wind";
 /// From this level the evil god pays a diamond for each enemy, below it gold.
 constexpr int kEvilDiamondLevel = 16;
 constexpr int kEvilGold = 100;
@@ -74,36 +72,11 @@ void BasMultiAnimRole::setElectric(const Rect& area, int damage) {
 
 // Wind
 
-BasAnimSprite* BasMultiAnimRole::addWhirlwind() {
-    BasAnimSprite* whirlwind = addChild(animSprite("god_wind2"), kWindZ, kWindTag);
-    whirlwind->setOpacity(200);
-    whirlwind->setPosition(m_head ? toLocal(worldPointOf(*m_head, anchor::kTop)) : Point{0, 60});
-    return whirlwind;
-}
-
 void BasMultiAnimRole::setTreeWind(Point center, float seconds) {
     if (isTreeWind()) return;
     m_burning.putOut();
     m_ice.thaw();
-    addWhirlwind()->playInLoop(kForever);
-    m_moveController.setRunning(false);
-
-    // Each role drifts in at a pace of its own.
-    const Point way = center - position();
-    const Point rest{way.x * (1 - randomBetween(0.5f, 0.85f)),
-                     way.y * (1 - randomBetween(0.5f, 0.85f))};
-    m_windMove = run(moveTo(0.2f * rest.length(), center));
-    scheduleOnce(kWindTimer, seconds, [this] {
-        endWind();
-        m_moveController.setSpeedX(facing() * m_baseSpeedX);
-        resumeMoving();
-    });
-}
-
-void BasMultiAnimRole::endWind() {
-    removeChildByTag(kWindTag);
-    stopAction(m_windMove);
-    unschedule(kWindTimer);
+    m_wind.blow(center, seconds);
 }
 
 // The evil god
@@ -138,7 +111,7 @@ void BasMultiAnimRole::interruptTravel(Action move) {
     m_moveController.setRunning(false);
     run(sequence(std::move(move), call([this] {
                      m_pushed = false;
-                     if (!isActionRunning(m_windMove) && !isInFreeze()) resumeMoving();
+                     if (!m_wind.isCarrying() && !isInFreeze()) resumeMoving();
                  })));
 }
 
