@@ -13,11 +13,13 @@
 #include "enemies/BasMoveController.h"
 #include "enemies/parts/Burning.h"
 #include "enemies/parts/Ice.h"
+#include "enemies/parts/Lunges.h"
 #include "enemies/parts/Wind.h"
 
 class BasMultiAnimRole : public BasAnimRole {
     friend class Burning;
     friend class Ice;
+    friend class Lunges;
     friend class Wind;
 
 public:
@@ -173,12 +175,12 @@ protected:
     engine::Rect m_outline;
     engine::Weak<engine::Node> m_sinkContainer;
     bool m_stolen = false;
-    bool m_pushed = false;
     bool m_triggered = true;
     bool m_displayOnly = false;
     bool m_takenByEvil = false;
     Ice m_ice{*this};
     Wind m_wind{*this};
+    Lunges m_lunges{*this};
 
 private:
     engine::Rect boatBox() const;
@@ -205,10 +207,6 @@ private:
     void travelTo(engine::Point target, float secondsPerUnit, void (BasMultiAnimRole::*next)());
 
     void onEvilAttractFinished();
-    void lunge(float seconds, float distance);
-    void handleEnrageEffect();
-    void handleBombEffect(bool toRight);
-    void interruptTravel(engine::Action move);
 
     engine::Point m_initPos;
     std::optional<engine::Rect> m_mergeRect;

@@ -136,7 +136,7 @@ bool BasMultiAnimRole::getBombHurt(const Rect& blast, int damage) {
 }
 
 void BasMultiAnimRole::reelFromBomb(const Rect& blast, Point struck) {
-    if (isLive()) return handleBombEffect(blast.center().x <= struck.x);
+    if (isLive()) return m_lunges.reel(blast.center().x <= struck.x);
     m_field.addGameRecordBombKilled(getAnimId(), getGiveGold());
 }
 
@@ -189,7 +189,7 @@ void BasMultiAnimRole::onHitEffectFinished() {
     if (isInBurn()) return;
     m_moveController.setSpeedX(facing() * std::abs(m_baseSpeedX));
     if (!m_traits.enrages || !chance(kEnragePercent)) return;
-    handleEnrageEffect();
+    m_lunges.enrage();
     if (chance(39)) playUmmm();
 }
 

@@ -26,7 +26,8 @@ int ambushOpacity(float seconds, float stay) {
 }  // namespace
 
 bool BasMultiAnimRole::isGoForward() const {
-    return isLive() && !m_gold && !m_stolen && (m_pushed || m_moveController.isRunning());
+    return isLive() && !m_gold && !m_stolen &&
+           (m_lunges.isPushed() || m_moveController.isRunning());
 }
 
 bool BasMultiAnimRole::isGoBack() const {
@@ -40,7 +41,7 @@ void BasMultiAnimRole::setReverseSpeed() {
 // Stealing
 
 void BasMultiAnimRole::stopForTreasure() {
-    m_pushed = false;
+    m_lunges.stopPushing();
     m_stolen = true;
     holdStill();
 }

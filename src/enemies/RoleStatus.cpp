@@ -107,30 +107,6 @@ void BasMultiAnimRole::onEvilAttractFinished() {
 
 // Lunges
 
-void BasMultiAnimRole::interruptTravel(Action move) {
-    m_moveController.setRunning(false);
-    run(sequence(std::move(move), call([this] {
-                     m_pushed = false;
-                     if (!m_wind.isCarrying() && !isInFreeze()) resumeMoving();
-                 })));
-}
-
-void BasMultiAnimRole::lunge(float seconds, float distance) {
-    if (!m_moveController.isRunning()) return;
-    m_pushed = true;
-    interruptTravel(
-        eased(chance(49) ? ease::in(1.5f) : ease::out(1.5f), moveBy(seconds, {distance, 0})));
-}
-
 void BasMultiAnimRole::handlePushEffect() {
-    lunge(0.4f, randomFrom(50, 30));
-}
-
-void BasMultiAnimRole::handleEnrageEffect() {
-    lunge(0.3f, facing() * randomFrom(70, 15));
-}
-
-void BasMultiAnimRole::handleBombEffect(bool toRight) {
-    if (!m_moveController.isRunning()) return;
-    interruptTravel(moveBy(0.2f, {(toRight ? 1 : -1) * randomFrom(20, 10), 0}));
+    m_lunges.push();
 }

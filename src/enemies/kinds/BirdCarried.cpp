@@ -107,7 +107,7 @@ void Npc9AnimRole::start() {
 }
 
 void Npc9AnimRole::handleSteal() {
-    m_pushed = false;
+    m_lunges.stopPushing();
     m_stolen = true;
 }
 
