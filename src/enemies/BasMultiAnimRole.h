@@ -12,12 +12,14 @@
 #include "enemies/BasAnimRole.h"
 #include "enemies/BasMoveController.h"
 #include "enemies/parts/Burning.h"
+#include "enemies/parts/EvilPull.h"
 #include "enemies/parts/Ice.h"
 #include "enemies/parts/Lunges.h"
 #include "enemies/parts/Wind.h"
 
 class BasMultiAnimRole : public BasAnimRole {
     friend class Burning;
+    friend class EvilPull;
     friend class Ice;
     friend class Lunges;
     friend class Wind;
@@ -177,10 +179,10 @@ protected:
     bool m_stolen = false;
     bool m_triggered = true;
     bool m_displayOnly = false;
-    bool m_takenByEvil = false;
     Ice m_ice{*this};
     Wind m_wind{*this};
     Lunges m_lunges{*this};
+    EvilPull m_evilPull{*this};
 
 private:
     engine::Rect boatBox() const;
@@ -205,8 +207,6 @@ private:
     void onPumpReadyFinished();
     void onPumpMoveFinished();
     void travelTo(engine::Point target, float secondsPerUnit, void (BasMultiAnimRole::*next)());
-
-    void onEvilAttractFinished();
 
     engine::Point m_initPos;
     std::optional<engine::Rect> m_mergeRect;

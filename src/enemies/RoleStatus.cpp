@@ -1,8 +1,5 @@
 // BasMultiAnimRole: fire, ice, lightning, wind, the evil god's pull, and lunges.
-#include <algorithm>
-
 #include "core/Resources.h"
-#include "data/HelpSpriteInfo.h"
 #include "enemies/BasMultiAnimRole.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
@@ -12,9 +9,6 @@ using namespace engine;
 namespace {
 
 constexpr int kLightningZ = 10;
-/// From this level the evil god pays a diamond for each enemy, below it gold.
-constexpr int kEvilDiamondLevel = 16;
-constexpr int kEvilGold = 100;
 
 void forFigure(Node& role, void (Node::*change)()) {
     (role.*change)();
@@ -84,25 +78,7 @@ void BasMultiAnimRole::setTreeWind(Point center, float seconds) {
 void BasMultiAnimRole::setEvilAttract(Point evilGod) {
     m_burning.putOut();
     m_ice.thaw();
-    setDead();
-    m_takenByEvil = true;
-    onKilled();
-    m_moveController.setRunning(false);
-    if (chance(49)) playUmmm();
-
-    const float seconds = std::min(0.008f * distance(position(), evilGod), 1.5f);
-    run(sequence(together(moveTo(seconds, evilGod), scaleTo(seconds, 0.5f), skewTo(seconds, 40, 0)),
-                 call([this] { onEvilAttractFinished(); })));
-}
-
-void BasMultiAnimRole::onEvilAttractFinished() {
-    if (HelpSpriteInfo::getInstance()->getSpriteLevel(GodKind::Evil) >= kEvilDiamondLevel) {
-        m_field.addEvilDiamod(1);
-    } else {
-        m_field.addGoldStarFromWorldPos(toWorld({}));
-        m_field.addGameRecordRoundGold(kEvilGold);
-    }
-    onDieFinished();
+    m_evilPull.pull(evilGod);
 }
 
 // Lunges

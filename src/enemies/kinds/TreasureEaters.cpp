@@ -41,7 +41,7 @@ void TreasureEater<Swimmer>::bite(bool withSound) {
 template <class Swimmer>
 void TreasureEater<Swimmer>::onEatFinished() {
     if (this->isLive()) return bite(false);
-    if (!this->m_takenByEvil) this->leaveBattle();
+    if (!this->m_evilPull.hasTaken()) this->leaveBattle();
 }
 
 template class TreasureEater<BasLeapingRole>;
