@@ -15,6 +15,7 @@
 #include "enemies/parts/EvilPull.h"
 #include "enemies/parts/Ice.h"
 #include "enemies/parts/Lunges.h"
+#include "enemies/parts/WaterLine.h"
 #include "enemies/parts/Wind.h"
 
 class BasMultiAnimRole : public BasAnimRole {
@@ -22,6 +23,7 @@ class BasMultiAnimRole : public BasAnimRole {
     friend class EvilPull;
     friend class Ice;
     friend class Lunges;
+    friend class WaterLine;
     friend class Wind;
 
 public:
@@ -173,9 +175,6 @@ protected:
     NpcMoveController m_moveController{*this};
     float m_baseSpeedX = 0;
     engine::Point m_hitPoint;
-    /// Three times as wide as the sinking role, in map units.
-    engine::Rect m_outline;
-    engine::Weak<engine::Node> m_sinkContainer;
     bool m_stolen = false;
     bool m_triggered = true;
     bool m_displayOnly = false;
@@ -183,6 +182,7 @@ protected:
     Wind m_wind{*this};
     Lunges m_lunges{*this};
     EvilPull m_evilPull{*this};
+    WaterLine m_waterLine{*this};
 
 private:
     engine::Rect boatBox() const;
@@ -198,7 +198,6 @@ private:
     BasAnimSprite* splatter(const std::string& animation, float fromScale, float toScale);
 
     void flingHead(float seconds, int reach, int height, int spin);
-    void addSplash();
 
     void onStealStage1Finished();
     void onStealStage2Finished();
@@ -216,7 +215,6 @@ private:
     bool m_attackingDia = false;
     float m_edge = kOutOfReach;
     std::function<void()> m_onEdge;
-    engine::Weak<BasAnimSprite> m_splash;
     engine::ActionId m_appearing = engine::ActionId::None;
 
     Burning m_burning{*this};
