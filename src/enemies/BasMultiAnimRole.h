@@ -15,6 +15,7 @@
 #include "enemies/parts/EvilPull.h"
 #include "enemies/parts/Ice.h"
 #include "enemies/parts/Lunges.h"
+#include "enemies/parts/Theft.h"
 #include "enemies/parts/WaterLine.h"
 #include "enemies/parts/Wind.h"
 
@@ -23,6 +24,7 @@ class BasMultiAnimRole : public BasAnimRole {
     friend class EvilPull;
     friend class Ice;
     friend class Lunges;
+    friend class Theft;
     friend class WaterLine;
     friend class Wind;
 
@@ -160,13 +162,6 @@ protected:
     void leaveBattle();
     static void changeBlack(BasAnimSprite* part, engine::Color color);
 
-    // Stages
-
-    /// The first move at the steal line, towards the middle of the water.
-    engine::Action swerveToTreasure();
-    void stopForTreasure();
-    void onKillTypeStage1Finished();
-
     // Status effects
 
     /// In the body's space.
@@ -183,6 +178,7 @@ protected:
     Lunges m_lunges{*this};
     EvilPull m_evilPull{*this};
     WaterLine m_waterLine{*this};
+    Theft m_theft{*this};
 
 private:
     engine::Rect boatBox() const;
@@ -199,9 +195,6 @@ private:
 
     void flingHead(float seconds, int reach, int height, int spin);
 
-    void onStealStage1Finished();
-    void onStealStage2Finished();
-    void onStealStage3Finished();
     void appearOnTheSpot();
     void onPumpReadyFinished();
     void onPumpMoveFinished();

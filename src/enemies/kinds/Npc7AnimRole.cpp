@@ -36,7 +36,7 @@ BasAnimSprite* Npc7AnimRole::showBlast(const std::string& animation, Point at, i
 }
 
 void Npc7AnimRole::handleSteal() {
-    run(sequence(swerveToTreasure(), call([this] { blowUpTreasure(); })));
+    run(sequence(m_theft.swerveToTreasure(), call([this] { blowUpTreasure(); })));
 }
 
 void Npc7AnimRole::blowUpTreasure() {

@@ -13,7 +13,7 @@ constexpr float kApproachSpeed = 200;
 
 template <class Swimmer>
 void TreasureEater<Swimmer>::handleSteal() {
-    this->stopForTreasure();
+    this->m_theft.stopForTreasure();
     const Point here = this->position();
     const Point spot{here.x - randomBelow(60), randomFrom(170, 180)};
     this->run(sequence(moveTo(std::abs(here.y - spot.y) / kApproachSpeed, spot),
