@@ -1,6 +1,8 @@
 // The base of every kind of enemy, and the face that the enemy manager drives it by. Left alone it
 // rows to the treasure, steals and rows back; the kinds change what they need to. Its work is
-// spread over one source file for each section below.
+// spread over one source file for each section below, and each concern that keeps state of its
+// own (the flame, the ice, the wind, the lunges, the evil god's pull, the theft at the treasure,
+// the water line it sinks behind) is a small part in `parts/`, which works on the role as a friend.
 //
 // Points and rectangles are in map units. Hit boxes are the parts' frames at the role's position:
 // they neither mirror nor scale with the role. Hits and status effects are for live roles only.
