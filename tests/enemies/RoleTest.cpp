@@ -222,7 +222,7 @@ TEST_F(RoleTest, AnExplodedBomberDriftsOnAndBlastsWhereItHasGot) {
         }
     }
     ASSERT_EQ(blasts.size(), 2u);
-    EXPECT_FALSE(second->isLive());
+    EXPECT_EQ(told["bomb kill"], 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(blasts[i].size, Size(120, 120));
         EXPECT_GT(blasts[i].center().x, diedAt[i].x + 10) << i;
