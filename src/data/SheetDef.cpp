@@ -96,7 +96,9 @@ std::vector<SheetDef> withEveryAnimation(std::vector<SheetDef> sheets) {
     for (auto entry = sheets.begin(); entry != sheets.end();) {
         const auto next = std::find_if(std::next(entry), sheets.end(),
                                        [](const SheetDef& sheet) { return !sheet.name.empty(); });
-        std::istringstream list(engine::readFile(entry->animationList()).value_or(""));
+        const std::string listPath = entry->animationList();
+        std::istringstream list(
+            engine::fileExists(listPath) ? engine::readFile(listPath).value_or("") : "");
         std::vector<std::string>& last = std::prev(next)->animations;
         for (std::string animation; list >> animation;) {
             if (!named(animation)) last.push_back(animation);
