@@ -68,8 +68,9 @@ bool NpcMgr::checkStealLine(const RoleList& roles, void (Role::*atLine)()) {
 void NpcMgr::checkEscapes() {
     const float edge = getVisibleRect().left() - kEscapeMargin;
     const bool everyoneFlees = getGameType() == GameType::RobGold;
-    for (Role* role : m_roles.all()) {
-        if (!(everyoneFlees || role->isGoBack()) || mapPosition(*role).x > edge) continue;
+    // The dead do not get away, though an exploded bomber drifts on until its blast.
+    for (Role* role : m_roles.live()) {
+        if (!(everyoneFlees || role->isGoBack()) || role->position().x > edge) continue;
         records().addRoundVorgleEscaped();
         dismiss(*role);
     }
