@@ -1,8 +1,9 @@
 // The base of every kind of enemy, and the face that the enemy manager drives it by. Left alone it
 // rows to the treasure, steals and rows back; the kinds change what they need to. Its work is
 // spread over one source file for each section below, and each concern that keeps state of its
-// own (the flame, the ice, the wind, the lunges, the evil god's pull, the theft at the treasure,
-// the water line it sinks behind) is a small part in `parts/`, which works on the role as a friend.
+// own (the flame, the ice, lightning, the wind, the lunges, the evil god's pull, the theft at the
+// treasure, the water line it sinks behind) is a small part in `parts/`, which works on the role as
+// a friend.
 //
 // Points and rectangles are in map units. Hit boxes are the parts' frames at the role's position:
 // they neither mirror nor scale with the role. Hits and status effects are for live roles only.
@@ -16,6 +17,7 @@
 #include "enemies/parts/Burning.h"
 #include "enemies/parts/EvilPull.h"
 #include "enemies/parts/Ice.h"
+#include "enemies/parts/Lightning.h"
 #include "enemies/parts/Lunges.h"
 #include "enemies/parts/Theft.h"
 #include "enemies/parts/WaterLine.h"
@@ -25,6 +27,7 @@ class BasMultiAnimRole : public BasAnimRole {
     friend class Burning;
     friend class EvilPull;
     friend class Ice;
+    friend class Lightning;
     friend class Lunges;
     friend class Theft;
     friend class WaterLine;
@@ -181,6 +184,7 @@ protected:
     EvilPull m_evilPull{*this};
     WaterLine m_waterLine{*this};
     Theft m_theft{*this};
+    Lightning m_lightning{*this};
 
 private:
     engine::Rect boatBox() const;

@@ -1,14 +1,10 @@
-// BasMultiAnimRole: fire, ice, lightning, wind, the evil god's pull, and lunges.
-#include "core/Resources.h"
+// BasMultiAnimRole: the faces of fire, ice, lightning, wind, the evil god's pull and the lunges,
+// whose work is in their parts; and the holding of every motion of the figure.
 #include "enemies/BasMultiAnimRole.h"
-#include "enemies/Chance.h"
-#include "engine/action/Actions.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kLightningZ = 10;
 
 void forFigure(Node& role, void (Node::*change)()) {
     (role.*change)();
@@ -49,19 +45,7 @@ void BasMultiAnimRole::unfreezeAllAnim() {
 // Lightning
 
 void BasMultiAnimRole::setElectric(const Rect& area, int damage) {
-    // What misses the body jumps to the head, wherever that is.
-    const Part& struck = touches(m_body, area) ? m_body : m_head;
-    if (!mayTouch(area) || !struck) return;
-    m_hitPoint = boxOf(*struck).center();
-    hurtBody(damage);
-    if (!isLive()) return creditKillIfDead();
-
-    handleHitEffect();
-    BasAnimSprite* crackle =
-        struck->addChild(animSprite("light_effect5"), kLightningZ, kLightningTag);
-    crackle->setPosition(struck->contentSize().center());
-    crackle->removeWhenFinished = true;
-    crackle->playInLoop(4);
+    m_lightning.strike(area, damage);
 }
 
 // Wind
