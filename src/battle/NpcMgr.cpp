@@ -71,8 +71,7 @@ void NpcMgr::setGameBoard(GameBoard* board) {
 }
 
 bool NpcMgr::admits(NpcKind kind) const {
-    const bool known = kind > NpcKind::None && kind <= NpcKind::Pumpkin;
-    if (!known) logLine("unknown npc id=", kind);
+    if (!isKnownKind(kind)) logLine("unknown npc id=", kind);
     if (standsInBossRow(kind) && m_bosses.size() >= std::ssize(kBossRows)) return false;
     return isKindAdmitted(kind, getGameType());
 }
@@ -80,7 +79,7 @@ bool NpcMgr::admits(NpcKind kind) const {
 NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
     if (!m_board || m_board->isGamePaused() || !admits(kind)) return nullptr;
     Role* role = createRole(kind, *this);
-    const bool isPumpkin = kind == NpcKind::Pumpkin;
+    const bool isPumpkin = isCargo(kind);
     if (standsInBossRow(kind)) {
         enterAsBoss(*role);
     } else {

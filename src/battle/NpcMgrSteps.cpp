@@ -7,6 +7,7 @@
 #include "data/GameResultRecord.h"
 #include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
+#include "enemies/RoleFactory.h"
 
 using namespace engine;
 
@@ -64,7 +65,8 @@ bool NpcMgr::checkStealLine(const RoleList& roles, void (Role::*atLine)()) {
 void NpcMgr::checkEscapes() {
     const float edge = getVisibleRect().left() - kEscapeMargin;
     const bool everyoneFlees = gameTypes::rowOf(getGameType()).escapes == Escapes::Everyone;
-    for (Role* role : m_roles.all()) {
+    // The dead do not get away, though an exploded bomber drifts on until its blast.
+    for (Role* role : m_roles.live()) {
         if (!(everyoneFlees || role->isGoBack()) || mapPosition(*role).x > edge) continue;
         records().addRoundVorgleEscaped();
         dismiss(*role);
@@ -124,7 +126,7 @@ void NpcMgr::pushForwardNpc() {
     if (!gameTypes::rowOf(getGameType()).lunges) return;
     playEffect(sounds::kGrunt.any());
     for (Role* role : m_roles.live()) {
-        const bool canLunge = role->isGoForward() && role->getAnimId() <= NpcKind::DiveWitch;
+        const bool canLunge = role->isGoForward() && lungesWithTheCrew(role->getAnimId());
         if (chance(kLungePercent) && canLunge) role->handlePushEffect();
     }
 }

@@ -53,8 +53,7 @@ void BasMultiAnimRole::startForStand() {
 
 void BasMultiAnimRole::updateAnim(float seconds) {
     if (!isInFreeze()) return m_moveController.update(seconds);
-    m_freezeTimeLeft -= seconds;
-    if (m_freezeTimeLeft <= 0) thaw();
+    m_ice.countDown(seconds);
 }
 
 void BasMultiAnimRole::setBaseSpeed(float speed) {

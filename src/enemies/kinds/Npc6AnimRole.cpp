@@ -20,7 +20,7 @@ Npc6AnimRole::Npc6AnimRole(BattleField& field)
     : BasMultiAnimRole(field, {.hide = RoleTraits::Hide::RingingMetal,
                                .headSound = RoleTraits::HeadSound::MetalOnKill,
                                .enrages = false,
-                               .holedHead = "npc6_head_hole",
+                               .holedHead = true,
                                .sinking = {.depth = 1.2f, .splash = Sinking::Splash::None}}) {}
 
 void Npc6AnimRole::initById(NpcKind kind) {
