@@ -80,19 +80,22 @@ void measureLaunch(const LaunchOptions& options) {
     }
     report("first frame of an empty window, ms", empty);
     report("first frame of the game, ms", game);
-    reportAtMost("  in empty windows", game / empty, 3);
+    reportAtMost("  in empty windows", game / empty, 2);
 }
 
 void reportBattle(const Frames& battle) {
     report("frames of battle", battle.step.count());
     report("  with rain, per cent", battle.rain.mean());
     reportAtMost("mean step, ms", battle.step.mean(), 0.3);
-    reportAtMost("main thread a frame, ms", battle.mainThread.mean(), 1);
+    report("main thread, one blended full-screen picture, ms", battle.yardstickMainThread.mean());
+    report("main thread a frame, ms", battle.mainThread.mean());
+    reportAtMost("  in such pictures", battle.mainThread.mean() / battle.yardstickMainThread.mean(),
+                 2);
     report("  without the swap, ms", battle.untilDrawn.mean());
     reportAtMost("most draw calls", battle.drawCalls.most(), 25);
     report("all threads, one blended full-screen picture, ms", battle.yardstick.mean());
     report("all threads a frame, ms", battle.allThreads.mean());
-    reportAtMost("  in such pictures", battle.allThreads.mean() / battle.yardstick.mean(), 5);
+    reportAtMost("  in such pictures", battle.allThreads.mean() / battle.yardstick.mean(), 3);
     reportAtMost("longest frame by the wall clock, ms", battle.wall.most(), 33);
     report("  longest on the main thread, ms", battle.mainThread.most());
     reportAtMost("textures in battle, MB", battle.textureMegabytes.most(), 96);
@@ -117,7 +120,7 @@ void measureLivePlay(const LaunchOptions& options, int gate) {
                  96);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    reportAtMost("peak resident memory, MB", usage.ru_maxrss / 1024.0, 240);
+    reportAtMost("peak resident memory, MB", usage.ru_maxrss / 1024.0, 200);
 }
 
 void measureScriptedPlay(const LaunchOptions& options, int gate) {
