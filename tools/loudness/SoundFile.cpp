@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -75,9 +76,10 @@ Sound decodeWav(const std::string& bytes) {
     throw std::runtime_error("the WAV file holds no samples");
 }
 
-}  // namespace
-
 Sound decodeMp3(const std::string& bytes) {
+    // The decoder's tables are shared by all its instances and rebuilt by each.
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
     const std::unique_ptr<hip_global_flags, int (*)(hip_t)> decoder(hip_decode_init(),
                                                                     hip_decode_exit);
     hip_set_errorf(decoder.get(), nullptr);
@@ -107,12 +109,17 @@ Sound decodeMp3(const std::string& bytes) {
     return sound;
 }
 
+}  // namespace
+
+Sound decodeSound(const std::string& bytes) {
+    if (bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE") return decodeWav(bytes);
+    return decodeMp3(bytes);
+}
+
 Sound readSound(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw std::runtime_error("cannot be read");
-    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-    if (bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE") return decodeWav(bytes);
-    return decodeMp3(bytes);
+    return decodeSound({std::istreambuf_iterator<char>(stream), {}});
 }
 
 WavWriter::WavWriter(const std::filesystem::path& file, int channels, int rate)

@@ -13,8 +13,8 @@ namespace loudness {
 /// Throws `std::runtime_error` naming what is wrong with the file.
 Sound readSound(const std::filesystem::path& file);
 
-/// Sound from the bytes of an MP3 file.
-Sound decodeMp3(const std::string& bytes);
+/// Sound from the bytes of a WAV or an MP3 file.
+Sound decodeSound(const std::string& bytes);
 
 /// Writes a WAV file of 32-bit float samples, which keep whatever goes beyond full scale, as the
 /// frames come. The header tells the length once the writer closes.

@@ -5,6 +5,7 @@
 #include "core/SoundMgr.h"
 #include "data/GameDataMgr.h"
 #include "dialogs/DoorChange.h"
+#include "enemies/RoleFactory.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "frontend/Backdrops.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kPriority = -1000;
 constexpr int kFrontZ = 100;
-constexpr int kLastPage = static_cast<int>(NpcKind::SirenQueen);
 constexpr float kTurnSeconds = 0.35f;
 constexpr float kBookRight = 30;
 constexpr float kBookBottom = -18;
@@ -71,7 +71,7 @@ void IntroPage::addBook(Size view, float leftRoom) {
 }
 
 void IntroPage::turnPage(int step) {
-    if (m_page + step < 1 || m_page + step > kLastPage) return;
+    if (m_page + step < 1 || m_page + step > bookPageCount()) return;
     if (m_page == 0) run(sequence(delay(kTurnSeconds), call([this] { addBookLeftPage(); })));
     m_page += step;
 
@@ -92,11 +92,11 @@ void IntroPage::addBookLeftPage() {
 
 void IntroPage::onChangePageContext() {
     m_prevButton->setVisible(m_page > 1);
-    m_nextButton->setVisible(m_page < kLastPage);
+    m_nextButton->setVisible(m_page < bookPageCount());
     clearContent();
     showText(kDescriptionCenter);
     m_enemyFrame->setVisible(true);
-    m_figure = m_enemyFrame->addChild(NpcMgr::getInstance()->getStandNpc(NpcKind{m_page}));
+    m_figure = m_enemyFrame->addChild(NpcMgr::getInstance()->getStandNpc(kindOnBookPage(m_page)));
     m_figure->setPosition(m_enemyFrame->contentSize().center());
 }
 
