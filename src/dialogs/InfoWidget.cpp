@@ -28,8 +28,8 @@ float digitsWidth(int number) {
 }  // namespace
 
 InfoWidget::InfoWidget(BasWidget* parent)
-    : ModalDialog(parent, {.moveIn = {.duration = 0.6f},
-                           .moveOut = {.duration = 0.6f, .startDelay = 1}}) {
+    : ModalDialog(parent,
+                  {.moveIn = {.duration = 0.6f}, .moveOut = {.duration = 0.6f, .startDelay = 1}}) {
     board()->addTitle(kTitleString);
     touchPriority = kPriority;
     // The board is drawn smaller than the others; the veil behind it still dims the whole screen,
