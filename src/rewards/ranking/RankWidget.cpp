@@ -29,6 +29,7 @@ constexpr float kTextSize = 36;
 constexpr float kCaptionSize = 24;
 constexpr float kScoreSize = 32;
 constexpr float kDiscNumberSize = 26;
+constexpr float kFattening = 0.01f;
 constexpr float kDiscRoom = 32;
 constexpr int kFirstBareRank = 100;
 /// Below this a name is hard to read, so a longer one loses its end instead.
@@ -58,6 +59,8 @@ void cutToWidth(TrueTypeLabel& label, float width) {
 BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, float width) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
+    // A rim of its own colour gives the thin hanzi the weight of the Latin letters beside them.
+    label->setOutline(color, size * kFattening);
     cutToWidth(*label, width / kLeastScale);
     return wrap(label, width / std::max(width, label->contentSize().width));
 }
