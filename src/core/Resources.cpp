@@ -37,7 +37,7 @@ Sprite* localizedSprite(const std::string& stem) {
 }
 
 void releaseUnusedPictures() {
-    postToMainThread([] { textures().removeUnused(); });
+    director().runAfterFreeing([] { textures().removeUnused(); });
 }
 
 BasAnimSprite* animSprite(const std::string& name) {

@@ -71,6 +71,8 @@ DoorChange* DoorChange::pass(CallBackDef<> whileShut, const DoorOptions& options
     door->setMoveInListener({door, [door, whileShut] {
                                  door->end();
                                  whileShut();
+                                 // Before the next screen's pictures are drawn, the last one's go.
+                                 releaseUnusedPictures();
                              }});
     door->start(options.save);
     return door;

@@ -7,6 +7,8 @@
 #include "dialogs/Mermaid.h"
 #include "dialogs/SwitchButton.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/Sprite.h"
+#include "engine/drawing/TextureCache.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -135,6 +137,19 @@ TEST_F(DialogTest, ASavingDoorWritesTheProfile) {
         SetUp();
         EXPECT_EQ(GateMgr::getInstance()->getCurrGold(), save ? gold + 70 : gold);
     }
+}
+
+TEST_F(DialogTest, TheLastScreensPicturesGoInTheStepTheDoorShutsOnIt) {
+    constexpr char kPicture[] = "vorgle/ui/bg/menuflag.png";
+    Node* screen = root->addChild(Sprite::fromFile(kPicture));
+    const std::weak_ptr picture = textures().load(kPicture);
+    DoorChange::pass({root, [&] {
+                          screen->removeFromParent();
+                          heard += "shut ";
+                      }});
+    for (int i = 0; i < 600 && heard.empty(); ++i) step();
+    EXPECT_EQ(news(), "shut ");
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(DialogTest, TheDoorWaitsForThePreloader) {

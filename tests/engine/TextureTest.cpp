@@ -122,6 +122,22 @@ TEST_F(TextureTest, EvictionFreesOnlyWhatNothingShows) {
     expectPixels({{5, 5, kRed}});
 }
 
+TEST_F(TextureTest, WhatAScreenShowedCanGoInTheStepThatRemovesIt) {
+    writePicture("old.png", {10, 10}, {kRed});
+    Node* screen = put(Sprite::fromFile("old.png"), {5, 5});
+    const std::weak_ptr shown = textures().load("old.png");
+    screen->run(call([&] {
+        screen->removeFromParent();
+        director().runAfterFreeing([] { textures().removeUnused(); });
+        // The sprite is not freed before the end of the step.
+        textures().removeUnused();
+        EXPECT_FALSE(shown.expired());
+    }));
+    step();
+    EXPECT_TRUE(shown.expired());
+    expectPixels({{5, 5, kBlack}});
+}
+
 TEST_F(TextureTest, AnAnimationShowsEachFrameForItsTime) {
     addSheet();
     const auto frame = [](const char* name) { return spriteFrames().find(name); };

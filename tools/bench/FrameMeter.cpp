@@ -53,8 +53,10 @@ void FrameMeter::measureFrame(const std::function<void()>& takeStep) {
 
 void FrameMeter::measureYardstick() {
     const Stopwatch allThreads(Stopwatch::kAllThreads);
+    const Stopwatch mainThread(Stopwatch::kThisThread);
     m_window.renderer().draw(m_yardstick.get(), m_window.letterbox());
     m_window.present();
+    m_frames.yardstickMainThread.add(mainThread.ms());
     m_frames.yardstick.add(allThreads.ms());
 }
 

@@ -35,6 +35,8 @@ struct Frames {
     Series untilDrawn;
     Series mainThread;
     Series allThreads;
+    /// The yardstick's frame, on the main thread and on all threads.
+    Series yardstickMainThread;
     Series yardstick;
     Series wall;
     Series drawCalls;

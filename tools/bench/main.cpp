@@ -41,16 +41,37 @@ std::unique_ptr<Window> openWindow(const LaunchOptions& options) {
     return window;
 }
 
+Letterbox wholeWindow(const LaunchOptions& options) {
+    return {Size(options.size.width, options.size.height), options.size};
+}
+
 /// From nothing to a shown frame of the game, or of an empty window.
 double firstFrameMs(const LaunchOptions& options, bool withGame) {
     const Stopwatch wall(Stopwatch::kWall);
     const auto window = openWindow(options);
     std::optional<Tour> tour;
     if (withGame) tour.emplace(options, RunKind::Live).player().step();
-    const Letterbox whole{Size(options.size.width, options.size.height), options.size};
-    window->renderer().draw(withGame ? director().scene() : nullptr, whole);
+    window->renderer().draw(withGame ? director().scene() : nullptr, wholeWindow(options));
     window->present();
     return wall.ms();
+}
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+/// What the libraries, the GL context and its buffers take before the game has anything: an empty
+/// window that has shown a few frames.
+double emptyWindowPeakMegabytes(const LaunchOptions& options) {
+    constexpr int kFrames = 10;
+    const auto window = openWindow(options);
+    for (int i = 0; i < kFrames; ++i) {
+        window->renderer().draw(nullptr, wholeWindow(options));
+        window->present();
+    }
+    return peakResidentMegabytes();
 }
 
 /// A process starts GL for the first time only once.
@@ -58,6 +79,8 @@ double inNewProcess(const std::function<double()>& measure) {
     int channel[2];
     if (pipe(channel) != 0) throw Failure("cannot make a pipe");
     double result = 0;
+    // Or the child's copy of what is waiting to be printed is printed too.
+    std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         result = measure();
@@ -80,19 +103,24 @@ void measureLaunch(const LaunchOptions& options) {
     }
     report("first frame of an empty window, ms", empty);
     report("first frame of the game, ms", game);
-    reportAtMost("  in empty windows", game / empty, 3);
+    reportAtMost("  in empty windows", game / empty, 2);
+    report("peak resident memory of an empty window, MB",
+           inNewProcess([&] { return emptyWindowPeakMegabytes(options); }));
 }
 
 void reportBattle(const Frames& battle) {
     report("frames of battle", battle.step.count());
     report("  with rain, per cent", battle.rain.mean());
     reportAtMost("mean step, ms", battle.step.mean(), 0.3);
-    reportAtMost("main thread a frame, ms", battle.mainThread.mean(), 1);
+    report("main thread, one blended full-screen picture, ms", battle.yardstickMainThread.mean());
+    report("main thread a frame, ms", battle.mainThread.mean());
+    reportAtMost("  in such pictures", battle.mainThread.mean() / battle.yardstickMainThread.mean(),
+                 2);
     report("  without the swap, ms", battle.untilDrawn.mean());
     reportAtMost("most draw calls", battle.drawCalls.most(), 25);
     report("all threads, one blended full-screen picture, ms", battle.yardstick.mean());
     report("all threads a frame, ms", battle.allThreads.mean());
-    reportAtMost("  in such pictures", battle.allThreads.mean() / battle.yardstick.mean(), 5);
+    reportAtMost("  in such pictures", battle.allThreads.mean() / battle.yardstick.mean(), 3);
     reportAtMost("longest frame by the wall clock, ms", battle.wall.most(), 33);
     report("  longest on the main thread, ms", battle.mainThread.most());
     reportAtMost("textures in battle, MB", battle.textureMegabytes.most(), 96);
@@ -115,9 +143,7 @@ void measureLivePlay(const LaunchOptions& options, int gate) {
                  std::max({before.textureMegabytes.most(), battle.textureMegabytes.most(),
                            after.textureMegabytes.most()}),
                  96);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    reportAtMost("peak resident memory, MB", usage.ru_maxrss / 1024.0, 240);
+    reportAtMost("peak resident memory, MB", peakResidentMegabytes(), 200);
 }
 
 void measureScriptedPlay(const LaunchOptions& options, int gate) {

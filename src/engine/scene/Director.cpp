@@ -57,6 +57,7 @@ void Director::step() {
     for (const auto& work : takePostedWork()) work();
     instance<Scheduler>().step();
     Object::freeUnowned();
+    for (const auto& work : std::exchange(m_afterFreeing, {})) work();
 }
 
 Director& director() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
@@ -48,9 +49,12 @@ public:
     void runScene(Node* scene);
     Node* scene() const { return m_scene; }
 
-    /// Advances by 1/60 s: posted work, actions, updates, timers, and then the freeing.
+    /// Advances by 1/60 s: posted work, actions, updates, timers, the freeing, and what waits for
+    /// it.
     void step();
     long stepCount() const { return m_stepCount; }
+    /// Runs the work at the end of this step, once what was let go in it has been freed.
+    void runAfterFreeing(std::function<void()> work) { m_afterFreeing.push_back(std::move(work)); }
 
     /// While the frame loop is stopped, `step` does nothing.
     void stopFrameLoop() { m_looping = false; }
@@ -65,6 +69,7 @@ private:
     RunSettings m_settings;
     Ref<Node> m_scene;
     long m_stepCount = 0;
+    std::vector<std::function<void()>> m_afterFreeing;
     bool m_looping = true;
     bool m_ended = false;
 };
