@@ -58,6 +58,20 @@ private:
     int m_status;
 };
 
+/// The profile holds our one table and its key index, or nothing yet. Anything else is somebody
+/// else's database, or ours damaged: every save would fail on it, or add a table to it.
+bool isOurs(Database& database) {
+    const std::vector<Row> objects =
+        database.run("SELECT type, name FROM sqlite_master ORDER BY name");
+    if (objects.empty()) return true;
+    const std::vector<Row> ourObjects{{"table", "kv"}, {"index", "sqlite_autoindex_kv_1"}};
+    const std::vector<Row> ourColumns{{"key", "TEXT", "0", "1"}, {"value", "", "0", "0"}};
+    return objects == ourObjects &&
+           database.run("SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')") ==
+               ourColumns &&
+           database.run("SELECT strict FROM pragma_table_list('kv')") == std::vector<Row>{{"0"}};
+}
+
 }  // namespace
 
 Store::Store() : m_path(writablePath() + "profile.db") {
@@ -68,28 +82,29 @@ Store::Store() : m_path(writablePath() + "profile.db") {
 void Store::load() {
     Database database(m_path);
     const bool sound = database.run("PRAGMA integrity_check") == std::vector<Row>{{"ok"}};
+    const bool ours = sound && isOurs(database);
     std::vector<Row> rows;
-    if (!database.run("SELECT 1 FROM sqlite_master WHERE name = 'kv'").empty())
+    if (ours && !database.run("SELECT 1 FROM sqlite_master WHERE name = 'kv'").empty())
         rows = database.run("SELECT key, value FROM kv");
 
-    if (database.isOk() && sound) {
+    if (database.isOk() && ours) {
         for (const Row& row : rows) m_values[row[0]] = row[1];
     } else if (database.isOk() || database.isDamaged()) {
-        moveAside();
+        moveAside(sound ? "is not the game's" : "is damaged");
     } else {
         logLine("cannot read the profile ", m_path, ": ", database.error());
         m_mayWrite = false;
     }
 }
 
-void Store::moveAside() {
+void Store::moveAside(const char* why) {
     std::error_code error;
     std::string keptAs = m_path + ".damaged";
     for (int n = 2; fs::exists(keptAs, error); ++n) keptAs = concat(m_path, ".damaged", n);
     fs::rename(m_path, keptAs, error);
     m_mayWrite = !error;
-    if (error) return logLine("the profile ", m_path, " is damaged and cannot be moved aside");
-    logLine("the profile is damaged; starting a new one and keeping the old as ", keptAs);
+    if (error) return logLine("the profile ", m_path, " ", why, " and cannot be moved aside");
+    logLine("the profile ", why, "; starting a new one and keeping the old as ", keptAs);
 }
 
 std::optional<std::string> Store::find(const std::string& key) const {

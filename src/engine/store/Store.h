@@ -14,7 +14,8 @@ namespace engine {
 
 class Store {
 public:
-    /// Reads the profile. A damaged one is moved aside and kept, and the store starts empty.
+    /// Reads the profile. A damaged one, or a database that is not ours, is moved aside and kept,
+    /// and the store starts empty.
     Store();
 
     /// The value as it is kept, whatever its type.
@@ -34,7 +35,8 @@ public:
 
 private:
     void load();
-    void moveAside();
+    /// `why` completes "the profile ...".
+    void moveAside(const char* why);
 
     std::string m_path;
     std::map<std::string, std::string> m_values;
