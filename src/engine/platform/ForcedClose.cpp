@@ -1,0 +1,54 @@
+#include "engine/platform/ForcedClose.h"
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+#include <csignal>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t closeForced = 0;
+
+void onHangUp(int) {
+    closeForced = 1;
+}
+
+/// The default would print the error and end the program. Once the window is gone, every drawing
+/// call until the game has closed reports another; one line tells of them all.
+int onDisplayError(Display*, XErrorEvent* error) {
+    if (!closeForced)
+        logLine("the display reported error ", int(error->error_code), " on request ",
+                int(error->request_code), "; the window is lost, closing the game");
+    closeForced = 1;
+    return 0;
+}
+
+/// The X library is there only when the window is on an X display; it is not linked to, so that
+/// nothing else needs it.
+void watchDisplayErrors() {
+    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+    if (const auto set = reinterpret_cast<SetErrorHandler>(dlsym(library, "XSetErrorHandler")))
+        set(onDisplayError);
+    dlclose(library);
+}
+
+}  // namespace
+
+void watchForForcedClose() {
+    struct sigaction hangUp {};
+    hangUp.sa_handler = onHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
+    watchDisplayErrors();
+}
+
+bool isCloseForced() {
+    return closeForced;
+}
+
+}  // namespace engine
