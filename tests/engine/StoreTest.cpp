@@ -105,9 +105,11 @@ TEST_F(StoreTest, AFullDiskLeavesTheLastProfileAndTheNextFlushCatchesUp) {
     setrlimit(RLIMIT_FSIZE, &roomy);
 
     EXPECT_FALSE(flushed);
+    EXPECT_FALSE(store().keepsProgress());
     EXPECT_TRUE(logged("cannot save"));
     EXPECT_EQ(Store().getInt("gold"), 1);
     EXPECT_TRUE(store().flush());
+    EXPECT_TRUE(store().keepsProgress());
     EXPECT_EQ(Store().getInt("gold"), 2);
 }
 

@@ -1,7 +1,11 @@
 #include "engine/store/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -72,11 +76,32 @@ bool isOurs(Database& database) {
            database.run("SELECT strict FROM pragma_table_list('kv')") == std::vector<Row>{{"0"}};
 }
 
+/// A save needs a folder that takes new files (the journal), and a profile that may be written.
+/// Empty when both hold, else what is in the way.
+std::string whyNotWritable(const fs::path& profile) {
+    std::error_code ignored;
+    fs::create_directories(profile.parent_path(), ignored);
+    const std::string scratch = profile.string() + "-probe";
+    const int file = open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) return std::strerror(errno);
+    close(file);
+    unlink(scratch.c_str());
+    if (!fs::exists(profile, ignored)) return {};
+    const int existing = open(profile.c_str(), O_WRONLY | O_CLOEXEC);
+    if (existing < 0) return std::strerror(errno);
+    close(existing);
+    return {};
+}
+
 }  // namespace
 
 Store::Store() : m_path(writablePath() + "profile.db") {
     std::error_code error;
     if (fs::exists(m_path, error)) load();
+    const std::string why = whyNotWritable(m_path);
+    m_keepsProgress = m_mayWrite && why.empty();
+    if (!why.empty())
+        logLine("cannot write the profile ", m_path, ": ", why, "; progress will not be kept");
 }
 
 void Store::load() {
@@ -154,7 +179,7 @@ bool Store::flush() {
     if (m_changedKeys.empty()) return true;
     if (!m_mayWrite) {
         logLine("cannot save the profile ", m_path, ": the one that is there could not be read");
-        return false;
+        return m_keepsProgress = false;
     }
     std::error_code ignored;
     fs::create_directories(fs::path(m_path).parent_path(), ignored);
@@ -170,10 +195,10 @@ bool Store::flush() {
 
     if (!database.isOk()) {
         logLine("cannot save the profile ", m_path, ": ", database.error());
-        return false;
+        return m_keepsProgress = false;
     }
     m_changedKeys.clear();
-    return true;
+    return m_keepsProgress = true;
 }
 
 }  // namespace engine

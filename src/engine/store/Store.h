@@ -32,6 +32,9 @@ public:
 
     /// False, after one line in the log, when the write failed; the last good profile stays.
     bool flush();
+    /// False while what the player does may never reach the disk: the data folder was found closed
+    /// to writing at launch, or the last flush failed. A full disk shows only at a flush.
+    bool keepsProgress() const { return m_keepsProgress; }
 
 private:
     void load();
@@ -43,6 +46,7 @@ private:
     std::set<std::string> m_changedKeys;
     /// A profile that is there but could not be read must not be overwritten with defaults.
     bool m_mayWrite = true;
+    bool m_keepsProgress = true;
 };
 
 inline Store& store() {
