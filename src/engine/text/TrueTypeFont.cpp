@@ -59,6 +59,10 @@ float TrueTypeFont::lineHeight() const {
     return static_cast<float>(TTF_FontHeight(m_faces->measuring)) / kMeasuringSize;
 }
 
+bool TrueTypeFont::canDraw(char32_t character) const {
+    return !m_faces->measuring || TTF_GlyphIsProvided32(m_faces->measuring, character);
+}
+
 float TrueTypeFont::widthOf(std::u32string_view text) const {
     if (!m_faces->measuring) return kStandInCharacter.width * text.size();
     int width = 0;

@@ -27,6 +27,8 @@ public:
 
     float lineHeight() const;
     float widthOf(std::u32string_view text) const;
+    /// The file has a glyph for the character. An unreadable file is taken to have them all.
+    bool canDraw(char32_t character) const;
     /// Breaks at spaces and between Chinese characters; inside a word only when it must.
     std::vector<std::u32string> wrap(std::u32string_view text, float width) const;
     /// Draws in white, with an em this many pixels long.
