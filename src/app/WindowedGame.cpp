@@ -75,6 +75,8 @@ bool WindowedGame::run() const {
     settings.host = m_host;
     AppRun run(std::move(settings));
     if (!run.launch(std::make_unique<GameApp>())) return false;
+    setWindowLostListener([&run] { run.leave(); });
     playUntilClosed(*window, run);
+    setWindowLostListener(nullptr);
     return true;
 }

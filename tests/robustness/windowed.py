@@ -23,7 +23,7 @@ PATIENCE_SECONDS = 90
 class Display:
     """A virtual X display of our own, and what the test asks of it."""
 
-    def __init__(self):
+    def __init__(self, scratch):
         read, write = os.pipe()
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24",
                                         "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
@@ -39,10 +39,21 @@ class Display:
         self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x11.XFree.argtypes = [ctypes.c_void_p]
         self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XGetImage.restype = ctypes.c_void_p
+        self.x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        self.x11.XGetPixel.restype = ctypes.c_ulong
+        # A window that goes while it is looked at must not end the test.
+        self.on_error = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda *_: 0)
+        self.x11.XSetErrorHandler(self.on_error)
         self.connection = self.x11.XOpenDisplay(self.name.encode())
         if not self.connection:
             raise trial.Fault("the virtual display does not open")
-        self.environment = trial.ENVIRONMENT | {"DISPLAY": self.name}
+        # The desktop's message bus keeps its connection to the end, by design.
+        leaks = scratch / "leaks.supp"
+        leaks.write_text("leak:libdbus-1.so\n")
+        self.environment = trial.ENVIRONMENT | {"DISPLAY": self.name, "LSAN_OPTIONS": f"suppressions={leaks}"}
 
     def close(self):
         self.x11.XCloseDisplay(self.connection)
@@ -59,6 +70,16 @@ class Display:
         if children:
             self.x11.XFree(children)
         return found
+
+    def has_drawn(self, window):
+        """Something other than black in the middle of the window: the game has a frame up."""
+        z_pixmap, all_planes = 2, 0xFFFFFFFF
+        image = self.x11.XGetImage(self.connection, window, 320, 180, 1, 1, all_planes, z_pixmap)
+        if not image:
+            return False
+        pixel = self.x11.XGetPixel(image, 0, 0)
+        self.x11.XFree(image)
+        return pixel != 0
 
     def destroy(self, window):
         self.x11.XDestroyWindow(self.connection, window)
@@ -165,23 +186,24 @@ def one_copy_a_folder(display, game, folder):
 
 def window_destroyed(display, game, folder):
     copy = Copy(display, game, folder)
-    display.destroy(int(copy.window()[0]))
+    window = int(copy.window()[0])
+    await_("frame", lambda: display.has_drawn(window), copy.process)
+    display.destroy(window)
     expect_saved_at(copy.end(), folder)
 
 
 def main():
     game = Path(sys.argv[1]).absolute()
-    display = Display()
-    try:
-        with tempfile.TemporaryDirectory() as scratch:
+    with tempfile.TemporaryDirectory() as scratch:
+        display = Display(Path(scratch))
+        try:
             for test in one_copy_a_folder, window_destroyed:
-                folder = Path(scratch) / test.__name__
-                test(display, game, folder)
+                test(display, game, Path(scratch) / test.__name__)
                 print("passed:", test.__name__)
-    finally:
-        for copy in Copy.started:
-            copy.kill()
-        display.close()
+        finally:
+            for copy in Copy.started:
+                copy.kill()
+            display.close()
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -11,19 +13,22 @@ namespace engine {
 namespace {
 
 volatile std::sig_atomic_t closeForced = 0;
+std::function<void()> windowLostListener;
+bool errorLogged = false;
 
 void onHangUp(int) {
     closeForced = 1;
 }
 
-/// The default would print the error and end the program. Once the window is gone, every drawing
-/// call until the game has closed reports another; one line tells of them all.
+/// The default would print the error and end the program unsaved. Once the window is gone, every
+/// call for it reports another; one line tells of them all.
 int onDisplayError(Display*, XErrorEvent* error) {
-    if (!closeForced)
+    if (!std::exchange(errorLogged, true))
         logLine("the display reported error ", int(error->error_code), " on request ",
-                int(error->request_code), "; the window is lost, closing the game");
-    closeForced = 1;
-    return 0;
+                int(error->request_code), "; the window is lost");
+    if (!windowLostListener) return 0;
+    std::exchange(windowLostListener, nullptr)();
+    std::_Exit(0);
 }
 
 /// The X library is there only when the window is on an X display; it is not linked to, so that
@@ -49,6 +54,10 @@ void watchForForcedClose() {
 
 bool isCloseForced() {
     return closeForced;
+}
+
+void setWindowLostListener(std::function<void()> listener) {
+    windowLostListener = std::move(listener);
 }
 
 }  // namespace engine
