@@ -1,6 +1,6 @@
 """The real game in a window on a virtual display, ended from outside: a data folder takes one copy
 at a time, also after a copy that crashed, and a hang-up or the window destroyed under the game
-saves the profile as closing the window does.
+saves the profile as closing the window does; so does the connection to the display cut.
 
     python3 tests/robustness/windowed.py build/vorgle
 """
@@ -192,12 +192,21 @@ def window_destroyed(display, game, folder):
     expect_saved_at(copy.end(), folder)
 
 
+def connection_dropped(display, game, folder):
+    """As a tool that ends a window's program does, by closing its connection to the display."""
+    copy = Copy(display, game, folder)
+    window = int(copy.window()[0])
+    await_("frame", lambda: display.has_drawn(window), copy.process)
+    display.tool("windowkill", window)
+    expect_saved_at(copy.end(), folder)
+
+
 def main():
     game = Path(sys.argv[1]).absolute()
     with tempfile.TemporaryDirectory() as scratch:
         display = Display(Path(scratch))
         try:
-            for test in one_copy_a_folder, window_destroyed:
+            for test in one_copy_a_folder, window_destroyed, connection_dropped:
                 test(display, game, Path(scratch) / test.__name__)
                 print("passed:", test.__name__)
         finally:

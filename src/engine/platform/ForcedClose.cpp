@@ -31,6 +31,15 @@ int onDisplayError(Display*, XErrorEvent* error) {
     std::_Exit(0);
 }
 
+/// The connection to the display is gone, and the window with it: another program ended it, or
+/// the display itself went. The library would end the program when this returns.
+int onDisplayGone(Display*) {
+    logLine("the connection to the display is lost");
+    if (!windowLostListener) std::_Exit(EXIT_FAILURE);
+    std::exchange(windowLostListener, nullptr)();
+    std::_Exit(0);
+}
+
 /// The X library is there only when the window is on an X display; it is not linked to, so that
 /// nothing else needs it.
 void watchDisplayErrors() {
@@ -39,6 +48,9 @@ void watchDisplayErrors() {
     using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
     if (const auto set = reinterpret_cast<SetErrorHandler>(dlsym(library, "XSetErrorHandler")))
         set(onDisplayError);
+    using SetGoneHandler = XIOErrorHandler (*)(XIOErrorHandler);
+    if (const auto set = reinterpret_cast<SetGoneHandler>(dlsym(library, "XSetIOErrorHandler")))
+        set(onDisplayGone);
     dlclose(library);
 }
 

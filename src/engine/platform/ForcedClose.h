@@ -1,10 +1,10 @@
 // The ways a game in a window is ended from outside besides the window's close button: a hang-up,
 // as when the terminal that started it closes, and the window being destroyed under it, which its
-// display reports as an error. Either would end the program at once, losing what the player did
-// since the last save. A hang-up only asks the game to close, and the game saves as it does when
-// the window is closed. A lost window cannot wait for that: the drawing code that hit the error
-// goes on with what it did not get, and may crash. So the game is told at once, from inside the
-// display's library, and the program ends right after.
+// display reports as an error or by dropping the connection. Either would end the program at once,
+// losing what the player did since the last save. A hang-up only asks the game to close, and the
+// game saves as it does when the window is closed. A lost window cannot wait for that: the drawing
+// code that hit the error goes on with what it did not get, and may crash. So the game is told at
+// once, from inside the display's library, and the program ends right after.
 #pragma once
 
 #include <functional>
