@@ -11,7 +11,9 @@ inline constexpr int kExitBadUsage = 2;
 inline void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     const auto setSize = [&options](const std::string& text) {
         const auto size = LaunchOptions::parseSize(text);
-        if (!size) throw CLI::ValidationError("--size", text + " is not a size such as 1280x720");
+        if (!size)
+            throw CLI::ValidationError("--size",
+                                       text + " is not a window size " + LaunchOptions::sizeRule());
         options.size = *size;
     };
     const auto setLanguage = [&options](const std::string& code) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "battle/BattleMap.h"
 #include "engine/base/Log.h"
 #include "engine/platform/WindowInput.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int kShortestSide = 120;
 constexpr double kNarrowestView = 4.0 / 3;
 /// The battle map, the fog and the shades are no wider.
-constexpr double kWidestView = 1032.0 / 550;
+constexpr double kWidestView = static_cast<double>(kMapSize.width) / kMapSize.height;
 
 Size viewSizeFor(PixelSize window) {
     constexpr double kRounding = 1e-6;
@@ -37,6 +38,11 @@ std::optional<PixelSize> LaunchOptions::parseSize(std::string_view text) {
     const auto [shorter, longer] = std::minmax(size.width, size.height);
     if (shorter < kShortestSide || longer > Image::kLongestSide) return std::nullopt;
     return size;
+}
+
+std::string LaunchOptions::sizeRule() {
+    return concat("such as 1280x720, each side from ", kShortestSide, " to ", Image::kLongestSide,
+                  " pixels");
 }
 
 std::string LaunchOptions::defaultResourceDir() {

@@ -15,6 +15,8 @@ struct LaunchOptions {
 
     /// "1280x720"; none for anything else, and for a size that no window has.
     static std::optional<engine::PixelSize> parseSize(std::string_view text);
+    /// What `parseSize` takes, in words: "such as 1280x720, ...".
+    static std::string sizeRule();
     /// "resources" beside the game's library.
     static std::string defaultResourceDir();
     /// In the user's XDG data folder.

@@ -10,6 +10,7 @@
 #include "core/SoundMgr.h"
 #include "core/SysHelper.h"
 #include "data/GameResultRecord.h"
+#include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
@@ -143,7 +144,7 @@ void GameBoard::pauseGame() {
     m_panel->hud().pauseStages();
     enemies().triggerBossNpc(false);
     // Pumpkin hunters travel by actions, which the missing tick does not stop.
-    if (waves().getGameType() == GameType::DeliverPumpkins) enemies().pauseAllNpc();
+    if (gameTypes::rowOf(waves().getGameType()).pauseStopsEnemies) enemies().pauseAllNpc();
     SysHelper::getInstance()->gamePaused();
 }
 
@@ -151,7 +152,7 @@ void GameBoard::resumeGame() {
     m_gamePaused = false;
     m_panel->hud().resumeStages();
     enemies().triggerBossNpc(true);
-    if (waves().getGameType() == GameType::DeliverPumpkins) enemies().resumeAllNpc();
+    if (gameTypes::rowOf(waves().getGameType()).pauseStopsEnemies) enemies().resumeAllNpc();
 }
 
 void GameBoard::endTalking() {
@@ -268,10 +269,8 @@ int GameBoard::getLeftTreasure() const {
 void GameBoard::stealTreasure(int amount) {
     m_panel->hud().stealTreasure(amount);
     records().addRoundTreasureStolen(amount);
-    const GameType type = waves().getGameType();
-    const bool emptyBarLoses =
-        type == GameType::DefendTreasure || type == GameType::HoldLine || type == GameType::Ambush;
-    if (emptyBarLoses && !hasLeftTreasure()) m_hero->showLostAllTreasureInfo();
+    if (gameTypes::rowOf(waves().getGameType()).emptyBarLoses && !hasLeftTreasure())
+        m_hero->showLostAllTreasureInfo();
 }
 
 void GameBoard::stealAllTreasure() {

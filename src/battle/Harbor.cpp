@@ -2,6 +2,7 @@
 
 #include "battle/BattleMap.h"
 #include "core/Resources.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
 
@@ -44,10 +45,11 @@ Harbor::Harbor(Node& water, float visibleRight)
 }
 
 void Harbor::showFor(GameType type) {
-    m_boat->setVisible(type == GameType::DefendTreasure);
-    m_waterHole->setVisible(type == GameType::HoldLine || type == GameType::DeliverPumpkins);
+    const GameTypeRow& rules = gameTypes::rowOf(type);
+    m_boat->setVisible(rules.hoard == Hoard::Ship);
+    m_waterHole->setVisible(rules.waterHole);
     discard(m_diamondBoat);
-    if (type == GameType::DefendDiamondBoat) addDiamondBoat();
+    if (rules.hoard == Hoard::DiamondBoat) addDiamondBoat();
 }
 
 void Harbor::addDiamondBoat() {
@@ -76,7 +78,7 @@ void Harbor::showStealBoatEffect(bool fire) {
     const Point at = m_boat->position() + deck.center() -
                      Point{randomBelow(deck.width), randomBelow(deck.height)};
     const float scale = randomBetween(0.5f, 1.5f);
-    put(m_water, flame(scale, randomFrom(kFlameLoops, kFlameLoops)), at, depthAt(at))
+    put(m_water, flame(scale, firstPlusRandomBelow(kFlameLoops, kFlameLoops)), at, depthAt(at))
         ->run(fadeTo(2, 180));
 }
 

@@ -5,6 +5,8 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcTasker.h"
 #include "battle/hero/GunActor.h"
+#include "core/Shapes.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 #include "enemies/RoleFactory.h"
 #include "engine/base/Log.h"
@@ -43,7 +45,7 @@ constexpr std::array kOmens{
 };
 
 int randomLane() {
-    return randomFrom(70, 310);
+    return firstPlusRandomBelow(70, 310);
 }
 
 void comeFromRight(NpcMgr::Role& role, const Rect& view) {
@@ -53,7 +55,7 @@ void comeFromRight(NpcMgr::Role& role, const Rect& view) {
 }
 
 int randomXInView(const Rect& view) {
-    return randomFrom(view.left() + kRunUp, view.size.width - kRunUp);
+    return firstPlusRandomBelow(view.left() + kRunUp, view.size.width - kRunUp);
 }
 
 }  // namespace
@@ -69,8 +71,7 @@ void NpcMgr::setGameBoard(GameBoard* board) {
 }
 
 bool NpcMgr::admits(NpcKind kind) const {
-    const bool known = kind > NpcKind::None && kind <= NpcKind::Pumpkin;
-    if (!known) logLine("unknown npc id=", kind);
+    if (!isKnownKind(kind)) logLine("unknown npc id=", kind);
     if (standsInBossRow(kind) && m_bosses.size() >= std::ssize(kBossRows)) return false;
     return isKindAdmitted(kind, getGameType());
 }
@@ -78,7 +79,7 @@ bool NpcMgr::admits(NpcKind kind) const {
 NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
     if (!m_board || m_board->isGamePaused() || !admits(kind)) return nullptr;
     Role* role = createRole(kind, *this);
-    const bool isPumpkin = kind == NpcKind::Pumpkin;
+    const bool isPumpkin = isCargo(kind);
     if (standsInBossRow(kind)) {
         enterAsBoss(*role);
     } else {
@@ -88,6 +89,7 @@ NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
     }
     role->start();
     (isPumpkin ? m_pumpkins : m_roles).add(role);
+    if (standsInBossRow(kind)) m_board->hero().clearComboFor(bossBoxes());
     if (!isPumpkin) {
         bringWeather(kind);
         turnForGameType(*role);
@@ -103,12 +105,23 @@ void NpcMgr::enterAsBoss(Role& boss) {
     };
     // `admits` has seen to it that one is.
     const BossRow row = *std::ranges::find_if(kBossRows, isFree);
-    const Point place{getVisibleRect().left() + randomFrom(80, 50), row.y};
+    const Point place{getVisibleRect().left() + firstPlusRandomBelow(80, 50), row.y};
     const bool flies = boss.getAnimId() == NpcKind::SkyGulper;
     (flies ? getBoardBgNode() : getBoardBatchNode())->addChild(&boss);
     boss.setInitPos(place);
     boss.setZOrder(row.rank + (flies ? mapZ::kPieces : depthAt(place)));
     m_bosses.add(&boss);
+}
+
+std::vector<Rect> NpcMgr::bossBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Role* boss : m_bosses.all()) {
+        // A boss that is still coming in is measured where it will stand.
+        const Node& parent = *boss->parent();
+        const Point ahead = parent.toWorld(boss->getInitPos()) - parent.toWorld(boss->position());
+        boxes.push_back(shownBox(*boss).movedBy(ahead));
+    }
+    return boxes;
 }
 
 Point NpcMgr::getNextPumpKinPos() const {
@@ -130,22 +143,21 @@ void NpcMgr::bringWeather(NpcKind kind) {
 
 void NpcMgr::turnForGameType(Role& role) {
     const Rect view = getVisibleRect();
-    switch (getGameType()) {
-        case GameType::RobGold:
+    switch (gameTypes::rowOf(getGameType()).arrival) {
+        case Arrival::RobbersFromRight:
             role.addStolenGold();
             role.setStolened();
             comeFromRight(role, view);
             break;
-        case GameType::DefendDiamondBoat:
+        case Arrival::BothSides:
             if (chance(49)) comeFromRight(role, view);
             break;
-        case GameType::Ambush: role.startFadeInOut({randomXInView(view), randomLane()}); break;
-        case GameType::DeliverPumpkins:
+        case Arrival::FadeInAndOut: role.startFadeInOut({randomXInView(view), randomLane()}); break;
+        case Arrival::PumpkinHunters:
             role.setInitPos({randomXInView(view), chance(49) ? 380 : 80});
             role.startForPump();
             break;
-        case GameType::DefendTreasure:
-        case GameType::HoldLine: break;
+        case Arrival::FromLeft: break;
     }
 }
 

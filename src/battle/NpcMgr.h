@@ -32,6 +32,8 @@ public:
     /// The bosses while there are any. A few enemies that are all dying count as none.
     int getCurrNpcNum() const;
     int getBossNpcNum() const { return m_bosses.size(); }
+    /// Where the bosses stand once they have come in, in world space.
+    std::vector<engine::Rect> bossBoxes() const;
     int getCurrPumpNum() const { return m_pumpkins.size(); }
     const RoleList& roles() const { return m_roles; }
 

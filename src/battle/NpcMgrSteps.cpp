@@ -5,7 +5,9 @@
 #include "battle/hero/GunActor.h"
 #include "core/SoundMgr.h"
 #include "data/GameResultRecord.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
+#include "enemies/RoleFactory.h"
 
 using namespace engine;
 
@@ -37,21 +39,17 @@ void NpcMgr::updateNpc(float seconds) {
 
 void NpcMgr::checkNpc() {
     if (++m_checkCount % kRestEvery == 0) return;
+    const GameTypeRow& rules = gameTypes::rowOf(getGameType());
     bool treasureReached = false;
-    switch (getGameType()) {
-        case GameType::DefendTreasure:
-            treasureReached = checkStealLine(m_roles, &Role::handleSteal);
-            checkEscapes();
-            break;
-        case GameType::RobGold: checkEscapes(); break;
-        case GameType::HoldLine:
-            treasureReached = checkStealLine(m_roles, &Role::handleKillType);
-            break;
-        case GameType::DefendDiamondBoat: checkDiamondBoat(); break;
-        case GameType::DeliverPumpkins: checkPumpkins(); break;
-        case GameType::Ambush: break;
+    if (rules.atTheLine != AtTheLine::Nothing) {
+        const bool steals = rules.atTheLine == AtTheLine::Steals;
+        treasureReached =
+            checkStealLine(m_roles, steals ? &Role::handleSteal : &Role::handleKillType);
     }
-    if (treasureReached) m_board->hero().addZarnWord(randomFrom(1, kCallOutCount));
+    if (rules.escapes != Escapes::Nobody) checkEscapes();
+    if (rules.checksDiamondBoat) checkDiamondBoat();
+    if (rules.carriesCargo) checkPumpkins();
+    if (treasureReached) m_board->hero().addZarnWord(firstPlusRandomBelow(1, kCallOutCount));
 }
 
 bool NpcMgr::checkStealLine(const RoleList& roles, void (Role::*atLine)()) {
@@ -66,8 +64,9 @@ bool NpcMgr::checkStealLine(const RoleList& roles, void (Role::*atLine)()) {
 
 void NpcMgr::checkEscapes() {
     const float edge = getVisibleRect().left() - kEscapeMargin;
-    const bool everyoneFlees = getGameType() == GameType::RobGold;
-    for (Role* role : m_roles.all()) {
+    const bool everyoneFlees = gameTypes::rowOf(getGameType()).escapes == Escapes::Everyone;
+    // The dead do not get away, though an exploded bomber drifts on until its blast.
+    for (Role* role : m_roles.live()) {
         if (!(everyoneFlees || role->isGoBack()) || mapPosition(*role).x > edge) continue;
         records().addRoundVorgleEscaped();
         dismiss(*role);
@@ -124,11 +123,10 @@ void NpcMgr::resumeAllNpc() {
 }
 
 void NpcMgr::pushForwardNpc() {
-    const GameType type = getGameType();
-    if (type == GameType::DefendDiamondBoat || type == GameType::Ambush) return;
+    if (!gameTypes::rowOf(getGameType()).lunges) return;
     playEffect(sounds::kGrunt.any());
     for (Role* role : m_roles.live()) {
-        const bool canLunge = role->isGoForward() && role->getAnimId() <= NpcKind::DiveWitch;
+        const bool canLunge = role->isGoForward() && lungesWithTheCrew(role->getAnimId());
         if (chance(kLungePercent) && canLunge) role->handlePushEffect();
     }
 }

@@ -7,6 +7,7 @@
 #include "battle/hero/GunActor.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Lookup.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 #include "engine/scene/Director.h"
 
@@ -122,8 +123,7 @@ void NpcTasker::spawn() {
 }
 
 void NpcTasker::updateGenInfo() {
-    const GameType type = getGameType();
-    const bool steady = type == GameType::Ambush || type == GameType::DeliverPumpkins;
+    const bool steady = gameTypes::rowOf(getGameType()).steadyWaves;
     const Pace pace = steady ? kSteadyPace : m_gate->currentWave % 2 == 1 ? kBriskPace : kBurstPace;
     m_interval = m_baseInterval * (chance(kUsualPacePercent) ? pace.usual : pace.rare);
 }

@@ -1,6 +1,7 @@
 // Looking things up where "not there" is an ordinary answer.
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 
 /// The value of that key in a map, or null.
@@ -14,4 +15,11 @@ auto* findValue(Map& map, const typename Map::key_type& key) {
 template <class List>
 auto* elementAt(List& list, int index) {
     return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
+/// The first element whose projection equals the value, or null.
+template <class List, class Value, class Projection>
+auto* findElement(List& list, const Value& value, Projection projection) {
+    const auto found = std::ranges::find(list, value, projection);
+    return found == std::ranges::end(list) ? nullptr : &*found;
 }

@@ -1,6 +1,8 @@
 #include "core/Shapes.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 using namespace engine;
 
@@ -8,6 +10,14 @@ namespace {
 
 Rect between(Point a, Point b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
+void collectCorners(const Node& node, std::vector<Point>& corners) {
+    if (!node.isVisible()) return;
+    if (node.contentSize().width > 0 && node.contentSize().height > 0) {
+        std::ranges::copy(node.worldBox().corners(), std::back_inserter(corners));
+    }
+    for (const Node* child : node.children()) collectCorners(*child, corners);
 }
 
 }  // namespace
@@ -25,6 +35,12 @@ std::optional<Rect> getIntersectRect(const Rect& a, const Rect& b) {
 
 Rect getWorldRect(const Node& node) {
     return between(node.toWorld({}), node.toWorld(node.contentSize().at(1, 1)));
+}
+
+Rect shownBox(const Node& node) {
+    std::vector<Point> corners;
+    collectCorners(node, corners);
+    return corners.empty() ? Rect{node.worldBox().origin, {}} : boundsOf(corners);
 }
 
 bool careClickPoint(const Node& node, Point world) {

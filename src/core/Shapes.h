@@ -10,6 +10,9 @@ engine::Rect getMergeRect(const engine::Rect& a, const engine::Rect& b);
 std::optional<engine::Rect> getIntersectRect(const engine::Rect& a, const engine::Rect& b);
 /// The rectangle between the world positions of the node's lower left and upper right corners.
 engine::Rect getWorldRect(const engine::Node& node);
+/// Around the node and all it holds that shows, in world space; a point where it is when nothing
+/// shows.
+engine::Rect shownBox(const engine::Node& node);
 bool careClickPoint(const engine::Node& node, engine::Point world);
 
 /// Errs towards true: centres within a square of the larger radius always count.

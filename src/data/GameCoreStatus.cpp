@@ -1,10 +1,8 @@
 #include "data/GameCoreStatus.h"
 
-#include <map>
-
-#include "core/Lookup.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -12,17 +10,8 @@ using namespace engine;
 namespace GameCoreStatus {
 namespace {
 
-// clang-format off
-const std::map<WeaponId, int> kResourceIds{
-    {1, 1}, {2, 2}, {3, 6}, {4, 7}, {5, 9}, {6, 10}, {7, 14}, {8, 15}, {9, 17}, {10, 18},
-    {13, 3}, {14, 21}, {15, 22}, {16, 8}, {17, 12}, {18, 13}, {19, 25}, {20, 26}, {21, 16}, {22, 28},
-    {25, 31}, {26, 32}, {27, 33}, {28, 34}, {29, 35}, {30, 36}, {31, 37},
-    {34, 40}, {35, 41}, {36, 42}, {37, 43}, {38, 44},
-};
-// clang-format on
-
 bool checkWeapon(WeaponId id, const char* operation) {
-    if (kResourceIds.contains(id)) return true;
+    if (weapon::findRow(id)) return true;
     logLine("can no ", operation, ",id=", id);
     noteMissing("weapon", concat(id));
     return false;
@@ -39,9 +28,8 @@ WeaponRange getWeaponRange(WeaponType type) {
     }
 }
 
-int getWeaponResourceId(WeaponId id) {
-    const int* resourceId = findValue(kResourceIds, id);
-    return resourceId ? *resourceId : 0;
+ResourceId getWeaponResourceId(WeaponId id) {
+    return weapon::rowOf(id).resourceId;
 }
 
 WeaponType getWeaponPosType(WeaponId id) {
@@ -61,24 +49,22 @@ GunType getWeaponGunType(WeaponId id) {
 
 std::string getWeaponIcon(WeaponId id) {
     if (!checkWeapon(id, "getWeaponIcon")) return {};
-    return concat("weaponicon", getWeaponResourceId(id), ".png");
+    return concat("weaponicon", getWeaponResourceId(id).number, ".png");
 }
 
 std::string getWeaponAnim(WeaponId id) {
     if (!checkWeapon(id, "getWeaponAnim")) return {};
-    // Two help items go by the name of another's animation.
-    if (id == weapon::kSergeantShell) id = weapon::kSkyGalleon;
-    if (id == weapon::kFirePhoenix) id = weapon::kPelicanPost;
-    return concat("weapon", getWeaponResourceId(id));
+    if (const WeaponId shown = weapon::rowOf(id).animationOf) id = shown;
+    return concat("weapon", getWeaponResourceId(id).number);
 }
 
 std::string getWeaponName(WeaponId id) {
     if (!checkWeapon(id, "getWeaponName")) return {};
-    return localizedPicture(concat("weapon_name_", getWeaponResourceId(id)));
+    return localizedPicture(concat("weapon_name_", getWeaponResourceId(id).number));
 }
 
-std::string getWeaponBigIcon(int resourceId) {
-    return concat("weaponicon", resourceId, "big.png");
+std::string getWeaponBigIcon(ResourceId resourceId) {
+    return concat("weaponicon", resourceId.number, "big.png");
 }
 
 }  // namespace GameCoreStatus

@@ -34,7 +34,7 @@ inline constexpr std::array kLoadoutTypes{WeaponType::Gun, WeaponType::Pistol, W
 
 WeaponRange getWeaponRange(WeaponType type);
 /// 0 for a number that is no weapon.
-int getWeaponResourceId(WeaponId id);
+ResourceId getWeaponResourceId(WeaponId id);
 /// A number that is no weapon counts as a bomb.
 WeaponType getWeaponPosType(WeaponId id);
 GunType getWeaponGunType(WeaponId id);
@@ -44,7 +44,7 @@ std::string getWeaponIcon(WeaponId id);
 std::string getWeaponAnim(WeaponId id);
 std::string getWeaponName(WeaponId id);
 /// Only bombs have one.
-std::string getWeaponBigIcon(int resourceId);
+std::string getWeaponBigIcon(ResourceId resourceId);
 
 }  // namespace GameCoreStatus
 

@@ -63,10 +63,12 @@ void GameDataMgr::initGameData() {
 
 void GameDataMgr::loadGameResource() {
     loadSheetNow(sheets::language());
-    for (const SheetDef& sheet : sheets::immediate()) loadSheetNow(sheet);
+    for (const SheetDef& sheet : sheets::withEveryAnimation(sheets::immediate()))
+        loadSheetNow(sheet);
 
     m_dataQueue.push_back([] { profile().initSound(); });
-    for (const SheetDef& sheet : sheets::background()) {
+    m_background = sheets::withEveryAnimation(sheets::background());
+    for (const SheetDef& sheet : m_background) {
         m_resourceQueue.push_back([this, &sheet] { loadSheetInBackground(sheet); });
     }
     for (int list = 1; list <= kLateSoundLists; ++list) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "data/SheetDef.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/scene/Node.h"
 
 class SysSetting;
-struct SheetDef;
 
 class GameDataMgr : public engine::Node {
 public:
@@ -54,6 +54,8 @@ private:
 
     std::deque<Step> m_dataQueue;
     std::deque<Step> m_resourceQueue;
+    /// What the queue loads, which it refers to.
+    std::vector<SheetDef> m_background;
     std::vector<int> m_languages;
     float m_loadDelay = 2;
     int m_loadsInFlight = 0;

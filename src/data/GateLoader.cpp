@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Xml.h"
+#include "data/GameTypeTable.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -39,7 +40,7 @@ GameType readGameType(XmlElement element) {
     int number = 0;
     element.read("type", number);
     const GameType type{number};
-    if (type >= GameType::DefendTreasure && type <= GameType::DeliverPumpkins) return type;
+    if (gameTypes::findRow(type)) return type;
     logLine("GateLoader::loadGate,there is no game type ", number);
     return GameType::DefendTreasure;
 }

@@ -1,6 +1,7 @@
 #include "data/GateMgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/Lookup.h"
 #include "core/SoundMgr.h"
@@ -8,6 +9,7 @@
 #include "data/GameResultRecord.h"
 #include "data/GateLoader.h"
 #include "data/HelpSpriteInfo.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -19,13 +21,14 @@ constexpr int kNeverSaved = -1;
 constexpr int kSecondsPerHour = 3600;
 constexpr float kLatestInstall = 1e11f;
 
-/// In the order of their keys, from "video1".
-constexpr std::array kVideoWeapons{weapon::kSharkRocket, weapon::kAnchorBow, weapon::kTopBanana,
-                                   weapon::kLongLook,    weapon::kHotSauce,  weapon::kSnowGlobe,
-                                   weapon::kFirePhoenix};
+std::string videoKey(const VideoUnlock& video) {
+    return concat("video", video.counterKey);
+}
 
-std::string videoKey(std::size_t index) {
-    return concat("video", index + 1);
+/// The weapons that videos unlock.
+auto videoRows() {
+    return weapon::rows() |
+           std::views::filter([](const WeaponRow& row) { return row.video.has_value(); });
 }
 
 std::string starKey(int gate) {
@@ -33,7 +36,7 @@ std::string starKey(int gate) {
 }
 
 bool checkVideoWeapon(WeaponId id) {
-    if (std::ranges::count(kVideoWeapons, id) > 0) return true;
+    if (const WeaponRow* row = weapon::findRow(id); row && row->video) return true;
     logLine("addVideoTime:invalid weapon id=", id);
     return false;
 }
@@ -42,8 +45,16 @@ int validStars(int stars) {
     return stars >= 1 && stars <= GateMgr::kMaxStars ? stars : 0;
 }
 
+constexpr char kGoldKey[] = "gold";
+
+template <class... Visitors>
+struct overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+/// Stored gold is what tells a returning player from a new one.
 bool isNeverSaved(const Store& store) {
-    return store.getInt("gold", kNeverSaved) == kNeverSaved;
+    return store.getInt(kGoldKey, kNeverSaved) == kNeverSaved;
 }
 
 std::int64_t readInstallTime(const Store& store) {
@@ -53,6 +64,25 @@ std::int64_t readInstallTime(const Store& store) {
 }
 
 }  // namespace
+
+std::span<const GateMgr::SavedKey> GateMgr::savedKeys() {
+    static const SavedKey kKeys[] = {
+        {.key = kGoldKey, .field = &GateMgr::m_gold, .forBeginners = kStartingGold},
+        {.key = "dia", .field = &GateMgr::m_diamonds},
+        {.key = "thew", .field = &GateMgr::m_thew, .token = kUnlimitedThew},
+        {.key = "nick", .field = &GateMgr::m_nick},
+        {.key = "up", .field = &GateMgr::m_points},
+        {.key = "sr", .field = &GateMgr::m_rank},
+        {.key = SoundMgr::kSoundKey, .field = &GateMgr::m_soundOn, .fallback = true},
+        {.key = "wea", .field = &GateMgr::m_weather, .fallback = true},
+        {.key = "num",
+         .field = &GateMgr::m_highestGate,
+         .fallback = 1,
+         .lowest = 1,
+         .highest = kGateCount},
+    };
+    return kKeys;
+}
 
 GateMgr* GateMgr::getInstance() {
     return &instance<GateMgr>();
@@ -153,33 +183,44 @@ void GateMgr::loadUserInfo() {
     m_roleData.loadRoleData(store);
     GameResultRecord::getInstance()->loadRecord(store);
     m_streak.load(store);
-    loadBalances(store);
+    m_beginner = isNeverSaved(store);
+    loadSavedKeys(store);
+    if (m_beginner && m_thew == 0) m_thew = kDailyThew;
     loadRanking(store);
 
-    m_soundOn = store.getBool(SoundMgr::kSoundKey, true);
-    m_weather = store.getBool("wea", true);
     m_installSeconds = readInstallTime(store);
-    m_highestGate = readClamped(store, "num", 1, 1, kGateCount);
     for (int gate = 1; gate <= m_highestGate; ++gate) {
         m_stars[gate] = validStars(store.getInt(starKey(gate)));
     }
-    for (std::size_t i = 0; i < kVideoWeapons.size(); ++i) {
-        m_videoCounts[kVideoWeapons[i]] = readClamped(store, videoKey(i));
+    for (const WeaponRow& row : videoRows()) {
+        m_videoCounts[row.id] = readClamped(store, videoKey(*row.video));
     }
 }
 
-void GateMgr::loadBalances(const Store& store) {
-    m_beginner = isNeverSaved(store);
-    m_gold = m_beginner ? kStartingGold : readClamped(store, "gold");
-    m_diamonds = readClamped(store, "dia");
-    m_thew = store.getInt("thew") == kUnlimitedThew ? kUnlimitedThew : readClamped(store, "thew");
-    if (m_beginner && m_thew == 0) m_thew = kDailyThew;
+void GateMgr::loadSavedKeys(const Store& store) {
+    for (const SavedKey& saved : savedKeys()) {
+        const auto readNumber = [&](int GateMgr::*field) {
+            if (m_beginner && saved.forBeginners) {
+                this->*field = *saved.forBeginners;
+            } else if (saved.token && store.getInt(saved.key, saved.fallback) == *saved.token) {
+                this->*field = *saved.token;
+            } else {
+                this->*field =
+                    readClamped(store, saved.key, saved.fallback, saved.lowest, saved.highest);
+            }
+        };
+        std::visit(overloaded{readNumber,
+                              [&](bool GateMgr::*field) {
+                                  this->*field = store.getBool(saved.key, saved.fallback != 0);
+                              },
+                              [&](std::string GateMgr::*field) {
+                                  this->*field = store.getString(saved.key);
+                              }},
+                   saved.field);
+    }
 }
 
 void GateMgr::loadRanking(const Store& store) {
-    m_nick = store.getString("nick");
-    m_points = readClamped(store, "up");
-    m_rank = readClamped(store, "sr");
     m_rankingTime = {store.getInt("usec"), store.getInt("uusec")};
     m_topPoints = parseIntFromString(store.getString("vapo"));
     m_topNames = parseIntFromString(store.getString("vapi"));
@@ -190,29 +231,34 @@ void GateMgr::loadRanking(const Store& store) {
 }
 
 void GateMgr::saveUserInfo() {
-    UserDataMgr::getInstance()->setInt("gold", m_gold);
-    saveAllButGold();
+    saveProfile(true);
 }
 
 void GateMgr::saveOnLeaving() {
-    // Stored gold is what tells a returning player from a new one.
     const bool stillNew = isNeverSaved(*UserDataMgr::getInstance()) && m_gold == kStartingGold;
-    stillNew ? saveAllButGold() : saveUserInfo();
+    saveProfile(!stillNew);
 }
 
-void GateMgr::saveAllButGold() {
+void GateMgr::saveSavedKeys(Store& store, bool withBeginnersValues) const {
+    for (const SavedKey& saved : savedKeys()) {
+        if (saved.forBeginners && !withBeginnersValues) continue;
+        std::visit(overloaded{[&](int GateMgr::*field) { store.setInt(saved.key, this->*field); },
+                              [&](bool GateMgr::*field) { store.setBool(saved.key, this->*field); },
+                              [&](std::string GateMgr::*field) {
+                                  store.setString(saved.key, this->*field);
+                              }},
+                   saved.field);
+    }
+}
+
+void GateMgr::saveProfile(bool withBeginnersValues) {
     Store& store = *UserDataMgr::getInstance();
     HelpSpriteInfo::getInstance()->saveHelpSprite(store);
     m_roleData.saveRoleData(store);
     GameResultRecord::getInstance()->saveRecord(store);
     m_streak.save(store);
     saveRanking(store);
-
-    store.setInt("dia", m_diamonds);
-    store.setInt("thew", m_thew);
-    store.setBool(SoundMgr::kSoundKey, m_soundOn);
-    store.setBool("wea", m_weather);
-    store.setInt("num", m_highestGate);
+    saveSavedKeys(store, withBeginnersValues);
     for (int gate = 1; gate <= m_highestGate; ++gate) {
         if (const int stars = getGateStar(gate)) store.setInt(starKey(gate), stars);
     }
@@ -220,16 +266,13 @@ void GateMgr::saveAllButGold() {
         m_installSeconds = getCurrSystemTime().seconds;
         store.setFloat("installsec", m_installSeconds);
     }
-    for (std::size_t i = 0; i < kVideoWeapons.size(); ++i) {
-        store.setInt(videoKey(i), m_videoCounts[kVideoWeapons[i]]);
+    for (const WeaponRow& row : videoRows()) {
+        store.setInt(videoKey(*row.video), m_videoCounts[row.id]);
     }
     store.flush();
 }
 
 void GateMgr::saveRanking(Store& store) const {
-    store.setString("nick", m_nick);
-    store.setInt("up", m_points);
-    store.setInt("sr", m_rank);
     store.setInt("usec", m_rankingTime.seconds);
     store.setInt("uusec", m_rankingTime.microseconds);
     store.setString("vapo", toCommaList(m_topPoints));

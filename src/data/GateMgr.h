@@ -5,10 +5,14 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "core/UserDataMgr.h"
 #include "core/Utilities.h"
 #include "data/GateInfo.h"
 #include "data/LoginStreak.h"
@@ -25,6 +29,25 @@ public:
     static constexpr int kDailyThew = 60;
     static constexpr int kUnlimitedThew = -100;
     static constexpr int kRankingSize = 10;
+
+    /// A value of the profile saved under a key of its own.
+    struct SavedKey {
+        const char* key;
+        std::variant<int GateMgr::*, bool GateMgr::*, std::string GateMgr::*> field;
+        /// For a missing or malformed value; a truth value reads it as 0 or 1.
+        int fallback = 0;
+        /// A stored number is held to these bounds.
+        int lowest = 0;
+        int highest = kLargestStoredCount;
+        /// A number beyond the bounds that stands for something of its own.
+        std::optional<int> token;
+        /// What a player who has never saved has, whatever is stored; such a player does not
+        /// save it either.
+        std::optional<int> forBeginners;
+    };
+    /// In the order of loading. The numbered keys, the ranking's time and lists and the install
+    /// time are written beside it.
+    static std::span<const SavedKey> savedKeys();
 
     static GateMgr* getInstance();
     GateMgr();
@@ -126,9 +149,11 @@ public:
 private:
     void loadGateInfo();
     void loadUserInfo();
-    void loadBalances(const engine::Store& store);
+    void loadSavedKeys(const engine::Store& store);
     void loadRanking(const engine::Store& store);
-    void saveAllButGold();
+    /// A player still new keeps no value for beginners in the store.
+    void saveProfile(bool withBeginnersValues);
+    void saveSavedKeys(engine::Store& store, bool withBeginnersValues) const;
     void saveRanking(engine::Store& store) const;
 
     std::vector<GateInfo> m_gates;

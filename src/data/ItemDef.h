@@ -2,11 +2,11 @@
 // of each. `ItemDef` is the part that guns, pistols, bombs and help items have in common.
 #pragma once
 
+#include "data/WeaponId.h"
 #include "engine/base/Geometry.h"
 
 struct ItemDef {
-    /// The resource id.
-    int id = 0;
+    ResourceId id;
     /// The price in gold, and in diamonds.
     int cost = 0;
     int coin = 0;

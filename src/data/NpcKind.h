@@ -1,5 +1,7 @@
-// The kinds of enemy, numbered as in the gate files and the enemy data file. A file or an endless
-// stage's shift can give any other number too, which spawns nothing.
+// The kinds of enemy, numbered as in the gate files and the enemy data file. The names are for the
+// code's convenience: what is a kind is the enemies' kind table, which may hold numbers without a
+// name here. A file or an endless stage's shift can give any other number too, which spawns
+// nothing.
 #pragma once
 
 enum class NpcKind {
@@ -26,5 +28,3 @@ enum class NpcKind {
     SirenQueen,    ///< 20: the mermaid boss
     Pumpkin,       ///< 21: the player's cargo
 };
-
-inline constexpr int kNpcKindCount = static_cast<int>(NpcKind::Pumpkin);

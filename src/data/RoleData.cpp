@@ -6,6 +6,7 @@
 #include "core/SysHelper.h"
 #include "core/UserDataMgr.h"
 #include "data/WeaponLoader.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -17,16 +18,7 @@ namespace {
 constexpr std::array kSlots{&RoleData::p1, &RoleData::p2, &RoleData::p3, &RoleData::p4};
 
 std::string slotKey(WeaponType type) {
-    return concat("p", static_cast<int>(type) + 1);
-}
-std::string unlockKey(WeaponId id) {
-    return concat("w", id);
-}
-std::string saleKey(int resourceId) {
-    return concat("wt", resourceId);
-}
-std::string stockKey(int resourceId) {
-    return concat("b", resourceId);
+    return RoleData::kSlot(static_cast<int>(type) + 1);
 }
 
 template <class Table>
@@ -43,6 +35,14 @@ void reportUse(const char* kind, WeaponId id) {
 }
 
 }  // namespace
+
+std::string ArsenalKey::operator()(int number) const {
+    return concat(prefix, number);
+}
+
+int ArsenalKey::read(const Store& store, ResourceId id) const {
+    return readClamped(store, (*this)(id), fallback, lowest, highest);
+}
 
 RoleData::RoleData() {
     WeaponLoader::loadFile("vorgle/weapon/gun.xml", m_guns);
@@ -113,19 +113,19 @@ void RoleData::addBullet(WeaponId id, int amount) {
     if (WeaponDef* gun = findWeapon(m_guns, id)) {
         gun->spare += amount;
     } else {
-        logLine("addBullet,can not find id=", getWeaponResourceId(id));
+        logLine("addBullet,can not find id=", getWeaponResourceId(id).number);
     }
 }
 
 void RoleData::useOneBullet(WeaponType type, WeaponId id) {
     const bool spends =
-        type == WeaponType::Assist || (type == WeaponType::Gun && id == weapon::kSharkRocket);
+        type == WeaponType::Assist || (type == WeaponType::Gun && weapon::rowOf(id).countsMagazine);
     WeaponDef* gun = spends ? getWeaponById(type, id) : nullptr;
     if (!gun) return;
     if (gun->magazine > 0) {
         --gun->magazine;
     } else {
-        logLine("useOneBullet wrong,id=", gun->id);
+        logLine("useOneBullet wrong,id=", gun->id.number);
     }
 }
 
@@ -179,11 +179,11 @@ void RoleData::useOneHelp(WeaponId id) {
 }
 
 void RoleData::saveRoleData(Store& store) const {
-    for (const auto& [id, unlocked] : m_unlocked) store.setInt(unlockKey(id), unlocked);
-    for (const auto& [id, seconds] : m_saleSeconds) store.setInt(saleKey(id), seconds);
-    for (const auto& [id, gun] : m_guns) store.setInt(stockKey(id), gun.bullets());
+    for (const auto& [id, unlocked] : m_unlocked) store.setInt(kUnlocked(id), unlocked);
+    for (const auto& [id, seconds] : m_saleSeconds) store.setInt(kSaleLeft(id), seconds);
+    for (const auto& [id, gun] : m_guns) store.setInt(kStock(id), gun.bullets());
     for (const auto* supplies : {&m_bombs, &m_helpItems}) {
-        for (const auto& [id, supply] : *supplies) store.setInt(stockKey(id), supply.count);
+        for (const auto& [id, supply] : *supplies) store.setInt(kStock(id), supply.count);
     }
     for (const WeaponType type : kLoadoutTypes) {
         store.setInt(slotKey(type), this->*kSlots[static_cast<int>(type)]);
@@ -195,10 +195,10 @@ void RoleData::loadRoleData(const Store& store) {
     loadLoadout(store);
     for (const WeaponType type : kLoadoutTypes) {
         for (const WeaponId id : getWeaponRange(type).ids()) {
-            m_unlocked.emplace(id, store.getInt(unlockKey(id)) == 1);
-            const int resourceId = getWeaponResourceId(id);
-            const int seconds = readClamped(store, saleKey(resourceId), kSaleSeconds,
-                                            -kLargestStoredCount, kSaleSeconds);
+            m_unlocked.emplace(
+                id, store.getInt(kUnlocked(id), kUnlocked.fallback) == kUnlocked.highest);
+            const ResourceId resourceId = getWeaponResourceId(id);
+            const int seconds = kSaleLeft.read(store, resourceId);
             if (seconds != kSaleSeconds) m_saleSeconds.emplace(resourceId, seconds);
         }
     }
@@ -206,18 +206,18 @@ void RoleData::loadRoleData(const Store& store) {
 
 void RoleData::loadStock(const Store& store) {
     for (auto& [id, gun] : m_guns) {
-        const int bullets = readClamped(store, stockKey(id));
+        const int bullets = kStock.read(store, id);
         gun.spare = bullets > 0 ? bullets : gun.magavalue;
     }
     for (auto* supplies : {&m_bombs, &m_helpItems}) {
-        for (auto& [id, supply] : *supplies) supply.count = readClamped(store, stockKey(id));
+        for (auto& [id, supply] : *supplies) supply.count = kStock.read(store, id);
     }
 }
 
 void RoleData::loadLoadout(const Store& store) {
     for (const WeaponType type : kLoadoutTypes) {
-        const WeaponId stored = store.getInt(slotKey(type));
-        slot(type) = getWeaponRange(type).contains(stored) ? stored : weapon::kNone;
-        if (slot(type) != stored) logRepairedValue(slotKey(type), stored, weapon::kNone);
+        const WeaponId stored = store.getInt(slotKey(type), kSlot.fallback);
+        slot(type) = getWeaponRange(type).contains(stored) ? stored : kSlot.fallback;
+        if (slot(type) != stored) logRepairedValue(slotKey(type), stored, kSlot.fallback);
     }
 }

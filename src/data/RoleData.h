@@ -2,16 +2,46 @@
 // slots, the half-price sales and the gun lent during a battle. Callers go by weapon id.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
+#include <string>
 
+#include "core/UserDataMgr.h"
 #include "data/GameCoreStatus.h"
 #include "data/ItemDef.h"
 #include "engine/store/Store.h"
 
+/// A kind of value that the arsenal saves, one key for each weapon or slot: the key's letters,
+/// the number that follows them, what a missing value reads as and the bounds of a stored one.
+struct ArsenalKey {
+    enum class Number { WeaponId, ResourceId, Slot };
+    const char* prefix;
+    Number number;
+    int fallback = 0;
+    int lowest = 0;
+    int highest = kLargestStoredCount;
+
+    std::string operator()(int number) const;
+    std::string operator()(ResourceId id) const { return (*this)(id.number); }
+    /// Held to the bounds, with a line in the log for a number beyond them.
+    int read(const engine::Store& store, ResourceId id) const;
+};
+
 class RoleData {
 public:
     static constexpr int kSaleSeconds = 900;
+
+    /// Whether the weapon is the player's: only 1 is.
+    static constexpr ArsenalKey kUnlocked{"w", ArsenalKey::Number::WeaponId, 0, 0, 1};
+    /// The seconds left of a half-price sale; a full sale has not started and is not saved.
+    static constexpr ArsenalKey kSaleLeft{"wt", ArsenalKey::Number::ResourceId, kSaleSeconds,
+                                          -kLargestStoredCount, kSaleSeconds};
+    /// Bullets, or pieces. A gun with none is refilled with its default ammunition.
+    static constexpr ArsenalKey kStock{"b", ArsenalKey::Number::ResourceId};
+    /// The weapon id in the slot, one of the slot's range; by `WeaponType`, from 1.
+    static constexpr ArsenalKey kSlot{"p", ArsenalKey::Number::Slot, weapon::kNone};
+    static constexpr std::array kSavedKeys{kUnlocked, kSaleLeft, kStock, kSlot};
 
     /// Reads the four weapon files.
     RoleData();
@@ -38,7 +68,7 @@ public:
     int getHasBullet(WeaponType type, WeaponId id);
     bool hasBullet(WeaponType type, WeaponId id);
     void addBullet(WeaponId id, int amount);
-    /// Only the rocket launcher and the assist weapon spend bullets.
+    /// Only the assist weapon and the guns whose row counts the magazine spend bullets.
     void useOneBullet(WeaponType type, WeaponId id);
 
     void addAssistWeapon(WeaponId id, int bullets);
@@ -75,9 +105,9 @@ private:
 
     std::map<WeaponId, bool> m_unlocked;
     // These go by resource id.
-    std::map<int, int> m_saleSeconds;
-    std::map<int, WeaponDef> m_guns;
-    std::map<int, BombDef> m_bombs;
-    std::map<int, HelpDef> m_helpItems;
+    std::map<ResourceId, int> m_saleSeconds;
+    std::map<ResourceId, WeaponDef> m_guns;
+    std::map<ResourceId, BombDef> m_bombs;
+    std::map<ResourceId, HelpDef> m_helpItems;
     std::optional<WeaponDef> m_assistWeapon;
 };

@@ -1,5 +1,9 @@
 #include "data/SheetDef.h"
 
+#include <algorithm>
+#include <sstream>
+
+#include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 
 namespace sheets {
@@ -81,6 +85,27 @@ const std::vector<SheetDef>& background() {
 
 const SheetDef& turnPage() {
     return kTurnPage;
+}
+
+std::vector<SheetDef> withEveryAnimation(std::vector<SheetDef> sheets) {
+    const auto named = [&sheets](const std::string& animation) {
+        return std::ranges::any_of(sheets, [&animation](const SheetDef& sheet) {
+            return std::ranges::find(sheet.animations, animation) != sheet.animations.end();
+        });
+    };
+    for (auto entry = sheets.begin(); entry != sheets.end();) {
+        const auto next = std::find_if(std::next(entry), sheets.end(),
+                                       [](const SheetDef& sheet) { return !sheet.name.empty(); });
+        const std::string listPath = entry->animationList();
+        std::istringstream list(
+            engine::fileExists(listPath) ? engine::readFile(listPath).value_or("") : "");
+        std::vector<std::string>& last = std::prev(next)->animations;
+        for (std::string animation; list >> animation;) {
+            if (!named(animation)) last.push_back(animation);
+        }
+        entry = next;
+    }
+    return sheets;
 }
 
 }  // namespace sheets

@@ -12,6 +12,8 @@ struct SheetDef {
 
     std::string plist() const { return folder + name + ".plist"; }
     std::string picture() const { return folder + name + ".png"; }
+    /// The baker's list of the animations drawn into the sheet.
+    std::string animationList() const { return folder + name + ".animations"; }
 };
 
 namespace sheets {
@@ -23,5 +25,9 @@ const std::vector<SheetDef>& immediate();
 /// What only a battle or the enemy book needs, in the order of loading.
 const std::vector<SheetDef>& background();
 const SheetDef& turnPage();
+
+/// The sheets with every animation that the baker drew into them: one that no entry names goes
+/// with the last entry of its sheet, so that the loading keeps its steps.
+std::vector<SheetDef> withEveryAnimation(std::vector<SheetDef> sheets);
 
 }  // namespace sheets

@@ -6,6 +6,14 @@
 
 using WeaponId = int;
 
+/// The number in a weapon's definition file, its pictures and its stock keys. It is a type of its
+/// own so that it cannot be taken for a weapon id.
+struct ResourceId {
+    int number = 0;
+
+    constexpr auto operator<=>(const ResourceId&) const = default;
+};
+
 struct WeaponRange {
     WeaponId first;
     WeaponId last;

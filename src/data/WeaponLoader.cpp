@@ -55,7 +55,7 @@ void loadData(XmlElement element, SupplyDef& supply) {
 }
 
 template <class Def>
-void load(const char* reader, const std::string& path, std::map<int, Def>& table) {
+void load(const char* reader, const std::string& path, std::map<ResourceId, Def>& table) {
     const auto document = XmlDocument::fromFile(path, concat(reader, "::loadDoc null error"));
     for (const XmlElement element : document.root().children("weapon")) {
         const auto id = element.attribute("id");
@@ -64,7 +64,7 @@ void load(const char* reader, const std::string& path, std::map<int, Def>& table
             continue;
         }
         Def def;
-        def.id = dataInt(*id);
+        def.id = ResourceId{dataInt(*id)};
         loadData(element, def);
         table.emplace(def.id, def);
     }
@@ -72,14 +72,14 @@ void load(const char* reader, const std::string& path, std::map<int, Def>& table
 
 }  // namespace
 
-void WeaponLoader::loadFile(const std::string& path, std::map<int, WeaponDef>& guns) {
+void WeaponLoader::loadFile(const std::string& path, std::map<ResourceId, WeaponDef>& guns) {
     load("WeaponLoader", path, guns);
 }
 
-void BombLoader::loadFile(const std::string& path, std::map<int, BombDef>& bombs) {
+void BombLoader::loadFile(const std::string& path, std::map<ResourceId, BombDef>& bombs) {
     load("BombLoader", path, bombs);
 }
 
-void HelpLoader::loadFile(const std::string& path, std::map<int, HelpDef>& helpItems) {
+void HelpLoader::loadFile(const std::string& path, std::map<ResourceId, HelpDef>& helpItems) {
     load("HelpLoader", path, helpItems);
 }

@@ -8,13 +8,13 @@
 #include "data/ItemDef.h"
 
 struct WeaponLoader {
-    static void loadFile(const std::string& path, std::map<int, WeaponDef>& guns);
+    static void loadFile(const std::string& path, std::map<ResourceId, WeaponDef>& guns);
 };
 
 struct BombLoader {
-    static void loadFile(const std::string& path, std::map<int, BombDef>& bombs);
+    static void loadFile(const std::string& path, std::map<ResourceId, BombDef>& bombs);
 };
 
 struct HelpLoader {
-    static void loadFile(const std::string& path, std::map<int, HelpDef>& helpItems);
+    static void loadFile(const std::string& path, std::map<ResourceId, HelpDef>& helpItems);
 };

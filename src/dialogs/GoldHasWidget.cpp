@@ -1,12 +1,8 @@
 #include "dialogs/GoldHasWidget.h"
-
-#include <algorithm>
-
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
 #include "dialogs/Digits.h"
-#include "dialogs/Mermaid.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 
@@ -25,12 +21,6 @@ constexpr Color kGoldColor{250, 250, 56};
 constexpr Color kDiamondColor{110, 205, 255};
 /// How far the balances reach on their plate, whose rim begins just beyond.
 constexpr float kPlateReach = 140;
-
-/// Whatever lies under them (the board's corner, a bubble of the dialog beneath), the balances sit
-/// on a plate of their own, and shrink rather than run past it or under the mermaid's bubble.
-float balancesReach() {
-    return std::min(mermaid::balancesReach(), kPlateReach);
-}
 
 /// In the outlined font, because a counter may lie over the veil, the board and the bubble at once.
 Label* addCounter(Sprite* icon, Point position, Color color) {
@@ -68,7 +58,10 @@ void GoldHasWidget::initGold() {
 void GoldHasWidget::updateGoldHas() {
     const auto show = [](Label* counter, int balance) {
         counter->setText(concat("x", balance));
-        const float room = (balancesReach() - kIconLeft) / kIconScale;
+        // Whatever lies under them (the board's corner, a bubble of the dialog beneath), the
+        // balances sit on a plate of their own, and shrink rather than run past it; the mermaid's
+        // bubble hangs below them.
+        const float room = (kPlateReach - kIconLeft) / kIconScale;
         fitNumber(*counter, kCounterScale, room - counter->position().x);
     };
     show(m_goldLabel, GateMgr::getInstance()->getCurrGold());

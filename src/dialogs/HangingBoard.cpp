@@ -23,8 +23,7 @@ HangingBoard::HangingBoard(const std::string& path)
 }
 
 float HangingBoard::roomBeside() {
-    const float width = viewSize().width / viewSize().height * BasUiNode::kDesignHeight;
-    return (width - kWidth) / 2;
+    return (BasUiNode::designWidth() - kWidth) / 2;
 }
 
 Sprite* HangingBoard::addTitlePlate(float topMargin) {

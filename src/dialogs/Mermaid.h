@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ui/BasWidget.h"
+#include "dialogs/ModalDialog.h"
 
 namespace mermaid {
 
@@ -19,22 +19,18 @@ struct Style {
     bool silent = false;
     /// Added to her margin from the screen's edge.
     float inset = 0;
-    /// Her bubble stays out of the top left corner, where a dialog shows the balances: beside the
-    /// board it hangs below them; on the left of a narrow view, where it cannot, she has no bubble.
+    /// Her bubble stays out of the top left corner, where a dialog shows the balances: it hangs
+    /// below them.
     bool clearOfBalances = false;
-    /// Something else holds the top corner on her side; beside the board her bubble hangs below it.
+    /// Something else holds the top corner on her side; her bubble hangs below it.
     bool cornerTaken = false;
 };
 
-/// `speechKey` is the theme key of the words in the bubble; empty for no bubble.
-void add(uilib::BasWidget* dialog, Side side, const std::string& speechKey,
-         const Style& style = {});
+/// `speechKey` is the theme key of the words in the bubble; empty for no bubble. Where the view is
+/// too narrow for her beside the dialog's board, the board makes room for her.
+void add(ModalDialog* dialog, Side side, const std::string& speechKey, const Style& style = {});
 
-/// How far from a dialog's left edge the balances in its corner may reach and stay clear of her
-/// bubble.
-float balancesReach();
-
-/// Whether the view is too narrow for her to stand clear of a board.
+/// Whether the view is so narrow that the board moves over for her.
 bool isCramped();
 
 // Each of these draws one random number.

@@ -2,12 +2,20 @@
 
 #include "core/SoundMgr.h"
 #include "dialogs/DoorChange.h"
+#include "ui/BasUiNode.h"
 
 using namespace engine;
 using namespace uilib;
 
+namespace {
+
+/// Between the view's edge and a board that has moved over to make room on its other side.
+constexpr float kFarMargin = 6;
+
+}  // namespace
+
 ModalDialog::ModalDialog(BasWidget* parent, const DialogStyle& style)
-    : m_closeSound(style.closeSound) {
+    : m_boardRise(style.boardRise), m_closeSound(style.closeSound) {
     parent->addChild(this, Place().fill());
     setBlockEvent(true);
     if (style.veil.opacity > 0) {
@@ -20,6 +28,18 @@ ModalDialog::ModalDialog(BasWidget* parent, const DialogStyle& style)
     setMoveIn(MoveKind::Top, style.moveIn, {this, &ModalDialog::onMoveInFinished});
     setMoveOut(MoveKind::Top, style.moveOut, {this, &ModalDialog::finishClosing});
     if (style.openSound) playThrottled(*style.openSound);
+}
+
+float ModalDialog::makeRoomBeside(bool left, float room) {
+    if (!m_board) return room;
+    const float centred = HangingBoard::roomBeside();
+    if (centred >= room) return centred;
+    const float viewWidth = BasUiNode::designWidth();
+    const float scale = std::min(1.0f, (viewWidth - room - kFarMargin) / HangingBoard::kWidth);
+    const float shift = (viewWidth - HangingBoard::kWidth * scale) / 2 - kFarMargin;
+    m_board->setScale(scale);
+    m_board->setPlace(Place().horizontal(0.5f, left ? shift : -shift).vertical(0.5f, -m_boardRise));
+    return viewWidth - kFarMargin - HangingBoard::kWidth * scale;
 }
 
 void ModalDialog::show() {

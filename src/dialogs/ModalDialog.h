@@ -60,6 +60,9 @@ public:
 
     /// Null in a dialog without one.
     HangingBoard* board() const { return m_board; }
+    /// Where the view leaves less than `room` on a side of the board, the board moves over to the
+    /// other side, and shrinks if it must, until it does. Returns the room on that side.
+    float makeRoomBeside(bool left, float room);
     /// A closing dialog stays disabled.
     void setEnabled(bool enabled) override;
 
@@ -77,6 +80,7 @@ protected:
 
 private:
     HangingBoard* m_board = nullptr;
+    float m_boardRise = 0;
     engine::ColorLayer* m_veil = nullptr;
     std::optional<SoundId> m_closeSound;
     CloseListener m_closeListener;

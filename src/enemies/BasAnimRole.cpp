@@ -5,6 +5,7 @@
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "core/SoundMgr.h"
+#include "data/GameTypeTable.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 
@@ -251,7 +252,7 @@ void BasAnimRole::keepInTheOpen(Node& bubble) const {
 
 void BasAnimRole::showVorgleWord(int word, float seconds) {
     const BasAnimSprite* speaker = topPart();
-    if (!speaker || m_field.getGameType() == GameType::RobGold) return;
+    if (!speaker || !gameTypes::rowOf(m_field.getGameType()).enemiesTalk) return;
     if (word < 1 || word > sounds::kChineseBubbleVoice.count) return;
     playEffect(isChinese() ? sounds::kChineseBubbleVoice[word - 1] : sounds::kBubbleVoice.any());
 

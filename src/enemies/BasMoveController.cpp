@@ -16,9 +16,9 @@ void BasMoveController::setSpeed(Point speed, float gateRate) {
     m_speed = speed;
     if (speed == Point{}) return;
     if (chance(kSprinterPercent)) {
-        m_speed.x = randomFrom(kSprintSpeed, 50);
+        m_speed.x = firstPlusRandomBelow(kSprintSpeed, 50);
     } else if (speed.x > kSlowestVariedSpeed) {
-        m_speed.x += randomFrom(-20, 45);
+        m_speed.x += firstPlusRandomBelow(-20, 45);
     }
     m_speed.x *= gateRate;
 }

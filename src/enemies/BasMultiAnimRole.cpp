@@ -3,6 +3,7 @@
 
 #include "core/Shapes.h"
 #include "core/SoundMgr.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 
 using namespace engine;
@@ -22,8 +23,7 @@ BasMultiAnimRole::BasMultiAnimRole(BattleField& field, const RoleTraits& traits)
 
 void BasMultiAnimRole::initById(NpcKind kind) {
     BasAnimRole::initById(kind);
-    // Among pumpkins the gate's rate is the cargo's speed, not the hunters'.
-    const bool rated = m_field.getGameType() != GameType::DeliverPumpkins;
+    const bool rated = !gameTypes::rowOf(m_field.getGameType()).carriesCargo;
     m_moveController.setSpeed(getRunSpeed(), rated ? gateSpeedRate() : 1);
     m_baseSpeedX = m_moveController.speed().x;
 }
@@ -31,8 +31,8 @@ void BasMultiAnimRole::initById(NpcKind kind) {
 void BasMultiAnimRole::calculateMergeRect() {
     if (m_parts.empty()) return;
     m_mergeRect = getMergeRect({}, partsOutline());
-    if (chance(kTauntPercent) && m_field.getGameType() == GameType::DefendTreasure) {
-        showVorgleWord(randomFrom(1, 4), 3);
+    if (chance(kTauntPercent) && gameTypes::rowOf(m_field.getGameType()).enemiesTaunt) {
+        showVorgleWord(firstPlusRandomBelow(1, 4), 3);
         playUmmm();
     }
 }
@@ -53,8 +53,7 @@ void BasMultiAnimRole::startForStand() {
 
 void BasMultiAnimRole::updateAnim(float seconds) {
     if (!isInFreeze()) return m_moveController.update(seconds);
-    m_freezeTimeLeft -= seconds;
-    if (m_freezeTimeLeft <= 0) thaw();
+    m_ice.countDown(seconds);
 }
 
 void BasMultiAnimRole::setBaseSpeed(float speed) {
@@ -83,8 +82,8 @@ float BasMultiAnimRole::gateSpeedRate() const {
 }
 
 float BasMultiAnimRole::edgeFromLeft(int least, int spread) const {
-    if (m_field.getGameType() != GameType::DefendTreasure) return kOutOfReach;
-    return m_field.getVisibleRect().left() + randomFrom(least, spread);
+    if (!gameTypes::rowOf(m_field.getGameType()).leftEdgeReactions) return kOutOfReach;
+    return m_field.getVisibleRect().left() + firstPlusRandomBelow(least, spread);
 }
 
 void BasMultiAnimRole::watchEdge(float x, std::function<void()> reaction) {

@@ -1,6 +1,9 @@
 // The base of every kind of enemy, and the face that the enemy manager drives it by. Left alone it
 // rows to the treasure, steals and rows back; the kinds change what they need to. Its work is
-// spread over one source file for each section below.
+// spread over one source file for each section below, and each concern that keeps state of its
+// own (the flame, the ice, lightning, the wind, the lunges, the evil god's pull, the theft at the
+// treasure, the water line it sinks behind) is a small part in `parts/`, which works on the role as
+// a friend.
 //
 // Points and rectangles are in map units. Hit boxes are the parts' frames at the role's position:
 // they neither mirror nor scale with the role. Hits and status effects are for live roles only.
@@ -11,8 +14,25 @@
 
 #include "enemies/BasAnimRole.h"
 #include "enemies/BasMoveController.h"
+#include "enemies/parts/Burning.h"
+#include "enemies/parts/EvilPull.h"
+#include "enemies/parts/Ice.h"
+#include "enemies/parts/Lightning.h"
+#include "enemies/parts/Lunges.h"
+#include "enemies/parts/Theft.h"
+#include "enemies/parts/WaterLine.h"
+#include "enemies/parts/Wind.h"
 
 class BasMultiAnimRole : public BasAnimRole {
+    friend class Burning;
+    friend class EvilPull;
+    friend class Ice;
+    friend class Lightning;
+    friend class Lunges;
+    friend class Theft;
+    friend class WaterLine;
+    friend class Wind;
+
 public:
     // Setting out
 
@@ -61,12 +81,12 @@ public:
     // Status effects
 
     virtual void addBurn(const engine::Rect& area, int rounds, int damage);
-    bool isInBurn() const { return m_burnSprite; }
+    bool isInBurn() const { return m_burning.isOn(); }
     virtual void setFreeze(const engine::Rect& area, float seconds);
-    bool isInFreeze() const { return m_freezeCover; }
+    bool isInFreeze() const { return m_ice.isOn(); }
     void setElectric(const engine::Rect& area, int damage);
     virtual void setTreeWind(engine::Point center, float seconds);
-    bool isTreeWind() const { return childByTag(kWindTag); }
+    bool isTreeWind() const { return m_wind.isOn(); }
     void setEvilAttract(engine::Point evilGod);
     /// A lunge towards the treasure.
     void handlePushEffect();
@@ -147,34 +167,24 @@ protected:
     void leaveBattle();
     static void changeBlack(BasAnimSprite* part, engine::Color color);
 
-    // Stages
-
-    /// The first move at the steal line, towards the middle of the water.
-    engine::Action swerveToTreasure();
-    void stopForTreasure();
-    void onKillTypeStage1Finished();
-
     // Status effects
 
     /// In the body's space.
     virtual engine::Point getBurnFirePositon() const;
-    /// Covers the role in ice of this scale, and stops its travel.
-    void encase(engine::Point center, float scale, float seconds);
-    static engine::Size iceSize();
-    /// Ice over this box of the role's space, which also holds its every motion.
-    void freezeSolid(const engine::Rect& box, float seconds);
 
     NpcMoveController m_moveController{*this};
     float m_baseSpeedX = 0;
     engine::Point m_hitPoint;
-    /// Three times as wide as the sinking role, in map units.
-    engine::Rect m_outline;
-    engine::Weak<engine::Node> m_sinkContainer;
     bool m_stolen = false;
-    bool m_pushed = false;
     bool m_triggered = true;
     bool m_displayOnly = false;
-    bool m_takenByEvil = false;
+    Ice m_ice{*this};
+    Wind m_wind{*this};
+    Lunges m_lunges{*this};
+    EvilPull m_evilPull{*this};
+    WaterLine m_waterLine{*this};
+    Theft m_theft{*this};
+    Lightning m_lightning{*this};
 
 private:
     engine::Rect boatBox() const;
@@ -190,27 +200,11 @@ private:
     BasAnimSprite* splatter(const std::string& animation, float fromScale, float toScale);
 
     void flingHead(float seconds, int reach, int height, int spin);
-    void addSplash();
 
-    void onStealStage1Finished();
-    void onStealStage2Finished();
-    void onStealStage3Finished();
     void appearOnTheSpot();
     void onPumpReadyFinished();
     void onPumpMoveFinished();
     void travelTo(engine::Point target, float secondsPerUnit, void (BasMultiAnimRole::*next)());
-
-    void burnTick();
-    void onBurnFinished();
-    void putOutFlame();
-    void thaw();
-    BasAnimSprite* addWhirlwind();
-    void endWind();
-    void onEvilAttractFinished();
-    void lunge(float seconds, float distance);
-    void handleEnrageEffect();
-    void handleBombEffect(bool toRight);
-    void interruptTravel(engine::Action move);
 
     engine::Point m_initPos;
     std::optional<engine::Rect> m_mergeRect;
@@ -220,13 +214,7 @@ private:
     bool m_attackingDia = false;
     float m_edge = kOutOfReach;
     std::function<void()> m_onEdge;
-    engine::Weak<BasAnimSprite> m_splash;
     engine::ActionId m_appearing = engine::ActionId::None;
 
-    BasAnimSprite* m_burnSprite = nullptr;
-    int m_burnRounds = 0;
-    int m_burnDamage = 0;
-    engine::Sprite* m_freezeCover = nullptr;
-    float m_freezeTimeLeft = 0;
-    engine::ActionId m_windMove = engine::ActionId::None;
+    Burning m_burning{*this};
 };

@@ -8,8 +8,8 @@ inline bool chance(int percent) {
     return engine::randomBelow(100) >= 100 - percent;
 }
 
-/// One of the `count` whole numbers from `first` up.
-inline int randomFrom(int first, int count) {
+/// One of the `count` whole numbers from `first` up: `first` and a random number below `count`.
+inline int firstPlusRandomBelow(int first, int count) {
     return first + engine::randomBelow(count);
 }
 

@@ -4,20 +4,18 @@
 #include "enemies/BasMultiAnimRole.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
-#include "engine/drawing/ClippingNode.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kSplashZ = 19;
 constexpr float kTipDegrees = 60;
 
 }  // namespace
 
 void BasMultiAnimRole::onKilled() {
     BasAnimRole::onKilled();
-    endWind();
+    m_wind.end();
     // The ice may stay on, but it must not hold up the death.
     unfreezeAllAnim();
     if (isActionRunning(m_appearing)) setOpacity(kOpaque);
@@ -57,9 +55,9 @@ void BasMultiAnimRole::dieForBomb() {
     keelOver(topple());
     if (!m_boat) return;
 
-    const int height = randomFrom(100, 100);
+    const int height = firstPlusRandomBelow(100, 100);
     m_boat->run(jumpBy(randomBetween(0.8f, 1.4f), {10, -40}, height));
-    const int spin = randomFrom(-180, 360);
+    const int spin = firstPlusRandomBelow(-180, 360);
     m_boat->run(rotateBy(randomBetween(0.8f, 1.4f), spin));
 }
 
@@ -86,18 +84,18 @@ void BasMultiAnimRole::changeBlack(BasAnimSprite* part, Color color) {
 
 void BasMultiAnimRole::throwHead() {
     if (!m_head || m_head->parent() != this) return;
-    const int reach = randomFrom(250, 100);
-    const int height = randomFrom(40, 100);
-    flingHead(0.6f, reach, height, randomFrom(200, 200));
+    const int reach = firstPlusRandomBelow(250, 100);
+    const int height = firstPlusRandomBelow(40, 100);
+    flingHead(0.6f, reach, height, firstPlusRandomBelow(200, 200));
 }
 
 void BasMultiAnimRole::throwBombHead() {
     m_head->setColor({80, 80, 80});
     m_hitPoint = toMap(worldPointOf(*m_head, anchor::kBottom));
     handleHitBloodEffect();
-    const int reach = randomFrom(200, 100);
-    const int height = randomFrom(140, 200);
-    flingHead(0.9f, reach, height, randomFrom(400, 300));
+    const int reach = firstPlusRandomBelow(200, 100);
+    const int height = firstPlusRandomBelow(140, 200);
+    flingHead(0.9f, reach, height, firstPlusRandomBelow(400, 300));
 }
 
 void BasMultiAnimRole::flingHead(float seconds, int reach, int height, int spin) {
@@ -111,43 +109,20 @@ void BasMultiAnimRole::flingHead(float seconds, int reach, int height, int spin)
 // Sinking
 
 void BasMultiAnimRole::throwBody() {
-    const Rect figure = partsOutline().movedBy(position());
-    const auto [width, height] = figure.size;
-    m_outline = {figure.left() - width, figure.bottom(), 3 * width, height};
-
-    // The container lies at the map's origin, so the role keeps its coordinates inside it.
-    const float waterLine = m_traits.sinking.waterLine;
-    const Rect aboveWater{m_outline.left(), m_outline.bottom() + waterLine, 3 * width,
-                          2 * height - waterLine};
-    m_sinkContainer = leaveOnMap(make<ClippingNode>(aboveWater), m_traits.sinking.z);
-    m_sinkContainer->addChild(this);
-
-    if (m_traits.sinking.splash == Sinking::Splash::None) return;
-    addSplash();
-    if (m_spray) m_spray->setVisible(false);
-}
-
-void BasMultiAnimRole::addSplash() {
-    const Sinking::Splash style = m_traits.sinking.splash;
-    const bool pulsing = style == Sinking::Splash::Pulsing;
-    const bool ripple = style == Sinking::Splash::Ripple;
-    m_splash =
-        leaveOnMap(loopingSprite(ripple ? "npc13_wave" : "dropwater1"), pulsing ? kSplashZ : 0);
-    m_splash->setAnchorPoint({0.5f, ripple ? 0 : pulsing ? 0.25f : 0.4f});
-    m_splash->setPosition({m_outline.center().x, m_outline.bottom() - (ripple ? 20 : 0)});
-    if (pulsing) m_splash->run(sequence(scaleTo(0.2f, 1.3f, 1), scaleTo(0.4f, 1)));
+    m_waterLine.dive();
 }
 
 void BasMultiAnimRole::onRotFinished() {
     const Sinking& sinking = m_traits.sinking;
-    run(sequence(moveBy(sinking.seconds, {0, -sinking.depth * m_outline.size.height}),
+    run(sequence(moveBy(sinking.seconds, {0, -sinking.depth * m_waterLine.outline().size.height}),
                  call([this] { onDieFinished(); })));
 }
 
 void BasMultiAnimRole::onDieFinished() {
-    if (m_sinkContainer) m_sinkContainer->setVisible(false);
-    if (!m_splash) return onAnimFinished();
-    m_splash->run(sequence(fadeOut(0.5f), call(this, [this] { onAnimFinished(); })));
+    if (Node* container = m_waterLine.container()) container->setVisible(false);
+    BasAnimSprite* splash = m_waterLine.splash();
+    if (!splash) return onAnimFinished();
+    splash->run(sequence(fadeOut(0.5f), call(this, [this] { onAnimFinished(); })));
 }
 
 void BasMultiAnimRole::onAnimFinished() {

@@ -4,6 +4,7 @@
 #include "enemies/BasMultiAnimRole.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
 
 using namespace engine;
 
@@ -135,7 +136,7 @@ bool BasMultiAnimRole::getBombHurt(const Rect& blast, int damage) {
 }
 
 void BasMultiAnimRole::reelFromBomb(const Rect& blast, Point struck) {
-    if (isLive()) return handleBombEffect(blast.center().x <= struck.x);
+    if (isLive()) return m_lunges.reel(blast.center().x <= struck.x);
     m_field.addGameRecordBombKilled(getAnimId(), getGiveGold());
 }
 
@@ -149,7 +150,7 @@ bool BasMultiAnimRole::takesWound(bool& dealt) {
 
 void BasMultiAnimRole::changeHead() {
     if (!m_traits.holedHead || !takesWound(m_headHoled)) return;
-    swapPart(m_head, m_traits.holedHead);
+    swapPart(m_head, concat("npc", getAnimId(), "_head_hole"));
     showWound(*m_head, m_traits.shedsHeadPieces ? std::optional(anchor::kCenter) : std::nullopt);
 }
 
@@ -188,7 +189,7 @@ void BasMultiAnimRole::onHitEffectFinished() {
     if (isInBurn()) return;
     m_moveController.setSpeedX(facing() * std::abs(m_baseSpeedX));
     if (!m_traits.enrages || !chance(kEnragePercent)) return;
-    handleEnrageEffect();
+    m_lunges.enrage();
     if (chance(39)) playUmmm();
 }
 

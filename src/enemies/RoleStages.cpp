@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kMidWater = 225;
 constexpr float kLowestHunt = 80;
 constexpr float kHighestHunt = 380;
 constexpr float kPounceReach = 100;
@@ -26,7 +25,8 @@ int ambushOpacity(float seconds, float stay) {
 }  // namespace
 
 bool BasMultiAnimRole::isGoForward() const {
-    return isLive() && !m_gold && !m_stolen && (m_pushed || m_moveController.isRunning());
+    return isLive() && !m_gold && !m_stolen &&
+           (m_lunges.isPushed() || m_moveController.isRunning());
 }
 
 bool BasMultiAnimRole::isGoBack() const {
@@ -37,55 +37,14 @@ void BasMultiAnimRole::setReverseSpeed() {
     m_moveController.setSpeedX(m_moveController.speed().x >= 0 ? -m_baseSpeedX : m_baseSpeedX);
 }
 
-// Stealing
-
-void BasMultiAnimRole::stopForTreasure() {
-    m_pushed = false;
-    m_stolen = true;
-    holdStill();
-}
-
-Action BasMultiAnimRole::swerveToTreasure() {
-    stopForTreasure();
-    const int side = position().y < kMidWater ? 1 : -1;
-    return moveBy(0.5f, {50, side * randomFrom(40, 40)});
-}
+// At the treasure
 
 void BasMultiAnimRole::handleSteal() {
-    run(sequence(swerveToTreasure(), call([this] { onStealStage1Finished(); })));
+    m_theft.steal();
 }
-
-void BasMultiAnimRole::onStealStage1Finished() {
-    setVisible(false);
-    run(sequence(delay(0.2f), call([this] { onStealStage2Finished(); })));
-    m_field.stealTreasure(getStealGold(), true);
-}
-
-void BasMultiAnimRole::onStealStage2Finished() {
-    addStolenGold();
-    setVisible(true);
-    setMirrored(true);
-    const int side = randomSign();
-    run(sequence(moveBy(0.5f, {-50, side * randomFrom(40, 40)}),
-                 call([this] { onStealStage3Finished(); })));
-}
-
-void BasMultiAnimRole::onStealStage3Finished() {
-    goOn(-m_baseSpeedX * m_npcData.rspeed);
-    placeLifeBar();
-}
-
-// Slipping past the line
 
 void BasMultiAnimRole::handleKillType() {
-    run(sequence(swerveToTreasure(), call([this] { onKillTypeStage1Finished(); })));
-}
-
-void BasMultiAnimRole::onKillTypeStage1Finished() {
-    setOpacity(200);
-    run(sequence(together(scaleTo(0.5f, 0.5f), moveBy(0.5f, {120, 0})),
-                 call([this] { onDieFinished(); })));
-    m_field.stealTreasure(getGiveGold(), true);
+    m_theft.slipPast();
 }
 
 // The diamond boat
@@ -124,7 +83,7 @@ void BasMultiAnimRole::startFadeInOut(Point position) {
                                    leaveBattle();
                                })));
 
-    BasAnimSprite* whirlwind = addWhirlwind();
+    BasAnimSprite* whirlwind = m_wind.addWhirlwind();
     whirlwind->removeWhenFinished = true;
     whirlwind->playInLoop(3);
 }
@@ -150,7 +109,8 @@ void BasMultiAnimRole::onPumpReadyFinished() {
         run(sequence(delay(1), call([this] { onPumpReadyFinished(); })));
         return;
     }
-    Point target = position() + Point{randomFrom(-200, 400), randomFrom(-100, 200)};
+    Point target =
+        position() + Point{firstPlusRandomBelow(-200, 400), firstPlusRandomBelow(-100, 200)};
     target.y = std::clamp(target.y, kLowestHunt, kHighestHunt);
     travelTo(target, 0.03f, &BasMultiAnimRole::onPumpReadyFinished);
 }

@@ -1,27 +1,10 @@
-// BasMultiAnimRole: fire, ice, lightning, wind, the evil god's pull, and lunges.
-#include <algorithm>
-
-#include "core/Resources.h"
-#include "data/HelpSpriteInfo.h"
+// BasMultiAnimRole: the faces of fire, ice, lightning, wind, the evil god's pull and the lunges,
+// whose work is in their parts; and the holding of every motion of the figure.
 #include "enemies/BasMultiAnimRole.h"
-#include "enemies/Chance.h"
-#include "engine/action/Actions.h"
-#include "engine/drawing/SpriteFrameCache.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kIceZ = 10;
-constexpr int kLightningZ = 10;
-constexpr int kFlameZ = 50;
-constexpr int kWindZ = 100;
-constexpr float kBurningPace = 0.3f;
-constexpr char kIceFrame[] = "weapon36cover.png";
-constexpr char kWindTimer[] = "wind";
-/// From this level the evil god pays a diamond for each enemy, below it gold.
-constexpr int kEvilDiamondLevel = 16;
-constexpr int kEvilGold = 100;
 
 void forFigure(Node& role, void (Node::*change)()) {
     (role.*change)();
@@ -40,76 +23,15 @@ Point BasMultiAnimRole::getBurnFirePositon() const {
 }
 
 void BasMultiAnimRole::addBurn(const Rect& area, int rounds, int damage) {
-    if (m_traits.fire == RoleTraits::Fire::Immune || isInBurn() || isInFreeze() || isTreeWind())
-        return;
-    if (!mayTouch(area) || !touches(m_body, area)) return;
-    m_burnDamage = damage;
-    m_burnRounds = rounds - 1;
-
-    m_burnSprite = addChild(animSprite("npcfired"), kFlameZ, kCoverTag);
-    m_burnSprite->setAnchorPoint({0.5f, 0.1f});
-    m_burnSprite->setPosition(m_body->toParentTransform().apply(getBurnFirePositon()));
-    m_burnSprite->setOpacity(180);
-    m_burnSprite->setVisible(m_traits.fire == RoleTraits::Fire::Burns);
-    m_burnSprite->setAnimFinishCB({this, &BasMultiAnimRole::onBurnFinished});
-    m_burnSprite->playInLoop(1);
-
-    burnTick();
-    m_moveController.setSpeedX(facing() * kBurningPace * m_baseSpeedX);
-}
-
-void BasMultiAnimRole::burnTick() {
-    getHurt(m_burnDamage);
-    if (!isLive()) m_field.addGameRecordBurnKilled(getAnimId(), getGiveGold());
-}
-
-void BasMultiAnimRole::onBurnFinished() {
-    if (!isLive()) return;
-    if (--m_burnRounds <= 0) {
-        putOutFlame();
-        m_moveController.setSpeedX(facing() * m_baseSpeedX);
-        return;
-    }
-    m_burnSprite->playInLoop(1);
-    if (m_burnSprite->isVisible()) burnTick();
-}
-
-void BasMultiAnimRole::putOutFlame() {
-    removeChild(std::exchange(m_burnSprite, nullptr));
+    m_burning.start(area, rounds, damage);
 }
 
 // Ice
 
 void BasMultiAnimRole::setFreeze(const Rect& area, float seconds) {
     if (isInFreeze() || isTreeWind()) return;
-    putOutFlame();
-    if (mayTouch(area) && collWithRect(area)) freezeSolid(partsOutline(), seconds);
-}
-
-Size BasMultiAnimRole::iceSize() {
-    const SpriteFramePtr ice = spriteFrames().find(kIceFrame);
-    return ice ? ice->size : Size{1, 1};
-}
-
-void BasMultiAnimRole::encase(Point center, float scale, float seconds) {
-    m_freezeCover = addChild(Sprite::fromFrame(kIceFrame), kIceZ, kCoverTag);
-    m_freezeCover->setPosition(center);
-    m_freezeCover->setScale(scale);
-    m_freezeTimeLeft = seconds;
-    m_moveController.setRunning(false);
-}
-
-void BasMultiAnimRole::freezeSolid(const Rect& box, float seconds) {
-    encase(box.center(), 1.2f * box.size.height / iceSize().height, seconds);
-    freezeAllAnim();
-    m_field.addGameRecordFreeze();
-}
-
-void BasMultiAnimRole::thaw() {
-    if (!isInFreeze()) return;
-    removeChild(std::exchange(m_freezeCover, nullptr));
-    resumeMoving();
-    unfreezeAllAnim();
+    m_burning.putOut();
+    m_ice.freeze(area, seconds);
 }
 
 void BasMultiAnimRole::freezeAllAnim() {
@@ -123,106 +45,28 @@ void BasMultiAnimRole::unfreezeAllAnim() {
 // Lightning
 
 void BasMultiAnimRole::setElectric(const Rect& area, int damage) {
-    // What misses the body jumps to the head, wherever that is.
-    const Part& struck = touches(m_body, area) ? m_body : m_head;
-    if (!mayTouch(area) || !struck) return;
-    m_hitPoint = boxOf(*struck).center();
-    hurtBody(damage);
-    if (!isLive()) return creditKillIfDead();
-
-    handleHitEffect();
-    BasAnimSprite* crackle =
-        struck->addChild(animSprite("light_effect5"), kLightningZ, kLightningTag);
-    crackle->setPosition(struck->contentSize().center());
-    crackle->removeWhenFinished = true;
-    crackle->playInLoop(4);
+    m_lightning.strike(area, damage);
 }
 
 // Wind
 
-BasAnimSprite* BasMultiAnimRole::addWhirlwind() {
-    BasAnimSprite* whirlwind = addChild(animSprite("god_wind2"), kWindZ, kWindTag);
-    whirlwind->setOpacity(200);
-    whirlwind->setPosition(m_head ? toLocal(worldPointOf(*m_head, anchor::kTop)) : Point{0, 60});
-    return whirlwind;
-}
-
 void BasMultiAnimRole::setTreeWind(Point center, float seconds) {
     if (isTreeWind()) return;
-    putOutFlame();
-    thaw();
-    addWhirlwind()->playInLoop(kForever);
-    m_moveController.setRunning(false);
-
-    // Each role drifts in at a pace of its own.
-    const Point way = center - position();
-    const Point rest{way.x * (1 - randomBetween(0.5f, 0.85f)),
-                     way.y * (1 - randomBetween(0.5f, 0.85f))};
-    m_windMove = run(moveTo(0.2f * rest.length(), center));
-    scheduleOnce(kWindTimer, seconds, [this] {
-        endWind();
-        m_moveController.setSpeedX(facing() * m_baseSpeedX);
-        resumeMoving();
-    });
-}
-
-void BasMultiAnimRole::endWind() {
-    removeChildByTag(kWindTag);
-    stopAction(m_windMove);
-    unschedule(kWindTimer);
+    m_burning.putOut();
+    m_ice.thaw();
+    m_wind.blow(center, seconds);
 }
 
 // The evil god
 
 void BasMultiAnimRole::setEvilAttract(Point evilGod) {
-    putOutFlame();
-    thaw();
-    setDead();
-    m_takenByEvil = true;
-    onKilled();
-    if (chance(49)) playUmmm();
-
-    const float seconds = std::min(0.008f * distance(position(), evilGod), 1.5f);
-    run(sequence(together(moveTo(seconds, evilGod), scaleTo(seconds, 0.5f), skewTo(seconds, 40, 0)),
-                 call([this] { onEvilAttractFinished(); })));
-}
-
-void BasMultiAnimRole::onEvilAttractFinished() {
-    if (HelpSpriteInfo::getInstance()->getSpriteLevel(GodKind::Evil) >= kEvilDiamondLevel) {
-        m_field.addEvilDiamod(1);
-    } else {
-        m_field.addGoldStarFromWorldPos(toWorld({}));
-        m_field.addGameRecordRoundGold(kEvilGold);
-    }
-    onDieFinished();
+    m_burning.putOut();
+    m_ice.thaw();
+    m_evilPull.pull(evilGod);
 }
 
 // Lunges
 
-void BasMultiAnimRole::interruptTravel(Action move) {
-    m_moveController.setRunning(false);
-    run(sequence(std::move(move), call([this] {
-                     m_pushed = false;
-                     if (!isActionRunning(m_windMove) && !isInFreeze()) resumeMoving();
-                 })));
-}
-
-void BasMultiAnimRole::lunge(float seconds, float distance) {
-    if (!m_moveController.isRunning()) return;
-    m_pushed = true;
-    interruptTravel(
-        eased(chance(49) ? ease::in(1.5f) : ease::out(1.5f), moveBy(seconds, {distance, 0})));
-}
-
 void BasMultiAnimRole::handlePushEffect() {
-    lunge(0.4f, randomFrom(50, 30));
-}
-
-void BasMultiAnimRole::handleEnrageEffect() {
-    lunge(0.3f, facing() * randomFrom(70, 15));
-}
-
-void BasMultiAnimRole::handleBombEffect(bool toRight) {
-    if (!m_moveController.isRunning()) return;
-    interruptTravel(moveBy(0.2f, {(toRight ? 1 : -1) * randomFrom(20, 10), 0}));
+    m_lunges.push();
 }

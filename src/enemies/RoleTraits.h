@@ -39,8 +39,9 @@ struct RoleTraits {
     bool enrages = true;
     Fire fire = Fire::Burns;
 
-    /// The animation that replaces the head below half life, and whether pieces may fly then.
-    const char* holedHead = nullptr;
+    /// Below half life the head is holed, by the animation "npc<kind>_head_hole", and whether
+    /// pieces may fly then.
+    bool holedHead = false;
     bool shedsHeadPieces = true;
 
     Sinking sinking;

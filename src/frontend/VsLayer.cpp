@@ -25,7 +25,7 @@ constexpr MoveTiming kLeave{.duration = 0.3f};
 constexpr float kTitleWidth = 765;
 
 float fitScale() {
-    const float viewWidth = BasUiNode::kDesignHeight * viewSize().width / viewSize().height;
+    const float viewWidth = BasUiNode::designWidth();
     return std::min(1.0f, viewWidth / kTitleWidth);
 }
 

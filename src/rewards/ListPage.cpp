@@ -10,6 +10,8 @@ namespace {
 constexpr float kRowHeight = 50;
 /// How far the arrow reaches over the board.
 constexpr float kArrowOverlap = 40;
+/// Between the arrow and the view's edge.
+constexpr float kArrowMargin = 8;
 
 }  // namespace
 
@@ -22,6 +24,8 @@ ListPage::ListPage(BasWidget* parent, int titleId, Arrow arrow)
     Place place = arrow == Arrow::Left ? Place().leftOf(board(), -kArrowOverlap)
                                        : Place().rightOf(board(), -kArrowOverlap);
     board()->addChild(nodeButton(face, {this, [this] { close(); }}), place.bottom(5));
+    // The arrow hangs off the board's side: in a narrow view the board makes room for it.
+    makeRoomBeside(arrow == Arrow::Left, face->contentSize().width - kArrowOverlap + kArrowMargin);
 
     // A row is cut in half at the bottom, which shows that there are more.
     m_list =

@@ -34,6 +34,7 @@ constexpr float kNoticeRise = 30;
 constexpr Point kRankNumberEnd{111, 13};
 constexpr float kRankNumberRoom = 44;
 constexpr float kRankNumberScale = 0.44f;
+constexpr float kStarStripScale = 1.3f;
 constexpr Color kRankUpColor{63, 174, 107};
 constexpr Color kRankDownColor{239, 71, 111};
 
@@ -159,6 +160,8 @@ void WonPage::stampGrade() {
     Sprite* stars = medal->addChild(Sprite::fromFrame(concat("star", m_grade.stars, ".png")));
     stars->setAnchorPoint(anchor::kTop);
     stars->setPosition({medal->contentSize().width / 2, -5});
+    // The strip that marks a gate on the map is small beside the medal it hangs from here.
+    stars->setScale(kStarStripScale);
 }
 
 void WonPage::showRankChange(int change) {

@@ -14,16 +14,6 @@ namespace {
 constexpr Price kBombPackPrice{.gold = 20000};
 constexpr int kBombsInPack = 5;
 
-constexpr std::array<VideoOffer, 7> kVideoOffers{{
-    {weapon::kSharkRocket, "6", 15},
-    {weapon::kAnchorBow, "7", 8},
-    {weapon::kTopBanana, "12", 8},
-    {weapon::kLongLook, "13", 8},
-    {weapon::kHotSauce, "10", 1, 2},
-    {weapon::kSnowGlobe, "11", 1, 1},
-    {weapon::kFirePhoenix, "8", 10},
-}};
-
 const WeaponDef* findFirearm(WeaponId id) {
     return arsenal().getWeaponById(GameCoreStatus::getWeaponPosType(id), id);
 }
@@ -68,8 +58,8 @@ std::string levelBar(int level) {
 }
 
 const VideoOffer* findVideoOffer(WeaponId id) {
-    const auto found = std::ranges::find(kVideoOffers, id, &VideoOffer::id);
-    return found == kVideoOffers.end() ? nullptr : &*found;
+    const WeaponRow* row = weapon::findRow(id);
+    return row && row->video ? &*row->video : nullptr;
 }
 
 }  // namespace shop

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/ItemDef.h"
-#include "data/WeaponId.h"
+#include "data/WeaponTable.h"
 #include "shop/Price.h"
 
 namespace shop {
@@ -33,14 +33,8 @@ std::vector<Property> getWeaponProp(WeaponId id);
 /// The frame name of a property's bar.
 std::string levelBar(int level);
 
-struct VideoOffer {
-    WeaponId id;
-    /// The host's name for the video.
-    const char* slot;
-    int videosToUnlock;
-    /// What each video adds once the item is owned.
-    int stockPerVideo = 0;
-};
+/// A row of the weapon table says which videos unlock what.
+using VideoOffer = VideoUnlock;
 
 /// Null for an item that videos do not unlock.
 const VideoOffer* findVideoOffer(WeaponId id);

@@ -57,6 +57,7 @@ constexpr Color kLevelColor{128, 0, 0};
 /// The price stands on the card's dark band.
 constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
 constexpr float kTextSize = 16;
+constexpr float kFattening = 0.006f;
 /// Below the description: the level lines, or the word that there are no more levels.
 constexpr float kLevelLinesTop = 57;
 /// As on the weapons' rows.
@@ -76,6 +77,8 @@ HelpSpriteInfo& gods() {
 BasWidget* textLine(const std::string& text, Color color) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, kTextSize);
     label->setColor(color);
+    // A rim of its own colour gives the thin hanzi the weight of the Latin letters beside them.
+    label->setOutline(color, kTextSize * kFattening);
     return wrap(label);
 }
 
@@ -116,7 +119,7 @@ GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
       m_onChoiceChanged(std::move(onChoiceChanged)) {
     setTileListener({this, &GodRow::onChangeSpriteClicked});
     addChild(descriptionLine(entryOf(god).description.get()),
-             Place().left(textLeft()).below(m_nameWidget, 1));
+             Place().left(textLeft()).below(m_nameWidget, 2));
     addToTile(portrait(entryOf(god).picture), anchor::kCenter, {}, 1);
     m_checkMark = addToTile(Sprite::fromFrame("checked.png"), anchor::kRight, {-2, 0}, 2);
     m_panel = addChild(make<BasWidget>(), Place().left(textLeft()).top().right().bottom());

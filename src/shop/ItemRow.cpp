@@ -23,7 +23,8 @@ struct ItemRow::Style {
 namespace {
 
 constexpr Color kEquippedTint{100, 220, 100};
-constexpr Color kLevelTint{255, 190, 90};
+/// Coral, which reads on the cards' cream as the gold of the prices would not.
+constexpr Color kLevelTint{239, 71, 111};
 constexpr int kIconZ = 10;
 constexpr int kBlinkZ = 100;
 constexpr float kBarIndent = 60;

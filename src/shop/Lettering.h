@@ -16,7 +16,8 @@ struct Currency {
 };
 
 inline constexpr Currency kGold{"goldicon.png", {248, 215, 80}};
-inline constexpr Currency kDiamonds{"coin.png", {110, 205, 255}};
+/// A deep blue, which reads on the cards' cream beside the pale diamond.
+inline constexpr Currency kDiamonds{"coin.png", {4, 59, 235}};
 
 engine::BitmapLabel* numberLabel(const std::string& text, engine::Color color, float skew = 0);
 

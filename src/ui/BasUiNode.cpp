@@ -22,8 +22,12 @@ private:
 
 }  // namespace
 
+float BasUiNode::designWidth() {
+    return kDesignHeight * viewSize().width / viewSize().height;
+}
+
 BasUiNode::BasUiNode() : m_scale(viewSize().height / kDesignHeight) {
-    const Size size{kDesignHeight * viewSize().width / viewSize().height, kDesignHeight};
+    const Size size{designWidth(), kDesignHeight};
     m_root = addChild(make<RootWidget>(m_scale), kRootZ);
     m_root->setExplicitSize(size);
     m_root->setContentSize(size);

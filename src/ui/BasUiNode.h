@@ -12,6 +12,9 @@ public:
 
     BasUiNode();
 
+    /// The root's width in design units, as the view's shape makes it.
+    static float designWidth();
+
     uilib::BasWidget* rootWidget() const { return m_root; }
     /// Lays the whole tree out, once it is built.
     virtual void layBasUi() { m_root->layout(true); }

@@ -37,6 +37,11 @@ protected:
     void write(const std::string& path, const std::string& text) {
         writeFile(m_root / "assets" / path, text);
     }
+    // The lists of sounds, and one group at -20 LUFS for them all.
+    void writeSoundLists(const std::string& lists) {
+        write("sound/lists.txt", lists);
+        write("sound/groups.txt", "every | -20 | *");
+    }
     void bake() {
         Resources resources(m_root / "resources");
         bakeAll(m_root / "assets", Cache(m_root / "cache"), resources);

@@ -16,7 +16,7 @@ protected:
         write("art/a/a.svg",
               svg("<svg data-frame='a.png' viewBox='0 0 4 4'><use href='#used'/></svg>"));
         write("data/deep/old.xml", "<old/>");
-        write("sound/lists.txt", "sound | fx.txt");
+        writeSoundLists("sound | fx.txt");
         write("sound/fx.txt", "1 | hiss | -20 | noise .1");
     }
 
@@ -106,15 +106,21 @@ TEST_F(Bake, AFaultySourceFailsWithItsNameAndTheReason) {
         {"sound/more.txt", "1 | x | -20 | noise .1", "more.txt:1", "the id 1 is also in"},
         {"sound/more.txt", "2 | x | -20 | noise .1 lwo=500", "more.txt:1", "\"lwo\" means nothing"},
         {"sound/more.txt", "2 | x | -20 | drums .1 keys=1", "more.txt:1", "silent"},
+        {"sound/more.txt", "2 | x | -20 | say nobody \"Ahoy!\"",
+         "sound/x.mp3: ", "voice does not exist"},
+        {"sound/more.txt", "2 | x | -14.5 | noise .3", "sound/x.mp3: ",
+         "-14.5 LUFS at its loudest 0.4 s is more than 2.0 LU from the -20.0 of its group every"},
+        {"sound/groups.txt", "every | -20 | x*", "sound/hiss.mp3: ", "hiss is in no group"},
         {"sound/x.abc", "X:2\nT:Limp\nM:4/4\nL:1/4\nK:C\nCDEF | CDE | CDEF | CDEF |\n", "x.abc",
          "Bar"},
     };
-    write("sound/lists.txt", "sound | fx.txt more.txt");
+    writeSoundLists("sound | fx.txt more.txt");
     for (const auto& [file, content, place, reason] : faults) {
         write(file, content);
         EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<BakeError>(
                                          testing::AllOf(HasSubstr(place), HasSubstr(reason))));
         fs::remove(m_root / "assets" / file);
+        writeSoundLists("sound | fx.txt more.txt");
         write("sound/more.txt", "");
     }
 }

@@ -3,6 +3,7 @@
 #include "BakeFixture.h"
 #include "sound/Effect.h"
 #include "sound/Encoding.h"
+#include "sound/Mastering.h"
 #include "sound/Programs.h"
 
 namespace bake {
@@ -26,10 +27,10 @@ TEST_F(Sound, EverySourceIsLevelledWithoutClippingOrAClosingClick) {
                              "say en \"Ahoy!\" speed=1.3"};
     for (const char* recipe : recipes) {
         const Signal signal = mixOf("-22", {recipe});
-        EXPECT_NEAR(20 * std::log10(loudnessOf(signal)), -22, 0.5) << recipe;
+        EXPECT_NEAR(Mastering::loudnessOf(signal, Mastering::Kind::OneOff), -22, 0.5) << recipe;
         EXPECT_EQ(signal.back(), 0) << recipe;
     }
-    for (const float sample : mixOf("0", {"noise .3"})) ASSERT_LT(std::abs(sample), 0.85);
+    for (const float sample : mixOf("0", {"noise .3"})) ASSERT_LT(std::abs(sample), 0.75);
 }
 
 TEST_F(Sound, LayersSitAtTheirTimeAndGain) {
@@ -44,7 +45,7 @@ TEST_F(Sound, LayersSitAtTheirTimeAndGain) {
 }
 
 TEST_F(Sound, ALoopHasItsExactLengthAndNoStepAtTheSeam) {
-    write("sound/lists.txt", "sound | fx.txt");
+    writeSoundLists("sound | fx.txt");
     write("sound/fx.txt", "1 | hum | -20 loop=.5 | sine .7 hz=200.5 attack=.2 release=.2 decay=0");
     bake();
     const Signal hum = fromWav(baked("sound/hum.wav"));
@@ -53,9 +54,17 @@ TEST_F(Sound, ALoopHasItsExactLengthAndNoStepAtTheSeam) {
     EXPECT_NEAR(hum.front(), hum.back(), 0.005);
 }
 
+TEST_F(Sound, AFileThatPeaksTooHighFailsTheBake) {
+    writeSoundLists("sound | fx.txt");
+    write("sound/groups.txt", "loud | -3 | *");
+    write("sound/fx.txt", "1 | roar | -3 | noise .5 decay=0");
+    EXPECT_THAT([&] { bake(); },
+                testing::ThrowsMessage<BakeError>(HasSubstr("sound/roar.mp3: its true peak of")));
+}
+
 TEST_F(Sound, ATuneLastsWholeBarsAndIsListedAsMusic) {
     write("sound/jig.abc", "X:4\nT:Jig\nM:6/8\nL:1/8\nQ:3/8=120\nK:C\n|: CEG CEG | c3 z3 :|\n");
-    write("sound/lists.txt", "sound |\nsound1 | fx.txt");
+    writeSoundLists("sound |\nsound1 | fx.txt");
     write("sound/fx.txt", "20 | bang | -20 | noise .1");
     bake();
     EXPECT_NEAR(readTune(m_root / "assets/sound/jig.abc").length, 4, 1e-3);
@@ -64,6 +73,13 @@ TEST_F(Sound, ATuneLastsWholeBarsAndIsListedAsMusic) {
                 HasSubstr("<sounds>\n<sound num=\"4\" bg=\"1\">sound/jig.mp3</sound>\n</sounds>"));
     EXPECT_THAT(baked("sound/sound1.xml"),
                 HasSubstr("<sounds>\n<sound num=\"20\">sound/bang.mp3</sound>\n</sounds>"));
+}
+
+// A battle lasts about 100 s: it should hear a tune once through, not its loop twice.
+TEST(Music, EveryTuneLastsAWholePieceBeforeItRepeats) {
+    const auto tunes = filesBelow(MUSIC_FOLDER, ".abc");
+    ASSERT_FALSE(tunes.empty());
+    for (const fs::path& tune : tunes) EXPECT_GE(readTune(tune).length, 100) << tune;
 }
 
 }  // namespace

@@ -36,11 +36,10 @@ protected:
     /// A battle for each kind, in which the player does this twice a second.
     void expectEveryBattleToEnd(const std::function<void()>& play) {
         const GameType type = GetParam().type;
-        for (int number = 1; number <= kNpcKindCount; ++number) {
-            const NpcKind kind{number};
+        for (const NpcKind kind : allKinds()) {
             if (!isKindAdmitted(kind, type)) continue;
             if (kind == Pumpkin && type != DeliverPumpkins) continue;
-            SCOPED_TRACE(concat("kind ", number));
+            SCOPED_TRACE(concat("kind ", kind));
             startWith(kind);
             // From the left, a Kaboomer starts beyond the diamond boat's margin and is lost at
             // once.

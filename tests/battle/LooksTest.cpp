@@ -3,6 +3,7 @@
 #include "battle/gods/GodAttacks.h"
 #include "battle/hero/TalkScene.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
 
@@ -93,6 +94,84 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     }
 }
 
+TEST_P(LooksTest, AGodBehindAPartOfTheHudShowsThroughIt) {
+    HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
+    gods.setSelectIndex(GodKind::Fire);
+    gods.setSelectIndex(GodKind::Frost);
+    const auto shown = [](auto& self, const Node& node, std::vector<const Node*>& out) -> void {
+        if (!node.isVisible()) return;
+        if (node.contentSize().width > 0 && node.contentSize().height > 0) out.push_back(&node);
+        for (const Node* child : node.children()) self(self, *child, out);
+    };
+    int covered = 0;
+    // The seats are drawn by lot; the gold target is the widest of the HUD's signs.
+    for (int battle = 0; battle < 8; ++battle) {
+        startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
+        wait(2);
+        std::vector<Rect> figures;
+        for (const char* name : {"fire_god_wait", "frost_god_wait"}) {
+            for (const Node* god : findAll(name)) figures.push_back(onScreen(*god));
+        }
+        ASSERT_EQ(figures.size(), 2u);
+        for (const Node* part : board->panel().hud().uiChildren()) {
+            const Rect hud =
+                boundsOf(shownBox(*part).corners(), [](Point at) { return toView(at); });
+            const bool behind = std::ranges::any_of(figures, [&hud](const Rect& god) {
+                const std::optional<Rect> common = getIntersectRect(hud, god);
+                return common && std::min(common->size.width, common->size.height) >= 12;
+            });
+            if (!behind) continue;
+            ++covered;
+            std::vector<const Node*> pieces;
+            shown(shown, *part, pieces);
+            for (const Node* piece : pieces) EXPECT_LT(piece->opacity(), kOpaque) << battle;
+        }
+        // Nothing sits behind the pause button, in the corner.
+        EXPECT_EQ(findAll("pausebutton.png").front()->opacity(), kOpaque) << battle;
+        board->failGame();
+        wait(5);
+    }
+    // The narrow window leaves the gods no room beside the HUD.
+    if (GetParam().view.width == 1024) {
+        EXPECT_GT(covered, 0);
+    }
+}
+
+TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
+        // A plate that already shows as the boss comes in, and one that comes up after.
+        for (const bool plateFirst : {true, false}) {
+            const std::string name =
+                concat(static_cast<int>(kind), plateFirst ? " plate first" : "");
+            startQuiet();
+            addTarget(kOpenWater);
+            wait(2);
+            const auto comboUp = [this] {
+                for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
+                return waitFor("combobg.png", 1);
+            };
+            if (plateFirst) {
+                ASSERT_TRUE(comboUp()) << name;
+            }
+            Role* boss = enemies().addNpc(kind);
+            ASSERT_TRUE(boss) << name;
+            wait(1);
+            if (!plateFirst) {
+                ASSERT_TRUE(comboUp()) << name;
+            }
+            wait(0.4f);
+
+            const Rect plate = onScreen(*findAll("combobg.png").front());
+            EXPECT_TRUE(fitsTheWindow(plate)) << name;
+            const Rect figure =
+                boundsOf(shownBox(*boss).corners(), [](Point at) { return toView(at); });
+            EXPECT_FALSE(figure.intersects(plate)) << name;
+            board->failGame();
+            wait(5);
+        }
+    }
+}
+
 TEST_P(LooksTest, ANoticeSlidesInClearOfTheHudAndOfTheShipsTreasure) {
     for (const GameType type : {GameType::DefendTreasure, GameType::HoldLine, GameType::RobGold}) {
         startQuiet(type, 10);
@@ -152,6 +231,30 @@ TEST_P(LooksTest, EveryTipOfTheBosunFitsTheWindow) {
         EXPECT_TRUE(fitsTheWindow(onScreen(*lines.front()))) << tip;
         for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
     }
+}
+
+TEST_P(LooksTest, TheControlsComeBackOnlyAsTheBosunClearsThem) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+    wait(1.5f);
+    for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    ASSERT_TRUE(waitUntil([this] { return !hero().isInTalking(); }, 1));
+    // The controls take touches at once.
+    EXPECT_TRUE(board->panel().isVisible());
+
+    const Node* fire = findAll("firebutton.png").front();
+    for (int step = 0; step < 60; ++step) {
+        const Rect button = onScreen(*fire);
+        for (const Node* bosun : findAll("fat_body")) {
+            if (onScreen(*bosun).intersects(button)) {
+                EXPECT_LT(fire->opacity(), 128) << step;
+            }
+        }
+        wait(1.0f / 60);
+    }
+    EXPECT_EQ(fire->opacity(), kOpaque);
 }
 
 TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {

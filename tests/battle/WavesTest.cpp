@@ -113,6 +113,18 @@ TEST_F(WavesTest, AThiefStealsAndEscapesButNotInTheTutorial) {
     }
 }
 
+// An exploded bomber drifts on until its blast; dead, it must not be counted as one that got away.
+TEST_F(WavesTest, ADeadBomberDriftingPastTheEdgeHasNotEscaped) {
+    startQuiet(RobGold);
+    Role* bomber = enemies().addNpc(Kaboomer);
+    const float edge = enemies().getVisibleRect().left() - 100;
+    bomber->setPosition({edge + 2, 200});
+    bomber->getBombHurt(Rect::around(bomber->position(), {200, 200}), kOverkill);
+    wait(1);
+    EXPECT_EQ(records().getRoundVorgleEscaped(), 0);
+    EXPECT_EQ(enemies().roles().size(), 0);
+}
+
 TEST_F(WavesTest, OnlyAnUnfrozenHunterSmashesAPumpkin) {
     startQuiet(DeliverPumpkins, 5);
     const Weak<Role> pumpkin = addTarget(kOpenWater, Pumpkin);

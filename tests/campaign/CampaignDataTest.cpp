@@ -137,6 +137,18 @@ TEST_F(CampaignDataTest, EveryCommaListEndsWithAComma) {
     }
 }
 
+TEST_F(CampaignDataTest, EveryKindHasItsRecordAndItsBookText) {
+    const NpcDataMap records = NpcLoader::loadGameRecords();
+    for (const NpcKind kind : allKinds())
+        EXPECT_NE(findNpcData(records, kind), nullptr) << concat("npc", kind);
+    for (int page = 0; page <= bookPageCount(); ++page) {
+        for (const char* language : {"", "_en"}) {
+            const std::string text = concat("vorgle/intro/introtxt", page, language, ".png");
+            EXPECT_TRUE(fileExists(text)) << text;
+        }
+    }
+}
+
 TEST_F(CampaignDataTest, KindsAreIntroducedOneAtATimeAndSpecialGamesVary) {
     std::set<NpcKind> met;
     std::map<GameType, int> games;
@@ -155,7 +167,7 @@ TEST_F(CampaignDataTest, KindsAreIntroducedOneAtATimeAndSpecialGamesVary) {
         if (gate.type == DefendTreasure) continue;
         EXPECT_NE(std::exchange(lastSpecial, gate.type), gate.type);
     }
-    EXPECT_EQ(std::ssize(met), kNpcKindCount);
+    EXPECT_EQ(met.size(), allKinds().size());
     EXPECT_EQ(games.size(), 6u);
     EXPECT_GT(games[DefendTreasure], GateMgr::kGateCount / 2);
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -34,6 +37,25 @@ TEST_F(ArsenalTest, TheCatalogueNamesPicturesByResourceId) {
     EXPECT_EQ(getWeaponPosType(11), WeaponType::Bomb);
     EXPECT_EQ(getWeaponIcon(11), "");
     EXPECT_TRUE(logged("can no getWeaponIcon,id=11"));
+}
+
+// A weapon added to a range without a row, or a row that repeats another's number, would show
+// another weapon's pictures or share its count of videos.
+TEST(WeaponTableTest, HoldsOneRowForEachWeaponAndNoNumberTwice) {
+    std::set<int> ids, resourceIds, videoKeys;
+    for (const WeaponRow& row : rows()) {
+        ids.insert(row.id);
+        resourceIds.insert(row.resourceId.number);
+        if (row.video) {
+            EXPECT_TRUE(videoKeys.insert(row.video->counterKey).second) << row.id;
+        }
+    }
+    std::set<int> expected;
+    for (const WeaponType type : kLoadoutTypes)
+        std::ranges::copy(getWeaponRange(type).ids(), std::inserter(expected, expected.end()));
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(resourceIds.size(), rows().size());
+    EXPECT_EQ(rowOf(11).resourceId.number, 0);
 }
 
 TEST_F(ArsenalTest, DefinitionsKeepTheirDefaultsWhereTheFilesAreEmpty) {
@@ -106,4 +128,33 @@ TEST_F(ArsenalTest, StockUnlocksSalesAndTheLoadoutSurviveARelaunch) {
 
     const std::pair<const char*, int> keys[] = {{"w17", 1}, {"wt12", 300}, {"b32", 2}, {"p2", 17}};
     for (const auto& [key, value] : keys) EXPECT_EQ(store().getInt(key), value) << key;
+}
+
+// Every key that a row of the arsenal's table names is read within its bounds and saved so.
+TEST_F(ArsenalTest, EveryKeyOfTheTableIsRepairedBelowItsBounds) {
+    std::vector<std::pair<std::string, const ArsenalKey*>> keys;
+    for (const ArsenalKey& row : RoleData::kSavedKeys) {
+        if (row.number == ArsenalKey::Number::Slot) {
+            for (int slot = 1; slot <= std::ssize(kLoadoutTypes); ++slot) {
+                keys.emplace_back(row(slot), &row);
+            }
+            continue;
+        }
+        for (const WeaponType type : kLoadoutTypes) {
+            for (const WeaponId id : getWeaponRange(type).ids()) {
+                // Stock is kept only for the weapons that the files define.
+                if (row.prefix == RoleData::kStock.prefix && !arsenal().getItemById(id)) continue;
+                const bool byResource = row.number == ArsenalKey::Number::ResourceId;
+                keys.emplace_back(byResource ? row(getWeaponResourceId(id)) : row(id), &row);
+            }
+        }
+    }
+    for (const auto& [key, row] : keys) store().setInt(key, row->lowest - 7);
+    store().flush();
+    relaunch();
+    profile().saveUserInfo();
+    for (const auto& [key, row] : keys) {
+        EXPECT_GE(store().getInt(key), row->lowest) << key;
+        EXPECT_LE(store().getInt(key), row->highest) << key;
+    }
 }

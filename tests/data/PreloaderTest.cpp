@@ -1,6 +1,7 @@
 #include "core/SysSetting.h"
 #include "core/UiResMgr.h"
 #include "data/GameDataMgr.h"
+#include "data/SheetDef.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -59,4 +60,17 @@ TEST_F(PreloaderTest, UnknownLanguagesOfASettingsFileAreSkipped) {
     preloader().loadLanguageSupport(setting);
     EXPECT_TRUE(preloader().isLanguageSupport(8) && preloader().isLanguageSupport(1));
     EXPECT_FALSE(preloader().isLanguageSupport(0));
+}
+
+// An animation that the baker drew into a sheet is loaded with it, though the table of sheets does
+// not name it, and it takes no step of its own.
+TEST_F(PreloaderTest, EveryAnimationOfASheetComesWithItsLastEntry) {
+    writeResource("npc/crew.animations", "oar\nnet\nrope\n");
+    const std::vector<SheetDef> table{
+        {"npc/", "crew", {"oar"}}, {"npc/", "", {"net"}}, {"npc/", "boss", {"claw"}}};
+    const std::vector<SheetDef> loaded = sheets::withEveryAnimation(table);
+    ASSERT_EQ(loaded.size(), table.size());
+    EXPECT_EQ(loaded[0].animations, std::vector<std::string>{"oar"});
+    EXPECT_EQ(loaded[1].animations, (std::vector<std::string>{"net", "rope"}));
+    EXPECT_EQ(loaded[2].animations, std::vector<std::string>{"claw"});
 }

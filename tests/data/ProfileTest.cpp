@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "data/GateMgr.h"
 #include "data/HelpSpriteInfo.h"
+#include "engine/base/Strings.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -172,5 +175,26 @@ TEST_F(ProfileTest, OnlyTheCalendarsNextDayContinuesTheStreak) {
         takeGift();
         launchOn(next);
         EXPECT_EQ(profile().getCurrDay() > 1, continues) << gift.month << "/" << gift.day;
+    }
+}
+
+// A number's row is all it takes for it to be held to its bounds at load and written back.
+TEST_F(ProfileTest, EveryNumberOfTheTableIsHeldToItsBoundsAndSavedAgain) {
+    auto numbers = GateMgr::savedKeys() | std::views::filter([](const auto& saved) {
+                       return std::holds_alternative<int GateMgr::*>(saved.field);
+                   });
+    for (const bool tooHigh : {true, false}) {
+        for (const GateMgr::SavedKey& saved : numbers) {
+            store().setInt(saved.key, tooHigh ? saved.highest + 1 : saved.lowest - 7);
+        }
+        store().flush();
+        relaunch();
+        profile().saveUserInfo();
+        for (const GateMgr::SavedKey& saved : numbers) {
+            EXPECT_EQ(store().getInt(saved.key), tooHigh ? saved.highest : saved.lowest)
+                << saved.key;
+            EXPECT_TRUE(logged(concat('"', saved.key, "\" cannot be"))) << saved.key;
+        }
+        log.clear();
     }
 }

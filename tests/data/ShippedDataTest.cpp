@@ -1,4 +1,6 @@
 // The game's own data files and sheets, as the loaders read them.
+#include <cstdio>
+
 #include "core/Resources.h"
 #include "data/GateMgr.h"
 #include "data/SheetDef.h"
@@ -43,13 +45,16 @@ TEST_F(ShippedDataTest, EveryEnemyThatMustEnterIsFastEnoughTo) {
     // The slowest of a kind is 20 slower than its record.
     constexpr int kLeastSpeed = 40;
     const NpcDataMap records = NpcLoader::loadGameRecords();
-    for (int number = 1; number <= kNpcKindCount; ++number) {
+    int kinds = 0;
+    for (const auto& [name, record] : records) {
+        int number = 0;
+        if (std::sscanf(name.c_str(), "npc%d", &number) != 1) continue;
+        ++kinds;
         const NpcKind kind{number};
-        const NpcData* record = findNpcData(records, kind);
-        ASSERT_NE(record, nullptr) << number;
         const bool placesItself = kind == NpcKind::SkyGulper || kind == NpcKind::SirenQueen;
-        EXPECT_TRUE(placesItself ? record->speed == 0 : record->speed >= kLeastSpeed) << number;
-        EXPECT_TRUE(record->life > 0 && record->rspeed > 0) << number;
+        EXPECT_TRUE(placesItself ? record.speed == 0 : record.speed >= kLeastSpeed) << name;
+        EXPECT_TRUE(record.life > 0 && record.rspeed > 0) << name;
     }
+    EXPECT_GE(kinds, 21);
     for (const char* name : {"boat", "box1", "box2"}) EXPECT_TRUE(records.contains(name)) << name;
 }

@@ -200,21 +200,29 @@ float roomBeside(float width) {
     return (width - HangingBoard::kWidth) / 2;
 }
 
-TEST_F(DialogTest, TheMermaidAndHerBubbleStandBesideTheBoardWhereThereIsRoom) {
+// Where a view is too narrow for her beside a centred board, the board moves over, and shrinks if
+// it must; a wide view keeps it in the middle.
+TEST_F(DialogTest, TheMermaidAndHerBubbleStandClearOfTheBoardInEveryShape) {
     EXPECT_EQ(Sprite::fromFile(HangingBoard::kPicture)->contentSize().width, HangingBoard::kWidth);
-    for (const float width : {978.f, 1100.f}) {
+    for (const float width : {733.f, 825.f, 978.f, 1100.f}) {
         settings.viewSize = {width, 550};
         SetUp();
-        const Rect board{{roomBeside(width), 0}, {HangingBoard::kWidth, 550}};
         for (const auto side : {mermaid::Side::Left, mermaid::Side::Right}) {
             auto* dialog = open();
             mermaid::add(dialog, side, "gogo");
             dialog->show();
             wait(1.2f);
+            const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+            EXPECT_TRUE(board.left() >= 0 && board.right() <= width) << width;
+            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.85f) << width;
+            if (roomBeside(width) > 155) {
+                EXPECT_NEAR(board.center().x, width / 2, 0.01f) << width;
+            }
             for (const char* part : {"mermaid.png", "chatbg.png"}) {
                 const Rect box = findPicture(part)->worldBox();
                 EXPECT_FALSE(box.intersects(board)) << part << " at " << width;
-                EXPECT_TRUE(box.left() >= 0 && box.right() <= width) << part << " at " << width;
+                EXPECT_TRUE(box.left() > -0.01f && box.right() < width + 0.01f)
+                    << part << " at " << width;
             }
             dialog->removeFromParent();
         }
@@ -244,9 +252,9 @@ TEST_F(DialogTest, LongBalancesStayClearOfTheMermaidInEveryShape) {
         mermaid::add(till, mermaid::Side::Left, "gogo", {.clearOfBalances = true});
         till->show();
         wait(1.3f);
-        // On the narrow view there is no room for her bubble on the left, so she keeps quiet.
+        // The board makes room for her in every shape, so her bubble hangs below the balances.
         const Node* bubble = findPicture("chatbg.png");
-        EXPECT_EQ(bubble != nullptr, width > 800) << width;
+        EXPECT_TRUE(bubble) << width;
         const Rect figure = findPicture("mermaid.png")->worldBox();
         for (const char* balance : {"x123456789", "x98765432"}) {
             const Node* counter = findText(balance);

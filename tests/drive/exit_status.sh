@@ -1,5 +1,7 @@
 #!/bin/bash
-# What the two programs say, and exit with, when they are misused or the game disappoints a script.
+# What the two programs and ./play say, and exit with, when they are misused or the game
+# disappoints a script.
+play=$2/play
 cd "$1" || exit
 failures=0
 
@@ -23,7 +25,28 @@ expect 2 'wait S' 'wait soon' ./vorgle-drive -
 expect 2 'too many' 'up 1 2' ./vorgle-drive -
 expect 2 'cannot read' '' ./vorgle-drive no-such.drive
 expect 2 '--now' '' ./vorgle-drive --now 2026-02-30T12:00:00 -
-expect 2 '--size' '' ./vorgle --size 0x0
+for size in 0x0 100x100 119x720 1280x8193 1280 1280x720x2 wide; do
+    expect 2 "$size is not a window size such as 1280x720, each side from 120 to 8192 pixels" '' \
+        ./vorgle --size "$size"
+done
+expect 2 '--record: /nowhere/a.wav cannot be written' 'stored a 1' ./vorgle-drive --live --set a=1 --record /nowhere/a.wav -
+expect 2 '--record requires --live' '' ./vorgle-drive --record a.wav -
 expect 1 'resources are not in' '' ./vorgle --resources /nowhere
 expect 1 'cannot open a window' '' env SDL_VIDEODRIVER=none ./vorgle
+
+# Without a sound card the game's own line is all that is said of it.
+output=$(echo 'wait 0.1' | SDL_AUDIODRIVER=alsa ./vorgle-drive --live - 2>&1)
+if [[ $output == *"ALSA lib"* ]]; then
+    echo "the sound library speaks for itself: $output"
+    failures=$((failures + 1))
+fi
+
+# ./play answers these before it installs or builds anything, in the game's own words.
+for question in --help -h --version "--lang zh --version"; do
+    # shellcheck disable=SC2086
+    if [[ $("$play" $question 2>&1) != "$(./vorgle $question 2>&1)" ]]; then
+        echo "./play $question does not answer as the game does: $("$play" $question 2>&1)"
+        failures=$((failures + 1))
+    fi
+done
 exit $failures

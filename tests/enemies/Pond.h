@@ -41,6 +41,16 @@ protected:
         return {};
     }
 
+    /// The map box of the role's part that plays this animation.
+    static engine::Rect boxOf(const BasMultiAnimRole& role, std::string_view animation) {
+        for (const engine::Node* part : role.children()) {
+            if (part->appearance().animation == animation)
+                return part->boundingBox().movedBy(role.position());
+        }
+        ADD_FAILURE() << "no part plays " << animation;
+        return {};
+    }
+
     bool isBare() const { return map->children().size() == 1 && batch->children().empty(); }
 
     GameType getGameType() const override { return gate.type; }
@@ -61,6 +71,7 @@ protected:
         role->clearAll();
     }
     void getBomb(const engine::Rect& area, int) override {
+        blasts.push_back(area);
         for (BasMultiAnimRole* role : roles) {
             if (role->isLive()) role->getBombHurt(area, kOverkill);
         }
@@ -90,5 +101,6 @@ protected:
     engine::Node* map = nullptr;
     engine::Node* batch = nullptr;
     std::vector<BasMultiAnimRole*> roles;
+    std::vector<engine::Rect> blasts;
     std::map<std::string, int> told;
 };

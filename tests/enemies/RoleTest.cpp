@@ -44,11 +44,12 @@ TEST_F(RoleTest, EveryKindEndsEveryWayAndLeavesNothingBehind) {
              role.setEvilAttract({500, 300});
          }},
     };
-    for (int kind = 1; kind < static_cast<int>(Pumpkin); ++kind) {
+    for (const NpcKind kind : allKinds()) {
+        if (isCargo(kind)) continue;
         for (const auto& [name, end] : ends) {
             for (const bool laden : {false, true}) {
                 SCOPED_TRACE(concat("kind ", kind, ", ", name, laden ? ", laden" : ""));
-                Role* role = spawn(NpcKind{kind}, {-400, 200});
+                Role* role = spawn(kind, {-400, 200});
                 if (laden) role->addStolenGold();
                 wait(0.6f);
                 end(*role);
@@ -112,6 +113,30 @@ TEST_F(RoleTest, BombsAndFireTakeEachKindsShare) {
         wait(6);
         EXPECT_EQ(hp - bomb - role->getHp(), burn);
         EXPECT_FALSE(role->isInBurn());
+    }
+}
+
+// Ice is for the rider: a strip that meets only the boat, or a rider's body below his head, leaves
+// him free.
+TEST_F(RoleTest, IceTakesTheHeadElseTheBodyElseTheBoat) {
+    const struct {
+        NpcKind kind;
+        const char* part;
+        bool frozen;
+    } cases[] = {{Swabby, "boat", false},
+                 {Swabby, "npc1_body", false},
+                 {Swabby, "npc1_head", true},
+                 {Kaboomer, "npc7_body", true}};
+    gate.srate = 0;
+    record.speed = 0;
+    for (const auto& [kind, part, frozen] : cases) {
+        Role* role = spawn(kind, {300, 200});
+        const Rect box = boxOf(*role, part);
+        // A sliver along the bottom of the part, clear of whatever sits above it.
+        role->setFreeze({box.left(), box.bottom(), box.size.width, 1}, 1);
+        EXPECT_EQ(role->isInFreeze(), frozen) << part;
+        removeNpc(role);
+        role->removeFromParent();
     }
 }
 
@@ -181,6 +206,33 @@ TEST_F(RoleTest, BombersSetEachOtherOff) {
     EXPECT_TRUE(bystander->isLive());
 }
 
+// A bomber that a bomb has exploded drifts on unseen, and its blast goes off where it has got to:
+// so does the one next to it that this blast sets off.
+TEST_F(RoleTest, AnExplodedBomberDriftsOnAndBlastsWhereItHasGot) {
+    record.speed = 100;
+    Role* first = spawn(Kaboomer, {100, 200});
+    Role* second = spawn(Kaboomer, {140, 200});
+    first->getBombHurt(kEverywhere, kOverkill);
+    std::vector<Point> diedAt{first->position()};
+    for (int i = 0; i < 120 && blasts.size() < 2; ++i) {
+        step();
+        if (blasts.size() == 1 && diedAt.size() == 1) diedAt.push_back(second->position());
+        for (const Role* bomber : roles) {
+            EXPECT_TRUE(bomber->isLive() || !(bomber->isGoForward() || bomber->isGoBack()));
+        }
+    }
+    ASSERT_EQ(blasts.size(), 2u);
+    EXPECT_EQ(told["bomb kill"], 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(blasts[i].size, Size(120, 120));
+        EXPECT_GT(blasts[i].center().x, diedAt[i].x + 10) << i;
+        EXPECT_EQ(blasts[i].center().y, diedAt[i].y) << i;
+    }
+    wait(1);
+    EXPECT_TRUE(isBare());
+    EXPECT_EQ(told["stolen"], 0);
+}
+
 TEST_F(RoleTest, AnAmbusherStealsWhenItsTimeIsUpUnlessKilled) {
     gate.type = GameType::Ambush;
     Role* wounded = spawn(Ducky);
@@ -241,14 +293,15 @@ TEST_F(RoleTest, ARoleFlungFarOffTheMapStillHasAnOrder) {
 }
 
 TEST_F(RoleTest, BookFiguresStayInPlaceAndDoNothing) {
-    for (int kind = 1; kind < static_cast<int>(Pumpkin); ++kind) {
-        batch->addChild(createStandRole(NpcKind{kind}, *this))->setPosition({540, 400});
+    for (int page = 1; page <= bookPageCount(); ++page) {
+        batch->addChild(createStandRole(kindOnBookPage(page), *this))->setPosition({540, 400});
     }
     wait(20);
     for (const Node* figure : batch->children()) EXPECT_EQ(figure->position(), Point(540, 400));
     EXPECT_TRUE(told.empty());
-    EXPECT_EQ(createStandRole(NpcKind{22}, *this), nullptr);
-    EXPECT_TRUE(logged("unknown npc id=22"));
+    EXPECT_EQ(createStandRole(Pumpkin, *this), nullptr);
+    EXPECT_EQ(createStandRole(NpcKind{-3}, *this), nullptr);
+    EXPECT_TRUE(logged("unknown npc id=-3"));
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "engine/audio/Audio.h"
 
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioTap.h"
+#include "engine/audio/Limiter.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -46,6 +53,84 @@ TEST_P(AudioTest, PausedEffectsGiveUpTheirVoicesAndOldHandlesReachNothing) {
     audio().stopEffect(second);
     EXPECT_EQ(audio().loopsPlaying("b.wav"), 1);
     EXPECT_EQ(audio().playEffect("absent.wav"), EffectHandle::None);
+}
+
+/// A mono WAV file of 16-bit samples at 44.1 kHz.
+std::string waveOf(const std::vector<int16_t>& samples) {
+    const auto bytes = [](uint32_t number, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += char(number >> 8 * i);
+        return text;
+    };
+    std::string data;
+    for (const int16_t sample : samples) data += bytes(uint16_t(sample), 2);
+    return "RIFF" + bytes(36 + data.size(), 4) + "WAVEfmt " + bytes(16, 4) + bytes(1, 2) +
+           bytes(1, 2) + bytes(44100, 4) + bytes(88200, 4) + bytes(2, 2) + bytes(16, 2) + "data" +
+           bytes(data.size(), 4) + data;
+}
+
+/// A square wave at full scale, the loudest a file can hold, for half a second.
+std::string fullScaleWave() {
+    std::vector<int16_t> samples;
+    for (int i = 0; i < 22050; ++i) samples.push_back(i / 50 % 2 ? 32767 : -32767);
+    return waveOf(samples);
+}
+
+/// What the mixer hands the tap: the loudest sample of the mix and of the effects alone.
+struct Listener : AudioTap {
+    void hear(const float* mix, const float*, const float* effects, int frames) override {
+        const std::lock_guard lock(m_lock);
+        for (int i = 0; i < 2 * frames; ++i) {
+            mixPeak = std::max(mixPeak, std::abs(mix[i]));
+            effectsPeak = std::max(effectsPeak, std::abs(effects[i]));
+        }
+        heard += frames;
+    }
+    std::mutex m_lock;
+    float mixPeak = 0, effectsPeak = 0;
+    long heard = 0;
+};
+
+class Mixing : public EngineTest {
+protected:
+    Mixing() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        settings.useAudioDevice = true;
+        settings.audioTap = listener;
+        for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"})
+            writeResource(name, fullScaleWave());
+    }
+
+    std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+};
+
+TEST_F(Mixing, CopiesAskedForInOneStepStartAStepApartAndOnlyAFewSound) {
+    std::vector<bool> started;
+    for (int i = 0; i < 5; ++i)
+        started.push_back(audio().playEffect("a.wav") != EffectHandle::None);
+    EXPECT_EQ(started, (std::vector{true, true, true, false, false}));
+    std::vector<int> sounding;
+    for (int i = 0; i < 4; ++i) {
+        sounding.push_back(audio().copiesSounding("a.wav"));
+        step();
+    }
+    EXPECT_EQ(sounding, (std::vector{1, 2, 3, 3}));
+    // Later copies take over from the oldest.
+    audio().playEffect("a.wav");
+    step();
+    audio().playEffect("a.wav");
+    EXPECT_EQ(audio().copiesSounding("a.wav"), Audio::kMostCopies);
+    EXPECT_EQ(audio().timesPlayed("a.wav"), 7);
+}
+
+TEST_F(Mixing, AHeapOfLoudEffectsReachesTheSpeakersBelowTheCeiling) {
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) audio().playEffect(name);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const std::lock_guard lock(listener->m_lock);
+    ASSERT_GT(listener->heard, 4410);
+    EXPECT_GT(listener->effectsPeak, 1.5f) << "the effects alone go far past full scale";
+    EXPECT_LE(listener->mixPeak, std::pow(10.f, Limiter::kCeilingDecibels / 20) + 1e-6f);
+    EXPECT_GT(listener->mixPeak, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Driver, AudioTest, testing::Values("dummy", "none"),

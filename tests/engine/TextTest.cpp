@@ -60,6 +60,32 @@ TEST_F(TextTest, ATrueTypeLabelDrawsWhereItsBoxAndAlignmentSay) {
     EXPECT_TRUE(log.empty());
 }
 
+// Latin letters come from the lettering's Latin file, hanzi from its Chinese one, and whatever both
+// lack from the plain font; a character that no file has cannot be drawn.
+TEST_F(TextTest, TheDefaultFontDrawsACharacterFromTheFirstOfItsFilesThatHasIt) {
+    useBakedResources();
+    relaunch();
+    const auto font = TrueTypeFont::named("");
+    for (const char32_t character : {U'Z', U'海', U'，', U'ㄅ'}) {
+        EXPECT_TRUE(font->canDraw(character)) << static_cast<int>(character);
+    }
+    EXPECT_FALSE(font->canDraw(U'\U0001F600'));
+    // A line that mixes the files draws them side by side, on one baseline.
+    const float width = put(make<TrueTypeLabel>("ZZ海海", "", 20), {0, 40})->contentSize().width;
+    ASSERT_LT(width, 100);
+    const Image frame = drawFrame();
+    std::vector<Point> latin;
+    std::vector<Point> hanzi;
+    for (int i = 0; i < 100 * 100; ++i) {
+        const Point at(i % 100, 99 - i / 100);
+        if (frame.pixels[i].r > 200) (at.x < width / 2 ? latin : hanzi).push_back(at);
+    }
+    ASSERT_GT(latin.size(), 30u);
+    ASSERT_GT(hanzi.size(), 30u);
+    EXPECT_NEAR(boundsOf(latin).bottom(), boundsOf(hanzi).bottom(), 3);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(TextTest, ATextFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard) {
     TextField* field = put(make<TextField>("name", "", 20), {});
     textInput().type("early");

@@ -112,6 +112,24 @@ TEST_F(FrontEnd, ASwipeOfAHundredPixelsTurnsOnePageAndNoneBeyondTheEnds) {
     EXPECT_EQ(page(), 6);
 }
 
+// Nothing lies beyond the last page, so a swipe towards it must not hold the touch: the same
+// finger may still turn back.
+TEST_F(FrontEnd, ASwipeThatTurnsNoPageLeavesTheTouchFree) {
+    launchToMap(65);
+    press({600, 300});
+    for (int x = 590; x >= 450; x -= 10) {
+        moveFinger({static_cast<float>(x), 300});
+        step();
+    }
+    for (int x = 460; x <= 590; x += 10) {
+        moveFinger({static_cast<float>(x), 300});
+        step();
+    }
+    release();
+    wait(0.6f);
+    EXPECT_EQ(page(), 6);
+}
+
 TEST_F(FrontEnd, AGateTakesFiveStaminaAndOnlyIfItIsReached) {
     launchToMap(6, 9);
     tap(gateButton(7));

@@ -84,6 +84,7 @@ def families(resources):
         ("animation", "weapon{}", weapons("gun", "pistol", "bomb")),
         ("animation", "fireeffect{}", span(1, 4)),
         ("animation", "npc{}_{}", span(1, 3), ["head", "body"]),
+        ("animation", "npc{}_head_hole", [1, 2, 3, 6, 12]),
     ]
 
 
@@ -111,6 +112,13 @@ def registered_animations(sources):
     return {name: f"{folders.get(folder, folder)}{name}/{name}.xml"
             for folder, names in re.findall(r'\{"?([\w/]+)"?,\s*"\w*",\s*\{([^}]*)\}', code)
             for name in re.findall(r'"(\w+)"', names)}
+
+
+def listed_animations(resources):
+    """The animations that the baker lists beside each sheet, which are loaded with it too."""
+    return {name: f"{path.parent.relative_to(resources).as_posix()}/{name}/{name}.xml"
+            for path in sorted(resources.rglob("*.animations"))
+            for name in path.read_text("utf-8").split()}
 
 
 def literal_requests(sources):
@@ -211,7 +219,7 @@ class Baked:
 
 def main(src, resources):
     sources = read_sources(src)
-    animations = registered_animations(sources)
+    animations = listed_animations(resources) | registered_animations(sources)
     languages = {language: Baked(resources, language, animations) for language in LANGUAGES}
 
     requests = {*literal_requests(sources), *forwarded_requests(sources), *data_requests(resources),

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "core/UserDataMgr.h"
@@ -76,6 +78,19 @@ TEST_F(WheelTest, EveryWedgeIsDrawnAsItPays) {
             shown("plateframe.png")->setRotation(degrees);
             EXPECT_EQ(pointsAtGold(), TurnPlateNodeDelegate::winsAt(degrees)) << degrees;
         }
+    }
+}
+
+// Turned under the pointer, each picture of the prize on offer wins it.
+TEST_F(WheelTest, ThePrizeOnOfferStandsOnEveryWedgeThatPays) {
+    open<DrawGiftWidget>();
+    const Node* rim = shown("plateframe.png");
+    ASSERT_EQ(rim->children().size(), 5u);
+    for (const Node* prize : rim->children()) {
+        const Point offset = prize->position() - rim->contentSize().center();
+        const float clockwiseFromTop =
+            std::atan2(offset.x, offset.y) * 180 / std::numbers::pi_v<float>;
+        EXPECT_TRUE(TurnPlateNodeDelegate::winsAt(-clockwiseFromTop)) << clockwiseFromTop;
     }
 }
 

@@ -26,7 +26,10 @@ def damaged_files(game, number, dice):
         file.unlink()
         file.write_bytes(data)
 
-    game.write_profile(trial.veteran(dice) if number % 3 else {})
+    # A new player meets no TrueType text on the tour: the first is on the gods' rows in the shop,
+    # which are offered from a gate on.
+    is_font = pattern.endswith(".ttf")
+    game.write_profile(trial.veteran(dice) if number % 3 or is_font else {})
     log = damage.tour(game, dice, "--resources", copy, *["--live"] * (pattern not in TEXTS),
                       draws=not pattern.endswith("xml") and not pattern.startswith("sound"))
     if harm is damage.noise and not any(file.name in log for file in files):

@@ -25,9 +25,13 @@ HANG_SECONDS = 300
 SLOTS = {"p1": range(1, 11), "p2": range(13, 23), "p3": range(25, 32), "p4": range(34, 39)}
 SUPPLIES = [*range(31, 38), *range(40, 45)]
 GODS = range(5)
-# The sanitizers' own status, 1, would pass for a command that failed.
+# The sanitizers' own status, 1, would pass for a command that failed. The leak checker guesses
+# where a thread's dynamic TLS blocks begin from an old C library's layout; now and then the guess
+# lands on the allocator's own header, and the check at exit dies reading a range that is not
+# memory. Not following those blocks spares it that.
 ENVIRONMENT = dict(os.environ, SDL_AUDIODRIVER="dummy", UBSAN_OPTIONS="exitcode=99:print_stacktrace=1",
-                   ASAN_OPTIONS="exitcode=99:handle_abort=1:verify_asan_link_order=0:hard_rss_limit_mb=3000")
+                   ASAN_OPTIONS="exitcode=99:handle_abort=1:verify_asan_link_order=0:hard_rss_limit_mb=3000"
+                   ":intercept_tls_get_addr=0")
 
 
 class Fault(Exception):

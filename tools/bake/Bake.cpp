@@ -44,6 +44,9 @@ void bakeAll(const fs::path& assets, const Cache& cache, Resources& resources) {
 
     const Strings strings(assets / "text");
     resources.add("vorgle/ui/xml/lang.xml", strings.toXml(), assets / "text");
+    // Text that the game lays out as it runs is lettered as the pictures are, in a chain of files.
+    resources.add("fonts/default-latin.otf", readFile(latinFontFile()), latinFontFile());
+    resources.add("fonts/default-hanzi.ttf", readFile(chineseFontFile()), chineseFontFile());
     resources.add("fonts/default.ttf", readFile(plainFontFile()), plainFontFile());
     copyLicences(resources);
 

@@ -20,8 +20,12 @@ long stepsIn(float seconds) {
 }  // namespace
 
 Player::Player(LaunchOptions options, VirtualClock clock,
-               const std::map<std::string, std::string>& storedValues, RunKind kind)
-    : m_options(std::move(options)), m_kind(kind), m_clock(std::make_shared<VirtualClock>(clock)) {
+               const std::map<std::string, std::string>& storedValues, RunKind kind,
+               std::shared_ptr<AudioTap> tap)
+    : m_options(std::move(options)),
+      m_kind(kind),
+      m_tap(std::move(tap)),
+      m_clock(std::make_shared<VirtualClock>(clock)) {
     launch(storedValues);
 }
 
@@ -35,6 +39,7 @@ void Player::launch(const std::map<std::string, std::string>& storedValues) {
     });
     RunSettings settings = m_options.runSettings(m_options.size);
     settings.useAudioDevice = m_kind == RunKind::Live;
+    settings.audioTap = m_tap;
     settings.repeatable = m_kind == RunKind::Repeatable;
     settings.clock = m_clock;
     settings.host = m_host;
@@ -91,8 +96,9 @@ void Player::showStep() {
 void Player::step() {
     if (m_window && m_stepsOwed == 0) m_stepsOwed = awaitSteps(m_pacer);
     // The loader thread reads on real time. Game time running ahead of it would make every load
-    // seem to take ages, so while the game waits for one, a live run keeps true speed.
-    if (!m_window && m_kind == RunKind::Live && textures().isWaitingForLoader())
+    // seem to take ages, so while the game waits for one, a live run keeps true speed. So does one
+    // that is being recorded, as the mixer plays at true speed.
+    if (!m_window && m_kind == RunKind::Live && (m_tap || textures().isWaitingForLoader()))
         awaitSteps(m_pacer);
     const SystemClock stopwatch;
     const double start = stopwatch.monotonicSeconds();

@@ -11,6 +11,7 @@
 #include "app/LaunchOptions.h"
 #include "desktop/DesktopHost.h"
 #include "drive/Screen.h"
+#include "engine/audio/AudioTap.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/WindowInput.h"
 
@@ -30,9 +31,10 @@ public:
     static constexpr float kPatience = 30;
 
     /// Stores the values in the profile and launches the game.
+    /// A live run with a tap keeps true speed, so that the tap hears the game as it is played.
     Player(LaunchOptions options, engine::VirtualClock clock,
            const std::map<std::string, std::string>& storedValues,
-           RunKind kind = RunKind::Repeatable);
+           RunKind kind = RunKind::Repeatable, std::shared_ptr<engine::AudioTap> tap = {});
     ~Player();
 
     // Looking
@@ -88,6 +90,7 @@ private:
 
     LaunchOptions m_options;
     RunKind m_kind;
+    std::shared_ptr<engine::AudioTap> m_tap;
     std::shared_ptr<engine::VirtualClock> m_clock;
     std::shared_ptr<DesktopHost> m_host = std::make_shared<DesktopHost>();
     std::string m_missing;

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "drive/Errors.h"
 #include "drive/Player.h"
+#include "drive/Recorder.h"
 #include "drive/Script.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@ struct Options {
     LaunchOptions launch{.language = Language::English, .dataDir = ""};
     bool isLive = false;
     bool keepsGoing = false;
+    std::string recording;
     std::vector<std::string> assignments;
     std::string now = "2026-03-01T12:00:00";
     std::string script;
@@ -43,7 +45,7 @@ std::map<std::string, std::string> valuesOf(const std::vector<std::string>& assi
 }
 
 /// False if a command failed and the script went on.
-bool play(Options options, Script& script) {
+bool play(Options options, Script& script, const std::shared_ptr<Recorder>& recorder) {
     const VirtualClock clock = clockAt(options.now);
     const auto values = valuesOf(options.assignments);
     script.open();
@@ -51,7 +53,7 @@ bool play(Options options, Script& script) {
     if (options.launch.dataDir.empty()) options.launch.dataDir = folder.emplace().path;
 
     Player player(options.launch, clock, values,
-                  options.isLive ? RunKind::Live : RunKind::Repeatable);
+                  options.isLive ? RunKind::Live : RunKind::Repeatable, recorder);
     if (options.keepsGoing) player.overlookMissing();
     player.checkNothingIsMissing();
     bool passed = true;
@@ -66,6 +68,7 @@ bool play(Options options, Script& script) {
         }
     }
     player.close();
+    if (recorder) recorder->close();
     return passed;
 }
 
@@ -84,6 +87,12 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false);
     commandLine.add_option("--now", options.now, "The local time at launch")->capture_default_str();
     commandLine.add_flag("--live", options.isLive, "Load, save and sound as the shipped game does");
+    commandLine
+        .add_option("--record", options.recording,
+                    "With --live: writes the mix to this WAV file, and the music and the effects "
+                    "apart beside it")
+        ->type_name("FILE.wav")
+        ->needs("--live");
     commandLine.add_flag("--keep-going", options.keepsGoing,
                          "Play on past missing resources and failed commands");
     commandLine.add_option("script", options.script, "A file, or - for standard input")->required();
@@ -91,13 +100,22 @@ int main(int argc, char** argv) {
 
     redirectLog([](std::string_view line) { std::cerr << line << '\n'; });
     if (!options.launch.checkResources()) return kExitBadUsage;
+    // The file is opened before the game starts, so that a path that cannot be written costs
+    // nothing.
+    std::shared_ptr<Recorder> recorder;
+    try {
+        if (!options.recording.empty()) recorder = std::make_shared<Recorder>(options.recording);
+    } catch (const BadScript& error) {
+        logLine(error.what());
+        return kExitBadUsage;
+    }
     Script script(options.script);
     const auto complain = [&script](const std::exception& error, int status) {
         logLine(script.place(), ": ", error.what());
         return status;
     };
     try {
-        return play(options, script) ? 0 : kExitFailed;
+        return play(options, script, recorder) ? 0 : kExitFailed;
     } catch (const BadScript& error) {
         return complain(error, kExitBadUsage);
     } catch (const Failure& error) {

@@ -10,6 +10,7 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GameResultRecord.h"
+#include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "dialogs/DoorChange.h"
 #include "enemies/Chance.h"
@@ -31,10 +32,6 @@ constexpr int kVictoryDiamonds = 1;
 /// Wins count towards a streak from this gate on.
 constexpr int kFirstStreakGate = 4;
 
-/// By `GameType`.
-constexpr const char* kFailTexts[] = {"failtext",    "tarrowtext",  "killtext",
-                                      "diaboatfail", "guntypefail", "pumptypefail"};
-
 }  // namespace
 
 // The check
@@ -44,15 +41,11 @@ void BattleResult::startCheckResult() {
 }
 
 BattleResult::Verdict BattleResult::judge() const {
-    const GameType type = waves().getGameType();
-    const bool pumpkins = type == GameType::DeliverPumpkins;
-    const int atSea = pumpkins ? enemies().getCurrPumpNum() : enemies().getCurrNpcNum();
+    const GameTypeRow& rules = gameTypes::rowOf(waves().getGameType());
+    const int atSea = rules.carriesCargo ? enemies().getCurrPumpNum() : enemies().getCurrNpcNum();
     const bool allOver = waves().getNpcLeft() <= 0 && atSea == 0;
-
-    // In two game types the bar is a target to be worked off; in the others it must last.
-    const bool barIsTarget = pumpkins || type == GameType::RobGold;
-    if (!m_board.hasLeftTreasure()) return barIsTarget ? Verdict::Won : Verdict::Lost;
-    if (allOver) return barIsTarget ? Verdict::Lost : Verdict::Won;
+    if (!m_board.hasLeftTreasure()) return rules.barIsTarget ? Verdict::Won : Verdict::Lost;
+    if (allOver) return rules.barIsTarget ? Verdict::Lost : Verdict::Won;
     return Verdict::Open;
 }
 
@@ -78,8 +71,7 @@ void BattleResult::showReadyWonInfo() {
     hero().gun().clearFireFlags();
     m_board.pauseGame();
 
-    const GameType type = waves().getGameType();
-    const bool hasHoard = type == GameType::DefendTreasure || type == GameType::DefendDiamondBoat;
+    const bool hasHoard = gameTypes::rowOf(waves().getGameType()).hoard != Hoard::Nothing;
     m_endGold = hasHoard ? m_board.getLeftTreasure() * kGoldPerTreasure : 0;
     if (m_endGold < kGoldPerCount) return showWonPage();
     m_board.harbor().showStealBoatEffect(false);
@@ -93,11 +85,11 @@ void BattleResult::countEndGold() {
     records().addRoundGetGold(gold);
 
     const Harbor& harbor = m_board.harbor();
-    const Point hoard = waves().getGameType() == GameType::DefendDiamondBoat
+    const Point hoard = gameTypes::rowOf(waves().getGameType()).hoard == Hoard::DiamondBoat
                             ? harbor.getDiaBoatPosition()
                             : harbor.getBoatPosition();
     enemies().addGoldStarFromWorldPos(
-        map().toWorld(hoard + Point{randomFrom(-10, 20), randomFrom(-30, 60)}));
+        map().toWorld(hoard + Point{firstPlusRandomBelow(-10, 20), firstPlusRandomBelow(-30, 60)}));
 
     if (m_endGold > 0) return;
     unschedule("count");
@@ -127,7 +119,7 @@ void BattleResult::closeWonPageWithType(CloseCode exit) {
 // Defeat
 
 void BattleResult::showLostAllTreasureInfo() {
-    showDefeat(kFailTexts[static_cast<int>(waves().getGameType())], false);
+    showDefeat(gameTypes::rowOf(waves().getGameType()).failText, false);
 }
 
 void BattleResult::showBlowupAllTreasure() {
@@ -152,7 +144,8 @@ void BattleResult::showDefeat(const std::string& stem, bool throttled) {
 }
 
 void BattleResult::onFailTextFinished() {
-    if (waves().getGameType() != GameType::DefendTreasure) return showSuggestWeaponDialog(true);
+    if (!gameTypes::rowOf(waves().getGameType()).offersRevival)
+        return showSuggestWeaponDialog(true);
     openDialog<ReviveWidget>(m_board, this, &BattleResult::closeReiveWidgetWithType, arsenal().p3);
 }
 

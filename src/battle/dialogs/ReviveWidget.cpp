@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kTitleString = 30;
 constexpr Color kNumberColor{255, 220, 70};
+/// The stopwatch beside the countdown's figure, right of it and a little smaller than it.
+constexpr Point kWatchOffset{30, 2};
+constexpr float kWatchScale = 0.6f;
 constexpr char kVideoSlot[] = "9";
 constexpr WeaponRange kRewardBombs{weapon::kCocoBoom, weapon::kSnowGlobe};
 
@@ -37,8 +40,11 @@ ReviveWidget::ReviveWidget(BasWidget* parent, WeaponId loadoutBomb)
 
 void ReviveWidget::addTitle() {
     const Node* title = board()->addTitle(kTitleString);
-    m_timeLabel = put(*title->parent(), make<BitmapLabel>("", font::kBig),
-                      title->position() + Point{isChinese() ? 43 : 65, 0});
+    const Point place = title->position() + Point{isChinese() ? 43 : 65, 0};
+    // A stopwatch beside the figure, so that "Revive 9" does not read as a name.
+    put(*title->parent(), Sprite::fromFrame("countdown.png"), place + kWatchOffset)
+        ->setScale(kWatchScale);
+    m_timeLabel = put(*title->parent(), make<BitmapLabel>("", font::kBig), place);
     m_timeLabel->setColor(kNumberColor);
     m_timeLabel->setScale(0.5f);
 }

@@ -46,7 +46,7 @@ BasHelpSprite::BasHelpSprite(HelpSpriteDef god, CallBackDef<GodKind, Point> onSt
 
     m_waitSprite = put(*this, loopingSprite(concat(pose.name, "_god_wait")), {x, kSeatHeight});
     m_waitSprite->setAnchorPoint({pose.waitAnchorX, 0});
-    dropOntoSeat(1);
+    dropOntoSeat(kDropWait);
 
     m_attackSprite =
         put(*this, animSprite(concat(pose.name, "_god_attack")), {x, pose.attackHeight});
@@ -58,7 +58,7 @@ BasHelpSprite::BasHelpSprite(HelpSpriteDef god, CallBackDef<GodKind, Point> onSt
 void BasHelpSprite::dropOntoSeat(float wait) {
     m_waitSprite->setVisible(true);
     m_waitSprite->setPosition(m_waitSprite->position() + kDrop);
-    m_waitSprite->run(sequence(delay(wait), moveBy(0.3f, -kDrop)));
+    m_waitSprite->run(sequence(delay(wait), moveBy(kDropSeconds, -kDrop)));
 }
 
 Rect BasHelpSprite::figureBox() const {

@@ -10,6 +10,10 @@ public:
     /// The listener hears where the attack leaves the god, in the seat's parent.
     BasHelpSprite(HelpSpriteDef god, engine::CallBackDef<GodKind, engine::Point> onStrike);
 
+    /// A new god sits on his seat so long after he is made.
+    static constexpr float kDropWait = 1;
+    static constexpr float kDropSeconds = 0.3f;
+
     /// One step of the cooldown, which stands still whenever the board does.
     void updateHelp(float seconds);
     /// The seat and the god sitting on it, in the world, also while the god is still dropping.

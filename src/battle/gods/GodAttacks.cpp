@@ -77,7 +77,7 @@ void GodAttacks::lob(const char* picture, Point from, Point to, float peakX,
     const float seconds = std::clamp(0.004f * distance(from, to), 0.7f, 1.2f);
     Node* bomb = put(map(), Sprite::fromFrame(picture), from, mapZ::kUnderWater);
     bomb->setScale(0.1f);
-    bomb->run(repeatForever(rotateBy(2, randomFrom(180, 180))));
+    bomb->run(repeatForever(rotateBy(2, firstPlusRandomBelow(180, 180))));
     bomb->run(sequence(
         together(bezierTo(seconds, {(from.x + to.x) / 2, from.y + 400}, {peakX, to.y + 600}, to),
                  scaleTo(seconds, 0.25f)),
@@ -90,14 +90,16 @@ void GodAttacks::sendWind(Point from) {
     playEffect(SoundId::TreeGod);
     const int leftmost = std::max(from.x - 250, view().left() + 200);
     const int rightmost = std::min(from.x + 250, view().right() - 200);
-    const Point target{randomFrom(leftmost, rightmost - leftmost), randomFrom(100, 250)};
+    const Point target{firstPlusRandomBelow(leftmost, rightmost - leftmost),
+                       firstPlusRandomBelow(100, 250)};
 
     Node* wind = putOnWater(loopingSprite("god_wind1"), from);
     wind->setAnchorPoint({0.5f, 0.2f});
     wind->setOpacity(kGhostOpacity);
     wind->setScale(0.1f);
-    const Point first = from + Point{randomFrom(-200, 400), -randomBelow(50)};
-    const Point second = target + Point{randomFrom(-200, 400), randomFrom(-100, 200)};
+    const Point first = from + Point{firstPlusRandomBelow(-200, 400), -randomBelow(50)};
+    const Point second =
+        target + Point{firstPlusRandomBelow(-200, 400), firstPlusRandomBelow(-100, 200)};
     const float seconds = 0.02f * distance(from, target);
     wind->run(sequence(together(bezierTo(seconds, first, second, target), scaleTo(seconds, 1.5f)),
                        call([this, wind] { onWindMoveFinished(*wind); })));
@@ -170,7 +172,8 @@ void GodAttacks::addLightTriggerEffect() {
 
 void GodAttacks::openRing() {
     playEffect(SoundId::EvilGod);
-    const Point at{view().left() + randomFrom(50, view().size.width - 350), randomFrom(100, 200)};
+    const Point at{view().left() + firstPlusRandomBelow(50, view().size.width - 350),
+                   firstPlusRandomBelow(100, 200)};
     BasAnimSprite* ring = put(map(), animSprite("evil_attack"), at, mapZ::kMagic);
     ring->setOpacity(kGhostOpacity);
     addTriggerEffect("eviltxt");

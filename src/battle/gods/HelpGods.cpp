@@ -4,6 +4,8 @@
 #include "battle/NpcTasker.h"
 #include "battle/gods/GodAttacks.h"
 #include "battle/hero/GunActor.h"
+#include "battle/hud/PanelWidget.h"
+#include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 
 using namespace engine;
@@ -26,7 +28,7 @@ constexpr float kElbowRoom = 150;
 }  // namespace
 
 HelpSpriteInfo::Slots HelpGods::godsFor(HelpSpriteInfo::Slots chosen, int gateId, GameType type) {
-    if (type == GameType::DeliverPumpkins)
+    if (gameTypes::rowOf(type).treeGodStaysHome)
         std::ranges::replace(chosen, GodKind::Tree, GodKind::None);
     auto& [first, second] = chosen;
     if (gateId == kFrostDebutGate) first = GodKind::Frost;
@@ -47,10 +49,15 @@ void HelpGods::addHelpSprite() {
         m_gods.push_back(put(map(), make<BasHelpSprite>(info.getHelpDef(kind), strike),
                              {nextSeatX(), kHorizon}, mapZ::kUnderWater));
     }
+    // The seats decide whom the gods strike, and the HUD keeps its places: where one stands in
+    // front of the other, the HUD lets the god show through.
+    // Measured once they sit, when the board and the HUD have settled too.
+    after(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds,
+          [this] { m_board.panel().hud().letShowThrough(figureBoxes()); });
 }
 
 float HelpGods::nextSeatX() const {
-    const float x = view().left() + randomFrom(100, view().size.width - 300);
+    const float x = view().left() + firstPlusRandomBelow(100, view().size.width - 300);
     if (m_gods.empty()) return x;
     const float taken = m_gods.front()->position().x;
     if (std::abs(x - taken) > kElbowRoom) return x;

@@ -71,7 +71,7 @@ void AirRaid::fly(Node* missile, Point from, Point to, float secondsPerUnit, Arr
 }
 
 void AirRaid::fireMissile(Node* missile, Arrival onArrival) {
-    const Point target{randomBelow(view().right() - 200), randomFrom(100, 290)};
+    const Point target{randomBelow(view().right() - 200), firstPlusRandomBelow(100, 290)};
     fly(missile, {view().right(), kSkyTop}, target, kMissileSecondsPerUnit, std::move(onArrival));
 }
 
@@ -123,11 +123,12 @@ void AirRaid::callPelican() {
 
 void AirRaid::dropParcel() {
     playVoice(SoundId::FallingBomb);
-    const Point target{view().left() + randomBelow(view().size.width - 100), randomFrom(150, 250)};
+    const Point target{view().left() + randomBelow(view().size.width - 100),
+                       firstPlusRandomBelow(150, 250)};
     Node* parcel = Sprite::fromFrame("weapon42_bomb.png");
     fly(parcel, {target.x, kSkyTop + 50}, target, kBombSecondsPerUnit,
         [this](Point point) { blowUp(point, 2, 50, damageOf(weapon::kPelicanPost)); });
-    parcel->setRotation(randomFrom(-50, 100));
+    parcel->setRotation(firstPlusRandomBelow(-50, 100));
 }
 
 // The puffin
@@ -158,7 +159,7 @@ void AirRaid::aimCannon() {
 void AirRaid::fireCannon() {
     playVoice(SoundId::CannonFires);
     const Point muzzle = m_craft->toParentTransform().apply(Point{24, 64});
-    const Point target{muzzle.x - randomFrom(300, 200), randomFrom(100, 100)};
+    const Point target{muzzle.x - firstPlusRandomBelow(300, 200), firstPlusRandomBelow(100, 100)};
     fly(Sprite::fromFrame("weapon43_bomb.png"), muzzle, target, kBombSecondsPerUnit,
         [this](Point point) { onShellLanded(point); });
 }

@@ -52,7 +52,7 @@ void Blasts::addAfterBlast(int damage, int twinReach, float twinScale) {
     addWaterBlowUp(point, randomBetween(0.5f, 1));
 
     const int offView = randomBelow(view().left());
-    const Point twin{randomFrom(offView, twinReach), randomBelow(kHorizon)};
+    const Point twin{firstPlusRandomBelow(offView, twinReach), randomBelow(kHorizon)};
     addWaterBlowUp(twin, twinScale + randomBetween(0, 0.5f));
 
     m_board.bombAt(squareAround(point, kAfterBlastSide), damage);

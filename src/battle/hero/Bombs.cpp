@@ -11,6 +11,7 @@
 #include "battle/hero/Supplies.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
+#include "data/WeaponTable.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
 
@@ -24,28 +25,8 @@ constexpr Point kReleasePoint{410, 250};
 constexpr float kSecondsPerUnit = 0.001f;
 constexpr float kSinkSeconds = 4;
 
-struct Throw {
-    float rotation = 30;
-    float scale = 1.2f;
-    /// None for a little, at random.
-    std::optional<float> spin;
-    /// A flame on the bomb in hand.
-    std::optional<Point> wick;
-    float wickScale = 1;
-};
-/// By weapon id.
-constexpr std::array<Throw, weapon::kBombs.size()> kThrows{{
-    {.spin = -60},
-    {.rotation = 40, .scale = 0.8f},
-    {.rotation = 40, .scale = 0.75f, .wick = Point{275, 310}, .wickScale = 0.8f},
-    {.wick = Point{340, 395}},
-    {},
-    {},
-    {.spin = -30},
-}};
-
-const Throw& throwOf(WeaponId id) {
-    return kThrows[id - weapon::kBombs.first];
+const BombThrow& throwOf(WeaponId id) {
+    return weapon::rowOf(id).bombThrow;
 }
 
 }  // namespace
@@ -56,7 +37,7 @@ void Bombs::choose(WeaponId id) {
     const Point below{hero().gun().putAway(), -kHandDepth};
     Node* hand = putInAir(animSprite(GameCoreStatus::getWeaponAnim(id)), below, heroZ::kHand);
     hand->setAnchorPoint(supplyDef(id).anchor);
-    if (const Throw& style = throwOf(id); style.wick) {
+    if (const BombThrow& style = throwOf(id); style.wick) {
         put(*hand, loopingSprite("npcfired"), *style.wick)->setScale(style.wickScale);
     }
     hand->run(sequence(
@@ -85,16 +66,16 @@ void Bombs::throwBomb(WeaponId id) {
 void Bombs::launch(WeaponId id, Point from) {
     const Point aim = hero().getSightBeadPostion();
     const Point target{aim.x, std::min<float>(aim.y, kHorizon)};
-    const Throw& style = throwOf(id);
+    const BombThrow& style = throwOf(id);
     Node* bomb = putInAir(Sprite::fromFrame(GameCoreStatus::getWeaponBigIcon(supplyDef(id).id)),
                           from, heroZ::kHand);
     bomb->setRotation(style.rotation);
     bomb->setScale(style.scale);
 
     const float seconds = distance(from, target) * kSecondsPerUnit;
-    const Point aboveHand = from + Point{0, randomFrom(50, 50)};
-    const Point aboveTarget = target + Point{0, randomFrom(50, 50)};
-    const float spin = style.spin ? *style.spin : randomFrom(-20, 40);
+    const Point aboveHand = from + Point{0, firstPlusRandomBelow(50, 50)};
+    const Point aboveTarget = target + Point{0, firstPlusRandomBelow(50, 50)};
+    const float spin = style.spin ? *style.spin : firstPlusRandomBelow(-20, 40);
     bomb->run(sequence(together(bezierTo(seconds, aboveHand, aboveTarget, target),
                                 scaleTo(seconds, 0.2f), rotateBy(seconds, spin)),
                        call([=, this] { onBombReachedDest(id, target); }), removeSelf()));
@@ -105,7 +86,7 @@ void Bombs::onBombReachedDest(WeaponId id, Point point) {
         case weapon::kDepthKeg: return sinkKeg(point);
         case weapon::kCocoBoom:
             hero().blasts().addFireball(point, 0.6f, "bombeffect3", 1.2f);
-            return hero().blasts().hitSoon(point, 120, damageOf(id), SoundId::Blast);
+            return hero().blasts().hitSoon(point, blastSideOf(id), damageOf(id), SoundId::Blast);
         case weapon::kHotSauce:
             playEffect(SoundId::Fire);
             return hero().fires().addBombFire(Fires::keptOnWater(point), durationOf(id));
@@ -128,7 +109,7 @@ void Bombs::sinkKeg(Point point) {
         playEffect(SoundId::DepthBlast);
         m_board.shakeBoard(Blasts::kShake);
         hero().blasts().addWaterBlowUp(point, 0.8f);
-        hero().blasts().hitSoon(point, 160, damageOf(weapon::kDepthKeg));
+        hero().blasts().hitSoon(point, blastSideOf(weapon::kDepthKeg), damageOf(weapon::kDepthKeg));
     };
     BasAnimSprite* keg = put(map(), animSprite("weapon31sank"), point, mapZ::kSurface);
     keg->playInLoop(1);

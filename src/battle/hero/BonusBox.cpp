@@ -24,7 +24,7 @@ BonusBox::BonusBox(BonusType type, WeaponId gun) : m_type(type), m_gun(gun) {
         m_type = randomBelow(2) == 0 ? BonusType::Treasure : BonusType::Bullets;
     }
     if (holdsWeapon()) packWeapon();
-    if (m_type == BonusType::Treasure) m_capacity = randomFrom(10, 40);
+    if (m_type == BonusType::Treasure) m_capacity = firstPlusRandomBelow(10, 40);
 
     if (const NpcData* record = enemies().getNpcDataByName(holdsWeapon() ? "box1" : "box2")) {
         m_hp = m_maxHp = std::max(record->life, 1);
@@ -36,7 +36,8 @@ BonusBox::BonusBox(BonusType type, WeaponId gun) : m_type(type), m_gun(gun) {
 
 void BonusBox::packWeapon() {
     if (m_gun == weapon::kNone) m_gun = ShopPage::getSuggestShootWeapon();
-    if (m_gun == weapon::kNone) m_gun = randomFrom(weapon::kGuns.first, weapon::kGuns.size());
+    if (m_gun == weapon::kNone)
+        m_gun = firstPlusRandomBelow(weapon::kGuns.first, weapon::kGuns.size());
     if (const WeaponDef* def = arsenal().getWeaponById(WeaponType::Gun, m_gun)) {
         m_capacity = std::min(def->magavalue / 2, kMostLentBullets);
     }

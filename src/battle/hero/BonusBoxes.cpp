@@ -8,6 +8,7 @@
 #include "battle/hero/GunActor.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
+#include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
@@ -22,8 +23,10 @@ constexpr int kMostBoxes = 3;
 
 void BonusBoxes::drop(BonusType type, WeaponId gun, bool limited) {
     if (limited && std::ssize(m_boxes) >= kMostBoxes) return;
-    if (type != BonusType::Weapon && waves().getGameType() != GameType::DefendTreasure) return;
-    addFloatBox(type, gun, {view().right() - randomFrom(300, 300), randomFrom(100, 290)});
+    if (type != BonusType::Weapon && !gameTypes::rowOf(waves().getGameType()).suppliesInBoxes)
+        return;
+    addFloatBox(type, gun,
+                {view().right() - firstPlusRandomBelow(300, 300), firstPlusRandomBelow(100, 290)});
 }
 
 void BonusBoxes::addFloatBox(BonusType type, WeaponId gun, Point point) {

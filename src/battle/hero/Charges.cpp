@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr float kMineCheckSeconds = 3;
-constexpr float kMineSide = 120;
 constexpr int kFuseLoops = 7;
 constexpr int kAfterBlastSeconds = 6;
 
@@ -36,8 +35,8 @@ void Charges::checkFloatBomb() {
         mine->removeFromParent();
         m_board.shakeBoard(Blasts::kShake);
         hero().blasts().addWaterBlowUp(mine->position(), 0.6f);
-        hero().blasts().hitSoon(mine->position(), kMineSide, damageOf(weapon::kUrchinMine),
-                                SoundId::MineBlast);
+        hero().blasts().hitSoon(mine->position(), blastSideOf(weapon::kUrchinMine),
+                                damageOf(weapon::kUrchinMine), SoundId::MineBlast);
     }
     std::erase(m_mines, nullptr);
     if (m_mines.empty()) unschedule("mines");

@@ -45,7 +45,7 @@ void ComboShow::clearCombo() {
 }
 
 void ComboShow::placeClearOf(const std::vector<Point>& spots, const std::vector<Rect>& taken) {
-    if (isVisible() || spots.empty()) return;
+    if (spots.empty()) return;
     setScale(1);
     for (const Point spot : spots) {
         setPosition(spot);

@@ -16,8 +16,8 @@ public:
     /// True for the hit after the bar is full, which starts the count over.
     bool addCombo();
     void clearCombo();
-    /// While hidden: goes to the first of the spots where the plate covers none of these world
-    /// boxes, or to the first spot when there is none.
+    /// Goes to the first of the spots where the plate covers none of these world boxes, or to the
+    /// first spot when there is none.
     void placeClearOf(const std::vector<engine::Point>& spots,
                       const std::vector<engine::Rect>& taken);
     /// Goes to the bar and the digits too.

@@ -1,10 +1,10 @@
 #include "battle/hero/FatGuy.h"
 
 #include "battle/BattleMap.h"
+#include "battle/hero/SpeechBubble.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "engine/action/Actions.h"
-#include "engine/drawing/ColorLayer.h"
 #include "engine/text/BitmapLabel.h"
 
 using namespace engine;
@@ -19,31 +19,39 @@ constexpr float kLineFadeSeconds = 1;
 constexpr float kLineMakeWaySeconds = 0.3f;
 constexpr int kMouthLoops = 2;
 
-/// Words on a dark ground, which keeps them readable over a crowd of enemies.
-class Line : public BitmapLabel {
-public:
-    explicit Line(const std::string& text) : BitmapLabel(text, font::kTalk) {
-        const Point margin{10, 6};
-        const Size size{contentSize().width + 2 * margin.x, contentSize().height + 2 * margin.y};
-        m_ground = put(*this, make<ColorLayer>(kInk, 0, size), -margin, -1);
-    }
-
-    void setOpacity(int opacity) override {
-        BitmapLabel::setOpacity(opacity);
-        m_ground->setOpacity(opacity / 2);
-    }
-
-private:
-    static constexpr Color kInk{43, 29, 58};
-
-    Node* m_ground;
-};
-
 Action bob() {
     return repeatForever(sequence(moveBy(0.7f, {0, -10}), moveBy(0.8f, {0, 10})));
 }
 
 }  // namespace
+
+/// Words in a speech bubble, which keeps them readable over a crowd of enemies. The letters are
+/// tinted a deep sailor's blue, which reads on the white bubble where their cream would not.
+class FatGuy::Line : public BitmapLabel {
+public:
+    Line(const std::string& text, SpeechBubble::Tail tail) : BitmapLabel(text, font::kTalk) {
+        setColor(kSailorBlue);
+        m_bubble = addChild(make<SpeechBubble>(contentSize(), tail), -1);
+    }
+
+    void setOpacity(int opacity) override {
+        BitmapLabel::setOpacity(opacity);
+        if (!m_leaving) m_bubble->setOpacity(opacity);
+    }
+
+    /// The bubble goes ahead of the fading words, and leaves what comes up behind them in sight.
+    void leave(float seconds) {
+        m_leaving = true;
+        m_bubble->run(fadeOut(seconds * kBubbleShareOfLeaving));
+    }
+
+private:
+    static constexpr Color kSailorBlue{78, 134, 220};
+    static constexpr float kBubbleShareOfLeaving = 0.25f;
+
+    SpeechBubble* m_bubble;
+    bool m_leaving = false;
+};
 
 FatGuy::FatGuy() : m_mouth(animSprite("fat_mouse")) {
     Node* body = addChild(loopingSprite("fat_body"));
@@ -53,6 +61,11 @@ FatGuy::FatGuy() : m_mouth(animSprite("fat_mouse")) {
     put(*this, loopingSprite("fat_head"), size.at(0.45f, 1))->run(bob());
     put(*this, m_mouth, size.at(0.57f, 0.86f))->run(bob());
     m_mouth->setRestoreFirstFrame(true);
+}
+
+void FatGuy::setOpacity(int opacity) {
+    Node::setOpacity(opacity);
+    for (Node* part : children()) part->setOpacity(opacity);
 }
 
 void FatGuy::talk(CallBackDef<BasAnimSprite*> onFinished) {
@@ -70,9 +83,12 @@ void FatGuy::shutUp() {
 void FatGuy::showLine(Node& parent, int stringId, Action then) {
     const float wait = m_line ? kLineMakeWaySeconds : 0;
     clearLine(wait > 0 ? kLineMakeWaySeconds : kLineFadeSeconds);
-    m_line = put(parent, make<Line>(langString(stringId)),
+    const bool mirrored = isMirrored();
+    m_line = put(parent,
+                 make<Line>(langString(stringId),
+                            mirrored ? SpeechBubble::Tail::Right : SpeechBubble::Tail::Left),
                  parent.toLocal(toWorld(kLinePlace)) - kLineDrop, heroZ::kTalk);
-    m_line->setAnchorPoint(isMirrored() ? anchor::kRight : anchor::kLeft);
+    m_line->setAnchorPoint(mirrored ? anchor::kRight : anchor::kLeft);
     m_line->setOpacity(0);
     const float arrival = kLineFadeSeconds - wait;
     m_line->run(sequence(delay(wait), together(fadeIn(arrival), moveBy(arrival, kLineDrop)),
@@ -84,8 +100,9 @@ void FatGuy::clearLine() {
 }
 
 void FatGuy::clearLine(float seconds) {
-    Node* line = std::exchange(m_line, nullptr);
+    Line* line = std::exchange(m_line, nullptr);
     if (!line) return;
     line->stopAllActions();
+    line->leave(seconds);
     line->run(sequence(together(fadeOut(seconds), moveBy(seconds, kLineDrop)), removeSelf()));
 }

@@ -19,10 +19,15 @@ public:
     void showLine(engine::Node& parent, int stringId, engine::Action then = nullptr);
     void clearLine();
 
+    /// Goes to his body, his head and his mouth, not to his line.
+    void setOpacity(int opacity) override;
+
 private:
+    class Line;
+
     void clearLine(float seconds);
 
     BasAnimSprite* m_mouth;
-    engine::Weak<engine::Node> m_line;
+    engine::Weak<Line> m_line;
     std::optional<SoundId> m_voice;
 };

@@ -23,12 +23,37 @@ struct Column {
 constexpr Column kColumns[] = {{-50, 0.12f, 1, 180}, {0, 0.13f, 1.5f, 220}, {50, 0.15f, 1, 180}};
 constexpr float kRows[] = {70, 0, -70};
 
-Node* flame(const Column& column, float seconds) {
+/// How each flame of a field differs from its neighbours, so that nine of one picture burn as one
+/// fire and not as a grid: turned round, played backwards, a frame or two late, redder or more
+/// golden, and leaning.
+struct Look {
+    bool flipped;
+    bool backwards;
+    int lateFrames;
+    Color tint;
+    float lean;
+};
+constexpr Color kAmber{255, 222, 170};
+constexpr Color kEmber{255, 186, 150};
+constexpr Look kLooks[std::size(kColumns)][std::size(kRows)] = {
+    {{false, false, 0, color::kWhite, -5}, {true, false, 2, kAmber, 3}, {true, true, 1, kEmber, 0}},
+    {{true, true, 1, kEmber, 4}, {false, false, 0, color::kWhite, 0}, {true, false, 2, kAmber, -3}},
+    {{false, true, 2, kAmber, 2},
+     {false, false, 1, kEmber, -6},
+     {true, false, 0, color::kWhite, 5}},
+};
+
+Node* flame(const Column& column, const Look& look, float seconds) {
     BasAnimSprite* sprite = animSprite("bombfire");
     sprite->setFrameDelay(column.frameDelay);
+    sprite->setFlipX(look.flipped);
+    sprite->setReverse(look.backwards);
+    sprite->setDelayTime(look.lateFrames * column.frameDelay);
     sprite->playInLoop(kForever);
     sprite->setScale(column.scale);
     sprite->setOpacity(column.opacity);
+    sprite->setColor(look.tint);
+    sprite->setRotation(look.lean);
     sprite->run(sequence(scaleTo(0.3f, column.scale + 0.5f), scaleTo(0.1f, column.scale),
                          delay(seconds), fadeOut(0.1f), removeSelf()));
     return sprite;
@@ -42,9 +67,12 @@ Point Fires::keptOnWater(Point point) {
 
 void Fires::addBombFire(Point center, float seconds) {
     const float shipEdge = m_board.harbor().getBoatPosition().x - kShipClearance;
-    for (const Column& column : kColumns) {
-        for (const float row : kRows) {
-            Node* fire = putOnWater(flame(column, seconds), center + Point{column.x, row});
+    for (int c = 0; c < std::ssize(kColumns); ++c) {
+        const Column& column = kColumns[c];
+        for (int r = 0; r < std::ssize(kRows); ++r) {
+            const float row = kRows[r];
+            Node* fire =
+                putOnWater(flame(column, kLooks[c][r], seconds), center + Point{column.x, row});
             if (fire->position().x > shipEdge) fire->setZOrder(0);
             if (column.x == 0 && row == 0) m_fields.emplace_back(fire);
         }

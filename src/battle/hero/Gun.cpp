@@ -9,6 +9,7 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "engine/action/Actions.h"
 #include "engine/drawing/ProgressBar.h"
 
@@ -17,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr float kRaiseSeconds = 0.1f;
+/// A lent gun that fires single shots rests less than the player's own.
+constexpr float kAssistSingleShotPause = 0.5f;
 /// The enemies notice a reload this late.
 constexpr float kLungeDelay = 0.2f;
 
@@ -109,7 +112,7 @@ void Gun::startFire() {
     spendBullet();
     const WeaponDef& def = *getCurrWeaponDef();
     m_firing = m_bulletOwed = true;
-    playEffect(sounds::weaponShot(def.id));
+    playEffect(sounds::weaponShot(def.id.number));
     m_hand->fire([this] { onFireFinished(); });
     hero().shots().fire({.weapon = m_weaponId,
                          .damage = def.damavalue,
@@ -141,12 +144,9 @@ void Gun::onFireFinished() {
 }
 
 float Gun::pauseBetweenShots() const {
-    if (!isAutomatic()) {
-        return m_weaponType == WeaponType::Assist || m_weaponId == weapon::kTidalWhale ? 0.5f
-                                                                                       : 0.6f;
-    }
-    if (m_weaponId == weapon::kBigTuba) return 0.35f;
-    return m_weaponId == weapon::kPufferPuff ? 0.2f : 0;
+    const WeaponRow& rules = weapon::rowOf(m_weaponId);
+    if (isAutomatic()) return rules.automaticPause;
+    return m_weaponType == WeaponType::Assist ? kAssistSingleShotPause : rules.singleShotPause;
 }
 
 void Gun::runDry() {
@@ -178,7 +178,8 @@ void Gun::startLoading() {
     scheduleOnce("lunge", kLungeDelay, [this] {
         if (!isBoardPaused()) enemies().pushForwardNpc();
     });
-    playEffect(m_weaponId == weapon::kHelmSix ? SoundId::RevolverReload : sounds::kReload.any());
+    const std::optional<SoundId> sound = weapon::rowOf(m_weaponId).reloadSound;
+    playEffect(sound ? *sound : sounds::kReload.any());
     m_hand->lower();
 
     discard(m_reloadBar);

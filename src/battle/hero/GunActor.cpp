@@ -1,6 +1,7 @@
 #include "battle/hero/GunActor.h"
 
 #include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
 #include "battle/dialogs/BattleDialogs.h"
 #include "battle/dialogs/BattleResult.h"
 #include "battle/gods/GodAttacks.h"
@@ -198,13 +199,25 @@ void GunActor::addCombo(Point point) {
     if (m_comboShow->addCombo()) m_killEffects->triggerComboAttack(point);
 }
 
-/// A plate that comes up anew keeps clear of the gods and of the HUD, which both sit in the sky.
 void GunActor::placeCombo() {
     // A plate that shows stays where it is: nothing to measure for every hit of a combo.
     if (m_comboShow->isVisible()) return;
+    m_comboShow->placeClearOf(comboSpots(m_board.visibleRect()), comboKeepsClearOf());
+}
+
+void GunActor::clearComboFor(const std::vector<Rect>& bosses) {
+    if (!m_comboShow->isVisible()) return;
+    const Rect plate = m_comboShow->worldBox();
+    if (std::ranges::none_of(bosses, [&plate](const Rect& boss) { return boss.intersects(plate); }))
+        return;
+    m_comboShow->placeClearOf(comboSpots(m_board.visibleRect()), comboKeepsClearOf());
+}
+
+std::vector<Rect> GunActor::comboKeepsClearOf() const {
     std::vector<Rect> taken = m_gods->figureBoxes();
     std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(taken));
-    m_comboShow->placeClearOf(comboSpots(m_board.visibleRect()), taken);
+    std::ranges::copy(enemies().bossBoxes(), std::back_inserter(taken));
+    return taken;
 }
 
 void GunActor::clearCombo() {

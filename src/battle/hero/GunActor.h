@@ -70,6 +70,8 @@ public:
     void addHeadKilled();
     void addCombo(engine::Point point);
     void clearCombo();
+    /// A plate that shows over a boss who has just come in goes where it covers nothing.
+    void clearComboFor(const std::vector<engine::Rect>& bosses);
 
     // Words
     void showReadyInfo();
@@ -116,6 +118,9 @@ private:
     template <class Part>
     Part* addPart();
     void placeCombo();
+    /// What the plate must not cover: the gods and the HUD, which both sit in the sky, and the
+    /// bosses' faces.
+    std::vector<engine::Rect> comboKeepsClearOf() const;
 
     GameBoard& m_board;
     engine::Node* m_partsNode;

@@ -34,11 +34,11 @@ int praiseLevel(int kills) {
 void KillEffects::addHeadExplode(Point point) {
     // Two of the pictures are the same piece, seen from either side.
     bool twinFlown = false;
-    for (int count = randomFrom(2, 3); count > 0; --count) {
-        const int piece = randomFrom(1, kHeadPieces);
+    for (int count = firstPlusRandomBelow(2, 3); count > 0; --count) {
+        const int piece = firstPlusRandomBelow(1, kHeadPieces);
         if ((piece == 2 || piece == 3) && std::exchange(twinFlown, true)) continue;
-        const Point offset{randomFrom(-100, 200), -randomFrom(30, 30)};
-        const int height = randomFrom(50, 100);
+        const Point offset{firstPlusRandomBelow(-100, 200), -firstPlusRandomBelow(30, 30)};
+        const int height = firstPlusRandomBelow(50, 100);
         fling(concat("headpiece_", piece, ".png"), point, offset, height, randomBetween(0.5f, 1));
     }
 }
@@ -50,18 +50,18 @@ void KillEffects::addBodyExplode(Point point) {
     burst->run(scaleTo(0.1f, 2.5f));
     if (chance(kSplatPercent)) addScreenBlood(point);
 
-    for (int count = randomFrom(4, 8); count > 0; --count) {
-        const int piece = randomFrom(1, kBodyPieces);
-        const Point offset{randomFrom(-200, 400), -randomFrom(50, 50)};
-        const int height = randomFrom(100, 100);
+    for (int count = firstPlusRandomBelow(4, 8); count > 0; --count) {
+        const int piece = firstPlusRandomBelow(1, kBodyPieces);
+        const Point offset{firstPlusRandomBelow(-200, 400), -firstPlusRandomBelow(50, 50)};
+        const int height = firstPlusRandomBelow(100, 100);
         fling(concat("bodypiece_", piece, ".png"), point, offset, height, randomBetween(1, 1.5f));
     }
 }
 
 void KillEffects::fling(const std::string& picture, Point from, Point offset, int height,
                         float seconds) {
-    Action flight =
-        together(jumpBy(seconds, offset, height), rotateBy(seconds, randomFrom(720, 360)));
+    Action flight = together(jumpBy(seconds, offset, height),
+                             rotateBy(seconds, firstPlusRandomBelow(720, 360)));
     put(m_board.pieceNode(), Sprite::fromFrame(picture), from, kPieceZ)
         ->run(sequence(eased(ease::out(2.5f), std::move(flight)),
                        together(moveBy(0.2f, {0, -10}), fadeOut(0.2f), rotateBy(0.2f, 10)),
@@ -69,25 +69,27 @@ void KillEffects::fling(const std::string& picture, Point from, Point offset, in
 }
 
 void KillEffects::addScreenBlood(Point point) {
-    addSplat(point + Point{0, randomFrom(40, 50)}, 1, false);
-    for (int count = randomFrom(1, 6); count > 0; --count) {
-        const Point offset{randomFrom(-80, 160), randomFrom(40, 100)};
+    addSplat(point + Point{0, firstPlusRandomBelow(40, 50)}, 1, false);
+    for (int count = firstPlusRandomBelow(1, 6); count > 0; --count) {
+        const Point offset{firstPlusRandomBelow(-80, 160), firstPlusRandomBelow(40, 100)};
         addSplat(point + offset, randomBetween(1, 2), true);
     }
 }
 
 void KillEffects::addSplat(Point point, float scale, bool lingers) {
-    Node* splat = put(m_board.screenNode(),
-                      Sprite::fromFrame(concat("sblood", randomFrom(1, kSplats), ".png")), point);
+    Node* splat =
+        put(m_board.screenNode(),
+            Sprite::fromFrame(concat("sblood", firstPlusRandomBelow(1, kSplats), ".png")), point);
     const auto seconds = [lingers] { return lingers ? randomBetween(1, 7) : 0.5f; };
     const float stretching = seconds();
     const float sinking = seconds();
     const float fading = seconds();
     splat->setScale(0);
-    splat->run(sequence(scaleTo(0.1f, scale),
-                        together(scaleTo(stretching, 1, 1.5f),
-                                 moveBy(sinking, {0, -randomFrom(10, 10)}), fadeOut(fading)),
-                        removeSelf()));
+    splat->run(
+        sequence(scaleTo(0.1f, scale),
+                 together(scaleTo(stretching, 1, 1.5f),
+                          moveBy(sinking, {0, -firstPlusRandomBelow(10, 10)}), fadeOut(fading)),
+                 removeSelf()));
 }
 
 void KillEffects::addBlowHeadEffect(Point point) {
@@ -95,7 +97,8 @@ void KillEffects::addBlowHeadEffect(Point point) {
 }
 
 void KillEffects::addMultiKillEffect(int kills, Point point) {
-    showBanner(concat("effect", praiseLevel(kills), "_", randomFrom(1, 3)), point, true, {});
+    showBanner(concat("effect", praiseLevel(kills), "_", firstPlusRandomBelow(1, 3)), point, true,
+               {});
 }
 
 void KillEffects::showBanner(const std::string& stem, Point point, bool easeIn, BannerExit exit) {

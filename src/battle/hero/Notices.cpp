@@ -4,6 +4,7 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GameResultRecord.h"
+#include "data/GameTypeTable.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 
@@ -61,7 +62,7 @@ void Notices::addDoubleHit(int kills) {
 }
 
 float Notices::high() const {
-    return waves().getGameType() == GameType::DefendTreasure ? kOverTheShip : kHigh;
+    return gameTypes::rowOf(waves().getGameType()).noticesOverShip ? kOverTheShip : kHigh;
 }
 
 void Notices::show(Node* words, float heightShare, float wait, int z) {

@@ -22,18 +22,18 @@ constexpr float kCrowGap = 8;
 
 /// A good swim away, and back towards the middle from either side.
 Point farFrom(Point point) {
-    const int across = point.x > 600   ? -randomFrom(500, 200)
-                       : point.x < 200 ? randomFrom(500, 200)
-                                       : randomFrom(-500, 1000);
-    return point + Point{across, randomFrom(-180, 360)};
+    const int across = point.x > 600   ? -firstPlusRandomBelow(500, 200)
+                       : point.x < 200 ? firstPlusRandomBelow(500, 200)
+                                       : firstPlusRandomBelow(-500, 1000);
+    return point + Point{across, firstPlusRandomBelow(-180, 360)};
 }
 
 // Fish swim on for as long as they are there, and never above the horizon.
 void swim(Node* fish, Point to) {
     const auto inWater = [](Point point) { return Point{point.x, std::min(point.y, 330.0f)}; };
     const Point from = inWater(fish->position());
-    const Point first = from + Point{0, randomFrom(-400, 800)};
-    const Point second = to + Point{0, randomFrom(-400, 800)};
+    const Point first = from + Point{0, firstPlusRandomBelow(-400, 800)};
+    const Point second = to + Point{0, firstPlusRandomBelow(-400, 800)};
     fish->setPosition(from);
     fish->setMirrored(to.x > from.x);
     fish->run(sequence(bezierTo(kSwimSeconds, inWater(first), inWater(second), inWater(to)),
@@ -47,13 +47,14 @@ void Scenery::start() {
     for (int i = 0; i < kFishCount; ++i) addFish();
     for (int i = 0; i < kRippleCount; ++i) {
         Node* ripple = put(map(), loopingSprite("water6"), randomNearWater(), mapZ::kUnderWater);
-        ripple->setScale(randomFrom(2, 3));
+        ripple->setScale(firstPlusRandomBelow(2, 3));
         ripple->setOpacity(80);
     }
 }
 
 Point Scenery::randomNearWater() const {
-    return {view().left() + randomFrom(200, view().size.width - 200), randomFrom(10, 190)};
+    return {view().left() + firstPlusRandomBelow(200, view().size.width - 200),
+            firstPlusRandomBelow(10, 190)};
 }
 
 void Scenery::addFish() {
@@ -70,7 +71,7 @@ void Scenery::addFish() {
 void Scenery::addStartCrowBird() {
     playEffect(SoundId::Crow, {.remember = true, .throttled = true});
     const float start = view().right() + 20;
-    const float across = randomFrom(300, 200);
+    const float across = firstPlusRandomBelow(300, 200);
     Node* crow = loopingSprite("crow_fly");
     const float height = crowHeight(start - across, start, crow->contentSize().height / 2);
     m_crow = putOnWater(crow, {start, height});
@@ -113,4 +114,17 @@ void Scenery::addsceneBoat() {
     flag->setScale(0.4f);
     flag->run(repeatForever(sequence(rotateBy(0.5f, -4), rotateBy(0.5f, 4))));
     for (Node* part : {m_boat.get(), spray, flag}) part->setOpacity(kHazeOpacity);
+    // Their shapes in the haze go under them, so that nothing behind the ship shows through it,
+    // and the mist over them, so that the sail's stitching and the boat's paint fade with distance.
+    struct Haze {
+        Node* part;
+        const char* under;
+        const char* over;
+    };
+    for (const Haze& haze : {Haze{boat, "vorgle/bg/farhull.png", "vorgle/bg/farhull_mist.png"},
+                             Haze{flag, "vorgle/bg/farsail.png", "vorgle/bg/farsail_mist.png"}}) {
+        const Point middle = haze.part->contentSize().center();
+        put(*haze.part, Sprite::fromFile(haze.under), middle, -1);
+        put(*haze.part, Sprite::fromFile(haze.over), middle, 1);
+    }
 }

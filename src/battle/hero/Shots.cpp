@@ -8,6 +8,7 @@
 #include "battle/hero/SightBead.h"
 #include "battle/lessons/Lessons.h"
 #include "core/Resources.h"
+#include "data/WeaponTable.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
@@ -35,12 +36,12 @@ void Shots::fire(const Shot& shot) {
 
 void Shots::onRealFire(const Shot& shot) {
     const Point aim = hero().getSightBeadPostion();
-    switch (shot.weapon) {
-        case weapon::kSharkRocket: return fireRocket(shot, aim);
-        case weapon::kTidalWhale: return fireWater(shot, aim);
-        case weapon::kBigTuba:
-        case weapon::kPufferPuff: return firePellets(shot, aim);
-        default: return fireBullet(shot, aim);
+    const WeaponRow& rules = weapon::rowOf(shot.weapon);
+    switch (rules.flight) {
+        case ShotFlight::Rocket: return fireRocket(shot, aim, rules.blastSide);
+        case ShotFlight::WaterBall: return fireWater(shot, aim, rules.blastSide);
+        case ShotFlight::Pellets: return firePellets(shot, aim, rules.pelletSplash);
+        case ShotFlight::Tracer: return fireBullet(shot, aim);
     }
 }
 
@@ -63,12 +64,12 @@ void Shots::fireBullet(const Shot& shot, Point aim) {
 }
 
 void Shots::ejectShell(const Shot& shot) {
-    const bool toRight = shot.weapon == weapon::kHelmSix;
+    const bool toRight = weapon::rowOf(shot.weapon).shellsToRight;
     Node* shell = putInAir(Sprite::fromFrame(concat("wastebullte", shot.shell, ".png")),
                            shot.shellStart, toRight ? heroZ::kAir : heroZ::kCrosshair);
-    shell->setRotation(randomFrom(-20, 40));
-    const int reach = toRight ? randomFrom(100, 100) : -randomFrom(50, 100);
-    const int height = randomFrom(toRight ? 100 : 50, 50);
+    shell->setRotation(firstPlusRandomBelow(-20, 40));
+    const int reach = toRight ? firstPlusRandomBelow(100, 100) : -firstPlusRandomBelow(50, 100);
+    const int height = firstPlusRandomBelow(toRight ? 100 : 50, 50);
     shell->run(sequence(jumpBy(0.5f, {reach, -150}, height),
                         call([] { playThrottled(sounds::kShellDrop.any()); }), removeSelf()));
 }
@@ -82,45 +83,42 @@ void Shots::splashMiss(Point point) {
     if (!big) splash->setOpacity(kSplashOpacity);
 }
 
-void Shots::firePellets(const Shot& shot, Point aim) {
-    const Flight flight{
-        shot.weapon == weapon::kBigTuba ? "guneffect1_bullet.png" : "guneffect2_bullet.png",
-        0.0003f, 0.7f};
+void Shots::firePellets(const Shot& shot, Point aim, const char* splash) {
+    const Flight flight{concat(splash, "_bullet.png"), 0.0003f, 0.7f};
     for (const Point side : {Point{-1, 0}, Point{1, 0}, Point{0, 1}, Point{0, -1}}) {
-        const Point target =
-            aim + side * kPelletSpread + Point{randomFrom(-10, 20), randomFrom(-10, 20)};
+        const Point target = aim + side * kPelletSpread +
+                             Point{firstPlusRandomBelow(-10, 20), firstPlusRandomBelow(-10, 20)};
         launch(flight, shot.muzzle, target, [=, this] {
-            onPelletArrived(shot, target);
+            onPelletArrived(shot, target, splash);
         })->setRotation(0);
     }
 }
 
-void Shots::onPelletArrived(const Shot& shot, Point point) {
+void Shots::onPelletArrived(const Shot& shot, Point point, const char* splash) {
     const bool hit = enemies().getShoot(point, shot.damage);
     // Pellets pass boxes by, except where a lesson cannot end until one is open.
     if (!hit && hero().lessons().isTeachingBoxes()) hero().boxes().checkWithBonus(point);
     if (point.y > kHorizon) return;
 
     hero().blasts().addSplash(point, 0.2f);
-    Node* spray = putOnWater(
-        oneShotSprite(shot.weapon == weapon::kBigTuba ? "guneffect1" : "guneffect2"), point);
+    Node* spray = putOnWater(oneShotSprite(splash), point);
     spray->setPositionY(point.y + 20);
     spray->setOpacity(kSplashOpacity);
     spray->setScale(randomBetween(0.8f, 1.1f));
 }
 
-void Shots::fireRocket(const Shot& shot, Point aim) {
+void Shots::fireRocket(const Shot& shot, Point aim, float blastSide) {
     launch({"rocketbomb.png", 0.0007f, 0.3f}, shot.muzzle, aim, [=, this] {
         const Point point{aim.x, std::min(aim.y, kHighestRocket)};
         playEffect(SoundId::Blast);
         hero().blasts().addFireball(point, 1, "bombeffect2", 2);
-        hero().blasts().hitSoon(point, 200, shot.damage);
+        hero().blasts().hitSoon(point, blastSide, shot.damage);
     });
 }
 
-void Shots::fireWater(const Shot& shot, Point aim) {
+void Shots::fireWater(const Shot& shot, Point aim, float blastSide) {
     launch({"watergunbullet.png", 0.0005f, 0.3f}, shot.muzzle, aim, [=, this] {
         hero().blasts().addFireball(aim, 0.6f, "bombeffect2", 1.2f);
-        hero().blasts().hitSoon(aim, 120, shot.damage, SoundId::Blast);
+        hero().blasts().hitSoon(aim, blastSide, shot.damage, SoundId::Blast);
     });
 }

@@ -25,7 +25,7 @@ public:
 
 private:
     struct Flight {
-        const char* picture;
+        std::string picture;
         float secondsPerUnit;
         float endScale;
     };
@@ -35,8 +35,8 @@ private:
                          std::function<void()> onArrival);
     void fireBullet(const Shot& shot, engine::Point aim);
     void ejectShell(const Shot& shot);
-    void firePellets(const Shot& shot, engine::Point aim);
-    void onPelletArrived(const Shot& shot, engine::Point point);
-    void fireRocket(const Shot& shot, engine::Point aim);
-    void fireWater(const Shot& shot, engine::Point aim);
+    void firePellets(const Shot& shot, engine::Point aim, const char* splash);
+    void onPelletArrived(const Shot& shot, engine::Point point, const char* splash);
+    void fireRocket(const Shot& shot, engine::Point aim, float blastSide);
+    void fireWater(const Shot& shot, engine::Point aim, float blastSide);
 };

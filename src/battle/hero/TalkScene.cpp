@@ -16,6 +16,11 @@ namespace {
 constexpr float kLeadSeconds = 3;
 constexpr float kBarHeight = 100;
 constexpr int kTapsToSkip = 3;
+constexpr float kTalkerLeaveSeconds = 0.5f;
+constexpr float kTalkerFadeSeconds = 1;
+/// The controls come back where the bosun stood only as he clears them.
+constexpr float kPanelReturnDelay = 0.3f;
+constexpr float kPanelReturnSeconds = 0.3f;
 
 }  // namespace
 
@@ -85,9 +90,11 @@ void TalkScene::changeTalkWord() {
 void TalkScene::endScene() {
     FatGuy* talker = std::exchange(m_talker, nullptr);
     talker->clearLine();
-    talker->run(sequence(moveBy(0.5f, {300, 0}), removeSelf()));
+    talker->run(
+        sequence(together(fadeOut(kTalkerFadeSeconds), moveBy(kTalkerLeaveSeconds, {300, 0})),
+                 removeSelf()));
     m_lowerBar->run(sequence(moveBy(0.1f, {0, -kBarHeight}), removeSelf()));
     m_upperBar->run(sequence(moveBy(0.1f, {0, kBarHeight}), removeSelf()));
     m_board.endTalking();
-    m_board.panel().setVisible(true);
+    m_board.panel().showFadingIn(kPanelReturnDelay, kPanelReturnSeconds);
 }

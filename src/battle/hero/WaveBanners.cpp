@@ -4,6 +4,7 @@
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
+#include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
 
@@ -14,22 +15,22 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr Point kRise{0, 50};
 constexpr float kReadyHold = 0.8f;
-/// By `GameType`.
-constexpr const char* kGoals[] = {"ready2", "ready4", "ready3", "ready5", "ready6", "ready7"};
 
 bool isNewPlayer() {
     return profile().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
 }
 
-// A banner pops up, holds long enough to be read, and leaves upwards.
+// A banner pops up, holds long enough to be read, and leaves upwards, fading as it goes: the goal
+// grows in under the leaving "ready" banner, and only one of them should be read at a time.
 void showBanner(Node& parent, const std::string& stem, float wait, float scale, float hold) {
     Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kAir);
     banner->setScale(0.2f);
     banner->setVisible(false);
-    banner->run(
-        sequence(delay(wait), call([banner] { banner->setVisible(true); }),
-                 together(scaleTo(kPopSeconds, scale), moveBy(kPopSeconds, kRise)), delay(hold),
-                 together(scaleTo(kPopSeconds, 0.4f), moveBy(kPopSeconds, kRise)), removeSelf()));
+    banner->run(sequence(
+        delay(wait), call([banner] { banner->setVisible(true); }),
+        together(scaleTo(kPopSeconds, scale), moveBy(kPopSeconds, kRise)), delay(hold),
+        together(scaleTo(kPopSeconds, 0.4f), moveBy(kPopSeconds, kRise), fadeOut(kPopSeconds)),
+        removeSelf()));
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void showReadyBanners(Node& parent) {
     if (isNewPlayer()) return;
     constexpr float kWait = 0.2f;
     showBanner(parent, "ready1", kWait, 1.25f, kReadyHold);
-    showBanner(parent, kGoals[static_cast<int>(waves().getGameType())],
+    showBanner(parent, gameTypes::rowOf(waves().getGameType()).goalBanner,
                kWait + kPopSeconds + kReadyHold, 1, kReadyHold);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
+#include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
@@ -49,7 +50,7 @@ void Weather::whiteBoard() {
 void Weather::startDropRain() {
     if (!profile().getWeather() || m_rain) return;
     m_rain = putInAir(make<Node>(), {}, heroZ::kRain);
-    const float angle = -randomFrom(20, 10);
+    const float angle = -firstPlusRandomBelow(20, 10);
     addRainSheet(angle, 0.05f);
     if (chance(49)) addRainSheet(angle, 0.04f);
     schedule("drops", {.interval = 0.1f, .delay = 0.3f}, [this] { addDropRain(); });
@@ -57,8 +58,8 @@ void Weather::startDropRain() {
 }
 
 void Weather::addRainSheet(float angle, float frameDelay) {
-    BasAnimSprite* sheet =
-        put(*m_rain, animSprite("rain"), {randomFrom(480, 200), randomFrom(200, 150)});
+    BasAnimSprite* sheet = put(*m_rain, animSprite("rain"),
+                               {firstPlusRandomBelow(480, 200), firstPlusRandomBelow(200, 150)});
     sheet->setFrameDelay(frameDelay);
     sheet->playInLoop(kForever);
     sheet->setScale(2);
@@ -86,8 +87,7 @@ void Weather::endDropRain() {
 // Storms
 
 void Weather::lightBoard(int flashes) {
-    const GameType type = waves().getGameType();
-    const bool needsClearView = type == GameType::DefendDiamondBoat || type == GameType::Ambush;
+    const bool needsClearView = !gameTypes::rowOf(waves().getGameType()).storms;
     if (!profile().getWeather() || profile().getCurrGateNum() <= kLastCalmGate || needsClearView) {
         return;
     }

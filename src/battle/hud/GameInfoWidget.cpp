@@ -3,6 +3,7 @@
 #include "battle/BattleMap.h"
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
 #include "enemies/Chance.h"
@@ -21,17 +22,10 @@ constexpr float kTreasureResidue = 0.001f;
 constexpr float kBarTop = 30;
 
 constexpr Color kDiamondBlue{110, 205, 255};
-
-/// By `GameType`: the theme keys of the type's picture and of the words before its target.
-struct TypeSigns {
-    const char* type;
-    const char* target = nullptr;
-};
-constexpr TypeSigns kTypeSigns[] = {
-    {"gametype1"}, {"gametype2", "tarrowtip"}, {"gametype3", "killtip"},
-    {"gametype5"}, {"gametype6", "killtip"},   {"gametype7", "killtip"},
-};
-constexpr TypeSigns kEndlessSigns{"gametype4"};
+/// A part in front of a god lets this much of itself show.
+constexpr int kSeeThrough = 140;
+/// In world units, which are pixels.
+constexpr float kLeastCover = 12;
 
 // Outlined fonts throughout, because the sky behind is anything from white to black.
 Label* addBalanceLabel(Node& icon, float gap, Color color) {
@@ -44,21 +38,6 @@ Label* addBalanceLabel(Node& icon, float gap, Color color) {
     return label;
 }
 
-void collectCorners(const Node& node, std::vector<Point>& corners) {
-    if (!node.isVisible()) return;
-    if (node.contentSize().width > 0 && node.contentSize().height > 0) {
-        std::ranges::copy(node.worldBox().corners(), std::back_inserter(corners));
-    }
-    for (const Node* child : node.children()) collectCorners(*child, corners);
-}
-
-/// Around the node and all it holds that shows.
-Rect shownBox(const Node& node) {
-    std::vector<Point> corners;
-    collectCorners(node, corners);
-    return corners.empty() ? Rect{node.worldBox().origin, {}} : boundsOf(corners);
-}
-
 Action riseAndFade(float wait, float seconds, float height) {
     return sequence(delay(wait), together(moveBy(seconds, {0, height}), fadeOut(seconds)));
 }
@@ -66,7 +45,7 @@ Action riseAndFade(float wait, float seconds, float height) {
 }  // namespace
 
 GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
-    : m_gate(gate), m_type(waves().getGameType()) {
+    : m_gate(gate), m_rules(gameTypes::rowOf(waves().getGameType())) {
     const BasWidget* treasureFrame = addTreasureBar();
     auto* pauseButton = addChild(pictureButton("pausebutton.png", std::move(onPauseClicked)),
                                  Place().right(2).top(15));
@@ -95,8 +74,7 @@ BasWidget* GameInfoWidget::addTreasureBar() {
 }
 
 void GameInfoWidget::addGameType() {
-    const TypeSigns signs =
-        waves().isEndlessMode() ? kEndlessSigns : kTypeSigns[static_cast<int>(m_type)];
+    const TypeSigns signs = waves().isEndlessMode() ? gameTypes::kEndlessSigns : m_rules.signs;
     auto* type = addChild(themedPicture(signs.type),
                           Place().left(m_stageBar->name(), LEFT, -15).below(m_stageBar, 20));
     if (!signs.target) return;
@@ -113,7 +91,7 @@ void GameInfoWidget::addGameType() {
 }
 
 void GameInfoWidget::showTarget(int count) {
-    if (m_type == GameType::RobGold) {
+    if (m_rules.bar == BarCounts::GoldToRob) {
         m_targetLabel->setText(isChinese() ? concat("抢劫", count, "金币")
                                            : concat("Rob ", count, " Gold"));
     } else {
@@ -137,6 +115,25 @@ std::vector<Rect> GameInfoWidget::partBoxes() const {
     return boxes;
 }
 
+void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
+    const auto thin = [](auto& self, Node& node) -> void {
+        node.setOpacity(node.opacity() * kSeeThrough / kOpaque);
+        for (Node* child : node.children()) self(self, *child);
+    };
+    for (Node* part : uiChildren()) {
+        if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
+        const Rect box = shownBox(*part);
+        // Boxes that only graze each other have nothing but air in common.
+        const auto covers = [&box](const Rect& other) {
+            const std::optional<Rect> common = getIntersectRect(box, other);
+            return common && std::min(common->size.width, common->size.height) >= kLeastCover;
+        };
+        if (std::ranges::none_of(behind, covers)) continue;
+        thin(thin, *part);
+        m_seeThrough.push_back(part);
+    }
+}
+
 // The stages
 
 void GameInfoWidget::start() {
@@ -154,15 +151,13 @@ void GameInfoWidget::onStageFinished(int stagesOver) {
 // The treasure
 
 void GameInfoWidget::stealTreasure(int amount) {
-    switch (m_type) {
-        case GameType::DefendTreasure: return setTreasure(m_gate.treasure - amount);
-        case GameType::RobGold:
+    switch (m_rules.bar) {
+        case BarCounts::Treasure: return setTreasure(m_gate.treasure - amount);
+        case BarCounts::GoldToRob:
             return setTreasure(m_gate.treasure - static_cast<double>(amount) * kFullTreasure /
                                                      std::max(m_gate.typenum, 1));
-        case GameType::HoldLine:
-        case GameType::Ambush:
-        case GameType::DeliverPumpkins: return countEvent();
-        case GameType::DefendDiamondBoat: return;
+        case BarCounts::Events: return countEvent();
+        case BarCounts::Nothing: return;
     }
 }
 
@@ -174,7 +169,7 @@ void GameInfoWidget::countEvent() {
 }
 
 void GameInfoWidget::addBonusTreasure(int amount) {
-    if (m_type == GameType::DefendTreasure) setTreasure(m_gate.treasure + amount);
+    if (m_rules.bar == BarCounts::Treasure) setTreasure(m_gate.treasure + amount);
 }
 
 void GameInfoWidget::setTreasure(float treasure) {
@@ -205,12 +200,12 @@ void GameInfoWidget::flashRed() {
 // Gold and diamonds
 
 void GameInfoWidget::getRoundGold(int gain) {
-    if (m_type == GameType::RobGold) stealTreasure(gain);
+    if (m_rules.bar == BarCounts::GoldToRob) stealTreasure(gain);
     m_roundGold->addGain(gain);
 }
 
 void GameInfoWidget::onRoundGoldCounted(int sum) {
-    if (m_type == GameType::RobGold) showTarget(std::max(m_gate.typenum - sum, 0));
+    if (m_rules.bar == BarCounts::GoldToRob) showTarget(std::max(m_gate.typenum - sum, 0));
 }
 
 void GameInfoWidget::onUpdateHasGold() {
@@ -223,9 +218,9 @@ void GameInfoWidget::addGoldStarFromWorldPos(Point world) {
     const Point target = toLocal(m_roundGold->starTarget());
     const auto burst = [this, target] {
         put(*this, Sprite::fromFrame("goldstar_1.png"), target, kEffectZ)
-            ->run(sequence(
-                together(rotateBy(0.3f, randomFrom(20, 60)), scaleTo(0.3f, 2), fadeOut(0.5f)),
-                removeSelf()));
+            ->run(sequence(together(rotateBy(0.3f, firstPlusRandomBelow(20, 60)), scaleTo(0.3f, 2),
+                                    fadeOut(0.5f)),
+                           removeSelf()));
     };
     const float seconds = std::min(distance(from, target) * 0.0025f, 1.2f);
     put(*this, loopingSprite("goldstar"), from, kEffectZ)

@@ -7,6 +7,7 @@
 
 #include "battle/hud/GoldCounter.h"
 #include "battle/hud/StageBar.h"
+#include "data/GameTypeTable.h"
 #include "data/GateInfo.h"
 
 class GameInfoWidget : public uilib::BasWidget {
@@ -41,6 +42,9 @@ public:
 
     /// In the world, around each bar, counter and sign with whatever it shows now.
     std::vector<engine::Rect> partBoxes() const;
+    /// The parts that stand in front of these world boxes turn see-through, so that what sits
+    /// behind them in the sky shows.
+    void letShowThrough(const std::vector<engine::Rect>& behind);
 
 private:
     uilib::BasWidget* addTreasureBar();
@@ -59,7 +63,7 @@ private:
     void showDiamondAward(const std::string& key, int count, float y, engine::Action show);
 
     GateInfo& m_gate;
-    GameType m_type;
+    const GameTypeRow& m_rules;
     engine::ProgressBar* m_treasureBar = nullptr;
     StageBar* m_stageBar = nullptr;
     GoldCounter* m_roundGold = nullptr;
@@ -67,4 +71,6 @@ private:
     engine::Label* m_diamondLabel = nullptr;
     /// Null in the game types without a target.
     engine::Label* m_targetLabel = nullptr;
+    /// The parts that already let what is behind them show.
+    std::vector<const engine::Node*> m_seeThrough;
 };

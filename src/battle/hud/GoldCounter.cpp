@@ -12,6 +12,7 @@ namespace {
 
 constexpr Color kGain{110, 255, 90};
 constexpr float kRise = 30;
+constexpr float kGainGap = 8;
 
 }  // namespace
 
@@ -25,13 +26,18 @@ GoldCounter::GoldCounter(CallBackDef<int> onCounted)
     m_label->setColor(kGold);
 }
 
+// The gain rises to the right of the counter's figure, never under it, and is counted in there.
 void GoldCounter::addGain(int gain) {
-    Node* popup = put(*node(), make<Node>(), m_label->position() + Point{15, -kRise}, -1);
+    const float figureWidth = m_label->contentSize().width * m_label->scaleX();
+    Node* popup =
+        put(*node(), make<Node>(), m_label->position() + Point{figureWidth + kGainGap, -kRise}, 1);
     Label* amount = popup->addChild(make<BitmapLabel>(concat("+", gain), font::kBig));
+    amount->setAnchorPoint(anchor::kLeft);
     amount->setScale(0.5f);
     amount->setColor(kGain);
     Sprite* glow = popup->addChild(Sprite::fromFrame("greenblur.png"), -1);
     glow->setScale(amount->contentSize().width / std::max(glow->contentSize().width, 1.0f));
+    glow->setPosition({amount->contentSize().width * amount->scaleX() / 2, 0});
     popup->run(
         sequence(moveBy(0.4f, {0, kRise}), call([this, gain] { countIn(gain); }), removeSelf()));
 }

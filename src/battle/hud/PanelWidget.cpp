@@ -6,6 +6,7 @@
 #include "battle/hud/WeaponSlot.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "engine/action/Actions.h"
 
 using namespace engine;
 using namespace uilib;
@@ -56,6 +57,20 @@ void PanelWidget::endPanelTask() {
     m_hud->end();
     for (WeaponSlot* slot : m_slots) slot->setWeapon(weapon::kNone);
     setVisible(false);
+}
+
+void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
+    setVisible(true);
+    std::vector<Node*> nodes = children();
+    while (!nodes.empty()) {
+        Node* node = nodes.back();
+        nodes.pop_back();
+        for (Node* child : node->children()) nodes.push_back(child);
+        const int opacity = node->opacity();
+        if (opacity == 0) continue;
+        node->setOpacity(0);
+        node->run(sequence(delay(delaySeconds), fadeTo(seconds, opacity)));
+    }
 }
 
 void PanelWidget::triggerWeapon() {

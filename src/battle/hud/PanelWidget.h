@@ -24,6 +24,10 @@ public:
     void startPanelTask();
     void endPanelTask();
 
+    /// Shows the panel at once, so that it takes touches, but lets its looks come back only after
+    /// `delay`, over `seconds`: whatever stood over it has time to leave first.
+    void showFadingIn(float delay, float seconds);
+
     /// Fills the slots from the arsenal.
     void triggerWeapon();
     void addAssistWeapon(WeaponId id);

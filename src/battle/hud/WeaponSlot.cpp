@@ -2,13 +2,22 @@
 
 #include "battle/BattleMap.h"
 #include "battle/hud/ControlLayout.h"
+#include "core/PiecedBox.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Strings.h"
 #include "engine/text/BitmapLabel.h"
 
 using namespace engine;
 using namespace uilib;
+
+namespace {
+
+const PiecedBox::Family kSupplyPlate{.stem = "supplytag", .corner = 11, .edge = 12};
+constexpr float kPlateMargin = 7;
+
+}  // namespace
 
 WeaponSlot::WeaponSlot(WeaponType type, ClickCB onClick)
     : m_type(type),
@@ -34,7 +43,7 @@ void WeaponSlot::showSupply() {
     hideSupply();
     if (m_weapon == weapon::kNone) return;
     const bool counted =
-        isStock() || m_type == WeaponType::Assist || m_weapon == weapon::kSharkRocket;
+        isStock() || m_type == WeaponType::Assist || weapon::rowOf(m_weapon).countsMagazine;
     if (counted) m_supplyLabel = make<BitmapLabel>(supplyText(), font::kBulletNum);
 
     Node* icon = isStock() ? make<Node>() : Sprite::fromFrame("bulleticon.png");
@@ -43,6 +52,12 @@ void WeaponSlot::showSupply() {
     m_supply = m_button->addChild(make<BasNodeDelegateWidgetH2>(icon, amount, 2),
                                   Place().horizontal(0.5f).above(m_button, 2));
     m_button->layout(true);
+    // On a plate of its own, which keeps it readable over the gun and the arm.
+    const Size words = m_supply->anchoredSize();
+    const Size plate{std::max(words.width + 2 * kPlateMargin, 2 * kSupplyPlate.corner),
+                     2 * kSupplyPlate.corner};
+    put(*m_supply, make<PiecedBox>(kSupplyPlate, plate),
+        Point{(words.width - plate.width) / 2, (words.height - plate.height) / 2}, -1);
 }
 
 void WeaponSlot::hideSupply() {

@@ -26,7 +26,7 @@ void BasBossRole::attackAfter(float seconds) {
     scheduleOnce(kAttackTimer, seconds, [this] {
         if (!isLive()) return;
         if (m_triggered) return onRealFire();
-        attackAfter(randomFrom(3, 5));
+        attackAfter(firstPlusRandomBelow(3, 5));
     });
 }
 
@@ -37,8 +37,8 @@ void BasBossRole::releaseMinions(int count) {
 }
 
 void BasBossRole::addMinion() {
-    Point place =
-        position() + Point{randomFrom(-20, 100), randomFrom(m_minions.lift, m_minions.liftSpread)};
+    Point place = position() + Point{firstPlusRandomBelow(-20, 100),
+                                     firstPlusRandomBelow(m_minions.lift, m_minions.liftSpread)};
     if (place.y > kHorizon) place.y = kHorizon - 10;
     if (BasMultiAnimRole* minion = m_field.addNpc(m_minions.kind)) minion->setInitPos(place);
     if (--m_minionsToSpawn < 1) unschedule(kMinionTimer);
@@ -55,7 +55,7 @@ void BasBossRole::perform(Part& part, const std::string& animation, Point shift,
 
 void BasBossRole::freezeFigure(const Rect& area, float seconds) {
     if (isInFreeze() || !touches(m_head, area)) return;
-    freezeSolid(Rect::around({}, m_head->contentSize()), seconds);
+    m_ice.freezeSolid(Rect::around({}, m_head->contentSize()), seconds);
 }
 
 void BasBossRole::hurtByBomb(int damage) {

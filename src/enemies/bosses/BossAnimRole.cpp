@@ -31,7 +31,9 @@ void BossAnimRole::initById(NpcKind kind) {
     BasAnimRole::initById(kind);
     setBaseSpeed(m_npcData.speed);
     const int gate = gateNumber();
-    m_firesLeft = gate <= 10 ? 4 : gate <= 20 ? randomFrom(4, 4) : randomFrom(6, 6);
+    m_firesLeft = gate <= 10   ? 4
+                  : gate <= 20 ? firstPlusRandomBelow(4, 4)
+                               : firstPlusRandomBelow(6, 6);
 }
 
 void BossAnimRole::start() {
@@ -49,7 +51,7 @@ void BossAnimRole::startForStand() {
 
 void BossAnimRole::onRealFire() {
     const int gate = gateNumber();
-    releaseMinions(gate <= 10 ? 2 : gate <= 20 ? 4 : randomFrom(4, 4));
+    releaseMinions(gate <= 10 ? 2 : gate <= 20 ? 4 : firstPlusRandomBelow(4, 4));
     --m_firesLeft;
     perform(m_head, "boss_fire", kFiringShift, 1, [this] {
         perform(m_head, "boss_fire2", {}, 3,
@@ -59,7 +61,7 @@ void BossAnimRole::onRealFire() {
 
 void BossAnimRole::onFire3Finished() {
     swapPart(m_head, "boss_fly", -kFiringShift);
-    if (m_firesLeft > 0) return attackAfter(randomFrom(3, 5));
+    if (m_firesLeft > 0) return attackAfter(firstPlusRandomBelow(3, 5));
     setMirrored(true);
     run(sequence(moveBy(2, {-400, 200}), call([this] { onDieFinished(); })));
 }
@@ -72,7 +74,7 @@ void BossAnimRole::dieForBoat() {
     playEffect(SoundId::Blast);
     swapPart(m_head, "boss_dead", kWreckPlace - m_head->position());
     m_head->setAnimFinishCB({this, [this] {
-                                 m_field.addBossDiamond(randomFrom(2, 3));
+                                 m_field.addBossDiamond(firstPlusRandomBelow(2, 3));
                                  onDieFinished();
                              }});
     m_head->playInLoop(1);

@@ -29,7 +29,7 @@ void MermaidAnimRole::startForStand() {
 }
 
 void MermaidAnimRole::onRealFire() {
-    releaseMinions(randomFrom(4, 4));
+    releaseMinions(firstPlusRandomBelow(4, 4));
     run(sequence(rotateBy(0.2f, 20), call([this] { onFireReady(); }), rotateBy(0.1f, -20)));
 }
 
@@ -50,6 +50,6 @@ void MermaidAnimRole::dieForBoat() {
 }
 
 void MermaidAnimRole::onAnimFinished() {
-    m_field.addBossDiamond(randomFrom(1, 3));
+    m_field.addBossDiamond(firstPlusRandomBelow(1, 3));
     leaveBattle();
 }

@@ -25,7 +25,8 @@ void OctopusAnimRole::initById(NpcKind kind) {
     m_spray = addPart("waterspray", {-8, -42}, -1);
     m_spray->setScale(2);
     m_body = addPart("octopus_stand", {-20, 80});
-    m_attacksBeforeRest = profile().getCurrGateNum() <= 10 ? randomFrom(4, 2) : randomFrom(6, 5);
+    m_attacksBeforeRest =
+        profile().getCurrGateNum() <= 10 ? firstPlusRandomBelow(4, 2) : firstPlusRandomBelow(6, 5);
 }
 
 void OctopusAnimRole::start() {
@@ -42,9 +43,9 @@ void OctopusAnimRole::startSteal() {
 
 void OctopusAnimRole::onRealFire() {
     const int gate = profile().getCurrGateNum();
-    releaseMinions(gate <= 10   ? randomFrom(2, 2)
-                   : gate <= 20 ? randomFrom(3, 3)
-                                : randomFrom(4, 4));
+    releaseMinions(gate <= 10   ? firstPlusRandomBelow(2, 2)
+                   : gate <= 20 ? firstPlusRandomBelow(3, 3)
+                                : firstPlusRandomBelow(4, 4));
     playVoice(SoundId::Octopus, {.throttled = true});
     perform(m_body, "octopus_attack", kAttackShift, 2, [this] { onFireFinished(); });
 }
@@ -55,6 +56,6 @@ void OctopusAnimRole::onFireFinished() {
 }
 
 void OctopusAnimRole::onAnimFinished() {
-    m_field.addBossDiamond(randomFrom(1, 2));
+    m_field.addBossDiamond(firstPlusRandomBelow(1, 2));
     leaveBattle();
 }

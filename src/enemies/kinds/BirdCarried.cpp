@@ -34,7 +34,8 @@ void BasBirdCarriedRole::drop(int birdDirection) {
     playDeathCry();
     setAdrift(*m_head, zOrder());
     m_head->setMirrored(birdDirection < 0);
-    const Point away{birdDirection * randomFrom(300, 300), randomFrom(400, 200)};
+    const Point away{birdDirection * firstPlusRandomBelow(300, 300),
+                     firstPlusRandomBelow(400, 200)};
     m_head->run(sequence(moveBy(2, away), removeSelf()));
     keelOver(moveBy(0.2f, {0, -m_fall.height}));
 }
@@ -42,7 +43,8 @@ void BasBirdCarriedRole::drop(int birdDirection) {
 void BasBirdCarriedRole::onRotFinished() {
     playEffect(m_fall.splash, {.throttled = m_fall.splashThrottled});
     leaveOnMap(oneShotSprite("waterblowup"), kSplashZ)
-        ->setPosition(m_outline.center() - Point{0, 0.15f * m_outline.size.height});
+        ->setPosition(m_waterLine.outline().center() -
+                      Point{0, 0.15f * m_waterLine.outline().size.height});
     BasMultiAnimRole::onRotFinished();
 }
 
@@ -55,8 +57,9 @@ Sprite* BasBirdCarriedRole::addFog(const std::string& path, float y) {
 
 void BasBirdCarriedRole::onDieFinished() {
     // One that slipped past the line or went to the evil god never met the water.
-    if (!m_sinkContainer) return onAnimFinished();
-    m_sinkContainer->setVisible(false);
+    Node* container = m_waterLine.container();
+    if (!container) return onAnimFinished();
+    container->setVisible(false);
 
     const float height = m_field.getBoardBgNode()->contentSize().height;
     const auto roll = [&] { return moveBy(m_fall.fogSeconds, {0, -height}); };
@@ -107,7 +110,7 @@ void Npc9AnimRole::start() {
 }
 
 void Npc9AnimRole::handleSteal() {
-    m_pushed = false;
+    m_lunges.stopPushing();
     m_stolen = true;
 }
 

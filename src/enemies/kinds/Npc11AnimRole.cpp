@@ -24,8 +24,9 @@ void Npc11AnimRole::addStolenGold() {
 }
 
 bool Npc11AnimRole::changeToBodyPiece() {
-    const std::string frame = m_stolen ? concat("npc11_gold_bodypiece_", randomFrom(1, 3), ".png")
-                                       : concat("npc11_bodypiece_", randomFrom(1, 2), ".png");
+    const std::string frame =
+        m_stolen ? concat("npc11_gold_bodypiece_", firstPlusRandomBelow(1, 3), ".png")
+                 : concat("npc11_bodypiece_", firstPlusRandomBelow(1, 2), ".png");
     replaceByPiece(*m_body, frame)->run(fadeIn(0.2f));
     m_body->setVisible(true);
     m_body->run(fadeOut(0.2f));

@@ -9,7 +9,7 @@ Npc12AnimRole::Npc12AnimRole(BattleField& field)
                                .headSound = RoleTraits::HeadSound::None,
                                .enrages = false,
                                .fire = RoleTraits::Fire::Smoulders,
-                               .holedHead = "npc12_head_hole",
+                               .holedHead = true,
                                .shedsHeadPieces = false}) {}
 
 void Npc12AnimRole::initById(NpcKind kind) {

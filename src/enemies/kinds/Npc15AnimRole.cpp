@@ -15,7 +15,7 @@ void Npc15AnimRole::initById(NpcKind kind) {
 
 void Npc15AnimRole::setFreeze(const Rect& area, float seconds) {
     if (isInFreeze() || !touches(m_body, area)) return;
-    encase({}, m_body->contentSize().width / iceSize().width, seconds);
+    m_ice.encase({}, m_body->contentSize().width / Ice::size().width, seconds);
     m_body->end();
 }
 

@@ -20,7 +20,7 @@ Npc6AnimRole::Npc6AnimRole(BattleField& field)
     : BasMultiAnimRole(field, {.hide = RoleTraits::Hide::RingingMetal,
                                .headSound = RoleTraits::HeadSound::MetalOnKill,
                                .enrages = false,
-                               .holedHead = "npc6_head_hole",
+                               .holedHead = true,
                                .sinking = {.depth = 1.2f, .splash = Sinking::Splash::None}}) {}
 
 void Npc6AnimRole::initById(NpcKind kind) {
@@ -57,7 +57,7 @@ void Npc6AnimRole::hurtByBomb(int damage) {
 
 bool Npc6AnimRole::changeToBodyPiece() {
     const char* stem = m_stolen ? "npc6_gold_bodypiece_" : "npc6_bodypiece_";
-    return replaceByPiece(*m_body, concat(stem, randomFrom(1, 3), ".png"), 3);
+    return replaceByPiece(*m_body, concat(stem, firstPlusRandomBelow(1, 3), ".png"), 3);
 }
 
 void Npc6AnimRole::dieForHp() {

@@ -36,7 +36,7 @@ BasAnimSprite* Npc7AnimRole::showBlast(const std::string& animation, Point at, i
 }
 
 void Npc7AnimRole::handleSteal() {
-    run(sequence(swerveToTreasure(), call([this] { blowUpTreasure(); })));
+    run(sequence(m_theft.swerveToTreasure(), call([this] { blowUpTreasure(); })));
 }
 
 void Npc7AnimRole::blowUpTreasure() {
@@ -58,6 +58,14 @@ bool Npc7AnimRole::getBombHurt(const Rect& blast, int damage) {
     reelFromBomb(blast, center);
     m_field.addShootEffect(center);
     return true;
+}
+
+void Npc7AnimRole::onKilled() {
+    // The explosion leaves it hidden but drifting on, and its blast goes off wherever it has got
+    // to. Being dead, it can no longer steal or escape.
+    const bool drifting = m_moveController.isRunning();
+    BasMultiAnimRole::onKilled();
+    m_moveController.setRunning(drifting);
 }
 
 void Npc7AnimRole::dieForHp() {

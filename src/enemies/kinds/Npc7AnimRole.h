@@ -15,6 +15,7 @@ public:
     bool getBombHurt(const engine::Rect& blast, int damage) override;
 
 private:
+    void onKilled() override;
     void dieForHp() override;
     void blowUpTreasure();
     void onBombFinished();

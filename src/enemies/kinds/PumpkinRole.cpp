@@ -20,8 +20,8 @@ void PumpkinRole::initById(NpcKind kind) {
 }
 
 void PumpkinRole::handleKillType() {
-    stopForTreasure();
-    run(sequence(moveBy(0.5f, {50, 0}), call([this] { onKillTypeStage1Finished(); })));
+    m_theft.stopForTreasure();
+    run(sequence(moveBy(0.5f, {50, 0}), call([this] { m_theft.onKillTypeStage1Finished(); })));
 }
 
 bool PumpkinRole::getHurt(Point, int) {

@@ -19,13 +19,13 @@ void BasRowerRole::addStolenGold() {
 }
 
 bool BasRowerRole::changeToBodyPiece() {
-    return replaceByPiece(*m_body,
-                          concat("npc", getAnimId(), "_bodypiece_", randomFrom(1, 3), ".png"));
+    return replaceByPiece(
+        *m_body, concat("npc", getAnimId(), "_bodypiece_", firstPlusRandomBelow(1, 3), ".png"));
 }
 
 Npc1AnimRole::Npc1AnimRole(BattleField& field)
     : BasRowerRole(
-          field, {.scalesWithGate = true, .holedHead = "npc1_head_hole"},
+          field, {.scalesWithGate = true, .holedHead = true},
           {.spray = {-14, -20}, .head = {-6.3f, 43.4f}, .body = {-7, 0}, .gold = {15.4f, 15.4f}}) {}
 
 Npc2AnimRole::Npc2AnimRole(BattleField& field)
@@ -34,7 +34,7 @@ Npc2AnimRole::Npc2AnimRole(BattleField& field)
                     .headFirst = true,
                     .scalesWithGate = true,
                     .headSound = RoleTraits::HeadSound::WoodOnHit,
-                    .holedHead = "npc2_head_hole"},
+                    .holedHead = true},
                    {.spray = {-21, -20},
                     .head = {-7, 63},
                     .body = {-27, 45},
@@ -48,5 +48,5 @@ void Npc2AnimRole::addStolenGold() {
 
 Npc3AnimRole::Npc3AnimRole(BattleField& field)
     : BasRowerRole(
-          field, {.scalesWithGate = true, .holedHead = "npc3_head_hole"},
+          field, {.scalesWithGate = true, .holedHead = true},
           {.spray = {-14, -19.6f}, .head = {-6.3f, 42}, .body = {-7, 0}, .gold = {15.4f, 15.4f}}) {}

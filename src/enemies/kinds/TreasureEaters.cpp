@@ -13,9 +13,9 @@ constexpr float kApproachSpeed = 200;
 
 template <class Swimmer>
 void TreasureEater<Swimmer>::handleSteal() {
-    this->stopForTreasure();
+    this->m_theft.stopForTreasure();
     const Point here = this->position();
-    const Point spot{here.x - randomBelow(60), randomFrom(170, 180)};
+    const Point spot{here.x - randomBelow(60), firstPlusRandomBelow(170, 180)};
     this->run(sequence(moveTo(std::abs(here.y - spot.y) / kApproachSpeed, spot),
                        call([this] { onMoveFinished(); })));
 }
@@ -41,7 +41,7 @@ void TreasureEater<Swimmer>::bite(bool withSound) {
 template <class Swimmer>
 void TreasureEater<Swimmer>::onEatFinished() {
     if (this->isLive()) return bite(false);
-    if (!this->m_takenByEvil) this->leaveBattle();
+    if (!this->m_evilPull.hasTaken()) this->leaveBattle();
 }
 
 template class TreasureEater<BasLeapingRole>;

@@ -10,8 +10,9 @@
 namespace engine {
 
 Audio::Audio()
-    : m_device(director().settings().useAudioDevice ? AudioDevice::open()
-                                                    : std::make_unique<AudioDevice>()),
+    : m_device(director().settings().useAudioDevice
+                   ? AudioDevice::open(director().settings().audioTap)
+                   : std::make_unique<AudioDevice>()),
       m_voices(AudioDevice::kVoices) {}
 
 Audio::~Audio() = default;
@@ -74,27 +75,74 @@ void Audio::unloadEffect(const std::string& path) {
     m_effectIsReadable.erase(path);
 }
 
-/// A free voice, else the oldest of those that would be missed least.
-int Audio::pickVoice() const {
+/// For an effect that has its most copies, the oldest copy; else a free voice, else the oldest of
+/// those that would be missed least. Loops are not counted as copies.
+int Audio::pickVoice(const std::string& path, bool loop) const {
     const auto worth = [this](int index) {
         const Voice& voice = m_voices[index];
-        const bool inUse = voice.loops || m_device->isBusy(index);
+        const bool inUse = voice.loops || voice.waits || m_device->isBusy(index);
         return std::tuple(inUse, !voice.paused, voice.loops, voice.handle);
     };
-    int best = 0;
-    for (int voice = 1; voice < AudioDevice::kVoices; ++voice) {
+    const auto isCopy = [&](int index) {
+        const Voice& voice = m_voices[index];
+        return voice.path == path && !voice.loops && !voice.paused &&
+               (voice.waits || m_device->isBusy(index));
+    };
+    int copies = 0, oldestCopy = -1, best = 0;
+    for (int voice = 0; voice < AudioDevice::kVoices; ++voice) {
+        if (isCopy(voice)) {
+            ++copies;
+            if (oldestCopy < 0 || m_voices[voice].handle < m_voices[oldestCopy].handle)
+                oldestCopy = voice;
+        }
         if (worth(voice) < worth(best)) best = voice;
     }
-    return best;
+    return copies >= kMostCopies && !loop ? oldestCopy : best;
+}
+
+/// None for the first copy of an effect in a step, one for the second, and so on.
+int Audio::stepsToWait(const std::string& path) {
+    if (director().stepCount() != m_startStep) {
+        m_startStep = director().stepCount();
+        m_startedInStep.clear();
+    }
+    return m_startedInStep[path]++;
 }
 
 EffectHandle Audio::playEffect(const std::string& path, bool loop) {
     if (!loadEffect(path)) return EffectHandle::None;
-    const int voice = pickVoice();
-    m_voices[voice] = {EffectHandle{++m_handleCount}, path, loop};
-    m_device->play(voice, path, loop);
     ++m_timesPlayed[path];
-    return m_voices[voice].handle;
+    const int steps = stepsToWait(path);
+    // More of it in one step would only push the first ones out.
+    if (steps >= kMostCopies && !loop) return EffectHandle::None;
+    const int voice = pickVoice(path, loop);
+    if (m_voices[voice].handle != EffectHandle::None) stopVoice(voice);
+    const EffectHandle handle{++m_handleCount};
+    m_voices[voice] = {handle, path, loop, false, steps > 0};
+    if (steps > 0)
+        startLater(voice, steps);
+    else
+        start(voice);
+    return handle;
+}
+
+void Audio::startLater(int voice, int steps) {
+    // Work posted for the next step posts again, once for each step still to wait.
+    postToMainThread(
+        [this, alive = std::weak_ptr(m_alive), voice, handle = m_voices[voice].handle, steps] {
+            if (alive.expired() || m_voices[voice].handle != handle) return;
+            if (steps > 1)
+                startLater(voice, steps - 1);
+            else
+                start(voice);
+        });
+}
+
+void Audio::start(int voice) {
+    Voice& waiting = m_voices[voice];
+    waiting.waits = false;
+    m_device->play(voice, waiting.path, waiting.loops);
+    if (waiting.paused) m_device->setPaused(voice, true);
 }
 
 void Audio::stopVoice(int voice) {
@@ -151,6 +199,15 @@ void Audio::setEffectsVolume(float volume) {
 int Audio::timesPlayed(const std::string& path) const {
     const auto found = m_timesPlayed.find(path);
     return found == m_timesPlayed.end() ? 0 : found->second;
+}
+
+int Audio::copiesSounding(const std::string& path) const {
+    int copies = 0;
+    for (int voice = 0; voice < AudioDevice::kVoices; ++voice) {
+        const Voice& copy = m_voices[voice];
+        copies += copy.path == path && !copy.waits && m_device->isBusy(voice);
+    }
+    return copies;
 }
 
 int Audio::loopsPlaying(const std::string& path) const {

@@ -1,5 +1,9 @@
 // One piece of music and any number of effects, by their path from the resource root. Without an
 // audio device everything is kept track of just the same, in silence.
+//
+// A hail of one effect stays a sound rather than a wall: no more than a few copies of it sound at
+// once, the newest taking over from the oldest, and copies asked for in the same step start a step
+// apart, as copies started together would add up in phase into one much louder sound.
 #pragma once
 
 #include <map>
@@ -37,6 +41,7 @@ public:
 
     void preloadEffect(const std::string& path);
     void unloadEffect(const std::string& path);
+    /// None if the effect is missing, or if it has been asked for too often in this step.
     EffectHandle playEffect(const std::string& path, bool loop = false);
     void stopEffect(EffectHandle handle);
     void pauseEffect(EffectHandle handle);
@@ -47,9 +52,13 @@ public:
     void setEffectsVolume(float volume);
     float effectsVolume() const { return m_effectsVolume; }
 
-    /// How often this effect has been started, and how many loops of it are sounding now.
+    static constexpr int kMostCopies = 3;
+
+    /// How often this effect has been asked for, how many loops of it are sounding now, and how
+    /// many copies of it the device is playing.
     int timesPlayed(const std::string& path) const;
     int loopsPlaying(const std::string& path) const;
+    int copiesSounding(const std::string& path) const;
 
 private:
     struct Voice {
@@ -57,11 +66,16 @@ private:
         std::string path;
         bool loops = false;
         bool paused = false;
+        /// Claimed, and waiting for a later step to start.
+        bool waits = false;
     };
     using VoiceOperation = void (Audio::*)(int voice);
 
     bool loadEffect(const std::string& path);
-    int pickVoice() const;
+    int pickVoice(const std::string& path, bool loop) const;
+    int stepsToWait(const std::string& path);
+    void startLater(int voice, int steps);
+    void start(int voice);
     void stopVoice(int voice);
     void pauseVoice(int voice);
     void resumeVoice(int voice);
@@ -77,6 +91,11 @@ private:
     std::map<std::string, bool> m_effectIsReadable;
     std::map<std::string, int> m_timesPlayed;
     unsigned long m_handleCount = 0;
+    // The effects started in the latest step that started any, and how many times each.
+    long m_startStep = -1;
+    std::map<std::string, int> m_startedInStep;
+    // Tells work posted for a later step whether this is still there.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 inline Audio& audio() {

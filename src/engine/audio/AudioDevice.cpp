@@ -2,23 +2,53 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <array>
+#include <cmath>
 #include <map>
+#include <vector>
 
+#include "engine/audio/AudioTap.h"
+#include "engine/audio/Limiter.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kAllVoices = -1;
 constexpr int kEndlessly = -1;
+// Without a sound card, this driver still takes the mix at true speed.
+constexpr char kSilentDriver[] = "dummy";
+
+// Mixing levels in decibels. Music and effects are each mastered to their own targets; these set
+// them against each other so that a menu with its tune and a battle under fire sound about equally
+// loud, and the make-up gain brings the sum to where the limiter only catches peaks.
+constexpr double kMusicLevel = 0;
+constexpr double kEffectsLevel = -7;
+constexpr double kMakeUpLevel = 0;
+
+float gainOf(double decibels) {
+    return float(std::pow(10.0, decibels / 20));
+}
+
+int mixerVolume(float volume, double level) {
+    return int(std::lround(volume * gainOf(level) * MIX_MAX_VOLUME));
+}
 
 class Mixer : public AudioDevice {
 public:
-    Mixer() { Mix_AllocateChannels(kVoices); }
+    explicit Mixer(std::shared_ptr<AudioTap> tap) : m_tap(std::move(tap)) {
+        Mix_AllocateChannels(kVoices);
+        setMusicVolume(1);
+        setEffectsVolume(1);
+        Mix_SetPostMix(&Mixer::master, this);
+    }
     ~Mixer() override {
+        Mix_SetPostMix(nullptr, nullptr);
         m_music.reset();
         m_effects.clear();
         Mix_CloseAudio();
@@ -33,7 +63,9 @@ public:
     void stopMusic() override { m_music.reset(); }
     void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
     bool hasMusicEnded() const override { return !Mix_PlayingMusic(); }
-    void setMusicVolume(float volume) override { Mix_VolumeMusic(volume * MIX_MAX_VOLUME); }
+    void setMusicVolume(float volume) override {
+        Mix_VolumeMusic(mixerVolume(volume, kMusicLevel));
+    }
 
     bool loadEffect(const std::string& path) override {
         Mix_Chunk* effect = Mix_LoadWAV(fullPath(path).c_str());
@@ -42,7 +74,9 @@ public:
     }
     void unloadEffect(const std::string& path) override { m_effects.erase(path); }
     void play(int voice, const std::string& path, bool loop) override {
-        Mix_PlayChannel(voice, m_effects[path].get(), loop ? kEndlessly : 0);
+        if (Mix_PlayChannel(voice, m_effects[path].get(), loop ? kEndlessly : 0) != voice) return;
+        // A channel sheds its listeners whenever it ends.
+        if (m_tap) Mix_RegisterEffect(voice, &Mixer::listen, nullptr, this);
     }
     void stop(int voice) override { Mix_HaltChannel(voice); }
     void setPaused(int voice, bool paused) override {
@@ -50,22 +84,85 @@ public:
     }
     bool isBusy(int voice) const override { return Mix_Playing(voice); }
     void setEffectsVolume(float volume) override {
-        Mix_Volume(kAllVoices, volume * MIX_MAX_VOLUME);
+        Mix_Volume(kAllVoices, mixerVolume(volume, kEffectsLevel));
     }
 
 private:
+    // Runs on the audio thread, after the music and the voices have been added up.
+    static void master(void* self, Uint8* stream, int bytes) {
+        static_cast<Mixer*>(self)->master(reinterpret_cast<float*>(stream),
+                                          bytes / int(sizeof(float)) / kChannels);
+    }
+    void master(float* frames, int count) {
+        const float makeUp = gainOf(kMakeUpLevel);
+        for (int i = 0; i < kChannels * count; ++i) frames[i] *= makeUp;
+        if (m_tap) {
+            m_effectsHeard.resize(kChannels * count);
+            m_musicHeard.assign(frames, frames + kChannels * count);
+            for (int i = 0; i < kChannels * count; ++i) {
+                m_effectsHeard[i] *= makeUp;
+                m_musicHeard[i] -= m_effectsHeard[i];
+            }
+        }
+        m_limiter.process(frames, count);
+        if (m_tap) {
+            m_tap->hear(frames, m_musicHeard.data(), m_effectsHeard.data(), count);
+            m_effectsHeard.assign(m_effectsHeard.size(), 0.f);
+            m_listened.fill(0);
+        }
+    }
+
+    // Hears one voice's samples before they are added to the mix, for the tap's effects alone.
+    static void listen(int voice, void* stream, int bytes, void* self) {
+        static_cast<Mixer*>(self)->listen(voice, static_cast<const float*>(stream),
+                                          bytes / int(sizeof(float)));
+    }
+    void listen(int voice, const float* samples, int count) {
+        const float volume = float(Mix_Volume(voice, -1)) / MIX_MAX_VOLUME;
+        int& at = m_listened[voice];
+        if (m_effectsHeard.size() < std::size_t(at + count)) m_effectsHeard.resize(at + count);
+        for (int i = 0; i < count; ++i) m_effectsHeard[at + i] += samples[i] * volume;
+        at += count;
+    }
+
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
+    Limiter m_limiter{kSampleRate};
+    std::shared_ptr<AudioTap> m_tap;
+    std::vector<float> m_musicHeard, m_effectsHeard;
+    std::array<int, kVoices> m_listened{};
 };
+
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints lines of its own on standard error, several when there is no sound card, before SDL
+/// gives up on it; the one line below says what matters. SDL loads the library by name as it
+/// needs it, so its printing is turned off in that same library, where there is one.
+void silenceAlsa() {
+    using Printer = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* setPrinter = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setPrinter) reinterpret_cast<int (*)(Printer)>(setPrinter)(sayNothing);
+}
+
+bool openMixer() {
+    // Floating-point samples add up without clipping, which leaves the limiter the whole peak, and
+    // a recording shows how far it went.
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kChannels, kBufferSamples, nullptr, 0) ==
+               0;
+}
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
-        return std::make_unique<Mixer>();
-    }
-    logLine("no audio device, so the game is silent: ", SDL_GetError());
+std::unique_ptr<AudioDevice> AudioDevice::open(std::shared_ptr<AudioTap> tap) {
+    silenceAlsa();
+    if (openMixer()) return std::make_unique<Mixer>(std::move(tap));
+    const std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (tap && SDL_setenv("SDL_AUDIODRIVER", kSilentDriver, 1) == 0 && openMixer())
+        return std::make_unique<Mixer>(std::move(tap));
+    logLine("no audio device, so the game is silent: ", error);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<AudioDevice>();
 }

@@ -1,5 +1,6 @@
 // What `Audio` needs of the hardware: one piece of music and a fixed number of voices. This base is
 // the silent device, on which a sound is readable when its file exists and an effect ends at once.
+// The real one mixes music and effects at their levels and limits the sum.
 #pragma once
 
 #include <memory>
@@ -9,12 +10,15 @@
 
 namespace engine {
 
+class AudioTap;
+
 class AudioDevice {
 public:
     static constexpr int kVoices = 32;
 
-    /// The system's device or, after one line in the log, the silent one.
-    static std::unique_ptr<AudioDevice> open();
+    /// The system's device or, after one line in the log, the silent one. With a tap and no
+    /// device, the mix is made at true speed for the tap alone.
+    static std::unique_ptr<AudioDevice> open(std::shared_ptr<AudioTap> tap = {});
     virtual ~AudioDevice() = default;
 
     virtual bool playMusic(const std::string& path, bool /*loop*/) { return fileExists(path); }

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class AudioTap;
 class Node;
 
 enum class Language { English, Chinese };
@@ -26,6 +27,8 @@ struct RunSettings {
     Language language = Language::English;
     /// Without the device, sounds are still looked up and kept track of.
     bool useAudioDevice = true;
+    /// Hears what the device plays.
+    std::shared_ptr<AudioTap> audioTap;
     /// Background loads complete exactly one step after their request, so that a run repeats.
     bool repeatable = false;
     std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();

@@ -1,6 +1,7 @@
 #include "frontend/map/GateButton.h"
 
 #include "core/Resources.h"
+#include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "dialogs/Digits.h"
 #include "engine/action/Actions.h"
@@ -19,14 +20,7 @@ constexpr Color kLockedTint{185, 185, 200};
 /// Null for the plain kind of battle.
 const char* signOf(const GateInfo& gate) {
     if (gate.boss) return "bosssign.png";
-    switch (gate.type) {
-        case GameType::RobGold: return "typetarrow.png";
-        case GameType::HoldLine: return "typekill.png";
-        case GameType::DefendDiamondBoat: return "typedia.png";
-        case GameType::Ambush: return "typegun.png";
-        case GameType::DeliverPumpkins: return "typepump.png";
-        default: return nullptr;
-    }
+    return gameTypes::rowOf(gate.type).mapSign;
 }
 
 }  // namespace

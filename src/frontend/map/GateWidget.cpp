@@ -61,7 +61,7 @@ void GateWidget::addChart() {
 }
 
 void GateWidget::addSwipeCatcher() {
-    auto* catcher = addChild(make<SwipeCatcher>(), Place().fill());
+    auto* catcher = addChild(make<SwipeCatcher>(m_map.isLastPage(m_page)), Place().fill());
     catcher->onSwipe = whenInFront<int>([this](int pages) { m_map.turnPage(pages); });
     catcher->onTap = whenInFront<Point>(&GateWidget::onWaterTapped);
 }

@@ -51,6 +51,10 @@ GateWidget* LevelMap::pageOf(int gate) const {
     return gate >= 1 && index < std::ssize(m_pages) ? m_pages[index] : nullptr;
 }
 
+bool LevelMap::isLastPage(int page) const {
+    return page == kPageCount;
+}
+
 void LevelMap::turnPage(int step) {
     const int page = m_front->gateId() + step;
     if (page < 1 || page > kPageCount) return;

@@ -39,6 +39,7 @@ public:
     bool listensTo(const GateWidget& page) const;
     /// +1 or -1; there is nothing beyond the first and the last page.
     void turnPage(int step);
+    bool isLastPage(int page) const;
     void goToMenu();
     void goToShop();
     /// Takes the stamina; without enough of it nothing happens.

@@ -4,14 +4,25 @@ using namespace engine;
 
 void SwipeCatcher::touchPressEvent(const Touch& touch) {
     m_finger = touch.finger;
+    m_from = touch.location;
     m_swiped = false;
 }
 
 void SwipeCatcher::touchMoveEvent(const Touch& touch) {
-    const float length = touch.location.x - touch.startLocation.x;
-    if (m_swiped || touch.finger != m_finger || std::abs(length) < kSwipeLength) return;
+    if (m_swiped || touch.finger != m_finger) return;
+    if (!m_from) {
+        m_from = touch.location;
+        return;
+    }
+    const float length = touch.location.x - m_from->x;
+    if (std::abs(length) < kSwipeLength) return;
+    const int pages = length < 0 ? 1 : -1;
+    if (pages > 0 && m_lastPage) {
+        m_from.reset();
+        return;
+    }
     m_swiped = true;
-    onSwipe(length < 0 ? 1 : -1);
+    onSwipe(pages);
 }
 
 void SwipeCatcher::touchReleaseEvent(const Touch& touch) {

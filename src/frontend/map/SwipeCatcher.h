@@ -1,6 +1,8 @@
 // An invisible sheet behind a map page's buttons that tells swipes from taps. One touch turns at
-// most one page.
+// most one page; a swipe towards a page that does not exist turns none and leaves the touch free.
 #pragma once
+
+#include <optional>
 
 #include "ui/BasWidget.h"
 
@@ -9,7 +11,8 @@ public:
     /// In view pixels.
     static constexpr float kSwipeLength = 100;
 
-    SwipeCatcher() { setCanTouch(true); }
+    /// On the last page a swipe towards the next one is let go.
+    explicit SwipeCatcher(bool lastPage) : m_lastPage(lastPage) { setCanTouch(true); }
 
     /// Hears +1 for the next page and -1 for the previous one.
     engine::CallBackDef<int> onSwipe;
@@ -21,7 +24,11 @@ private:
     void touchMoveEvent(const engine::Touch& touch) override;
     void touchReleaseEvent(const engine::Touch& touch) override;
 
+    bool m_lastPage;
     /// The last one pressed; the others are ignored.
     int m_finger = 0;
+    /// Where the length of the swipe is measured from. A swipe that was let go measures anew from
+    /// the finger's next move.
+    std::optional<engine::Point> m_from;
     bool m_swiped = false;
 };

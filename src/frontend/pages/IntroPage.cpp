@@ -5,6 +5,7 @@
 #include "core/SoundMgr.h"
 #include "data/GameDataMgr.h"
 #include "dialogs/DoorChange.h"
+#include "enemies/RoleFactory.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "frontend/Backdrops.h"
@@ -16,13 +17,12 @@ namespace {
 
 constexpr int kPriority = -1000;
 constexpr int kFrontZ = 100;
-constexpr int kLastPage = static_cast<int>(NpcKind::SirenQueen);
 constexpr float kTurnSeconds = 0.35f;
 constexpr float kBookRight = 30;
 constexpr float kBookBottom = -18;
-/// Left of the book in a narrow view; it also hangs lower there, clear of the back button.
-constexpr float kBookLeftRoom = 10;
-constexpr float kNarrowBookDrop = 12;
+constexpr float kBackButtonMargin = 20;
+/// Between the back button and a shrunk book's left edge.
+constexpr float kBackButtonGap = 10;
 
 // On the book's picture.
 constexpr Point kSpineFoot{290, 72};
@@ -41,20 +41,23 @@ IntroPage::IntroPage(BasWidget* parent) {
 
     Sprite* arrow = Sprite::fromFrame("shopgobutton.png");
     arrow->setFlipX(true);
-    addChild(nodeButton(arrow, {this, &IntroPage::onGoClicked}), Place().left(20).top(20), kFrontZ);
-    addBook(parent->anchoredSize().width);
+    addChild(nodeButton(arrow, {this, &IntroPage::onGoClicked}),
+             Place().left(kBackButtonMargin).top(kBackButtonMargin), kFrontZ);
+    addBook(parent->anchoredSize(),
+            kBackButtonMargin + arrow->contentSize().width + kBackButtonGap);
     showText(kIntroductionCenter);
 }
 
-// In a view too narrow for the whole book it shrinks, its right and bottom edges staying put,
-// rather than lose its left page off the screen.
-void IntroPage::addBook(float viewWidth) {
+// In a view too narrow for the whole book it shrinks into the room right of the back button and
+// hangs in the middle of the height, its bookmark in sight, rather than lose its left page off the
+// screen or leave bare sand above it.
+void IntroPage::addBook(Size view, float leftRoom) {
     BasNodeDelegateWidget* book = picture("book.png");
     const Size size = book->nodeSize();
-    const float scale = std::min(1.0f, (viewWidth - kBookRight - kBookLeftRoom) / size.width);
+    const float scale = std::min(1.0f, (view.width - kBookRight - leftRoom) / size.width);
     const Size lost = size * ((1 - scale) / 2);
-    const float drop = scale < 1 ? kNarrowBookDrop : 0;
-    addChild(book, Place().right(kBookRight - lost.width).bottom(kBookBottom - lost.height - drop));
+    const float bottom = scale < 1 ? (view.height - size.height * scale) / 2 : kBookBottom;
+    addChild(book, Place().right(kBookRight - lost.width).bottom(bottom - lost.height));
     book->setScale(scale);
     m_book = book->node();
     m_prevButton = book->addChild(pictureButton("prevpage.png", {this, [this] { turnPage(-1); }}),
@@ -68,7 +71,7 @@ void IntroPage::addBook(float viewWidth) {
 }
 
 void IntroPage::turnPage(int step) {
-    if (m_page + step < 1 || m_page + step > kLastPage) return;
+    if (m_page + step < 1 || m_page + step > bookPageCount()) return;
     if (m_page == 0) run(sequence(delay(kTurnSeconds), call([this] { addBookLeftPage(); })));
     m_page += step;
 
@@ -89,11 +92,11 @@ void IntroPage::addBookLeftPage() {
 
 void IntroPage::onChangePageContext() {
     m_prevButton->setVisible(m_page > 1);
-    m_nextButton->setVisible(m_page < kLastPage);
+    m_nextButton->setVisible(m_page < bookPageCount());
     clearContent();
     showText(kDescriptionCenter);
     m_enemyFrame->setVisible(true);
-    m_figure = m_enemyFrame->addChild(NpcMgr::getInstance()->getStandNpc(NpcKind{m_page}));
+    m_figure = m_enemyFrame->addChild(NpcMgr::getInstance()->getStandNpc(kindOnBookPage(m_page)));
     m_figure->setPosition(m_enemyFrame->contentSize().center());
 }
 

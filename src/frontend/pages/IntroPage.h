@@ -11,7 +11,7 @@ public:
     explicit IntroPage(uilib::BasWidget* parent);
 
 private:
-    void addBook(float viewWidth);
+    void addBook(engine::Size view, float leftRoom);
     /// +1 or -1.
     void turnPage(int step);
     void addBookLeftPage();

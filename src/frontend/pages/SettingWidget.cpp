@@ -12,6 +12,9 @@ namespace {
 constexpr int kTitleString = 0;
 constexpr float kCaptionLeft = 150;
 constexpr float kRowLeft = kCaptionLeft - 22;
+/// The spyglass in the board's bare lower corner, clear of the OK button.
+constexpr float kDeskLeft = 70;
+constexpr float kDeskBottom = 42;
 
 }  // namespace
 
@@ -22,6 +25,7 @@ SettingWidget::SettingWidget(BasWidget* parent)
               {this, [](bool on) { profile().setSoundOn(on); }});
     addSwitch("animtxt", 0.55f, profile().getWeather(),
               {this, [](bool on) { profile().setWeather(on); }});
+    board()->addChild(picture("boardspyglass.png"), Place().left(kDeskLeft).bottom(kDeskBottom));
     mermaid::add(this, mermaid::Side::Right, mermaid::drawSmallTalk());
 }
 

@@ -28,6 +28,10 @@ constexpr float kColumnGap = 10;
 constexpr float kTextSize = 36;
 constexpr float kCaptionSize = 24;
 constexpr float kScoreSize = 32;
+constexpr float kDiscNumberSize = 26;
+constexpr float kFattening = 0.01f;
+constexpr float kDiscRoom = 32;
+constexpr int kFirstBareRank = 100;
 /// Below this a name is hard to read, so a longer one loses its end instead.
 constexpr float kLeastScale = 0.6f;
 constexpr char kEllipsis[] = "\u2026";
@@ -55,8 +59,20 @@ void cutToWidth(TrueTypeLabel& label, float width) {
 BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, float width) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
+    // A rim of its own colour gives the thin hanzi the weight of the Latin letters beside them.
+    label->setOutline(color, size * kFattening);
     cutToWidth(*label, width / kLeastScale);
     return wrap(label, width / std::max(width, label->contentSize().width));
+}
+
+/// A medal for the best three, a disc under a rank of two figures, and the bare figures beyond.
+BasWidget* rankMark(int rank, Color color) {
+    if (rank <= kMedalRanks) return picture(concat("level", rank, ".png"));
+    if (rank >= kFirstBareRank)
+        return cell(concat(rank), kTextSize, color, kNameLeft - 2 * kColumnGap);
+    BasWidget* disc = picture("rankdisc.png");
+    disc->addChild(cell(concat(rank), kDiscNumberSize, color, kDiscRoom), Place().centered());
+    return disc;
 }
 
 std::string nameOf(const ranking::Entry& entry) {
@@ -88,10 +104,7 @@ void RankWidget::addPlayerRow() {
 BasWidget* RankWidget::addRankRow(int rank, const std::string& name, int score,
                                   const Colors& colors) {
     BasWidget* row = addRow(kRowWidth);
-    row->addChild(rank <= kMedalRanks
-                      ? picture(concat("level", rank, ".png"))
-                      : cell(concat(rank), kTextSize, colors.rank, kNameLeft - 2 * kColumnGap),
-                  Place().at(0.1f, 0.5f));
+    row->addChild(rankMark(rank, colors.rank), Place().at(0.1f, 0.5f));
     row->addChild(cell(name, kTextSize, colors.name, kScoreLeft - kNameLeft - kColumnGap),
                   Place().left(kNameLeft).vertical(0.5f));
 

@@ -16,6 +16,8 @@ using namespace uilib;
 namespace {
 
 constexpr int kResultZ = 100;
+/// How far up the board's lower edge the shelf that it stands on reaches.
+constexpr float kShelfUnderBoard = 14;
 
 }  // namespace
 
@@ -24,9 +26,9 @@ DrawGiftWidget::DrawGiftWidget(BasWidget* parent)
     : GoldHasWidget(parent, {.veil = veil::kGift, .boardRise = 35, .openSound = std::nullopt}) {
     board()->addTitle(title::kLuckyWheel, EnlargeTitle::InChinese, 10);
     m_awardPanel = board()->addChild(make<BasWidget>(), Place().fill());
-    // The balances take the corner that her bubble would hang in.
-    mermaid::add(this, mermaid::Side::Left, mermaid::isCramped() ? "" : "logincon",
-                 {.brisk = true, .clearOfBalances = true});
+    board()->addChild(picture("wheelshelf.png"),
+                      Place().horizontal(0.5f).top(kParent, BOTTOM, -kShelfUnderBoard));
+    mermaid::add(this, mermaid::Side::Left, "logincon", {.brisk = true, .clearOfBalances = true});
     m_closeButton = board()->addRightButton("closebutton", {this, [this] {
                                                                 if (!m_spinning) close();
                                                             }});
@@ -44,6 +46,7 @@ void DrawGiftWidget::addAward() {
                            Place().horizontal(0.5f).bottom(80));
     m_prize = WheelPrize::draw(m_awardCount);
     addPrizeDisplay(m_awardPanel, m_prize);
+    m_plate->showPrize(wedgePicture(m_prize));
 }
 
 void DrawGiftWidget::setSpinning(bool spinning) {

@@ -3,6 +3,7 @@
 #include "core/Resources.h"
 #include "data/GameCoreStatus.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "engine/text/BitmapLabel.h"
 #include "ui/Widgets.h"
 
@@ -15,6 +16,8 @@ using Kind = WheelPrize::Kind;
 
 struct GodLook {
     const char* animation;
+    /// A still of the god, from a sheet that is among the last to be loaded.
+    const char* still;
     /// Names the ribbon: "godname_<key>_<level>".
     const char* key;
     float anchorX = 0.5f;
@@ -23,11 +26,11 @@ struct GodLook {
 };
 
 constexpr GodLook kGodLooks[] = {
-    {"fire_god_wait", "fire"},
-    {"light_god_wait", "light", 0.55f},
-    {"tree_god_wait", "wood", 0.5f, 0.45f},
-    {"frost_god_wait", "frost", 0.6f},
-    {"evil_god_wait", "evil"},
+    {"fire_god_wait", "fire_god_wait_1.png", "fire"},
+    {"light_god_wait", "light_god_wait_1.png", "light", 0.55f},
+    {"tree_god_wait", "tree_god_wait_1.png", "wood", 0.5f, 0.45f},
+    {"frost_god_wait", "frost_god_wait_1.png", "frost", 0.6f},
+    {"evil_god_wait", "evil_god_wait_1.png", "evil"},
 };
 
 BasWidget* amountLabel(const std::string& text) {
@@ -66,6 +69,17 @@ void addGod(BasWidget* panel, const WheelPrize& prize) {
 }
 
 }  // namespace
+
+std::string wedgePicture(const WheelPrize& prize) {
+    switch (prize.kind) {
+        case Kind::Diamonds: return "coin.png";
+        case Kind::God: {
+            const char* still = kGodLooks[static_cast<int>(prize.god)].still;
+            return spriteFrames().find(still) ? still : "spritecommon.png";
+        }
+        default: return GameCoreStatus::getWeaponIcon(prize.item);
+    }
+}
 
 void addPrizeDisplay(BasWidget* panel, const WheelPrize& prize) {
     switch (prize.kind) {

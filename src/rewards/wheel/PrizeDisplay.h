@@ -6,3 +6,6 @@
 
 /// Anchored near the panel's top right corner.
 void addPrizeDisplay(uilib::BasWidget* panel, const WheelPrize& prize);
+
+/// The picture that stands for the prize on each wedge that pays.
+std::string wedgePicture(const WheelPrize& prize);

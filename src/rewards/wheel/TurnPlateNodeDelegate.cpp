@@ -1,5 +1,8 @@
 #include "rewards/wheel/TurnPlateNodeDelegate.h"
 
+#include <algorithm>
+#include <numbers>
+
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 
@@ -11,6 +14,9 @@ constexpr float kWedgeDegrees = 24;
 constexpr float kHubScale = 0.65f;
 constexpr float kWeakestSwipe = 100;
 constexpr float kStrongestSwipe = 400;
+/// Where the prize stands on a paying wedge, from the rim's middle, and how large it is at most.
+constexpr float kPrizeRadius = 74;
+constexpr float kPrizeSize = 24;
 
 /// The turn is cut short before its end, where it would only creep.
 void coast(Node* node, float degrees, float seconds, float stopAfter, CallBackDef<> onStopped) {
@@ -43,6 +49,22 @@ bool TurnPlateNodeDelegate::winsAt(float degrees) {
     const float turned = degrees - 360 * std::floor(degrees / 360);
     const float phase = std::fmod(turned, 3 * kWedgeDegrees);
     return phase >= 2 * kWedgeDegrees || (phase == 0 && turned > 0);
+}
+
+void TurnPlateNodeDelegate::showPrize(const std::string& frame) {
+    for (Sprite* prize : m_prizes) m_rim->removeChild(prize);
+    m_prizes.clear();
+    // The paying wedges are every third, the first from 0 to 24 degrees clockwise from the top.
+    for (float degrees = kWedgeDegrees / 2; degrees < 360; degrees += 3 * kWedgeDegrees) {
+        Sprite* prize = m_rim->addChild(Sprite::fromFrame(frame));
+        const Size size = prize->contentSize();
+        prize->setScale(kPrizeSize / std::max({size.width, size.height, 1.0f}));
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        prize->setPosition(m_rim->contentSize().center() +
+                           Point{std::sin(radians), std::cos(radians)} * kPrizeRadius);
+        prize->setRotation(degrees);
+        m_prizes.push_back(prize);
+    }
 }
 
 void TurnPlateNodeDelegate::touchReleaseEvent(const Touch& touch) {

@@ -2,6 +2,8 @@
 // the other way for show, and a fixed pointer. Its box takes the swipe that sets it going.
 #pragma once
 
+#include <vector>
+
 #include "engine/drawing/Sprite.h"
 #include "ui/BasWidget.h"
 
@@ -21,6 +23,8 @@ public:
 
     /// A longer swipe spins further and for longer. `onStopped` hears whether the spin won.
     void spin(Swipe swipe, engine::CallBackDef<bool> onStopped);
+    /// The prize on offer, in the middle of every wedge that pays; they turn with the rim.
+    void showPrize(const std::string& frame);
 
 private:
     engine::Sprite* addLayer(const std::string& frame);
@@ -29,4 +33,5 @@ private:
     engine::CallBackDef<Swipe> m_onSwiped;
     engine::Sprite* m_rim = nullptr;
     engine::Sprite* m_disc = nullptr;
+    std::vector<engine::Sprite*> m_prizes;
 };

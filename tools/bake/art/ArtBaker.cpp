@@ -45,6 +45,7 @@ void ArtBaker::bake() {
         bakeSheet(sheet, folder);
     });
     for (const auto& animation : m_catalogue.animations()) writeAnimation(animation);
+    for (const auto& [sheet, folder] : sheets) writeAnimationList(sheet, folder);
     writeThemes();
 }
 
@@ -102,6 +103,17 @@ void ArtBaker::writeAnimation(const Catalogue::Animation& animation) {
                             tagged("loops", "1") + "</animation>\n";
     m_resources.add(animation.folder + "/" + animation.name + "/" + animation.name + ".xml", xml,
                     animation.place);
+}
+
+// The animations whose frames a sheet holds and whose files lie in its folder, one name a line:
+// the game loads them all with the sheet, also those that its table of sheets does not name.
+void ArtBaker::writeAnimationList(const std::string& sheet, const std::string& folder) {
+    std::string list;
+    for (const auto& animation : m_catalogue.animations()) {
+        if (animation.sheet == sheet && animation.folder == folder) list += animation.name + "\n";
+    }
+    if (!list.empty())
+        m_resources.add(folder + "/" + sheet + ".animations", list, "the sheet " + sheet);
 }
 
 void ArtBaker::writeThemes() {

@@ -20,6 +20,7 @@ private:
     void bakeFile(const Picture& picture);
     void bakeMap(const Picture& picture);
     void writeAnimation(const Catalogue::Animation& animation);
+    void writeAnimationList(const std::string& sheet, const std::string& folder);
     void writeThemes();
 
     Catalogue& m_catalogue;

@@ -115,7 +115,8 @@ void Catalogue::addPicture(const Picture& picture) {
 
 void Catalogue::addAnimation(Picture picture) {
     const Element& drawing = *picture.drawing;
-    Animation animation{.name = drawing.get("data-animation"), .place = picture.place};
+    Animation animation{
+        .name = drawing.get("data-animation"), .sheet = picture.sheet, .place = picture.place};
     blame(picture.place, [&] {
         animation.frames = drawing.number("data-frames", 0);
         animation.frameTime = drawing.number("data-frame-time", 0);

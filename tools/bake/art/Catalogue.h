@@ -14,7 +14,7 @@ namespace bake {
 class Catalogue {
 public:
     struct Animation {
-        std::string name, folder, place;
+        std::string name, sheet, folder, place;
         int frames;
         double frameTime;
     };

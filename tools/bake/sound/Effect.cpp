@@ -1,8 +1,11 @@
 #include "sound/Effect.h"
 
+#include <cmath>
+
 #include "sound/Encoding.h"
 #include "sound/Filter.h"
 #include "sound/Layer.h"
+#include "sound/Mastering.h"
 #include "support/BakeError.h"
 #include "support/Text.h"
 
@@ -37,7 +40,9 @@ Signal Effect::mix() const {
         else
             trimSilence(mix);
         level.requireAllRead();
-        amplify(mix, gainOf(toNumber(level.word(0))) / loudnessOf(mix));
+        const double loudness = Mastering::loudnessOf(mix, kind());
+        if (!std::isfinite(loudness)) throw BakeError("the sound is silent");
+        amplify(mix, gainOf(toNumber(level.word(0)) - loudness));
     });
     return mix;
 }
@@ -47,7 +52,17 @@ std::string Effect::fileName() const {
 }
 
 std::string Effect::encode() const {
-    return loops() ? toWav(mix()) : toMp3(mix());
+    const Signal signal = mix();
+    const double level = toNumber(Settings(m_rows.front().cells[kLevel]).word(0));
+    return Mastering::levelled(level, kind(), [&](double decibels) {
+        Signal made = signal;
+        if (decibels != 0) amplify(made, gainOf(decibels));
+        return loops() ? toWav(made) : toMp3(made);
+    });
+}
+
+Mastering::Kind Effect::kind() const {
+    return loops() ? Mastering::Kind::Loop : Mastering::Kind::OneOff;
 }
 
 bool Effect::loops() const {

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "sound/Mastering.h"
 #include "sound/Signal.h"
 #include "support/Files.h"
 
 namespace bake {
 
-// The rows of a sound table that make one effect: its layers, mixed and brought to its level.
+// The rows of a sound table that make one effect: its layers, mixed and brought to its level. The
+// level is in LUFS, measured as `Mastering` measures effects.
 class Effect {
 public:
     enum Column { kId, kName, kLevel, kLayer, kColumns };
@@ -22,6 +24,8 @@ public:
     // A loop is a WAV file, whose seam no encoder has blurred; the others are MP3.
     std::string fileName() const;
     std::string encode() const;
+
+    Mastering::Kind kind() const;
 
 private:
     bool loops() const;

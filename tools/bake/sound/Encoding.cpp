@@ -13,7 +13,10 @@ namespace {
 
 constexpr size_t kWavHeader = 44, kWavRateAt = 24;
 constexpr float kFullScale = 32767;
-constexpr int kKilobitsPerSecond = 128;
+/// Enough for these sounds on a phone's speaker, and the longer tunes keep the resources within
+/// their size on disk.
+constexpr int kStereoKilobitsPerSecond = 96;
+constexpr int kMonoKilobitsPerSecond = 128;
 
 std::string littleEndian(uint32_t number, int bytes) {
     std::string text;
@@ -54,7 +57,8 @@ std::string toMp3(const Signal& left, const Signal& right) {
     const Owned<lame_global_flags, lame_close> encoder(lame_init());
     lame_set_in_samplerate(encoder.get(), kSampleRate);
     lame_set_num_channels(encoder.get(), right.empty() ? 1 : 2);
-    lame_set_brate(encoder.get(), kKilobitsPerSecond);
+    lame_set_brate(encoder.get(),
+                   right.empty() ? kMonoKilobitsPerSecond : kStereoKilobitsPerSecond);
     lame_set_quality(encoder.get(), 5);
     lame_init_params(encoder.get());
 

@@ -27,6 +27,14 @@ const std::map<std::string, double (*)(double)> kWaves = {
     {"square", [](double phase) { return phase < 0.5 ? 1.0 : -1.0; }},
 };
 
+// espeak-ng stops at full voice, and may leave a faint hiss after: speech ends with the last
+// hundredth of a second that is within this many decibels of the loudest, and then it dies away
+// over this long, evenly in decibels, to this far below.
+constexpr double kSpeechFloor = -20;
+constexpr double kSpeechWindow = 0.01;
+constexpr double kDyingAway = 0.12;
+constexpr double kDiesTo = -60;
+
 // The overtones of struck metal, which are no whole multiples.
 constexpr double kBellPartials[] = {1, 1.59, 2.32, 2.76, 4.07, 5.4};
 
@@ -42,6 +50,28 @@ double ramp(double seconds, double duration) {
 void normalise(Signal& signal) {
     const double gain = 1 / loudnessOf(signal);
     for (float& sample : signal) sample *= gain;
+}
+
+void trimToSpeech(Signal& speech) {
+    const size_t window = samplesIn(kSpeechWindow);
+    const auto loudest = [&](size_t from) {
+        float peak = 0;
+        for (size_t i = from; i < std::min(speech.size(), from + window); ++i)
+            peak = std::max(peak, std::abs(speech[i]));
+        return peak;
+    };
+    float peak = 0;
+    for (size_t from = 0; from < speech.size(); from += window)
+        peak = std::max(peak, loudest(from));
+    size_t end = speech.size();
+    while (end > window && loudest(end - window) < peak * gainOf(kSpeechFloor)) end -= window;
+    speech.resize(end);
+}
+
+void dieAway(Signal& speech) {
+    const size_t fading = std::min(speech.size(), samplesIn(kDyingAway));
+    for (size_t i = 0; i < fading; ++i)
+        speech[speech.size() - fading + i] *= gainOf(kDiesTo * (i + 1) / fading);
 }
 
 // Four fading echoes, each duller than the last, smeared by two all-pass stages.
@@ -82,6 +112,7 @@ void Layer::addTo(Signal& mix) {
     Signal signal = source();
     if (m_settings.has("speed")) signal = spedUp(signal, m_settings.positive("speed", 1));
     filter(signal);
+    if (kind == "say") dieAway(signal);
     shape(signal, kind == "notes" || kind == "drums" || kind == "say");
     // Every layer starts equally loud, so `gain` alone sets the balance.
     normalise(signal);
@@ -104,6 +135,7 @@ Signal Layer::source() {
     Signal speech = speak(m_settings.quotation(), m_settings.word(1),
                           m_settings.number("pitch", 50), m_settings.number("pace", 175));
     trimSilence(speech);
+    trimToSpeech(speech);
     return speech;
 }
 

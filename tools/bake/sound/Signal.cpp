@@ -13,7 +13,7 @@ namespace {
 
 // Peaks bend from the knee on and never pass the ceiling, which leaves the mixer some room.
 constexpr float kKnee = 0.5f;
-constexpr float kCeiling = 0.84f;
+constexpr float kCeiling = 0.72f;
 
 constexpr double kInaudible = -54;  // decibels below the peak
 constexpr double kSilent = 1e-5;

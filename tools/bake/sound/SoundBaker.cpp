@@ -4,6 +4,7 @@
 
 #include "sound/Band.h"
 #include "sound/Encoding.h"
+#include "sound/Mastering.h"
 #include "sound/Programs.h"
 #include "support/BakeError.h"
 #include "support/Parallel.h"
@@ -15,29 +16,41 @@ namespace {
 // The list that the game reads at launch.
 constexpr char kFirstList[] = "sound";
 
-// The average level of music in decibels, which leaves the effects well above it.
-constexpr double kMusicLevel = -25;
+constexpr char kGroups[] = "groups.txt";
 
-std::string bakeTune(const fs::path& file) {
+std::string bakeTune(const fs::path& file, double target) {
     const Score score = readTune(file);
     if (score.length <= 0) throw BakeError("the tune has no notes");
     Stereo sound = play(score, Hall::Resonant);
-    const double gain =
-        2 * gainOf(kMusicLevel) / (rootMeanSquare(sound.left) + rootMeanSquare(sound.right));
-    for (Signal* channel : {&sound.left, &sound.right}) {
+    loudness::Sound loop{{}, 2, kSampleRate};
+    for (Signal* channel : {&sound.left, &sound.right})
         *channel = folded(*channel, samplesIn(score.length));
-        amplify(*channel, gain);
-    }
-    return toMp3(sound.left, sound.right);
+    for (size_t i = 0; i < sound.left.size(); ++i)
+        loop.samples.insert(loop.samples.end(), {sound.left[i], sound.right[i]});
+    const double gain = gainOf(target - Mastering::loudnessOf(loop, Mastering::Kind::Tune));
+    for (Signal* channel : {&sound.left, &sound.right}) amplify(*channel, gain);
+    return Mastering::levelled(target, Mastering::Kind::Tune, [&](double decibels) {
+        Stereo made = sound;
+        for (Signal* channel : {&made.left, &made.right})
+            if (decibels != 0) amplify(*channel, gainOf(decibels));
+        return toMp3(made.left, made.right);
+    });
 }
 
+// The file, and the figures of its loudness.
 Cache::Parts fetch(const Effect& effect, const Cache& cache) {
-    return cache.fetch("effect " + effect.recipe(), [&] { return Cache::Parts{effect.encode()}; });
+    return cache.fetch("effect " + effect.recipe(), [&] {
+        const std::string file = effect.encode();
+        return Cache::Parts{file, Mastering::measure(file, effect.kind())};
+    });
 }
 
-Cache::Parts fetch(const fs::path& tune, const Cache& cache) {
+Cache::Parts fetch(const fs::path& tune, double target, const Cache& cache) {
     return blame(tune, [&] {
-        return cache.fetch("tune " + readFile(tune), [&] { return Cache::Parts{bakeTune(tune)}; });
+        return cache.fetch("tune " + toText(target) + " " + readFile(tune), [&] {
+            const std::string file = bakeTune(tune, target);
+            return Cache::Parts{file, Mastering::measure(file, Mastering::Kind::Tune)};
+        });
     });
 }
 
@@ -51,11 +64,13 @@ std::string referenceNumberOf(const fs::path& tune) {
 
 SoundBaker::SoundBaker(const fs::path& folder) {
     if (!fs::exists(folder)) return;
+    m_mastering.emplace(folder / kGroups);
     for (const fs::path& tune : filesBelow(folder, ".abc"))
         add(referenceNumberOf(tune),
             {tune, kFirstList, "sound/" + tune.stem().string() + ".mp3", tune});
     auto unlisted = filesBelow(folder, ".txt");
     std::erase(unlisted, folder / "lists.txt");
+    std::erase(unlisted, folder / kGroups);
     for (const Row& row : readTable(folder / "lists.txt", 2)) {
         m_lists.push_back(row.cells[0]);
         for (const std::string& table : tokens(row.cells[1])) {
@@ -88,8 +103,15 @@ SoundBaker::Sound& SoundBaker::add(const std::string& id, Sound sound) {
 void SoundBaker::bake(const Cache& cache, Resources& resources) const {
     inParallel(m_sounds.size(), [&](size_t i) {
         const Sound& sound = std::next(m_sounds.begin(), i)->second;
-        const auto parts =
-            sound.tune.empty() ? fetch(sound.effect, cache) : fetch(sound.tune, cache);
+        // What fails here is told by the file it was to make.
+        const auto parts = blame(sound.path, [&] {
+            const auto parts =
+                sound.tune.empty()
+                    ? fetch(sound.effect, cache)
+                    : fetch(sound.tune, m_mastering->targetOf(sound.tune.stem().string()), cache);
+            m_mastering->check(sound.path, parts.at(1));
+            return parts;
+        });
         resources.add(sound.path, parts[0], sound.place);
     });
     for (const std::string& list : m_lists)

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "sound/Effect.h"
+#include "sound/Mastering.h"
 #include "support/Cache.h"
 #include "support/Resources.h"
 
 namespace bake {
 
-// Bakes the tunes and the tables of effects in assets/sound, and writes the lists that give the
-// game each sound's file by its id.
+// Bakes the tunes and the tables of effects in assets/sound, checks each file against its group's
+// loudness, and writes the lists that give the game each sound's file by its id.
 class SoundBaker {
 public:
     explicit SoundBaker(const fs::path& folder);
@@ -29,6 +31,7 @@ private:
     Sound& add(const std::string& id, Sound sound);
     std::string listXml(const std::string& list) const;
 
+    std::optional<Mastering> m_mastering;
     std::vector<std::string> m_lists;
     std::map<int, Sound> m_sounds;
 };

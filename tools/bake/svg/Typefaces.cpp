@@ -45,6 +45,14 @@ void requireGlyphs(const std::string& text) {
     }
 }
 
+fs::path latinFontFile() {
+    return LATIN_FONT;
+}
+
+fs::path chineseFontFile() {
+    return CHINESE_FONT;
+}
+
 fs::path plainFontFile() {
     return PLAIN_FONT;
 }

@@ -19,6 +19,9 @@ void useTypefaces();
 // Throws when none of the three has one of the text's characters.
 void requireGlyphs(const std::string& text);
 
+// The lettering's files, and the plain one for what they lack.
+fs::path latinFontFile();
+fs::path chineseFontFile();
 fs::path plainFontFile();
 
 }  // namespace bake

@@ -1,11 +1,17 @@
 #include "drive/bot/Bestiary.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <unordered_map>
+
+#include "enemies/RoleFactory.h"
 
 namespace drive {
 namespace {
 
 using enum Menace;
+using enum NpcKind;
 
 constexpr Species kSwimmer;
 constexpr Species kRower{.aim = {0, -10}, .headAbove = 36};
@@ -21,6 +27,27 @@ constexpr Species kEater{Eater};
 constexpr Species kBoss{Boss};
 constexpr Species kSkyGulper{.menace = Boss, .shrugsOffBlasts = true};
 constexpr Species kBox{Prize};
+
+/// The kinds that the names below describe, each in every picture that is worth a shot.
+constexpr std::array kDescribed{
+    Swabby,     KegHead,   Cookie,     Ducky,        Dangler,      Clanker,    Kaboomer,
+    LassoLou,   FogPuffer, RivetShark, StormSpartan, BaronFlyfish, DiveWitch,  RedEye,
+    CaptainBot, Inkbeard,  Nibbler,    SkyGulper,    Sirenling,    SirenQueen, Pumpkin};
+
+/// "npc<number>_body" for an enemy of the game's kind table that is not described here.
+bool isBodyOfANewKind(std::string_view name) {
+    constexpr std::string_view kStem = "npc";
+    constexpr std::string_view kBody = "_body";
+    if (!name.starts_with(kStem) || !name.ends_with(kBody)) return false;
+    const std::string_view digits =
+        name.substr(kStem.size(), name.size() - kStem.size() - kBody.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return false;
+    const NpcKind kind{number};
+    return isKnownKind(kind) && !isCargo(kind) &&
+           std::ranges::find(kDescribed, kind) == kDescribed.end();
+}
 
 }  // namespace
 
@@ -69,8 +96,8 @@ const Species* speciesOf(std::string_view name) {
         {"floatbox1", &kBox},
         {"floatbox2", &kBox},
     };
-    const auto found = kByName.find(name);
-    return found == kByName.end() ? nullptr : found->second;
+    if (const auto found = kByName.find(name); found != kByName.end()) return found->second;
+    return isBodyOfANewKind(name) ? &kSwimmer : nullptr;
 }
 
 }  // namespace drive

@@ -38,7 +38,8 @@ struct Species {
 };
 
 /// By the name of an animation or a frame; null for what is no target. Kinds that are fought alike
-/// share a species.
+/// share a species; the body of a kind of the game's table that is not listed here is taken for a
+/// plain swimmer's.
 const Species* speciesOf(std::string_view name);
 
 }  // namespace drive

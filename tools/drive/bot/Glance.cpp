@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/Resources.h"
+#include "data/GameTypeTable.h"
 #include "engine/base/Instance.h"
 #include "engine/base/Strings.h"
 
@@ -37,13 +38,13 @@ public:
 
     Signs() {
         add(Sign::Victory, {"npcbutton.png"});
-        for (const char* stem : {"failtext", "tarrowtext", "killtext", "diaboatfail", "guntypefail",
-                                 "pumptypefail", "blowuptext"}) {
-            add(Sign::Defeat, {localizedPicture(stem)});
+        for (const GameTypeRow& row : gameTypes::rows()) {
+            add(Sign::Defeat, {localizedPicture(row.failText)});
         }
-        int type = 0;
-        for (const int picture : {1, 2, 3, 5, 6, 7})
-            add(Sign::Goal, {themeImage(concat("gametype", picture))}, type++);
+        add(Sign::Defeat, {localizedPicture("blowuptext")});
+        for (const GameTypeRow& row : gameTypes::rows()) {
+            add(Sign::Goal, {themeImage(row.signs.type)}, static_cast<int>(row.type));
+        }
         add(Sign::Fog, {"vorgle/bg/scenefog.png", "vorgle/bg/fog1.png", "vorgle/bg/fog2.png"});
         add(Sign::Pumpkin, {"pumpkin1.png", "pumpkin2.png", "pumpkin3.png"});
         add(Sign::FireButton, {"firebutton.png"});

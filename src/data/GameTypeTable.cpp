@@ -1,0 +1,97 @@
+#include "data/GameTypeTable.h"
+
+#include <array>
+
+#include "core/Lookup.h"
+
+namespace gameTypes {
+namespace {
+
+constexpr std::array kRows{
+    GameTypeRow{.type = GameType::DefendTreasure,
+                .signs = {"gametype1"},
+                .mapSign = nullptr,
+                .goalBanner = "ready2",
+                .failText = "failtext",
+                .bar = BarCounts::Treasure,
+                .emptyBarLoses = true,
+                .hoard = Hoard::Ship,
+                .atTheLine = AtTheLine::Steals,
+                .escapes = Escapes::ThoseLeaving,
+                .enemiesTaunt = true,
+                .leftEdgeReactions = true,
+                .suppliesInBoxes = true,
+                .noticesOverShip = true,
+                .offersRevival = true},
+    GameTypeRow{.type = GameType::RobGold,
+                .signs = {"gametype2", "tarrowtip"},
+                .mapSign = "typetarrow.png",
+                .goalBanner = "ready4",
+                .failText = "tarrowtext",
+                .bar = BarCounts::GoldToRob,
+                .barIsTarget = true,
+                .arrival = Arrival::RobbersFromRight,
+                .escapes = Escapes::Everyone,
+                .enemiesTalk = false},
+    GameTypeRow{.type = GameType::HoldLine,
+                .signs = {"gametype3", "killtip"},
+                .mapSign = "typekill.png",
+                .goalBanner = "ready3",
+                .failText = "killtext",
+                .bar = BarCounts::Events,
+                .emptyBarLoses = true,
+                .waterHole = true,
+                .atTheLine = AtTheLine::Counts},
+    GameTypeRow{.type = GameType::DefendDiamondBoat,
+                .signs = {"gametype5"},
+                .mapSign = "typedia.png",
+                .goalBanner = "ready5",
+                .failText = "diaboatfail",
+                .bar = BarCounts::Nothing,
+                .hoard = Hoard::DiamondBoat,
+                .arrival = Arrival::BothSides,
+                .checksDiamondBoat = true,
+                .lunges = false,
+                .storms = false},
+    GameTypeRow{.type = GameType::Ambush,
+                .signs = {"gametype6", "killtip"},
+                .mapSign = "typegun.png",
+                .goalBanner = "ready6",
+                .failText = "guntypefail",
+                .bar = BarCounts::Events,
+                .emptyBarLoses = true,
+                .arrival = Arrival::FadeInAndOut,
+                .lunges = false,
+                .steadyWaves = true,
+                .storms = false},
+    GameTypeRow{.type = GameType::DeliverPumpkins,
+                .signs = {"gametype7", "killtip"},
+                .mapSign = "typepump.png",
+                .goalBanner = "ready7",
+                .failText = "pumptypefail",
+                .bar = BarCounts::Events,
+                .barIsTarget = true,
+                .waterHole = true,
+                .arrival = Arrival::PumpkinHunters,
+                .carriesCargo = true,
+                .steadyWaves = true,
+                .pauseStopsEnemies = true,
+                .treeGodStaysHome = true},
+};
+
+}  // namespace
+
+std::span<const GameTypeRow> rows() {
+    return kRows;
+}
+
+const GameTypeRow* findRow(GameType type) {
+    return findElement(kRows, type, &GameTypeRow::type);
+}
+
+const GameTypeRow& rowOf(GameType type) {
+    const GameTypeRow* row = findRow(type);
+    return row ? *row : kRows.front();
+}
+
+}  // namespace gameTypes

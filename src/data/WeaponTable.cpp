@@ -1,0 +1,87 @@
+#include "data/WeaponTable.h"
+
+#include <array>
+
+#include "core/Lookup.h"
+
+namespace weapon {
+namespace {
+
+// clang-format off
+constexpr std::array kRows{
+    WeaponRow{.id = kKrakenKing, .resourceId = ResourceId{1}},
+    WeaponRow{.id = kSharkRocket, .resourceId = ResourceId{2}, .flight = ShotFlight::Rocket,
+              .countsMagazine = true, .blastSide = 200,
+              .video = VideoUnlock{.slot = "6", .videosToUnlock = 15, .counterKey = 1}},
+    WeaponRow{.id = kOldBarnacle, .resourceId = ResourceId{6}},
+    WeaponRow{.id = kBigTuba, .resourceId = ResourceId{7}, .flight = ShotFlight::Pellets,
+              .automaticPause = 0.35f, .pelletSplash = "guneffect1"},
+    WeaponRow{.id = kBambooRattler, .resourceId = ResourceId{9}},
+    WeaponRow{.id = kAnchorBow, .resourceId = ResourceId{10},
+              .video = VideoUnlock{.slot = "7", .videosToUnlock = 8, .counterKey = 2}},
+    WeaponRow{.id = kSwordfish, .resourceId = ResourceId{14}},
+    WeaponRow{.id = kPineapplePopper, .resourceId = ResourceId{15}},
+    WeaponRow{.id = kThunderEel, .resourceId = ResourceId{17}},
+    WeaponRow{.id = kLavaDragon, .resourceId = ResourceId{18}},
+
+    WeaponRow{.id = kTrustyFlint, .resourceId = ResourceId{3}},
+    WeaponRow{.id = kTopBanana, .resourceId = ResourceId{21},
+              .video = VideoUnlock{.slot = "12", .videosToUnlock = 8, .counterKey = 3}},
+    WeaponRow{.id = kChatterbox, .resourceId = ResourceId{22}},
+    WeaponRow{.id = kPufferPuff, .resourceId = ResourceId{8}, .flight = ShotFlight::Pellets,
+              .automaticPause = 0.2f, .pelletSplash = "guneffect2"},
+    WeaponRow{.id = kHelmSix, .resourceId = ResourceId{12}, .reloadSound = SoundId::RevolverReload,
+              .shellsToRight = true},
+    WeaponRow{.id = kLobsterSnap, .resourceId = ResourceId{13}},
+    WeaponRow{.id = kSeaStallion, .resourceId = ResourceId{25}},
+    WeaponRow{.id = kLongLook, .resourceId = ResourceId{26},
+              .video = VideoUnlock{.slot = "13", .videosToUnlock = 8, .counterKey = 4}},
+    WeaponRow{.id = kPearlSpitter, .resourceId = ResourceId{16}},
+    WeaponRow{.id = kTidalWhale, .resourceId = ResourceId{28}, .flight = ShotFlight::WaterBall,
+              .singleShotPause = 0.5f, .blastSide = 120},
+
+    WeaponRow{.id = kDepthKeg, .resourceId = ResourceId{31}, .blastSide = 160,
+              .bombThrow = {.spin = -60}},
+    WeaponRow{.id = kCocoBoom, .resourceId = ResourceId{32}, .blastSide = 120,
+              .bombThrow = {.rotation = 40, .scale = 0.8f}},
+    WeaponRow{.id = kHotSauce, .resourceId = ResourceId{33},
+              .bombThrow = {.rotation = 40, .scale = 0.75f, .wick = engine::Point{275, 310},
+                            .wickScale = 0.8f},
+              .video = VideoUnlock{.slot = "10", .videosToUnlock = 1, .stockPerVideo = 2,
+                                   .counterKey = 5}},
+    WeaponRow{.id = kTikiInferno, .resourceId = ResourceId{34},
+              .bombThrow = {.wick = engine::Point{340, 395}}},
+    WeaponRow{.id = kUrchinMine, .resourceId = ResourceId{35}, .blastSide = 120},
+    WeaponRow{.id = kSnowGlobe, .resourceId = ResourceId{36},
+              .video = VideoUnlock{.slot = "11", .videosToUnlock = 1, .stockPerVideo = 1,
+                                   .counterKey = 6}},
+    WeaponRow{.id = kWakeUpCall, .resourceId = ResourceId{37}, .bombThrow = {.spin = -30}},
+
+    WeaponRow{.id = kSergeantShell, .resourceId = ResourceId{40}, .animationOf = kSkyGalleon},
+    WeaponRow{.id = kSkyGalleon, .resourceId = ResourceId{41}},
+    WeaponRow{.id = kPelicanPost, .resourceId = ResourceId{42}},
+    WeaponRow{.id = kPuffinAce, .resourceId = ResourceId{43}},
+    WeaponRow{.id = kFirePhoenix, .resourceId = ResourceId{44},
+              .video = VideoUnlock{.slot = "8", .videosToUnlock = 10, .counterKey = 7},
+              .animationOf = kPelicanPost},
+};
+// clang-format on
+
+constexpr WeaponRow kNoWeapon{.id = kNone, .resourceId = {}};
+
+}  // namespace
+
+std::span<const WeaponRow> rows() {
+    return kRows;
+}
+
+const WeaponRow* findRow(WeaponId id) {
+    return findElement(kRows, id, &WeaponRow::id);
+}
+
+const WeaponRow& rowOf(WeaponId id) {
+    const WeaponRow* row = findRow(id);
+    return row ? *row : kNoWeapon;
+}
+
+}  // namespace weapon

@@ -1,0 +1,78 @@
+// The weapon table: one row for each of the 32 weapons, with its resource id and every rule of play
+// that its definition file does not give. How a gun's shot flies and what its blast covers, how
+// long a held trigger rests between shots, whether the magazine counts down in battle, the reload
+// sound, how a bomb is thrown and the videos that unlock it are fields here, so a weapon's rules
+// have one home.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "core/SoundId.h"
+#include "data/WeaponId.h"
+#include "engine/base/Geometry.h"
+
+enum class ShotFlight {
+    /// Hits where it is aimed at once; the tracer is for show.
+    Tracer,
+    /// Flies to the crosshair and blasts a square there.
+    Rocket,
+    /// Like the rocket, smaller and with a splash.
+    WaterBall,
+    /// Four pellets around the crosshair, each hitting on its own.
+    Pellets,
+};
+
+/// Watching so many videos unlocks the weapon, and once it is owned each one adds stock.
+struct VideoUnlock {
+    /// The host's name for the video.
+    const char* slot;
+    int videosToUnlock;
+    int stockPerVideo = 0;
+    /// The number in the profile's key for the count of videos watched.
+    int counterKey;
+};
+
+/// How a bomb sits in the hand and flies to its target.
+struct BombThrow {
+    float rotation = 30;
+    float scale = 1.2f;
+    /// None for a little, at random.
+    std::optional<float> spin;
+    /// A flame on the bomb in hand.
+    std::optional<engine::Point> wick;
+    float wickScale = 1;
+};
+
+struct WeaponRow {
+    WeaponId id;
+    ResourceId resourceId;
+    ShotFlight flight = ShotFlight::Tracer;
+    /// The rest between two cycles of a held trigger, for a weapon that fires by itself and for one
+    /// that fires single shots.
+    float automaticPause = 0;
+    float singleShotPause = 0.6f;
+    /// Whether firing empties the magazine. Most guns keep it full and count only their reloads.
+    bool countsMagazine = false;
+    /// None for one of the common reload sounds, at random.
+    std::optional<SoundId> reloadSound;
+    bool shellsToRight = false;
+    /// The animation of a pellet's splash; the pellet's picture is this name and "_bullet.png".
+    const char* pelletSplash = "";
+    /// The side of the square that the weapon's blast hits, for rockets, water balls and bombs.
+    float blastSide = 0;
+    BombThrow bombThrow;
+    std::optional<VideoUnlock> video;
+    /// A help item that shows another's animation in the hand.
+    WeaponId animationOf = weapon::kNone;
+};
+
+namespace weapon {
+
+std::span<const WeaponRow> rows();
+/// Null for a number that is no weapon.
+const WeaponRow* findRow(WeaponId id);
+/// A number that is no weapon gets the rules of a plain gun.
+const WeaponRow& rowOf(WeaponId id);
+
+}  // namespace weapon
