@@ -4,6 +4,9 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/ForcedClose.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/WindowInput.h"
 
@@ -20,6 +23,7 @@ void playUntilClosed(Window& window, AppRun& run) {
     while (run.isOpen()) {
         const int steps = awaitSteps(pacer);
         input.handleEvents();
+        if (isCloseForced()) run.close();
         for (int i = 0; i < steps; ++i) run.step();
         if (run.isOpen()) window.showFrame();
         if (run.isInBackground()) {
@@ -27,6 +31,20 @@ void playUntilClosed(Window& window, AppRun& run) {
             pacer = {};
         }
     }
+}
+
+void sayAlreadyRunning(const LaunchOptions& options) {
+    const std::string& folder = options.dataDir;
+    logLine("the game is already running on the data folder ", folder,
+            "; close it first, or give this one another folder with --data-dir");
+    const bool chinese = options.language.value_or(systemLanguage()) == Language::Chinese;
+    Window::showError(LaunchOptions::kTitle,
+                      chinese ? concat("游戏已经在数据文件夹 ", folder,
+                                       " 上开着了。\n请先关掉那一个，或者用 --data-dir "
+                                       "给这一个换个文件夹。")
+                              : concat("The game is already running on the data folder ", folder,
+                                       ".\nClose that one first, or give this one another folder "
+                                       "with --data-dir."));
 }
 
 }  // namespace
@@ -44,6 +62,10 @@ int WindowedGame::main(int argc, char** argv, std::shared_ptr<HostBridge> host) 
 
 bool WindowedGame::run() const {
     if (!m_options.checkResources()) return false;
+    // Held until the game has closed and saved.
+    const FolderLock lock(m_options.dataDir);
+    if (lock.isTaken()) return sayAlreadyRunning(m_options), false;
+    watchForForcedClose();
     const auto mode = m_options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed;
     const std::unique_ptr<Window> window =
         Window::open(LaunchOptions::kTitle, m_options.size, mode);
@@ -53,6 +75,8 @@ bool WindowedGame::run() const {
     settings.host = m_host;
     AppRun run(std::move(settings));
     if (!run.launch(std::make_unique<GameApp>())) return false;
+    setWindowLostListener([&run] { run.leave(); });
     playUntilClosed(*window, run);
+    setWindowLostListener(nullptr);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "dialogs/Digits.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
+#include "engine/text/TrueTypeLabel.h"
 
 using namespace engine;
 using namespace uilib;
@@ -15,6 +16,22 @@ constexpr int kPriority = -10000;
 constexpr float kDigitsGap = 5;
 constexpr float kMessageScale = 1.25f;
 constexpr char kDigits[] = "fjnum";
+/// Written like the words of the pictures.
+constexpr Color kNoteColor{93, 52, 19};
+constexpr float kNoteSize = 20;
+constexpr float kNoteWidth = 360;
+constexpr float kNoteGap = 10;
+/// The pictures' words stand right of their drawing, and the note under the words.
+constexpr float kNoteShift = 70;
+
+const char* pictureOf(InfoWidget::InfoType type) {
+    switch (type) {
+        case InfoWidget::InfoType::UnlockAtGate: return "unlockinfo";
+        case InfoWidget::InfoType::NoWeapon: return "noweaponinfo";
+        case InfoWidget::InfoType::ProgressNotKept: return "unsavedinfo";
+    }
+    return "";
+}
 
 float digitsWidth(int number) {
     float width = 0;
@@ -27,9 +44,9 @@ float digitsWidth(int number) {
 
 }  // namespace
 
-InfoWidget::InfoWidget(BasWidget* parent)
-    : ModalDialog(parent,
-                  {.moveIn = {.duration = 0.6f}, .moveOut = {.duration = 0.6f, .startDelay = 1}}) {
+InfoWidget::InfoWidget(BasWidget* parent, float holdSeconds)
+    : ModalDialog(parent, {.moveIn = {.duration = 0.6f},
+                           .moveOut = {.duration = 0.6f, .startDelay = holdSeconds}}) {
     board()->addTitle(kTitleString);
     touchPriority = kPriority;
     // The board is drawn smaller than the others; the veil behind it still dims the whole screen,
@@ -41,10 +58,19 @@ void InfoWidget::setInfo(InfoType type, int gateNumber) {
     const bool unlock = type == InfoType::UnlockAtGate;
     // The gate's number hangs off the right of the words; the two are centred together.
     const float shift = unlock ? (kDigitsGap + digitsWidth(gateNumber)) / 2 * kMessageScale : 0;
-    auto* message = board()->addChild(wrap(localizedSprite(unlock ? "unlockinfo" : "noweaponinfo")),
+    auto* message = board()->addChild(wrap(localizedSprite(pictureOf(type))),
                                       Place().horizontal(0.5f, -shift).vertical(0.5f));
+    m_message = message;
     if (unlock)
         message->addChild(twoDigitPicture(kDigits, gateNumber, {250, 0, 0}),
                           Place().rightOf(message, kDigitsGap).vertical(0.18f));
     message->setScale(kMessageScale);
+}
+
+void InfoWidget::addNote(const std::string& text) {
+    auto* note = make<TrueTypeLabel>(text, font::kDefault, kNoteSize, Size{kNoteWidth, 0});
+    note->setColor(kNoteColor);
+    board()->addChild(wrap(note),
+                      m_message ? Place().horizontal(0.5f, kNoteShift).below(m_message, kNoteGap)
+                                : Place().centered());
 }

@@ -9,6 +9,7 @@
 #include "dialogs/InfoWidget.h"
 #include "engine/drawing/RenderTexture.h"
 #include "engine/scene/Director.h"
+#include "engine/store/Store.h"
 #include "frontend/Backdrops.h"
 #include "frontend/pages/HelpPage.h"
 #include "frontend/pages/IntroPage.h"
@@ -26,6 +27,8 @@ constexpr int kBattleZ = 10000;
 constexpr int kPopupZ = 100001;
 constexpr int kPopupPriority = -900;
 constexpr int kEndlessUnlockGate = 50;
+/// Time to read a folder's name.
+constexpr float kUnsavedNoticeHold = 5;
 
 // Both wait until the opening play is well under way.
 constexpr float kLoadingDelay = 5;
@@ -85,12 +88,23 @@ void EntryLayer::addPopupLayer() {
 
 // The other screens are opaque, so behind them the menu is neither drawn nor kept in memory.
 void EntryLayer::update(float) {
+    tellIfProgressNotKept();
     const bool uncovered =
         rootWidget()->isVisible() && !m_map->isVisible() && m_pages->uiChildren().empty();
     if (uncovered == m_panel->isVisible()) return;
     m_panel->setVisible(uncovered);
     removeChild(m_sea);
     if (uncovered) m_sea = addChild(makeSeaBackdrop());
+}
+
+void EntryLayer::tellIfProgressNotKept() {
+    if (m_toldProgressNotKept || store().keepsProgress()) return;
+    if (!rootWidget()->isVisible() || !m_popups->uiChildren().empty()) return;
+    m_toldProgressNotKept = true;
+    auto* notice = make<InfoWidget>(m_popups, kUnsavedNoticeHold);
+    notice->setInfo(InfoWidget::InfoType::ProgressNotKept);
+    notice->addNote(director().settings().dataDir);
+    notice->show();
 }
 
 void EntryLayer::loadGameData() {

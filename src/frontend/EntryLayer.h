@@ -25,6 +25,8 @@ private:
     void addPopupLayer();
     void loadGameData();
     void checkDailyReward();
+    /// Once a run, out of battle: whoever starts the game from a desktop never sees its log.
+    void tellIfProgressNotKept();
     /// Whether the menu panel is what the player sees, with nothing over it.
     bool isMenuInFront() const;
 
@@ -58,4 +60,5 @@ private:
     uilib::BasWidget* m_pages = nullptr;
     BattleHost* m_battle = nullptr;
     uilib::BasWidget* m_popups = nullptr;
+    bool m_toldProgressNotKept = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -60,6 +61,35 @@ TEST_F(StoreTest, EveryDamagedProfileIsKeptAndANewOneBegins) {
     }
 }
 
+TEST_F(StoreTest, ADatabaseThatIsNotOurTableIsKeptAsideAndGetsNoTable) {
+    const char* schemas[] = {
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value, owner TEXT NOT NULL);"
+        "INSERT INTO kv VALUES('gold', 7, 'me')",
+        "CREATE TABLE t(k, v); INSERT INTO t VALUES('gold', 7);"
+        "CREATE VIEW kv AS SELECT k AS key, v AS value FROM t",
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER) STRICT;"
+        "INSERT INTO kv VALUES('gold', 7)",
+        "CREATE TABLE recipes(name TEXT, steps TEXT); INSERT INTO recipes VALUES('gold', 'stir')",
+    };
+    for (const char* schema : schemas) {
+        std::filesystem::remove(profile() + ".damaged");
+        std::filesystem::remove(profile());
+        sqlite3* database = nullptr;
+        sqlite3_open(profile().c_str(), &database);
+        ASSERT_EQ(sqlite3_exec(database, schema, nullptr, nullptr, nullptr), SQLITE_OK) << schema;
+        sqlite3_close(database);
+        const std::string bytes = *readFile(profile());
+
+        relaunch();
+        EXPECT_EQ(store().getInt("gold", -1), -1) << schema;
+        EXPECT_TRUE(readFile(profile() + ".damaged") == bytes) << schema;
+        EXPECT_TRUE(logged("not the game's")) << schema;
+        store().setInt("gold", 5);
+        EXPECT_TRUE(store().flush()) << schema;
+        EXPECT_EQ(Store().getInt("gold"), 5) << schema;
+    }
+}
+
 TEST_F(StoreTest, AFullDiskLeavesTheLastProfileAndTheNextFlushCatchesUp) {
     store().setInt("gold", 1);
     store().flush();
@@ -75,9 +105,11 @@ TEST_F(StoreTest, AFullDiskLeavesTheLastProfileAndTheNextFlushCatchesUp) {
     setrlimit(RLIMIT_FSIZE, &roomy);
 
     EXPECT_FALSE(flushed);
+    EXPECT_FALSE(store().keepsProgress());
     EXPECT_TRUE(logged("cannot save"));
     EXPECT_EQ(Store().getInt("gold"), 1);
     EXPECT_TRUE(store().flush());
+    EXPECT_TRUE(store().keepsProgress());
     EXPECT_EQ(Store().getInt("gold"), 2);
 }
 

@@ -9,6 +9,7 @@
 #include "data/GateMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/drawing/SpriteFrameCache.h"
+#include "engine/files/Files.h"
 #include "engine/scene/ShownNodes.h"
 #include "frontend/EntryLayer.h"
 #include "support/UiTest.h"
@@ -24,7 +25,7 @@ constexpr Point kOpenWater{400, 500};
 class FrontEnd : public UiTest {
 protected:
     /// To the menu, as a player with a gun who has reached that gate and taken today's gift.
-    void launch(int highestGate, int stamina = 60) {
+    void launch(int highestGate, int stamina = 60, float settle = 8) {
         store().setInt("gold", 900);
         store().setInt("num", highestGate);
         store().setInt("thew", stamina);
@@ -33,7 +34,7 @@ protected:
         profile().setTodayAsLastLogin();
         loadAllResources();
         menu = scene().addChild(make<EntryLayer>());
-        wait(8);
+        wait(settle);
     }
     void launchToMap(int highestGate, int stamina = 60) {
         launch(highestGate, stamina);
@@ -162,6 +163,40 @@ TEST_F(FrontEnd, NothingElseActsWhileTheHeartFlies) {
     wait(4);
     EXPECT_EQ(board().getGateInfo()->id, 9);
     EXPECT_EQ(profile().getCurrThew(), 55);
+}
+
+TEST_F(FrontEnd, AFolderThatCannotBeWrittenIsToldOnceWithItsName) {
+    const std::string folder = settings.dataDir + "/taken";
+    std::ofstream(folder) << "a file where the folder should be";
+    settings.dataDir = folder;
+    SetUp();
+    launch(5, 60, 2);
+    EXPECT_TRUE(shows("unsavedinfo_en.png"));
+    EXPECT_TRUE(findText(folder));
+
+    wait(8);
+    EXPECT_FALSE(shows("unsavedinfo_en.png"));
+    choose(themeImage("menustart"));
+    profile().saveUserInfo();
+    wait(8);
+    EXPECT_FALSE(shows("unsavedinfo_en.png"));
+}
+
+TEST_F(FrontEnd, ASaveThatFailsIsToldAtTheNextMenuAndTheProfileStays) {
+    namespace fs = std::filesystem;
+    const fs::path profileFile = fs::path(settings.dataDir) / "profile.db";
+    launchToMap(5);
+    profile().saveUserInfo();
+    EXPECT_FALSE(shows("unsavedinfo_en.png"));
+    const std::optional<std::string> kept = readFile(profileFile);
+    // Where the journal of the next save should go.
+    fs::create_directory(profileFile.string() + "-journal");
+
+    enter(5);
+    board().finishGame(CloseCode::Map);
+    wait(3);
+    EXPECT_TRUE(shows("unsavedinfo_en.png"));
+    EXPECT_TRUE(readFile(profileFile) == kept);
 }
 
 TEST_F(FrontEnd, WinningTheHighestGateSailsOnAndSaves) {

@@ -146,4 +146,22 @@ TEST_F(RankingTest, ALongNicknameIsCutShortBeforeItGetsTooSmall) {
     }
 }
 
+// A name stored by anything else than the field still shows as one line that the font draws.
+TEST_F(RankingTest, AStoredNicknameShowsOnOneLine) {
+    storeTopTen();
+    profile().setUserRank(4321);
+    const Node* rival = nullptr;
+    for (const auto& [nick, line] :
+         {std::pair{"Sid\nthe\r\nOtter", "Sid the  Otter"}, {"\tSid\U0001F600\x7f!", " Sid !"}}) {
+        SCOPED_TRACE(nick);
+        profile().setUserNick(nick);
+        auto* page = open<RankWidget>();
+        rival = findText(std::string(playerNames()[2]));
+        const Node* name = findText(line);
+        ASSERT_TRUE(name && rival);
+        EXPECT_LT(name->worldBox().size.height, 1.2f * rival->worldBox().size.height);
+        page->removeFromParent();
+    }
+}
+
 }  // namespace

@@ -19,6 +19,14 @@ protected:
         tapOn("nicktag.png");
         textInput().type(name);
     }
+    /// The label that shows the longest end of the text.
+    const Node* findEndOf(const std::string& text) const {
+        const Node* found = nullptr;
+        for (std::size_t length = 1; length <= text.size(); ++length) {
+            if (const Node* label = findText(text.substr(text.size() - length))) found = label;
+        }
+        return found;
+    }
 };
 
 TEST_F(WonPageTest, GradesTheRound) {
@@ -158,6 +166,13 @@ TEST_F(WonPageTest, TakesTheNicknameOnlyWhenTheEditingEnds) {
     EXPECT_FALSE(shown("nicktag.png"));
 }
 
+TEST_F(WonPageTest, TheFieldTakesOnlyWhatItsFontDraws) {
+    win();
+    typeNickname("Za\U0001F600\x01\x7frn");
+    tapOn("rankbutton.png");
+    EXPECT_EQ(profile().getUserNick(), "Zarn");
+}
+
 TEST_F(WonPageTest, RefusesABannedNicknameAndLetsThePlayerStartOver) {
     win();
     typeNickname("idiot");
@@ -192,13 +207,18 @@ TEST_F(WonPageTest, TheFieldShowsTheEndOfALongNameAndRisesAboveAKeyboardThatWoul
     settings.viewSize = {1650, 1100};
     SetUp();
     win();
-    const std::string name(40, 'W');
+    // There is no length limit; a name this long once showed blank.
+    const std::string name = std::string(600, 'W') + "end";
     typeNickname(name);
     step();
     const Rect before = shown("nicktag.png")->worldBox();
     // Still large enough to read, with the end that is being typed inside the tag.
-    const Rect text = findText(name)->worldBox();
+    const Node* shownEnd = findEndOf(name);
+    ASSERT_TRUE(shownEnd);
+    EXPECT_LT(shownEnd->appearance().text.size(), 100u);
+    const Rect text = shownEnd->worldBox();
     EXPECT_GT(text.size.height, 0.3f * before.size.height);
+    EXPECT_GT(text.left(), before.left() - 0.1f * before.size.width);
     EXPECT_LT(text.right(), before.right());
     EXPECT_GT(text.right(), before.center().x);
 

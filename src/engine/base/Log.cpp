@@ -12,8 +12,7 @@ std::function<void(std::string_view, std::string_view)> missingWatcher;
 
 void writeLogLine(std::string_view line) {
     if (logSink) return logSink(line);
-    std::puts(std::string(line).c_str());
-    std::fflush(stdout);
+    std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
 
 void reportMissing(std::string_view kind, std::string_view name) {

@@ -44,8 +44,12 @@ void AppRun::enterForeground() {
 
 void AppRun::close() {
     if (!isOpen()) return;
-    std::exchange(m_application, nullptr)->onClose();
+    leave();
     m_director.runScene(nullptr);
+}
+
+void AppRun::leave() {
+    if (isOpen()) std::exchange(m_application, nullptr)->onClose();
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     void enterBackground();
     void enterForeground();
     void close();
+    /// Only tells the application that it is closing, for an ending in which nothing may be drawn
+    /// or freed any more.
+    void leave();
 
     bool isOpen() const { return m_application != nullptr; }
     bool isInBackground() const { return m_inBackground; }

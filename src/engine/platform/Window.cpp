@@ -105,6 +105,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, PixelSize size, M
     return opened;
 }
 
+void Window::showError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Window* Window::openOrOffscreen() {
     if (!currentWindow) instance<OffscreenWindow>().window = open("", {1, 1}, Mode::Offscreen);
     return currentWindow;

@@ -16,6 +16,9 @@ public:
     /// Null, after one line in the log, when there is no display or no GL. Replaces the run's
     /// offscreen window.
     static std::unique_ptr<Window> open(const std::string& title, PixelSize size, Mode mode);
+    /// A box with the text and a button to dismiss it, for an error that ends the program before
+    /// it has a window. Returns when the box is dismissed, at once without a display.
+    static void showError(const std::string& title, const std::string& text);
     /// The open window, or an offscreen one that lasts to the end of the run; null without GL.
     static Window* openOrOffscreen();
     ~Window();

@@ -1,7 +1,11 @@
 #include "engine/store/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -58,38 +62,74 @@ private:
     int m_status;
 };
 
+/// The profile holds our one table and its key index, or nothing yet. Anything else is somebody
+/// else's database, or ours damaged: every save would fail on it, or add a table to it.
+bool isOurs(Database& database) {
+    const std::vector<Row> objects =
+        database.run("SELECT type, name FROM sqlite_master ORDER BY name");
+    if (objects.empty()) return true;
+    const std::vector<Row> ourObjects{{"table", "kv"}, {"index", "sqlite_autoindex_kv_1"}};
+    const std::vector<Row> ourColumns{{"key", "TEXT", "0", "1"}, {"value", "", "0", "0"}};
+    return objects == ourObjects &&
+           database.run("SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')") ==
+               ourColumns &&
+           database.run("SELECT strict FROM pragma_table_list('kv')") == std::vector<Row>{{"0"}};
+}
+
+/// A save needs a folder that takes new files (the journal), and a profile that may be written.
+/// Empty when both hold, else what is in the way.
+std::string whyNotWritable(const fs::path& profile) {
+    std::error_code ignored;
+    fs::create_directories(profile.parent_path(), ignored);
+    const std::string scratch = profile.string() + "-probe";
+    const int file = open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) return std::strerror(errno);
+    close(file);
+    unlink(scratch.c_str());
+    if (!fs::exists(profile, ignored)) return {};
+    const int existing = open(profile.c_str(), O_WRONLY | O_CLOEXEC);
+    if (existing < 0) return std::strerror(errno);
+    close(existing);
+    return {};
+}
+
 }  // namespace
 
 Store::Store() : m_path(writablePath() + "profile.db") {
     std::error_code error;
     if (fs::exists(m_path, error)) load();
+    const std::string why = whyNotWritable(m_path);
+    m_keepsProgress = m_mayWrite && why.empty();
+    if (!why.empty())
+        logLine("cannot write the profile ", m_path, ": ", why, "; progress will not be kept");
 }
 
 void Store::load() {
     Database database(m_path);
     const bool sound = database.run("PRAGMA integrity_check") == std::vector<Row>{{"ok"}};
+    const bool ours = sound && isOurs(database);
     std::vector<Row> rows;
-    if (!database.run("SELECT 1 FROM sqlite_master WHERE name = 'kv'").empty())
+    if (ours && !database.run("SELECT 1 FROM sqlite_master WHERE name = 'kv'").empty())
         rows = database.run("SELECT key, value FROM kv");
 
-    if (database.isOk() && sound) {
+    if (database.isOk() && ours) {
         for (const Row& row : rows) m_values[row[0]] = row[1];
     } else if (database.isOk() || database.isDamaged()) {
-        moveAside();
+        moveAside(sound ? "is not the game's" : "is damaged");
     } else {
         logLine("cannot read the profile ", m_path, ": ", database.error());
         m_mayWrite = false;
     }
 }
 
-void Store::moveAside() {
+void Store::moveAside(const char* why) {
     std::error_code error;
     std::string keptAs = m_path + ".damaged";
     for (int n = 2; fs::exists(keptAs, error); ++n) keptAs = concat(m_path, ".damaged", n);
     fs::rename(m_path, keptAs, error);
     m_mayWrite = !error;
-    if (error) return logLine("the profile ", m_path, " is damaged and cannot be moved aside");
-    logLine("the profile is damaged; starting a new one and keeping the old as ", keptAs);
+    if (error) return logLine("the profile ", m_path, " ", why, " and cannot be moved aside");
+    logLine("the profile ", why, "; starting a new one and keeping the old as ", keptAs);
 }
 
 std::optional<std::string> Store::find(const std::string& key) const {
@@ -139,7 +179,7 @@ bool Store::flush() {
     if (m_changedKeys.empty()) return true;
     if (!m_mayWrite) {
         logLine("cannot save the profile ", m_path, ": the one that is there could not be read");
-        return false;
+        return m_keepsProgress = false;
     }
     std::error_code ignored;
     fs::create_directories(fs::path(m_path).parent_path(), ignored);
@@ -155,10 +195,10 @@ bool Store::flush() {
 
     if (!database.isOk()) {
         logLine("cannot save the profile ", m_path, ": ", database.error());
-        return false;
+        return m_keepsProgress = false;
     }
     m_changedKeys.clear();
-    return true;
+    return m_keepsProgress = true;
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ namespace engine {
 
 class Store {
 public:
-    /// Reads the profile. A damaged one is moved aside and kept, and the store starts empty.
+    /// Reads the profile. A damaged one, or a database that is not ours, is moved aside and kept,
+    /// and the store starts empty.
     Store();
 
     /// The value as it is kept, whatever its type.
@@ -31,16 +32,21 @@ public:
 
     /// False, after one line in the log, when the write failed; the last good profile stays.
     bool flush();
+    /// False while what the player does may never reach the disk: the data folder was found closed
+    /// to writing at launch, or the last flush failed. A full disk shows only at a flush.
+    bool keepsProgress() const { return m_keepsProgress; }
 
 private:
     void load();
-    void moveAside();
+    /// `why` completes "the profile ...".
+    void moveAside(const char* why);
 
     std::string m_path;
     std::map<std::string, std::string> m_values;
     std::set<std::string> m_changedKeys;
     /// A profile that is there but could not be read must not be overwritten with defaults.
     bool m_mayWrite = true;
+    bool m_keepsProgress = true;
 };
 
 inline Store& store() {

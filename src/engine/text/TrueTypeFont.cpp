@@ -72,9 +72,9 @@ TrueTypeFont::~TrueTypeFont() {
 }
 
 bool TrueTypeFont::canDraw(char32_t character) const {
-    return std::ranges::any_of(m_faces, [&](const auto& face) {
-        return TTF_GlyphIsProvided32(face->measuring, character);
-    });
+    return m_faces.empty() || std::ranges::any_of(m_faces, [&](const auto& face) {
+               return TTF_GlyphIsProvided32(face->measuring, character);
+           });
 }
 
 std::vector<TrueTypeFont::Run> TrueTypeFont::runsOf(std::u32string_view text) const {

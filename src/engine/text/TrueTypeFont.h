@@ -29,7 +29,8 @@ public:
     explicit TrueTypeFont(const std::vector<std::string>& paths);
     ~TrueTypeFont();
 
-    /// Whether some file of the font has a glyph for the character.
+    /// Whether some file of the font has a glyph for the character. Without a readable file, every
+    /// character has its plausible stand-in.
     bool canDraw(char32_t character) const;
 
     float lineHeight() const;

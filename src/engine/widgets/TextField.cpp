@@ -20,8 +20,23 @@ TextField::TextField(const std::string& placeholder, const std::string& fontName
 void TextField::refresh() {
     const std::string shown = m_masked ? std::string(decodeUtf8(m_text).size(), '*') : m_text;
     m_label->setText(m_text.empty() ? m_placeholder : shown);
+    if (!m_text.empty()) keepEndInWidth();
     m_label->setColor(m_text.empty() ? m_placeholderColor : m_textColor);
     setContentSize(m_label->contentSize());
+}
+
+// The longest end that fits, by halves.
+void TextField::keepEndInWidth() {
+    if (m_widestShown <= 0 || m_label->contentSize().width <= m_widestShown) return;
+    const std::u32string characters = decodeUtf8(m_label->text());
+    std::size_t fits = characters.size();
+    std::size_t tooMany = 0;
+    while (fits - tooMany > 1) {
+        const std::size_t middle = (fits + tooMany) / 2;
+        m_label->setText(encodeUtf8(characters.substr(middle)));
+        (m_label->contentSize().width <= m_widestShown ? fits : tooMany) = middle;
+    }
+    m_label->setText(encodeUtf8(characters.substr(fits)));
 }
 
 void TextField::setText(const std::string& text) {
@@ -49,6 +64,11 @@ void TextField::setMasked(bool masked) {
     refresh();
 }
 
+void TextField::setWidestShown(float width) {
+    m_widestShown = width;
+    refresh();
+}
+
 void TextField::beginEditing() {
     textInput().attach(*this);
 }
@@ -64,7 +84,8 @@ bool TextField::isEditing() const {
 void TextField::onTextTyped(const std::string& text) {
     std::u32string characters = decodeUtf8(m_text);
     for (const char32_t character : decodeUtf8(text)) {
-        if (m_filter(characters, character)) characters += character;
+        if (m_label->font().canDraw(character) && m_filter(characters, character))
+            characters += character;
     }
     edit(characters);
 }

@@ -1,7 +1,8 @@
 // One line of text to type into, anchored at its centre and as large as what it shows: the text,
-// or a grey placeholder while there is none. A filter decides which typed characters go in (by
-// default all but control characters), backspace takes a whole character, and Return ends the
-// editing. The text may be shown masked.
+// or a grey placeholder while there is none. Characters that its font cannot draw never go in, and
+// a filter decides about the others (by default all but control characters); backspace takes a
+// whole character, and Return ends the editing. The text may be shown masked, and a long one only
+// by its end.
 #pragma once
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     void setFilter(Filter filter) { m_filter = std::move(filter); }
     /// Shows a star for each character.
     void setMasked(bool masked);
+    /// A text that would be wider shows only as much of its end, where the typing goes, as fits;
+    /// 0 shows it whole.
+    void setWidestShown(float width);
     /// Told after typing or backspace has changed the text.
     void setChangeListener(CallBackDef<> listener) { m_changeListener = std::move(listener); }
     /// Told after Return has ended the editing.
@@ -51,6 +55,7 @@ protected:
 
 private:
     void refresh();
+    void keepEndInWidth();
     void edit(const std::u32string& characters);
 
     TrueTypeLabel* m_label;
@@ -60,6 +65,7 @@ private:
     Color m_placeholderColor{127, 127, 127};
     Filter m_filter;
     bool m_masked = false;
+    float m_widestShown = 0;
     CallBackDef<> m_changeListener;
     CallBackDef<> m_returnListener;
 };

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "core/Resources.h"
+#include "engine/base/Strings.h"
+#include "engine/text/TrueTypeFont.h"
+#include "engine/widgets/TextField.h"
+
 namespace ranking {
 namespace {
 
@@ -71,6 +76,19 @@ std::span<const std::string_view> playerNames() {
 
 bool isValidNick(std::string_view nick) {
     return std::ranges::find(kBannedWords, nick) == std::end(kBannedWords);
+}
+
+std::string printableName(std::string_view name) {
+    const auto font = engine::TrueTypeFont::named(font::kDefault);
+    std::u32string line;
+    for (const char32_t character : engine::decodeUtf8(name)) {
+        if (!engine::TextField::isPrintable(character)) {
+            line += U' ';
+        } else if (font->canDraw(character)) {
+            line += character;
+        }
+    }
+    return engine::encodeUtf8(line);
 }
 
 }  // namespace ranking

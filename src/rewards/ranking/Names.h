@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ranking {
@@ -11,5 +12,9 @@ std::span<const std::string_view> playerNames();
 
 /// Only a whole name that is exactly a banned word is refused.
 bool isValidNick(std::string_view nick);
+
+/// A stored name as one line that the game's font can draw: line breaks and other control
+/// characters become spaces, and characters that the font lacks are left out.
+std::string printableName(std::string_view name);
 
 }  // namespace ranking

@@ -40,6 +40,7 @@ NicknameField::NicknameField()
     field().setTextColor(kFace);
     field().setPlaceholderColor(kPromptFace);
     field().setOutline(kInk, kRim);
+    field().setWidestShown(room() / kLeastScale);
     scheduleUpdate();
 }
 

@@ -96,8 +96,8 @@ RankWidget::RankWidget(BasWidget* parent) : ListPage(parent, title::kRanking, Ar
 }
 
 void RankWidget::addPlayerRow() {
-    addRankRow(profile().getUserRank(), profile().getUserNick(), profile().getUserPoint(),
-               {kPlayerColor, kPlayerColor, kPlayerColor})
+    addRankRow(profile().getUserRank(), ranking::printableName(profile().getUserNick()),
+               profile().getUserPoint(), {kPlayerColor, kPlayerColor, kPlayerColor})
         ->run(repeatForever(sequence(scaleTo(0.3f, 1.02f), scaleTo(0.3f, 0.95f))));
 }
 
