@@ -129,6 +129,30 @@ TEST_F(WeaponTest, AShotOutlivesAChangeOfWeaponAndIsPaidFor) {
     EXPECT_EQ(rockets().magazine, 5);
 }
 
+TEST_F(WeaponTest, LessonShotsThatCutEachOtherShortStopAtTheEmptyMagazine) {
+    struct Case {
+        int spare;
+        int magazineAfter;
+        int dialogsAfter;
+    };
+    for (const Case& c : {Case{4, 4, 0}, Case{0, 0, 1}}) {
+        startWithRockets(2, c.spare);
+        aimAt(kOpenWater);
+        std::size_t inFlight = 0;
+        for (int step = 0; step < 10; ++step) {
+            if (step < 3) hero().gun().fireForLesson(true);
+            wait(0.05f);
+            inFlight = std::max(inFlight, findAll("rocketbomb.png").size());
+        }
+        EXPECT_EQ(inFlight, 2) << c.spare;
+        EXPECT_FALSE(logged("useOneBullet")) << c.spare;
+        wait(2);
+        EXPECT_EQ(rockets().magazine, c.magazineAfter) << c.spare;
+        EXPECT_EQ(dialogCount(), c.dialogsAfter) << c.spare;
+        board->failGame();
+    }
+}
+
 TEST_F(WeaponTest, ABombInTheMiddleOfAChangeBringsBackTheNewWeapon) {
     equip(kCocoBoom);
     startQuiet();

@@ -84,16 +84,8 @@ void Gun::changeWeaponShowStatus(Point target) {
 
 void Gun::press() {
     m_fingerDown = true;
-    const WeaponDef* def = getCurrWeaponDef();
-    if (!m_hand || !def || m_firing || m_gunBusy || isReloading()) return;
-    // A cycle that was cut short may have fired the last bullet.
-    spendBullet();
-    if (reloadIfEmpty()) return;
-    if (def->magazine > 0) {
-        startFire();
-    } else {
-        runDry();
-    }
+    if (!m_hand || !getCurrWeaponDef() || m_firing || m_gunBusy || isReloading()) return;
+    fireIfLoaded();
 }
 
 void Gun::release() {
@@ -105,7 +97,18 @@ void Gun::fireForLesson(bool keepHeld) {
     m_fingerDown = keepHeld;
     if (!m_hand || !getCurrWeaponDef() || m_putAway || isReloading()) return;
     finishChange();
-    startFire();
+    fireIfLoaded();
+}
+
+void Gun::fireIfLoaded() {
+    // A cycle that was cut short may have fired the last bullet.
+    spendBullet();
+    if (reloadIfEmpty()) return;
+    if (getCurrWeaponDef()->magazine > 0) {
+        startFire();
+    } else {
+        runDry();
+    }
 }
 
 void Gun::startFire() {

@@ -26,7 +26,8 @@ public:
     void release();
     /// Lets go of it for the player, as a dialog opens.
     void clearFireFlags() { m_fingerDown = m_firing = false; }
-    /// A lesson's shot: at once, on a paused board, even if the weapon was still on its way up.
+    /// A lesson's shot: at once, on a paused board, even if the weapon was still on its way up or
+    /// the shot before still in its cycle. The magazine holds it back as it holds back the trigger.
     void fireForLesson(bool keepHeld);
 
     // Changing
@@ -45,6 +46,8 @@ private:
     WeaponDef* getCurrWeaponDef() const;
     bool isAutomatic() const;
 
+    /// Pays for the cycle before, then fires, reloads or runs dry as the magazine allows.
+    void fireIfLoaded();
     void startFire();
     void onFireFinished();
     void spendBullet();
