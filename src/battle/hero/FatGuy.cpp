@@ -99,6 +99,10 @@ void FatGuy::clearLine() {
     clearLine(kLineFadeSeconds);
 }
 
+void FatGuy::clearLineQuickly() {
+    clearLine(kLineMakeWaySeconds);
+}
+
 void FatGuy::clearLine(float seconds) {
     Line* line = std::exchange(m_line, nullptr);
     if (!line) return;

@@ -89,7 +89,9 @@ void TalkScene::changeTalkWord() {
 
 void TalkScene::endScene() {
     FatGuy* talker = std::exchange(m_talker, nullptr);
-    talker->clearLine();
+    // The last line leaves as quickly as a line makes way for the next, so that the banner that
+    // follows the talk comes up on clear water.
+    talker->clearLineQuickly();
     talker->run(
         sequence(together(fadeOut(kTalkerFadeSeconds), moveBy(kTalkerLeaveSeconds, {300, 0})),
                  removeSelf()));
