@@ -30,7 +30,8 @@ struct Style {
 /// too narrow for her beside the dialog's board, the board makes room for her.
 void add(ModalDialog* dialog, Side side, const std::string& speechKey, const Style& style = {});
 
-/// Whether the view is so narrow that the board moves over for her.
+/// Whether the view is nearer 4:3 than 3:2, where she stands smaller and a board shrinks to give
+/// her room.
 bool isCramped();
 
 // Each of these draws one random number.
