@@ -199,7 +199,9 @@ void RoleData::loadRoleData(const Store& store) {
                 id, store.getInt(kUnlocked(id), kUnlocked.fallback) == kUnlocked.highest);
             const ResourceId resourceId = getWeaponResourceId(id);
             const int seconds = kSaleLeft.read(store, resourceId);
-            if (seconds != kSaleSeconds) m_saleSeconds.emplace(resourceId, seconds);
+            // A stored time cut back to a full sale is kept too, so that it is saved mended.
+            const bool repaired = store.getInt(kSaleLeft(resourceId), seconds) != seconds;
+            if (seconds != kSaleSeconds || repaired) m_saleSeconds.emplace(resourceId, seconds);
         }
     }
 }

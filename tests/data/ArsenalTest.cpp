@@ -130,8 +130,9 @@ TEST_F(ArsenalTest, StockUnlocksSalesAndTheLoadoutSurviveARelaunch) {
     for (const auto& [key, value] : keys) EXPECT_EQ(store().getInt(key), value) << key;
 }
 
-// Every key that a row of the arsenal's table names is read within its bounds and saved so.
-TEST_F(ArsenalTest, EveryKeyOfTheTableIsRepairedBelowItsBounds) {
+// Every key that a row of the arsenal's table names is read within its bounds and saved so, so
+// that a repair is made once.
+TEST_F(ArsenalTest, EveryKeyOfTheTableIsRepairedWithinItsBounds) {
     std::vector<std::pair<std::string, const ArsenalKey*>> keys;
     for (const ArsenalKey& row : RoleData::kSavedKeys) {
         if (row.number == ArsenalKey::Number::Slot) {
@@ -149,12 +150,16 @@ TEST_F(ArsenalTest, EveryKeyOfTheTableIsRepairedBelowItsBounds) {
             }
         }
     }
-    for (const auto& [key, row] : keys) store().setInt(key, row->lowest - 7);
-    store().flush();
-    relaunch();
-    profile().saveUserInfo();
-    for (const auto& [key, row] : keys) {
-        EXPECT_GE(store().getInt(key), row->lowest) << key;
-        EXPECT_LE(store().getInt(key), row->highest) << key;
+    for (const bool above : {false, true}) {
+        for (const auto& [key, row] : keys) {
+            store().setInt(key, above ? row->highest + 7 : row->lowest - 7);
+        }
+        store().flush();
+        relaunch();
+        profile().saveUserInfo();
+        for (const auto& [key, row] : keys) {
+            EXPECT_GE(store().getInt(key), row->lowest) << key;
+            EXPECT_LE(store().getInt(key), row->highest) << key << (above ? " from above" : "");
+        }
     }
 }
