@@ -17,6 +17,8 @@ constexpr float kLineFadeSeconds = 1;
 /// A line that makes way for the next one leaves this fast, and the next one waits for it, so the
 /// two never lie over each other. The next one still arrives when it would have.
 constexpr float kLineMakeWaySeconds = 0.3f;
+/// Less than the wait of the banner that follows a talk.
+constexpr float kLastLineSeconds = 0.15f;
 constexpr int kMouthLoops = 2;
 
 Action bob() {
@@ -99,8 +101,8 @@ void FatGuy::clearLine() {
     clearLine(kLineFadeSeconds);
 }
 
-void FatGuy::clearLineQuickly() {
-    clearLine(kLineMakeWaySeconds);
+void FatGuy::clearLastLine() {
+    clearLine(kLastLineSeconds);
 }
 
 void FatGuy::clearLine(float seconds) {

@@ -18,8 +18,8 @@ public:
     /// `then` follows when it has arrived.
     void showLine(engine::Node& parent, int stringId, engine::Action then = nullptr);
     void clearLine();
-    /// As a line that makes way for the next one.
-    void clearLineQuickly();
+    /// Gone before a banner that follows the talk comes up.
+    void clearLastLine();
 
     /// Goes to his body, his head and his mouth, not to his line.
     void setOpacity(int opacity) override;
