@@ -28,30 +28,56 @@ Action bob() {
 }  // namespace
 
 /// Words in a speech bubble, which keeps them readable over a crowd of enemies. The letters are
-/// tinted a deep sailor's blue, which reads on the white bubble where their cream would not.
+/// tinted a deep sailor's blue, which reads on the white bubble where their cream would not. The
+/// bubble may lie in a layer of its own, under the enemies that the words speak of: it follows the
+/// words there, step by step.
 class FatGuy::Line : public BitmapLabel {
 public:
-    Line(const std::string& text, SpeechBubble::Tail tail) : BitmapLabel(text, font::kTalk) {
+    Line(const std::string& text, SpeechBubble::Tail tail, const BubbleLayer& layer)
+        : BitmapLabel(text, font::kTalk), m_layer(layer.node) {
         setColor(kSailorBlue);
-        m_bubble = addChild(make<SpeechBubble>(contentSize(), tail), -1);
+        auto bubble = make<SpeechBubble>(contentSize(), tail);
+        m_offset = bubble->position();
+        if (!m_layer) {
+            m_bubble = addChild(std::move(bubble), -1);
+            return;
+        }
+        m_bubble = m_layer->addChild(std::move(bubble), layer.z);
+        scheduleUpdate();
     }
 
     void setOpacity(int opacity) override {
         BitmapLabel::setOpacity(opacity);
-        if (!m_leaving) m_bubble->setOpacity(opacity);
+        if (!m_leaving && m_bubble) m_bubble->setOpacity(opacity);
     }
 
     /// The bubble goes ahead of the fading words, and leaves what comes up behind them in sight.
     void leave(float seconds) {
         m_leaving = true;
-        m_bubble->run(fadeOut(seconds * kBubbleShareOfLeaving));
+        if (m_bubble) m_bubble->run(fadeOut(seconds * kBubbleShareOfLeaving));
+    }
+
+    void update(float /*seconds*/) override {
+        if (!m_bubble || !m_layer) return;
+        const Point origin = m_layer->toLocal(toWorld(m_offset));
+        const Point across = m_layer->toLocal(toWorld(m_offset + Point{1, 0}));
+        m_bubble->setPosition(origin);
+        m_bubble->setScale(std::hypot(across.x - origin.x, across.y - origin.y));
+    }
+
+protected:
+    void onRemoved() override {
+        if (m_layer && m_bubble) m_bubble->removeFromParent();
     }
 
 private:
     static constexpr Color kSailorBlue{78, 134, 220};
     static constexpr float kBubbleShareOfLeaving = 0.25f;
 
-    SpeechBubble* m_bubble;
+    engine::Weak<engine::Node> m_layer;
+    engine::Weak<SpeechBubble> m_bubble;
+    /// Where the bubble's corner lies in the words' own space.
+    Point m_offset;
     bool m_leaving = false;
 };
 
@@ -86,10 +112,11 @@ void FatGuy::showLine(Node& parent, int stringId, Action then) {
     const float wait = m_line ? kLineMakeWaySeconds : 0;
     clearLine(wait > 0 ? kLineMakeWaySeconds : kLineFadeSeconds);
     const bool mirrored = isMirrored();
-    m_line = put(parent,
-                 make<Line>(langString(stringId),
-                            mirrored ? SpeechBubble::Tail::Right : SpeechBubble::Tail::Left),
-                 parent.toLocal(toWorld(kLinePlace)) - kLineDrop, heroZ::kTalk);
+    m_line = put(
+        parent,
+        make<Line>(langString(stringId),
+                   mirrored ? SpeechBubble::Tail::Right : SpeechBubble::Tail::Left, m_bubbleLayer),
+        parent.toLocal(toWorld(kLinePlace)) - kLineDrop, heroZ::kTalk);
     m_line->setAnchorPoint(mirrored ? anchor::kRight : anchor::kLeft);
     m_line->setOpacity(0);
     const float arrival = kLineFadeSeconds - wait;
