@@ -117,6 +117,16 @@ TEST_F(NarrowLessonTest, TheRowersStandInFrontOfTheBubbleAndTheWordsInFrontOfThe
         rowers, [&](size_t rower) { return order[rower]->worldBox().intersects(shown); }));
 }
 
+TEST_F(NarrowLessonTest, NoBubbleOutlivesTheLesson) {
+    startLesson(1);
+    ASSERT_TRUE(followLesson());
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    EXPECT_TRUE(std::ranges::none_of(order, [](const Node* node) {
+        return node->appearance().picture.starts_with("talkbubble");
+    }));
+}
+
 TEST_F(LessonTest, TheBoxLessonWaitsForThePauseDialog) {
     startLesson(4);
     tapPicture("pausebutton.png");

@@ -66,7 +66,8 @@ public:
     }
 
 protected:
-    void onRemoved() override {
+    /// Also when the words go with whatever holds them.
+    void onExit() override {
         if (m_layer && m_bubble) m_bubble->removeFromParent();
     }
 
