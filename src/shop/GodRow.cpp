@@ -62,8 +62,11 @@ constexpr Color kMaxLevelColor{239, 71, 111};
 /// The price stands on the card's dark band.
 constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
 constexpr float kTextSize = 17;
-/// The ink rim, as a share of the size: about the outline of the drawn art.
+/// The ink rim, as a share of the size: about the outline of the drawn art. Hanzi are drawn a
+/// little larger and their rim a little thinner, so that their thin strokes keep their fill.
 constexpr float kRimShare = 0.08f;
+constexpr float kChineseTextSize = 18.5f;
+constexpr float kChineseRimShare = 0.06f;
 /// Below the description: the level lines, or the word that there are no more levels.
 constexpr float kLevelLinesTop = 57;
 /// As on the weapons' rows.
@@ -81,9 +84,10 @@ HelpSpriteInfo& gods() {
 }
 
 BasWidget* textLine(const std::string& text, Color color) {
-    auto* label = make<TrueTypeLabel>(text, font::kDefault, kTextSize);
+    const float size = isChinese() ? kChineseTextSize : kTextSize;
+    auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
-    label->setOutline(kInk, kTextSize * kRimShare);
+    label->setOutline(kInk, size * (isChinese() ? kChineseRimShare : kRimShare));
     return wrap(label);
 }
 
