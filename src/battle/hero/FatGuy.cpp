@@ -5,6 +5,7 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/drawing/ColorLayer.h"
 #include "engine/text/BitmapLabel.h"
 
 using namespace engine;
@@ -30,7 +31,8 @@ Action bob() {
 /// Words in a speech bubble, which keeps them readable over a crowd of enemies. The letters are
 /// tinted a deep sailor's blue, which reads on the white bubble where their cream would not. The
 /// bubble may lie in a layer of its own, under the enemies that the words speak of: it follows the
-/// words there, step by step.
+/// words there, step by step, and a see-through white glaze stays behind the words, so that they
+/// still read where they cross an enemy, and the enemy still shows. Over the bubble it is unseen.
 class FatGuy::Line : public BitmapLabel {
 public:
     Line(const std::string& text, SpeechBubble::Tail tail, const BubbleLayer& layer)
@@ -43,18 +45,26 @@ public:
             return;
         }
         m_bubble = m_layer->addChild(std::move(bubble), layer.z);
+        const Size glaze{contentSize().width + 2 * kGlazeMargin.x,
+                         contentSize().height + 2 * kGlazeMargin.y};
+        m_glaze = addChild(make<ColorLayer>(color::kWhite, kOpaque, glaze), -1);
+        m_glaze->setPosition(-kGlazeMargin);
         scheduleUpdate();
     }
 
     void setOpacity(int opacity) override {
         BitmapLabel::setOpacity(opacity);
-        if (!m_leaving && m_bubble) m_bubble->setOpacity(opacity);
+        if (m_leaving) return;
+        if (m_bubble) m_bubble->setOpacity(opacity);
+        if (m_glaze) m_glaze->setOpacity(static_cast<int>(opacity * kGlazeShare));
     }
 
     /// The bubble goes ahead of the fading words, and leaves what comes up behind them in sight.
     void leave(float seconds) {
         m_leaving = true;
-        if (m_bubble) m_bubble->run(fadeOut(seconds * kBubbleShareOfLeaving));
+        for (Node* bubble : std::initializer_list<Node*>{m_bubble.get(), m_glaze}) {
+            if (bubble) bubble->run(fadeOut(seconds * kBubbleShareOfLeaving));
+        }
     }
 
     void update(float /*seconds*/) override {
@@ -74,9 +84,12 @@ protected:
 private:
     static constexpr Color kSailorBlue{78, 134, 220};
     static constexpr float kBubbleShareOfLeaving = 0.25f;
+    static constexpr float kGlazeShare = 0.4f;
+    static constexpr Point kGlazeMargin{6, 2};
 
     engine::Weak<engine::Node> m_layer;
     engine::Weak<SpeechBubble> m_bubble;
+    ColorLayer* m_glaze = nullptr;
     /// Where the bubble's corner lies in the words' own space.
     Point m_offset;
     bool m_leaving = false;
