@@ -46,18 +46,27 @@ constexpr Words kSeconds{" Sec", "秒"};
 constexpr Words kTargets{" Targets:", " 攻击目标:"};
 constexpr Words kMaxLevel{"Max-Level", "满级"};
 
-/// What a god does, in the outlined lettering of the bosun's words, tinted a light leaf green, and
-/// drawn smaller where it would run under the button. Hanzi are drawn larger so that their thin
-/// strokes show inside the outline.
-constexpr Color kDescriptionColor{90, 200, 110};
+/// What a god does, in the bosun's outlined lettering tinted the sky's blue, drawn smaller where it
+/// would run under the button. Hanzi are drawn larger so that their thin strokes show inside the
+/// outline.
+constexpr Color kDescriptionColor{73, 184, 245};
 constexpr float kDescriptionScale = 0.72f;
 constexpr float kChineseDescriptionScale = 0.8f;
 constexpr float kDescriptionWidth = 255;
-constexpr Color kLevelColor{128, 0, 0};
+/// The level lines are lettered as the HUD is, filled and rimmed in ink: what the god does now in
+/// gold, what the next level brings in leaf green, and the last level in coral.
+constexpr Color kInk{43, 29, 58};
+constexpr Color kCurrentLevelColor{255, 210, 62};
+constexpr Color kNextLevelColor{63, 174, 107};
+constexpr Color kMaxLevelColor{239, 71, 111};
 /// The price stands on the card's dark band.
 constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
-constexpr float kTextSize = 16;
-constexpr float kFattening = 0.006f;
+constexpr float kTextSize = 17;
+/// The ink rim, as a share of the size: about the outline of the drawn art. Hanzi are drawn a
+/// little larger and their rim a little thinner, so that their thin strokes keep their fill.
+constexpr float kRimShare = 0.08f;
+constexpr float kChineseTextSize = 18.5f;
+constexpr float kChineseRimShare = 0.06f;
 /// Below the description: the level lines, or the word that there are no more levels.
 constexpr float kLevelLinesTop = 57;
 /// As on the weapons' rows.
@@ -75,10 +84,10 @@ HelpSpriteInfo& gods() {
 }
 
 BasWidget* textLine(const std::string& text, Color color) {
-    auto* label = make<TrueTypeLabel>(text, font::kDefault, kTextSize);
+    const float size = isChinese() ? kChineseTextSize : kTextSize;
+    auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
-    // A rim of its own colour gives the thin hanzi the weight of the Latin letters beside them.
-    label->setOutline(color, kTextSize * kFattening);
+    label->setOutline(kInk, size * (isChinese() ? kChineseRimShare : kRimShare));
     return wrap(label);
 }
 
@@ -90,10 +99,10 @@ BasWidget* descriptionLine(const std::string& text) {
     return wrap(label, std::min(scale, kDescriptionWidth / std::max(1.0f, width)));
 }
 
-BasWidget* levelLine(GodKind god, const Words& heading, float cooldown, int targets) {
+BasWidget* levelLine(GodKind god, const Words& heading, float cooldown, int targets, Color color) {
     std::string text = concat(heading.get(), cooldown, kSeconds.get());
     if (god == GodKind::Light) text += concat(kTargets.get(), targets);
-    return textLine(text, kLevelColor);
+    return textLine(text, color);
 }
 
 // The gods' own sheet is among the last to be loaded.
@@ -130,7 +139,7 @@ GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
 void GodRow::fillPanel() {
     const HelpSpriteDef def = gods().getHelpDef(m_god);
     if (def.level >= HelpSpriteDef::kMaxLevel) {
-        m_panel->addChild(textLine(kMaxLevel.get(), kLevelColor),
+        m_panel->addChild(textLine(kMaxLevel.get(), kMaxLevelColor),
                           Place().left().top(kLevelLinesTop));
         return;
     }
@@ -143,10 +152,11 @@ void GodRow::fillPanel() {
 }
 
 void GodRow::addLevelLines(const HelpSpriteDef& def) {
-    auto* current = m_panel->addChild(
-        levelLine(m_god, kCurrentLevel, def.getCurrCdTime(), def.getLightCurrNpcNum()),
-        Place().left().top(kLevelLinesTop));
-    m_panel->addChild(levelLine(m_god, kNextLevel, def.getNextCdTime(), def.getLightNextNpcNum()),
+    auto* current = m_panel->addChild(levelLine(m_god, kCurrentLevel, def.getCurrCdTime(),
+                                                def.getLightCurrNpcNum(), kCurrentLevelColor),
+                                      Place().left().top(kLevelLinesTop));
+    m_panel->addChild(levelLine(m_god, kNextLevel, def.getNextCdTime(), def.getLightNextNpcNum(),
+                                kNextLevelColor),
                       Place().left().below(current, -2));
 }
 

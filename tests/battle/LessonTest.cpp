@@ -60,6 +60,73 @@ TEST_F(LessonTest, TheBoxLessonCanBeFinishedWithEveryKindOfFirearm) {
     }
 }
 
+/// In a window of the narrowest shape, where the bosun's words reach the rowers of the first
+/// lesson.
+class NarrowLessonTest : public LessonTest {
+protected:
+    NarrowLessonTest() { settings.viewSize = {1024, 768}; }
+
+    /// The visible nodes as they are drawn: children below zero, the node, the other children.
+    static void drawingOrder(Node& node, std::vector<const Node*>& order) {
+        if (!node.isVisible()) return;
+        const std::vector<Node*> children = node.children();
+        for (Node* child : children) {
+            if (child->zOrder() < 0) drawingOrder(*child, order);
+        }
+        order.push_back(&node);
+        for (Node* child : children) {
+            if (child->zOrder() >= 0) drawingOrder(*child, order);
+        }
+    }
+};
+
+TEST_F(NarrowLessonTest, TheRowersStandInFrontOfTheBubbleAndTheWordsInFrontOfThem) {
+    // The player has the lesson's guns, so it opens without the gift.
+    startLesson(1);
+    ASSERT_TRUE(waitFor(langString(50), 5));
+    wait(1);
+
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    const auto places = [&](auto isWanted) {
+        std::vector<size_t> found;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (isWanted(order[i]->appearance())) found.push_back(i);
+        }
+        return found;
+    };
+    const auto bubble =
+        places([](const Appearance& looks) { return looks.picture.starts_with("talkbubble"); });
+    const auto rowers =
+        places([](const Appearance& looks) { return looks.animation == "npc1_body"; });
+    const auto words = places([](const Appearance& looks) { return looks.text == langString(50); });
+    ASSERT_FALSE(bubble.empty());
+    ASSERT_EQ(rowers.size(), 2u);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_LT(bubble.back(), rowers.front());
+    EXPECT_GT(words.front(), rowers.back());
+
+    // The bubble still lies around the words, and a rower does stand over it.
+    const Rect around = findAll(langString(50)).front()->worldBox();
+    std::vector<Point> corners;
+    for (const size_t piece : bubble)
+        std::ranges::copy(order[piece]->worldBox().corners(), std::back_inserter(corners));
+    const Rect shown = boundsOf(corners);
+    EXPECT_TRUE(shown.contains(around.center()));
+    EXPECT_TRUE(std::ranges::any_of(
+        rowers, [&](size_t rower) { return order[rower]->worldBox().intersects(shown); }));
+}
+
+TEST_F(NarrowLessonTest, NoBubbleOutlivesTheLesson) {
+    startLesson(1);
+    ASSERT_TRUE(followLesson());
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    EXPECT_TRUE(std::ranges::none_of(order, [](const Node* node) {
+        return node->appearance().picture.starts_with("talkbubble");
+    }));
+}
+
 TEST_F(LessonTest, TheBoxLessonWaitsForThePauseDialog) {
     startLesson(4);
     tapPicture("pausebutton.png");

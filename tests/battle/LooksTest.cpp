@@ -233,7 +233,7 @@ TEST_P(LooksTest, EveryTipOfTheBosunFitsTheWindow) {
     }
 }
 
-TEST_P(LooksTest, TheControlsComeBackOnlyAsTheBosunClearsThem) {
+TEST_P(LooksTest, TheControlsComeBackOnlyWhenTheBosunHasGone) {
     makeQuietGate();
     gate.waves[0].tips = {101};
     start();
@@ -244,17 +244,37 @@ TEST_P(LooksTest, TheControlsComeBackOnlyAsTheBosunClearsThem) {
     // The controls take touches at once.
     EXPECT_TRUE(board->panel().isVisible());
 
-    const Node* fire = findAll("firebutton.png").front();
+    const Rect window{{0, 0}, GetParam().view};
+    int overlaps = 0;
     for (int step = 0; step < 60; ++step) {
-        const Rect button = onScreen(*fire);
         for (const Node* bosun : findAll("fat_body")) {
-            if (onScreen(*bosun).intersects(button)) {
-                EXPECT_LT(fire->opacity(), 128) << step;
+            const Rect shown = onScreen(*bosun);
+            if (bosun->opacity() == 0 || !shown.intersects(window)) continue;
+            for (const char* control : {"firebutton.png", "weaponhasbg.png", "weaponnobg.png"}) {
+                for (const Node* node : findAll(control)) {
+                    if (!onScreen(*node).intersects(shown)) continue;
+                    ++overlaps;
+                    EXPECT_EQ(node->opacity(), 0) << control << " at step " << step;
+                }
             }
         }
         wait(1.0f / 60);
     }
-    EXPECT_EQ(fire->opacity(), kOpaque);
+    // He did stand over them as he left.
+    EXPECT_GT(overlaps, 0);
+    EXPECT_EQ(findAll("firebutton.png").front()->opacity(), kOpaque);
+}
+
+TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+    wait(1.5f);
+    for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));
+    EXPECT_TRUE(findAll(langString(101)).empty());
+    EXPECT_TRUE(findAll("talkbubble_tail.png").empty());
 }
 
 TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {

@@ -18,18 +18,27 @@ public:
     /// `then` follows when it has arrived.
     void showLine(engine::Node& parent, int stringId, engine::Action then = nullptr);
     void clearLine();
-    /// As a line that makes way for the next one.
-    void clearLineQuickly();
+    /// Gone before a banner that follows the talk comes up.
+    void clearLastLine();
+
+    /// The bubbles of the lines that follow lie in this layer at this depth, under what it holds
+    /// above them, rather than behind the words.
+    void keepBubblesIn(engine::Node& layer, int z) { m_bubbleLayer = {&layer, z}; }
 
     /// Goes to his body, his head and his mouth, not to his line.
     void setOpacity(int opacity) override;
 
 private:
     class Line;
+    struct BubbleLayer {
+        engine::Weak<engine::Node> node;
+        int z = 0;
+    };
 
     void clearLine(float seconds);
 
     BasAnimSprite* m_mouth;
     engine::Weak<Line> m_line;
     std::optional<SoundId> m_voice;
+    BubbleLayer m_bubbleLayer;
 };

@@ -18,8 +18,8 @@ constexpr float kBarHeight = 100;
 constexpr int kTapsToSkip = 3;
 constexpr float kTalkerLeaveSeconds = 0.5f;
 constexpr float kTalkerFadeSeconds = 1;
-/// The controls come back where the bosun stood only as he clears them.
-constexpr float kPanelReturnDelay = 0.3f;
+/// The controls come back where the bosun stood only when he has gone from the window.
+constexpr float kPanelReturnDelay = kTalkerLeaveSeconds;
 constexpr float kPanelReturnSeconds = 0.3f;
 
 }  // namespace
@@ -89,9 +89,8 @@ void TalkScene::changeTalkWord() {
 
 void TalkScene::endScene() {
     FatGuy* talker = std::exchange(m_talker, nullptr);
-    // The last line leaves as quickly as a line makes way for the next, so that the banner that
-    // follows the talk comes up on clear water.
-    talker->clearLineQuickly();
+    // The last line has gone before the banner that follows the talk comes up.
+    talker->clearLastLine();
     talker->run(
         sequence(together(fadeOut(kTalkerFadeSeconds), moveBy(kTalkerLeaveSeconds, {300, 0})),
                  removeSelf()));

@@ -20,8 +20,9 @@ bool isNewPlayer() {
     return profile().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
 }
 
-// A banner pops up, holds long enough to be read, and leaves upwards, fading as it goes: the goal
-// grows in under the leaving "ready" banner, and only one of them should be read at a time.
+// A banner pops up, holds long enough to be read, and leaves upwards, fading out in the first half
+// of its going: the goal grows in where the "ready" banner leaves, and only one of them should be
+// read at a time.
 void showBanner(Node& parent, const std::string& stem, float wait, float scale, float hold) {
     Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kAir);
     banner->setScale(0.2f);
@@ -29,7 +30,7 @@ void showBanner(Node& parent, const std::string& stem, float wait, float scale, 
     banner->run(sequence(
         delay(wait), call([banner] { banner->setVisible(true); }),
         together(scaleTo(kPopSeconds, scale), moveBy(kPopSeconds, kRise)), delay(hold),
-        together(scaleTo(kPopSeconds, 0.4f), moveBy(kPopSeconds, kRise), fadeOut(kPopSeconds)),
+        together(scaleTo(kPopSeconds, 0.4f), moveBy(kPopSeconds, kRise), fadeOut(kPopSeconds / 2)),
         removeSelf()));
 }
 

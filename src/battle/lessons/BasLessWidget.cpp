@@ -1,5 +1,6 @@
 #include "battle/lessons/BasLessWidget.h"
 
+#include "battle/BattleMap.h"
 #include "battle/GameBoard.h"
 #include "battle/hero/GunActor.h"
 #include "battle/hud/ControlLayout.h"
@@ -16,6 +17,8 @@ constexpr int kGoodbyeTip = 55;
 constexpr float kReadingSeconds = 2;
 constexpr float kFireHighlightSide = 165;
 constexpr float kSlotHighlightSide = 120;
+/// On the water's surface, below the enemies.
+constexpr int kBubbleZ = mapZ::kSurface;
 
 }  // namespace
 
@@ -28,6 +31,9 @@ BasLessWidget::BasLessWidget(GameBoard& board, int openingTip)
       m_fatGuy(make<FatGuy>()),
       m_openingTip(openingTip) {
     addChild(wrap(m_fatGuy), Place().left().bottom());
+    // In a narrow window his words reach the enemies that they speak of: the bubble lies under
+    // them, on the water, and only the letters cross them.
+    m_fatGuy->keepBubblesIn(board.mapNode(), kBubbleZ);
     setMoveIn(MoveKind::Left, {.duration = 0.4f}, {this, &BasLessWidget::onMoveInFinished});
     setMoveOut(MoveKind::Left, {.duration = 0.8f}, {this, &BasLessWidget::finishClosing});
 }

@@ -29,15 +29,20 @@ constexpr float kTextSize = 36;
 constexpr float kCaptionSize = 24;
 constexpr float kScoreSize = 32;
 constexpr float kDiscNumberSize = 26;
-constexpr float kFattening = 0.01f;
+/// The ink rim of the lettering, as a share of its size: about the outline of the drawn art.
+constexpr float kRimShare = 0.07f;
 constexpr float kDiscRoom = 32;
 constexpr int kFirstBareRank = 100;
 /// Below this a name is hard to read, so a longer one loses its end instead.
 constexpr float kLeastScale = 0.6f;
 constexpr char kEllipsis[] = "\u2026";
 constexpr Color kInk{43, 29, 58};
-constexpr Color kPlayerColor{200, 0, 0};
-constexpr Color kCaptionColor{47, 122, 72};
+/// The lettering is filled as the HUD's is and rimmed in ink, so that it stands off the parchment:
+/// names in cream, scores in gold, the caption in leaf green, and the player in coral.
+constexpr Color kNameColor{255, 255, 255};
+constexpr Color kScoreColor{255, 210, 62};
+constexpr Color kCaptionColor{63, 174, 107};
+constexpr Color kPlayerColor{239, 71, 111};
 
 /// Keeps the longest start of the text that, with an ellipsis, is no wider than `width`.
 void cutToWidth(TrueTypeLabel& label, float width) {
@@ -59,8 +64,8 @@ void cutToWidth(TrueTypeLabel& label, float width) {
 BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, float width) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
-    // A rim of its own colour gives the thin hanzi the weight of the Latin letters beside them.
-    label->setOutline(color, size * kFattening);
+    // Figures in ink, on a disc, need no rim: it would fill their counters.
+    if (color != kInk) label->setOutline(kInk, size * kRimShare);
     cutToWidth(*label, width / kLeastScale);
     return wrap(label, width / std::max(width, label->contentSize().width));
 }
@@ -89,7 +94,7 @@ RankWidget::RankWidget(BasWidget* parent) : ListPage(parent, title::kRanking, Ar
         if (++rank == playerRank) {
             addPlayerRow();
         } else {
-            addRankRow(rank, nameOf(entry), entry.score, {kInk, {128, 0, 0}, {64, 53, 38}});
+            addRankRow(rank, nameOf(entry), entry.score, {kInk, kNameColor, kScoreColor});
         }
     }
     if (playerRank > rank) addPlayerRow();
