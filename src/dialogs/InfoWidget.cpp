@@ -45,12 +45,13 @@ float digitsWidth(int number) {
 }  // namespace
 
 InfoWidget::InfoWidget(BasWidget* parent, float holdSeconds)
-    : ModalDialog(parent, {.moveIn = {.duration = 0.6f},
+    : ModalDialog(parent, {.veil = veil::kNotice,
+                           .moveIn = {.duration = 0.6f},
                            .moveOut = {.duration = 0.6f, .startDelay = holdSeconds}}) {
     board()->addTitle(kTitleString);
     touchPriority = kPriority;
-    // The board is drawn smaller than the others; the veil behind it still dims the whole screen,
-    // so that the notice does not read as part of what it hangs over.
+    // The board is drawn smaller than the others; the veil behind it dims the whole screen, so
+    // that the notice does not read as part of what it hangs over.
     board()->setScale(0.8f);
 }
 

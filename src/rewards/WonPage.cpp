@@ -35,6 +35,20 @@ constexpr Point kRankNumberEnd{111, 13};
 constexpr float kRankNumberRoom = 44;
 constexpr float kRankNumberScale = 0.44f;
 constexpr float kStarStripScale = 1.3f;
+/// High enough that the star strip hanging from the medal clears the nickname field.
+constexpr Point kMedalPlace{575, 352};
+/// The rank notice's plate is drawn along the picture's bottom, the arrow standing up from its
+/// left end, this far below the picture's top. It rises above the stamina tip, and stays below the
+/// board; where the board leaves no room for that, it sits beside the tip.
+constexpr float kRankRise = 125;
+constexpr float kRankArrowDepth = 49;
+constexpr float kRankLowestRise = 121;
+constexpr float kRankUnderBoard = 2;
+constexpr float kRankBesideRise = 94;
+constexpr float kRankBesideGap = 8;
+/// How long the diamond show covers the gate's ribbon: it unfolds, holds and folds up again.
+constexpr float kShowFold = 0.2f;
+constexpr float kShowHold = 2.5f;
 constexpr Color kRankUpColor{63, 174, 107};
 constexpr Color kRankDownColor{239, 71, 111};
 
@@ -76,6 +90,7 @@ void WonPage::addGateTitle(const Victory& victory) {
     Sprite* words = localizedSprite(story ? "vorgle/bg/wontitle" : "vorgle/bg/endtitle");
     board()->node()->addChild(words)->setPosition({board()->nodeSize().width * 0.51f, 360});
 
+    m_gateTitle = words;
     auto* number = words->addChild(make<BitmapLabel>(concat(victory.number), font::kBig));
     number->setPosition(story ? Point{114, 73} : Point{160, 77});
     number->setScale(0.55f);
@@ -113,14 +128,14 @@ void WonPage::addMermaidAndVerdict(const Victory& victory) {
     mermaid::add(this, side, mermaid::drawSmallTalk(4),
                  {.silent = true, .cornerTaken = wheelAbove});
 
-    const bool onTheRight = side == mermaid::Side::Left;
+    // In a narrow view the board has moved over from the mermaid, so the verdict keeps to the
+    // board's left, away from the grade medal and the wheel's button in the top right corner.
+    const bool onTheRight = side == mermaid::Side::Left && !mermaid::isCramped();
     Sprite* verdict = themeSprite(m_grade.verdictKey(victory));
     if (onTheRight) verdict->setRotation(mermaid::kSignTilt);
-    // A narrow view brings the grade badge close, so the verdict is smaller and sits higher.
-    const bool cramped = onTheRight && mermaid::isCramped();
-    Place place = onTheRight ? Place().right(cramped ? 112 : 104) : Place().left(65);
+    Place place = onTheRight ? Place().right(104) : Place().left(65);
     board()
-        ->addChild(wrap(verdict, cramped ? 0.9f : 1), place.vertical(cramped ? 0.17f : 0.21f))
+        ->addChild(wrap(verdict), place.vertical(0.21f))
         ->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
 }
 
@@ -143,9 +158,11 @@ void WonPage::onMoveInFinished() {
     if (randomBelow(100) >= 50) addNotice("sendthewtip")->run(riseIntoView(0.8f, kNoticeRise));
 }
 
-// The battle has paid it already. It shows above the figures, which are still counting up.
+// The battle has paid it already. It shows above the figures, which are still counting up, in
+// the place of the gate's ribbon, which folds away beneath it and comes back when it has gone.
 void WonPage::showDiamond() {
     showPrize(board(), "coin.png", 1, {.riseSeconds = 1.5f, .foldedScale = 0}, 378);
+    m_gateTitle->run(sequence(scaleTo(kShowFold, 1, 0), delay(kShowHold), scaleTo(kShowFold, 1)));
 }
 
 void WonPage::stampGrade() {
@@ -153,7 +170,7 @@ void WonPage::stampGrade() {
     if (bonus > 0) profile().addCurrThew(bonus);
 
     Sprite* medal = Sprite::fromFrame(concat("level", m_grade.medal, ".png"));
-    board()->addChild(medal, TouchNode::kChildZ)->setPosition({575, 340});
+    board()->addChild(medal, TouchNode::kChildZ)->setPosition(kMedalPlace);
     medal->setScale(10);
     medal->run(sequence(scaleTo(0.5f, 1.25f), NodeShake::create(0.3f, 5)));
 
@@ -167,7 +184,15 @@ void WonPage::stampGrade() {
 void WonPage::showRankChange(int change) {
     if (change == 0) return;
     Sprite* arrow = addNotice(change > 0 ? "rankup" : "rankdown");
-    arrow->run(showBriefly(125, 2));
+    const float boardBottom = toLocal(board()->node()->toWorld({})).y;
+    const float stackedRise = std::min(kRankRise, boardBottom + kRankArrowDepth - kRankUnderBoard);
+    const bool aboveTip = stackedRise >= kRankLowestRise;
+    if (!aboveTip) {
+        const float tipHalf = themeSprite("sendthewtip")->contentSize().width / 2;
+        arrow->setPositionX(arrow->position().x - tipHalf - kRankBesideGap -
+                            arrow->contentSize().width / 2);
+    }
+    arrow->run(showBriefly(aboveTip ? stackedRise : kRankBesideRise, 2));
     auto* places = arrow->addChild(make<BitmapLabel>(concat(std::abs(change)), font::kBig));
     places->setColor(change > 0 ? kRankUpColor : kRankDownColor);
     places->setAnchorPoint(anchor::kRight);

@@ -48,5 +48,6 @@ private:
     bool m_arrived = false;
     uilib::BasWidget* m_popupParent = nullptr;
     uilib::BasSpriteButton* m_rankButton = nullptr;
+    engine::Sprite* m_gateTitle = nullptr;
     engine::Weak<NicknameField> m_nickField;
 };
