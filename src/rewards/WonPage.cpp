@@ -37,15 +37,11 @@ constexpr float kRankNumberScale = 0.44f;
 constexpr float kStarStripScale = 1.3f;
 /// High enough that the star strip hanging from the medal clears the nickname field.
 constexpr Point kMedalPlace{575, 352};
-/// The rank notice's plate is drawn along the picture's bottom, the arrow standing up from its
-/// left end, this far below the picture's top. It rises above the stamina tip, and stays below the
-/// board; where the board leaves no room for that, it sits beside the tip.
-constexpr float kRankRise = 125;
-constexpr float kRankArrowDepth = 49;
-constexpr float kRankLowestRise = 121;
-constexpr float kRankUnderBoard = 2;
-constexpr float kRankBesideRise = 94;
-constexpr float kRankBesideGap = 8;
+/// Below the board there is room for one row of notices at any shape of view. The rank notice's
+/// plate is drawn along its picture's bottom, and rises level with the stamina tip; when both
+/// show, the two are centred together, the rank on the left.
+constexpr float kRankRise = 94;
+constexpr float kRankGap = 8;
 /// How long the diamond show covers the gate's ribbon: it unfolds, holds and folds up again.
 constexpr float kShowFold = 0.2f;
 constexpr float kShowHold = 2.5f;
@@ -154,8 +150,15 @@ void WonPage::onMoveInFinished() {
     showDiamond();
     stampGrade();
     if (profile().getUserNick().empty()) askForNickname();
-    if (SysHelper::getInstance()->hasNetwork()) showRankChange(ranking::getRankChange());
-    if (randomBelow(100) >= 50) addNotice("sendthewtip")->run(riseIntoView(0.8f, kNoticeRise));
+    const int rankChange = SysHelper::getInstance()->hasNetwork() ? ranking::getRankChange() : 0;
+    Sprite* tip = randomBelow(100) >= 50 ? addNotice("sendthewtip") : nullptr;
+    if (tip) tip->run(riseIntoView(0.8f, kNoticeRise));
+    Sprite* rank = showRankChange(rankChange);
+    if (!tip || !rank) return;
+    const float tipWidth = tip->contentSize().width;
+    const float rankWidth = rank->contentSize().width;
+    tip->setPositionX(tip->position().x + (rankWidth + kRankGap) / 2);
+    rank->setPositionX(tip->position().x - (tipWidth + rankWidth) / 2 - kRankGap);
 }
 
 // The battle has paid it already. It shows above the figures, which are still counting up, in
@@ -181,24 +184,17 @@ void WonPage::stampGrade() {
     stars->setScale(kStarStripScale);
 }
 
-void WonPage::showRankChange(int change) {
-    if (change == 0) return;
+Sprite* WonPage::showRankChange(int change) {
+    if (change == 0) return nullptr;
     Sprite* arrow = addNotice(change > 0 ? "rankup" : "rankdown");
-    const float boardBottom = toLocal(board()->node()->toWorld({})).y;
-    const float stackedRise = std::min(kRankRise, boardBottom + kRankArrowDepth - kRankUnderBoard);
-    const bool aboveTip = stackedRise >= kRankLowestRise;
-    if (!aboveTip) {
-        const float tipHalf = themeSprite("sendthewtip")->contentSize().width / 2;
-        arrow->setPositionX(arrow->position().x - tipHalf - kRankBesideGap -
-                            arrow->contentSize().width / 2);
-    }
-    arrow->run(showBriefly(aboveTip ? stackedRise : kRankBesideRise, 2));
+    arrow->run(showBriefly(kRankRise, 2));
     auto* places = arrow->addChild(make<BitmapLabel>(concat(std::abs(change)), font::kBig));
     places->setColor(change > 0 ? kRankUpColor : kRankDownColor);
     places->setAnchorPoint(anchor::kRight);
     places->setPosition(kRankNumberEnd);
     fitNumber(*places, kRankNumberScale, kRankNumberRoom);
     places->run(sequence(fadeIn(0.5f), delay(2), fadeOut(0.5f)));
+    return arrow;
 }
 
 Sprite* WonPage::addNotice(const std::string& key) {

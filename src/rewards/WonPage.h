@@ -30,7 +30,8 @@ private:
     void onMoveInFinished() override;
     void showDiamond();
     void stampGrade();
-    void showRankChange(int change);
+    /// Null when the rank has not changed.
+    engine::Sprite* showRankChange(int change);
     /// Below the bottom edge, from where it is to rise.
     engine::Sprite* addNotice(const std::string& key);
 
