@@ -150,6 +150,37 @@ TEST_F(WonPageTest, ShowsTheChangeOfRankOnlyWithANetwork) {
     EXPECT_TRUE(findText("4999"));
 }
 
+// The rank notice rises into the strip below the board, beside the stamina tip when that shows
+// too, and neither lies on the other, on the board or off the view, whatever its shape.
+TEST_F(WonPageTest, TheNoticesBelowTheBoardLieOnNothingInEveryShape) {
+    // The rank notice's picture is empty above its arrow.
+    constexpr float kDrawnShare = 32.0f / 92;
+    int tips = 0;
+    for (const float width : {733.f, 978.f}) {
+        settings.viewSize = {width, 550};
+        SetUp();
+        for (int round = 0; round < 6; ++round) {
+            profile().setUserRank(5000);
+            profile().setUserPoint(1'000'000 + round);
+            WonPage* page = win();
+            wait(1);
+            const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+            Rect rank = shown("rankup")->worldBox();
+            rank.size.height *= kDrawnShare;
+            EXPECT_FALSE(rank.intersects(board)) << width;
+            EXPECT_TRUE(rank.left() >= 0 && rank.right() <= width && rank.bottom() >= 0) << width;
+            if (const Node* tip = shown("sendthewtip")) {
+                ++tips;
+                EXPECT_FALSE(rank.intersects(tip->worldBox())) << width;
+                EXPECT_TRUE(tip->worldBox().left() >= 0 && tip->worldBox().right() <= width);
+            }
+            page->removeFromParent();
+            wait(0.1f);
+        }
+    }
+    EXPECT_GT(tips, 0);
+}
+
 TEST_F(WonPageTest, TakesTheNicknameOnlyWhenTheEditingEnds) {
     WonPage* page = win();
     typeNickname("Z");
