@@ -19,10 +19,10 @@ constexpr char kDigits[] = "fjnum";
 /// Written like the words of the pictures.
 constexpr Color kNoteColor{93, 52, 19};
 constexpr float kNoteSize = 20;
-constexpr float kNoteWidth = 360;
+constexpr float kNoteWidth = 400;
 constexpr float kNoteGap = 10;
 /// The pictures' words stand right of their drawing, and the note under the words.
-constexpr float kNoteShift = 70;
+constexpr float kNoteShift = 80;
 
 const char* pictureOf(InfoWidget::InfoType type) {
     switch (type) {

@@ -124,14 +124,12 @@ void WonPage::addMermaidAndVerdict(const Victory& victory) {
     mermaid::add(this, side, mermaid::drawSmallTalk(4),
                  {.silent = true, .cornerTaken = wheelAbove});
 
-    // In a narrow view the board has moved over from the mermaid, so the verdict keeps to the
-    // board's left, away from the grade medal and the wheel's button in the top right corner.
-    const bool onTheRight = side == mermaid::Side::Left && !mermaid::isCramped();
+    // The verdict keeps to the board's left, across the ribbon from the grade medal, whichever
+    // side the mermaid takes: on the right it would crowd the medal and the wheel's button.
     Sprite* verdict = themeSprite(m_grade.verdictKey(victory));
-    if (onTheRight) verdict->setRotation(mermaid::kSignTilt);
-    Place place = onTheRight ? Place().right(104) : Place().left(65);
+    if (side == mermaid::Side::Left) verdict->setRotation(-mermaid::kSignTilt);
     board()
-        ->addChild(wrap(verdict), place.vertical(0.21f))
+        ->addChild(wrap(verdict), Place().left(65).vertical(0.21f))
         ->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
 }
 
