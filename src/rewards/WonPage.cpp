@@ -6,7 +6,6 @@
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
 #include "dialogs/Digits.h"
-#include "dialogs/Mermaid.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "rewards/Fanfare.h"
@@ -121,8 +120,8 @@ void WonPage::addMermaidAndVerdict(const Victory& victory) {
     const mermaid::Side side = mermaid::isCramped() ? mermaid::Side::Left : mermaid::drawSide();
     const bool wheelAbove =
         side == mermaid::Side::Right && profile().getSeqWonNum() >= kWinsForWheel;
-    mermaid::add(this, side, mermaid::drawSmallTalk(4),
-                 {.silent = true, .cornerTaken = wheelAbove});
+    m_mermaid = mermaid::add(this, side, mermaid::drawSmallTalk(4),
+                             {.silent = true, .cornerTaken = wheelAbove});
 
     // The verdict keeps to the board's left, across the ribbon from the grade medal, whichever
     // side the mermaid takes: on the right it would crowd the medal and the wheel's button.
@@ -240,10 +239,20 @@ void WonPage::onDrawGiftClicked(const Click& click) {
     openPopup(make<DrawGiftWidget>(m_popupParent));
 }
 
+// The page's mermaid steps aside while a page on top of it has one of its own.
 void WonPage::openPopup(ModalDialog* popup) {
     coverNickname(true);
-    popup->setCloseListener({this, [this] { coverNickname(false); }});
+    showMermaid(false);
+    popup->setCloseListener({this, [this] {
+                                 coverNickname(false);
+                                 showMermaid(true);
+                             }});
     popup->show();
+}
+
+void WonPage::showMermaid(bool shown) {
+    m_mermaid.figure->setVisible(shown);
+    if (m_mermaid.bubble) m_mermaid.bubble->setVisible(shown);
 }
 
 void WonPage::onClosing() {

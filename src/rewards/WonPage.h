@@ -7,6 +7,7 @@
 //     page->show(priority);
 #pragma once
 
+#include "dialogs/Mermaid.h"
 #include "dialogs/ModalDialog.h"
 #include "rewards/Victory.h"
 
@@ -43,6 +44,7 @@ private:
     void onRankClicked();
     void onDrawGiftClicked(const uilib::Click& click);
     void openPopup(ModalDialog* popup);
+    void showMermaid(bool shown);
     void onClosing() override;
 
     Grade m_grade;
@@ -50,5 +52,6 @@ private:
     uilib::BasWidget* m_popupParent = nullptr;
     uilib::BasSpriteButton* m_rankButton = nullptr;
     engine::Sprite* m_gateTitle = nullptr;
+    mermaid::Figures m_mermaid;
     engine::Weak<NicknameField> m_nickField;
 };

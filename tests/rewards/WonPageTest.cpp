@@ -134,6 +134,30 @@ TEST_F(WonPageTest, OffersTheWheelOnceFromTheThirdWinInARow) {
     EXPECT_FALSE(shown("drawgift"));
 }
 
+int visibleCount(const Node& node, std::string_view picture) {
+    if (!node.isVisible()) return 0;
+    int count = node.appearance().picture == picture ? 1 : 0;
+    for (const Node* child : node.children()) count += visibleCount(*child, picture);
+    return count;
+}
+
+// The wheel brings its own mermaid, so the page's steps aside until it has closed.
+TEST_F(WonPageTest, OneMermaidShowsAtATimeWhileTheWheelIsOpen) {
+    for (int wins = 0; wins < 3; ++wins) profile().addSeqWonNum();
+    win();
+    EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+    EXPECT_EQ(visibleCount(scene(), "chatbg.png"), 1);
+    tapOn("drawgift");
+    wait(1.5f);
+    EXPECT_TRUE(shown("plateframe.png"));
+    EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+    EXPECT_EQ(visibleCount(scene(), "chatbg.png"), 1);
+    tapOn("closebutton");
+    wait(1);
+    EXPECT_FALSE(shown("plateframe.png"));
+    EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+}
+
 TEST_F(WonPageTest, ShowsTheChangeOfRankOnlyWithANetwork) {
     profile().setUserRank(5000);
     profile().setUserPoint(1'000'000);
