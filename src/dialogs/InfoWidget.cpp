@@ -18,7 +18,7 @@ constexpr float kMessageScale = 1.25f;
 constexpr char kDigits[] = "fjnum";
 /// Written like the words of the pictures.
 constexpr Color kNoteColor{93, 52, 19};
-constexpr float kNoteSize = 20;
+constexpr float kNoteSize = 22;
 constexpr float kNoteWidth = 400;
 constexpr float kNoteGap = 10;
 /// The pictures' words stand right of their drawing, and the note under the words.

@@ -239,7 +239,8 @@ void WonPage::onDrawGiftClicked(const Click& click) {
     openPopup(make<DrawGiftWidget>(m_popupParent));
 }
 
-// The page's mermaid steps aside while a page on top of it has one of its own.
+// While a page lies over this one, the mermaid steps aside: she would talk over it, and the wheel
+// brings a mermaid of its own.
 void WonPage::openPopup(ModalDialog* popup) {
     coverNickname(true);
     showMermaid(false);
