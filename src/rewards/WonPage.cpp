@@ -41,6 +41,10 @@ constexpr Point kMedalPlace{575, 352};
 /// show, the two are centred together, the rank on the left.
 constexpr float kRankRise = 94;
 constexpr float kRankGap = 8;
+constexpr float kRankHold = 2;
+/// It rises and fades in half a second each.
+constexpr float kRankShown = kRankHold + 1;
+constexpr float kTipReturn = 0.3f;
 /// How long the diamond show covers the gate's ribbon: it unfolds, holds and folds up again.
 constexpr float kShowFold = 0.2f;
 constexpr float kShowHold = 2.5f;
@@ -154,8 +158,11 @@ void WonPage::onMoveInFinished() {
     if (!tip || !rank) return;
     const float tipWidth = tip->contentSize().width;
     const float rankWidth = rank->contentSize().width;
-    tip->setPositionX(tip->position().x + (rankWidth + kRankGap) / 2);
+    const float shift = (rankWidth + kRankGap) / 2;
+    tip->setPositionX(tip->position().x + shift);
     rank->setPositionX(tip->position().x - (tipWidth + rankWidth) / 2 - kRankGap);
+    // Once the rank has gone, the tip slides back to the middle.
+    tip->run(sequence(delay(kRankShown), moveBy(kTipReturn, {-shift, 0})));
 }
 
 // The battle has paid it already. It shows above the figures, which are still counting up, in
@@ -184,7 +191,7 @@ void WonPage::stampGrade() {
 Sprite* WonPage::showRankChange(int change) {
     if (change == 0) return nullptr;
     Sprite* arrow = addNotice(change > 0 ? "rankup" : "rankdown");
-    arrow->run(showBriefly(kRankRise, 2));
+    arrow->run(showBriefly(kRankRise, kRankHold));
     auto* places = arrow->addChild(make<BitmapLabel>(concat(std::abs(change)), font::kBig));
     places->setColor(change > 0 ? kRankUpColor : kRankDownColor);
     places->setAnchorPoint(anchor::kRight);

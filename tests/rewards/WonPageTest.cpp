@@ -197,6 +197,10 @@ TEST_F(WonPageTest, TheNoticesBelowTheBoardLieOnNothingInEveryShape) {
                 ++tips;
                 EXPECT_FALSE(rank.intersects(tip->worldBox())) << width;
                 EXPECT_TRUE(tip->worldBox().left() >= 0 && tip->worldBox().right() <= width);
+                // Once the rank has gone, the tip is back in the middle.
+                wait(3);
+                EXPECT_FALSE(shown("rankup"));
+                EXPECT_NEAR(tip->worldBox().center().x, width / 2, 0.5f) << width;
             }
             page->removeFromParent();
             wait(0.1f);
