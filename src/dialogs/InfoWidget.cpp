@@ -18,11 +18,11 @@ constexpr float kMessageScale = 1.25f;
 constexpr char kDigits[] = "fjnum";
 /// Written like the words of the pictures.
 constexpr Color kNoteColor{93, 52, 19};
-constexpr float kNoteSize = 20;
-constexpr float kNoteWidth = 360;
+constexpr float kNoteSize = 22;
+constexpr float kNoteWidth = 400;
 constexpr float kNoteGap = 10;
 /// The pictures' words stand right of their drawing, and the note under the words.
-constexpr float kNoteShift = 70;
+constexpr float kNoteShift = 80;
 
 const char* pictureOf(InfoWidget::InfoType type) {
     switch (type) {
@@ -45,12 +45,13 @@ float digitsWidth(int number) {
 }  // namespace
 
 InfoWidget::InfoWidget(BasWidget* parent, float holdSeconds)
-    : ModalDialog(parent, {.moveIn = {.duration = 0.6f},
+    : ModalDialog(parent, {.veil = veil::kNotice,
+                           .moveIn = {.duration = 0.6f},
                            .moveOut = {.duration = 0.6f, .startDelay = holdSeconds}}) {
     board()->addTitle(kTitleString);
     touchPriority = kPriority;
-    // The board is drawn smaller than the others; the veil behind it still dims the whole screen,
-    // so that the notice does not read as part of what it hangs over.
+    // The board is drawn smaller than the others; the veil behind it dims the whole screen, so
+    // that the notice does not read as part of what it hangs over.
     board()->setScale(0.8f);
 }
 

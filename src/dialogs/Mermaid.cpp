@@ -56,30 +56,31 @@ float bubbleScale(float room) {
 
 // Both pictures are drawn for the right side.
 
-void addFigure(BasWidget* dialog, bool left, const Style& style, float top) {
+BasWidget* addFigure(BasWidget* dialog, bool left, const Style& style, float top) {
     Sprite* figure = Sprite::fromFrame("mermaid.png");
     figure->setFlipX(left);
     Place place = left ? Place().left(style.inset) : Place().right(style.inset);
-    dialog
-        ->addChild(wrap(figure, 1 - kNarrowShrink * narrowness()),
-                   top > 0 ? place.top(top) : place.vertical(0.5f))
-        ->setMoveIn(left ? MoveKind::Left : MoveKind::Right,
-                    {.duration = style.brisk ? 0.2f : 0.5f, .startDelay = 0.5f});
+    BasWidget* wrapper = dialog->addChild(wrap(figure, 1 - kNarrowShrink * narrowness()),
+                                          top > 0 ? place.top(top) : place.vertical(0.5f));
+    wrapper->setMoveIn(left ? MoveKind::Left : MoveKind::Right,
+                       {.duration = style.brisk ? 0.2f : 0.5f, .startDelay = 0.5f});
+    return wrapper;
 }
 
-void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const Style& style,
-               float scale, float top) {
+BasWidget* addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const Style& style,
+                     float scale, float top) {
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
     Place place = left ? Place().left() : Place().right();
-    dialog->addChild(wrap(bubble, scale), place.top(top))
-        ->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
+    BasWidget* wrapper = dialog->addChild(wrap(bubble, scale), place.top(top));
+    wrapper->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
+    return wrapper;
 }
 
 }  // namespace
 
-void add(ModalDialog* dialog, Side side, const std::string& speechKey, const Style& style) {
+Figures add(ModalDialog* dialog, Side side, const std::string& speechKey, const Style& style) {
     if (!style.silent) playEffect(SoundId::Mermaid);
     const bool left = side == Side::Left;
     const float scale = bubbleScale(dialog->makeRoomBeside(left, roomNeeded()));
@@ -88,8 +89,10 @@ void add(ModalDialog* dialog, Side side, const std::string& speechKey, const Sty
     const float bubbleTop = cornerTaken ? kCornerDepth : 0;
     const float bubbleBottom = bubbleTop + frameSize("chatbg.png").height * scale;
     const bool speaks = !speechKey.empty();
-    addFigure(dialog, left, style, speaks && bubbleTop > 0 ? bubbleBottom - kHeadUnderTail : 0);
-    if (speaks) addBubble(dialog, left, speechKey, style, scale, bubbleTop);
+    Figures figures{addFigure(dialog, left, style,
+                              speaks && bubbleTop > 0 ? bubbleBottom - kHeadUnderTail : 0)};
+    if (speaks) figures.bubble = addBubble(dialog, left, speechKey, style, scale, bubbleTop);
+    return figures;
 }
 
 bool isCramped() {

@@ -28,7 +28,13 @@ struct Style {
 
 /// `speechKey` is the theme key of the words in the bubble; empty for no bubble. Where the view is
 /// too narrow for her beside the dialog's board, the board makes room for her.
-void add(ModalDialog* dialog, Side side, const std::string& speechKey, const Style& style = {});
+/// What `add` puts on the dialog; the bubble is null when she says nothing.
+struct Figures {
+    uilib::BasWidget* figure = nullptr;
+    uilib::BasWidget* bubble = nullptr;
+};
+
+Figures add(ModalDialog* dialog, Side side, const std::string& speechKey, const Style& style = {});
 
 /// Whether the view is nearer 4:3 than 3:2, where she stands smaller and a board shrinks to give
 /// her room.

@@ -22,6 +22,8 @@ inline constexpr Veil kLight{{128, 128, 128}, 64};
 inline constexpr Veil kBattle{{64, 64, 64}, 128};
 inline constexpr Veil kGift{{32, 32, 32}, 164};
 inline constexpr Veil kMoney{{64, 64, 64}, 200};
+/// Ink, so that a notice stands apart from a bright screen as well as from a dark one.
+inline constexpr Veil kNotice{{43, 29, 58}, 150};
 }  // namespace veil
 
 struct DialogStyle {

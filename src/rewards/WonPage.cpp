@@ -6,7 +6,6 @@
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
 #include "dialogs/Digits.h"
-#include "dialogs/Mermaid.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "rewards/Fanfare.h"
@@ -35,6 +34,20 @@ constexpr Point kRankNumberEnd{111, 13};
 constexpr float kRankNumberRoom = 44;
 constexpr float kRankNumberScale = 0.44f;
 constexpr float kStarStripScale = 1.3f;
+/// High enough that the star strip hanging from the medal clears the nickname field.
+constexpr Point kMedalPlace{575, 352};
+/// Below the board there is room for one row of notices at any shape of view. The rank notice's
+/// plate is drawn along its picture's bottom, and rises level with the stamina tip; when both
+/// show, the two are centred together, the rank on the left.
+constexpr float kRankRise = 94;
+constexpr float kRankGap = 8;
+constexpr float kRankHold = 2;
+/// It rises and fades in half a second each.
+constexpr float kRankShown = kRankHold + 1;
+constexpr float kTipReturn = 0.3f;
+/// How long the diamond show covers the gate's ribbon: it unfolds, holds and folds up again.
+constexpr float kShowFold = 0.2f;
+constexpr float kShowHold = 2.5f;
 constexpr Color kRankUpColor{63, 174, 107};
 constexpr Color kRankDownColor{239, 71, 111};
 
@@ -76,6 +89,7 @@ void WonPage::addGateTitle(const Victory& victory) {
     Sprite* words = localizedSprite(story ? "vorgle/bg/wontitle" : "vorgle/bg/endtitle");
     board()->node()->addChild(words)->setPosition({board()->nodeSize().width * 0.51f, 360});
 
+    m_gateTitle = words;
     auto* number = words->addChild(make<BitmapLabel>(concat(victory.number), font::kBig));
     number->setPosition(story ? Point{114, 73} : Point{160, 77});
     number->setScale(0.55f);
@@ -110,17 +124,15 @@ void WonPage::addMermaidAndVerdict(const Victory& victory) {
     const mermaid::Side side = mermaid::isCramped() ? mermaid::Side::Left : mermaid::drawSide();
     const bool wheelAbove =
         side == mermaid::Side::Right && profile().getSeqWonNum() >= kWinsForWheel;
-    mermaid::add(this, side, mermaid::drawSmallTalk(4),
-                 {.silent = true, .cornerTaken = wheelAbove});
+    m_mermaid = mermaid::add(this, side, mermaid::drawSmallTalk(4),
+                             {.silent = true, .cornerTaken = wheelAbove});
 
-    const bool onTheRight = side == mermaid::Side::Left;
+    // The verdict keeps to the board's left, across the ribbon from the grade medal, whichever
+    // side the mermaid takes: on the right it would crowd the medal and the wheel's button.
     Sprite* verdict = themeSprite(m_grade.verdictKey(victory));
-    if (onTheRight) verdict->setRotation(mermaid::kSignTilt);
-    // A narrow view brings the grade badge close, so the verdict is smaller and sits higher.
-    const bool cramped = onTheRight && mermaid::isCramped();
-    Place place = onTheRight ? Place().right(cramped ? 112 : 104) : Place().left(65);
+    if (side == mermaid::Side::Left) verdict->setRotation(-mermaid::kSignTilt);
     board()
-        ->addChild(wrap(verdict, cramped ? 0.9f : 1), place.vertical(cramped ? 0.17f : 0.21f))
+        ->addChild(wrap(verdict), Place().left(65).vertical(0.21f))
         ->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);
 }
 
@@ -139,13 +151,25 @@ void WonPage::onMoveInFinished() {
     showDiamond();
     stampGrade();
     if (profile().getUserNick().empty()) askForNickname();
-    if (SysHelper::getInstance()->hasNetwork()) showRankChange(ranking::getRankChange());
-    if (randomBelow(100) >= 50) addNotice("sendthewtip")->run(riseIntoView(0.8f, kNoticeRise));
+    const int rankChange = SysHelper::getInstance()->hasNetwork() ? ranking::getRankChange() : 0;
+    Sprite* tip = randomBelow(100) >= 50 ? addNotice("sendthewtip") : nullptr;
+    if (tip) tip->run(riseIntoView(0.8f, kNoticeRise));
+    Sprite* rank = showRankChange(rankChange);
+    if (!tip || !rank) return;
+    const float tipWidth = tip->contentSize().width;
+    const float rankWidth = rank->contentSize().width;
+    const float shift = (rankWidth + kRankGap) / 2;
+    tip->setPositionX(tip->position().x + shift);
+    rank->setPositionX(tip->position().x - (tipWidth + rankWidth) / 2 - kRankGap);
+    // Once the rank has gone, the tip slides back to the middle.
+    tip->run(sequence(delay(kRankShown), moveBy(kTipReturn, {-shift, 0})));
 }
 
-// The battle has paid it already. It shows above the figures, which are still counting up.
+// The battle has paid it already. It shows above the figures, which are still counting up, in
+// the place of the gate's ribbon, which folds away beneath it and comes back when it has gone.
 void WonPage::showDiamond() {
     showPrize(board(), "coin.png", 1, {.riseSeconds = 1.5f, .foldedScale = 0}, 378);
+    m_gateTitle->run(sequence(scaleTo(kShowFold, 1, 0), delay(kShowHold), scaleTo(kShowFold, 1)));
 }
 
 void WonPage::stampGrade() {
@@ -153,7 +177,7 @@ void WonPage::stampGrade() {
     if (bonus > 0) profile().addCurrThew(bonus);
 
     Sprite* medal = Sprite::fromFrame(concat("level", m_grade.medal, ".png"));
-    board()->addChild(medal, TouchNode::kChildZ)->setPosition({575, 340});
+    board()->addChild(medal, TouchNode::kChildZ)->setPosition(kMedalPlace);
     medal->setScale(10);
     medal->run(sequence(scaleTo(0.5f, 1.25f), NodeShake::create(0.3f, 5)));
 
@@ -164,16 +188,17 @@ void WonPage::stampGrade() {
     stars->setScale(kStarStripScale);
 }
 
-void WonPage::showRankChange(int change) {
-    if (change == 0) return;
+Sprite* WonPage::showRankChange(int change) {
+    if (change == 0) return nullptr;
     Sprite* arrow = addNotice(change > 0 ? "rankup" : "rankdown");
-    arrow->run(showBriefly(125, 2));
+    arrow->run(showBriefly(kRankRise, kRankHold));
     auto* places = arrow->addChild(make<BitmapLabel>(concat(std::abs(change)), font::kBig));
     places->setColor(change > 0 ? kRankUpColor : kRankDownColor);
     places->setAnchorPoint(anchor::kRight);
     places->setPosition(kRankNumberEnd);
     fitNumber(*places, kRankNumberScale, kRankNumberRoom);
     places->run(sequence(fadeIn(0.5f), delay(2), fadeOut(0.5f)));
+    return arrow;
 }
 
 Sprite* WonPage::addNotice(const std::string& key) {
@@ -221,10 +246,21 @@ void WonPage::onDrawGiftClicked(const Click& click) {
     openPopup(make<DrawGiftWidget>(m_popupParent));
 }
 
+// While a page lies over this one, the mermaid steps aside: she would talk over it, and the wheel
+// brings a mermaid of its own.
 void WonPage::openPopup(ModalDialog* popup) {
     coverNickname(true);
-    popup->setCloseListener({this, [this] { coverNickname(false); }});
+    showMermaid(false);
+    popup->setCloseListener({this, [this] {
+                                 coverNickname(false);
+                                 showMermaid(true);
+                             }});
     popup->show();
+}
+
+void WonPage::showMermaid(bool shown) {
+    m_mermaid.figure->setVisible(shown);
+    if (m_mermaid.bubble) m_mermaid.bubble->setVisible(shown);
 }
 
 void WonPage::onClosing() {

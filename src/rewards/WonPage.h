@@ -7,6 +7,7 @@
 //     page->show(priority);
 #pragma once
 
+#include "dialogs/Mermaid.h"
 #include "dialogs/ModalDialog.h"
 #include "rewards/Victory.h"
 
@@ -30,7 +31,8 @@ private:
     void onMoveInFinished() override;
     void showDiamond();
     void stampGrade();
-    void showRankChange(int change);
+    /// Null when the rank has not changed.
+    engine::Sprite* showRankChange(int change);
     /// Below the bottom edge, from where it is to rise.
     engine::Sprite* addNotice(const std::string& key);
 
@@ -42,11 +44,14 @@ private:
     void onRankClicked();
     void onDrawGiftClicked(const uilib::Click& click);
     void openPopup(ModalDialog* popup);
+    void showMermaid(bool shown);
     void onClosing() override;
 
     Grade m_grade;
     bool m_arrived = false;
     uilib::BasWidget* m_popupParent = nullptr;
     uilib::BasSpriteButton* m_rankButton = nullptr;
+    engine::Sprite* m_gateTitle = nullptr;
+    mermaid::Figures m_mermaid;
     engine::Weak<NicknameField> m_nickField;
 };

@@ -134,6 +134,30 @@ TEST_F(WonPageTest, OffersTheWheelOnceFromTheThirdWinInARow) {
     EXPECT_FALSE(shown("drawgift"));
 }
 
+int visibleCount(const Node& node, std::string_view picture) {
+    if (!node.isVisible()) return 0;
+    int count = node.appearance().picture == picture ? 1 : 0;
+    for (const Node* child : node.children()) count += visibleCount(*child, picture);
+    return count;
+}
+
+// The wheel brings its own mermaid, so the page's steps aside until it has closed.
+TEST_F(WonPageTest, OneMermaidShowsAtATimeWhileTheWheelIsOpen) {
+    for (int wins = 0; wins < 3; ++wins) profile().addSeqWonNum();
+    win();
+    EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+    EXPECT_EQ(visibleCount(scene(), "chatbg.png"), 1);
+    tapOn("drawgift");
+    wait(1.5f);
+    EXPECT_TRUE(shown("plateframe.png"));
+    EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+    EXPECT_EQ(visibleCount(scene(), "chatbg.png"), 1);
+    tapOn("closebutton");
+    wait(1);
+    EXPECT_FALSE(shown("plateframe.png"));
+    EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+}
+
 TEST_F(WonPageTest, ShowsTheChangeOfRankOnlyWithANetwork) {
     profile().setUserRank(5000);
     profile().setUserPoint(1'000'000);
@@ -148,6 +172,41 @@ TEST_F(WonPageTest, ShowsTheChangeOfRankOnlyWithANetwork) {
     win();
     EXPECT_TRUE(shown("rankup"));
     EXPECT_TRUE(findText("4999"));
+}
+
+// The rank notice rises into the strip below the board, beside the stamina tip when that shows
+// too, and neither lies on the other, on the board or off the view, whatever its shape.
+TEST_F(WonPageTest, TheNoticesBelowTheBoardLieOnNothingInEveryShape) {
+    // The rank notice's picture is empty above its arrow.
+    constexpr float kDrawnShare = 32.0f / 92;
+    int tips = 0;
+    for (const float width : {733.f, 978.f}) {
+        settings.viewSize = {width, 550};
+        SetUp();
+        for (int round = 0; round < 6; ++round) {
+            profile().setUserRank(5000);
+            profile().setUserPoint(1'000'000 + round);
+            WonPage* page = win();
+            wait(1);
+            const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+            Rect rank = shown("rankup")->worldBox();
+            rank.size.height *= kDrawnShare;
+            EXPECT_FALSE(rank.intersects(board)) << width;
+            EXPECT_TRUE(rank.left() >= 0 && rank.right() <= width && rank.bottom() >= 0) << width;
+            if (const Node* tip = shown("sendthewtip")) {
+                ++tips;
+                EXPECT_FALSE(rank.intersects(tip->worldBox())) << width;
+                EXPECT_TRUE(tip->worldBox().left() >= 0 && tip->worldBox().right() <= width);
+                // Once the rank has gone, the tip is back in the middle.
+                wait(3);
+                EXPECT_FALSE(shown("rankup"));
+                EXPECT_NEAR(tip->worldBox().center().x, width / 2, 0.5f) << width;
+            }
+            page->removeFromParent();
+            wait(0.1f);
+        }
+    }
+    EXPECT_GT(tips, 0);
 }
 
 TEST_F(WonPageTest, TakesTheNicknameOnlyWhenTheEditingEnds) {

@@ -11,12 +11,12 @@ using namespace engine;
 namespace {
 
 constexpr float kWedgeDegrees = 24;
-constexpr float kHubScale = 0.65f;
+constexpr float kHubScale = 0.7f;
 constexpr float kWeakestSwipe = 100;
 constexpr float kStrongestSwipe = 400;
 /// Where the prize stands on a paying wedge, on the disc drawn there, and how large it is at most.
-constexpr float kPrizeRadius = 72;
-constexpr float kPrizeSize = 27;
+constexpr float kPrizeRadius = 77;
+constexpr float kPrizeSize = 31;
 
 /// The turn is cut short before its end, where it would only creep.
 void coast(Node* node, float degrees, float seconds, float stopAfter, CallBackDef<> onStopped) {
