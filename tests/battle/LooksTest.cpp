@@ -213,6 +213,26 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
     }
 }
 
+TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {
+    startQuiet();
+    wait(1);
+    const std::vector<Node*> racks = findAll("slotrack.png");
+    ASSERT_EQ(racks.size(), 1u);
+    const Rect rack = onScreen(*racks.front());
+    EXPECT_TRUE(fitsTheWindow(rack));
+    int held = 0;
+    for (const char* part : {"weaponhasbg.png", "weaponnobg.png", "firebutton.png"}) {
+        for (const Node* node : findAll(part)) {
+            const Rect box = onScreen(*node);
+            EXPECT_TRUE(std::ranges::all_of(box.corners(), [&rack](Point at) {
+                return rack.contains(at);
+            })) << part;
+            ++held;
+        }
+    }
+    EXPECT_EQ(held, 6);
+}
+
 TEST_P(LooksTest, EveryTipOfTheBosunFitsTheWindow) {
     std::vector<int> tips;
     for (const auto& [first, last] :

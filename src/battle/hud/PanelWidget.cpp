@@ -23,6 +23,9 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     touchPriority = kPriority;
     setVisible(false);
 
+    // The rack that the buttons sit on. It lies over the hero's gun, which passes behind it.
+    addChild(picture("slotrack.png"), Place().right().bottom());
+
     // A thumb that slips off a button must not drag the crosshair.
     auto* corner = addChild(make<BasWidget>(), Place().right().bottom());
     corner->setExplicitSize(kCornerSize);
