@@ -153,6 +153,7 @@ void WonPage::onMoveInFinished() {
     if (profile().getUserNick().empty()) askForNickname();
     const int rankChange = SysHelper::getInstance()->hasNetwork() ? ranking::getRankChange() : 0;
     Sprite* tip = randomBelow(100) >= 50 ? addNotice("sendthewtip") : nullptr;
+    m_tip = tip;
     if (tip) tip->run(riseIntoView(0.8f, kNoticeRise));
     Sprite* rank = showRankChange(rankChange);
     if (!tip || !rank) return;
@@ -247,20 +248,21 @@ void WonPage::onDrawGiftClicked(const Click& click) {
 }
 
 // While a page lies over this one, the mermaid steps aside: she would talk over it, and the wheel
-// brings a mermaid of its own.
+// brings a mermaid of its own. The stamina tip, which stays, would show below the page's board.
 void WonPage::openPopup(ModalDialog* popup) {
     coverNickname(true);
-    showMermaid(false);
+    showOwnFigures(false);
     popup->setCloseListener({this, [this] {
                                  coverNickname(false);
-                                 showMermaid(true);
+                                 showOwnFigures(true);
                              }});
     popup->show();
 }
 
-void WonPage::showMermaid(bool shown) {
+void WonPage::showOwnFigures(bool shown) {
     m_mermaid.figure->setVisible(shown);
     if (m_mermaid.bubble) m_mermaid.bubble->setVisible(shown);
+    if (m_tip) m_tip->setVisible(shown);
 }
 
 void WonPage::onClosing() {

@@ -44,7 +44,7 @@ private:
     void onRankClicked();
     void onDrawGiftClicked(const uilib::Click& click);
     void openPopup(ModalDialog* popup);
-    void showMermaid(bool shown);
+    void showOwnFigures(bool shown);
     void onClosing() override;
 
     Grade m_grade;
@@ -52,6 +52,8 @@ private:
     uilib::BasWidget* m_popupParent = nullptr;
     uilib::BasSpriteButton* m_rankButton = nullptr;
     engine::Sprite* m_gateTitle = nullptr;
+    /// The stamina tip, when it was drawn: it stays until the page goes.
+    engine::Sprite* m_tip = nullptr;
     mermaid::Figures m_mermaid;
     engine::Weak<NicknameField> m_nickField;
 };

@@ -142,20 +142,32 @@ int visibleCount(const Node& node, std::string_view picture) {
 }
 
 // The wheel brings its own mermaid, so the page's steps aside until it has closed.
-TEST_F(WonPageTest, OneMermaidShowsAtATimeWhileTheWheelIsOpen) {
+// The wheel brings a mermaid of its own, and its board would leave the page's stamina tip showing
+// below it.
+TEST_F(WonPageTest, TheWheelHidesThePagesMermaidAndTip) {
     for (int wins = 0; wins < 3; ++wins) profile().addSeqWonNum();
-    win();
-    EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
-    EXPECT_EQ(visibleCount(scene(), "chatbg.png"), 1);
-    tapOn("drawgift");
-    wait(1.5f);
-    EXPECT_TRUE(shown("plateframe.png"));
-    EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
-    EXPECT_EQ(visibleCount(scene(), "chatbg.png"), 1);
-    tapOn("closebutton");
-    wait(1);
-    EXPECT_FALSE(shown("plateframe.png"));
-    EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+    bool sawTip = false;
+    for (int round = 0; round < 6 && !sawTip; ++round) {
+        WonPage* page = win();
+        wait(1);
+        sawTip = shown("sendthewtip") != nullptr;
+        EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+        EXPECT_EQ(visibleCount(scene(), "chatbg.png"), 1);
+        tapOn("drawgift");
+        wait(1.5f);
+        EXPECT_TRUE(shown("plateframe.png"));
+        EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+        EXPECT_EQ(visibleCount(scene(), "chatbg.png"), 1);
+        EXPECT_FALSE(shown("sendthewtip"));
+        tapOn("closebutton");
+        wait(1);
+        EXPECT_FALSE(shown("plateframe.png"));
+        EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
+        EXPECT_EQ(shown("sendthewtip") != nullptr, sawTip);
+        page->removeFromParent();
+        wait(0.1f);
+    }
+    EXPECT_TRUE(sawTip);
 }
 
 TEST_F(WonPageTest, ShowsTheChangeOfRankOnlyWithANetwork) {
