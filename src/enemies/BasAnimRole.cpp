@@ -208,7 +208,10 @@ void BasAnimRole::die(Death death) {
 // The life bar and the bubble
 
 void BasAnimRole::showLifeShow(float seconds) {
-    if (!m_lifeBar) m_lifeBar = leaveOnMap(make<LifeBar>(), kLifeBarZ);
+    if (!m_lifeBar) {
+        m_lifeBar = leaveOnMap(make<LifeBar>(), kLifeBarZ);
+        m_lifeBar->setScale(m_traits.lifeBarScale);
+    }
     placeLifeBar();
     m_lifeBar->show(getHpRate(), seconds);
 }
