@@ -1,5 +1,6 @@
 #include "battle/hero/Fires.h"
 
+#include "battle/BattleMap.h"
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/hero/Supplies.h"
@@ -74,14 +75,13 @@ Point Fires::keptOnWater(Point point) {
 void Fires::addBombFire(Point center, float seconds) {
     const float shipEdge = m_board.harbor().getBoatPosition().x - kShipClearance;
     for (int c = 0; c < std::ssize(kColumns); ++c) {
-        const Column& column = kColumns[c];
         for (int r = 0; r < std::ssize(kRows); ++r) {
-            const float row = kRows[r];
+            const Point cell = center + Point{kColumns[c].x, kRows[r]};
             const Look& look = kLooks[c][r];
-            Node* fire = putOnWater(flame(column, look, seconds),
-                                    center + Point{column.x, row} + look.nudge);
-            if (fire->position().x > shipEdge) fire->setZOrder(0);
-            if (column.x == 0 && row == 0) m_fields.emplace_back(fire);
+            Node* fire = putOnWater(flame(kColumns[c], look, seconds), cell + look.nudge);
+            // A nudge moves the flame, not its depth among the enemies.
+            fire->setZOrder(cell.x > shipEdge ? 0 : depthAt(cell));
+            if (cell == center) m_fields.emplace_back(fire);
         }
     }
     schedule("burn", {.interval = 1}, [this] { checkBurnBombFire(); });
