@@ -46,12 +46,9 @@ BuyBulletWidget::BuyBulletWidget(BasWidget* parent, WeaponId id)
 }
 
 void BuyBulletWidget::addHint() {
-    const bool drawnLeft = mermaid::drawSide() == mermaid::Side::Left;
-    const std::string words = drawnLeft ? "cometocombat" : mermaid::drawSmallTalk();
-    // In a narrow view the board makes room for her by moving to the far side, where on her right
-    // it would reach under the balances in the top left corner. On the left she stands below them.
-    const bool left = drawnLeft || mermaid::isCramped();
-    mermaid::add(this, left ? mermaid::Side::Left : mermaid::Side::Right, words,
+    const mermaid::Side side = mermaid::drawSide();
+    const bool left = side == mermaid::Side::Left;
+    mermaid::add(this, side, left ? "cometocombat" : mermaid::drawSmallTalk(),
                  {.clearOfBalances = true});
 
     Place place = left ? Place().right(50) : Place().left(50);

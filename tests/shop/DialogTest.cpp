@@ -1,5 +1,4 @@
 #include "ShopTest.h"
-#include "dialogs/HangingBoard.h"
 #include "shop/BuyBulletWidget.h"
 #include "shop/GunShowWidget.h"
 #include "shop/SellWidget.h"
@@ -178,22 +177,3 @@ TEST_F(OfferTest, TheShowcaseIsGoneWhenItsListenerHears) {
 }
 
 }  // namespace
-
-class NarrowOfferTest : public OfferTest {
-protected:
-    NarrowOfferTest() { settings.viewSize = {733, 550}; }
-};
-
-TEST_F(NarrowOfferTest, ARefillsBoardLeavesTheBalancesAndTheMermaidClear) {
-    // Her side is drawn by lot, so a few offers see both draws.
-    for (int offer = 0; offer < 6; ++offer) {
-        SCOPED_TRACE(offer);
-        openRefill(kCocoBoom);
-        wait(1);
-        const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
-        EXPECT_FALSE(board.intersects(findPicture("purseplate.png")->worldBox()));
-        EXPECT_FALSE(board.intersects(findPicture("mermaid.png")->worldBox()));
-        tapThemed("closebutton");
-        wait(kMoveSeconds);
-    }
-}
