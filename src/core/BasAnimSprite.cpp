@@ -1,5 +1,6 @@
 #include "core/BasAnimSprite.h"
 
+#include "core/Shapes.h"
 #include "engine/action/Actions.h"
 #include "engine/drawing/SpriteFrameCache.h"
 
@@ -76,6 +77,14 @@ void BasAnimSprite::setRestoreFirstFrame(bool restore) {
 
 float BasAnimSprite::getOnceLoopTime() const {
     return m_animation ? m_animation->frameTime * m_animation->frames.size() : 0;
+}
+
+Rect BasAnimSprite::drawnPlace() const {
+    if (!m_animation || m_animation->frames.empty()) return {{}, contentSize()};
+    Rect drawn = m_animation->frames.front()->place;
+    for (const SpriteFramePtr& frame : m_animation->frames)
+        drawn = getMergeRect(drawn, frame->place);
+    return drawn;
 }
 
 Appearance BasAnimSprite::appearance() const {

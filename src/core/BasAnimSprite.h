@@ -34,6 +34,8 @@ public:
     float getFrameDelay() const;
     void setRestoreFirstFrame(bool restore);
     float getOnceLoopTime() const;
+    /// Where any of its frames draws, in its own space: trimmed frames leave out their margins.
+    engine::Rect drawnPlace() const;
 
     const std::string& animationName() const { return m_animationName; }
     engine::Appearance appearance() const override;

@@ -79,7 +79,8 @@ int BasAnimRole::depthAt(Point position) const {
 void BasAnimRole::setPosition(Point position) {
     Sprite::setPosition(position);
     setZOrder(depthAt(position));
-    if (LifeBar* bar = m_lifeBar; bar && isLive()) bar->setPosition(position + m_lifeOffset);
+    if (LifeBar* bar = m_lifeBar; bar && isLive())
+        bar->setPosition(inSight(position + m_lifeOffset));
     // A taunt stays in the open as its role walks on, and reads the right way round whichever way
     // the role has turned.
     if (Node* bubble = childByTag(kBubbleTag)) {
@@ -208,7 +209,10 @@ void BasAnimRole::die(Death death) {
 // The life bar and the bubble
 
 void BasAnimRole::showLifeShow(float seconds) {
-    if (!m_lifeBar) m_lifeBar = leaveOnMap(make<LifeBar>(), kLifeBarZ);
+    if (!m_lifeBar) {
+        m_lifeBar = leaveOnMap(make<LifeBar>(), kLifeBarZ);
+        m_lifeBar->setScale(m_traits.lifeBarScale);
+    }
     placeLifeBar();
     m_lifeBar->show(getHpRate(), seconds);
 }
@@ -223,7 +227,15 @@ void BasAnimRole::placeLifeBar() {
     if (!m_lifeBar) return;
     const Point top = toMap(topPart() ? worldPointOf(*topPart(), anchor::kTop) : toWorld({0, 100}));
     m_lifeOffset = top - position();
-    m_lifeBar->setPosition(top);
+    m_lifeBar->setPosition(inSight(top));
+}
+
+Point BasAnimRole::inSight(Point bar) const {
+    // A boss at the edge of the view, or a role coming in past it, keeps its whole bar in sight.
+    const Rect view = m_field.getVisibleRect();
+    const float half = m_lifeBar ? m_lifeBar->halfWidth() : 0;
+    if (view.size.width <= 2 * half) return bar;
+    return {std::clamp(bar.x, view.left() + half, view.right() - half), bar.y};
 }
 
 void BasAnimRole::keepInTheOpen(Node& bubble) const {

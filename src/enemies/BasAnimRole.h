@@ -98,6 +98,8 @@ protected:
     void hideLifeShow();
     /// Puts the life bar over the head again, as after turning round.
     void placeLifeBar();
+    /// Where the bar goes for one wanted there, in the map.
+    engine::Point inSight(engine::Point bar) const;
     /// Moves the bubble off whatever covers the map there.
     void keepInTheOpen(engine::Node& bubble) const;
     virtual int depthAt(engine::Point position) const;

@@ -17,7 +17,7 @@ Color colorOf(int percent) {
 }  // namespace
 
 LifeBar::LifeBar() {
-    addChild(Sprite::fromFrame("life_box.png"));
+    m_box = addChild(Sprite::fromFrame("life_box.png"));
     m_fill = addChild(Sprite::fromFrame("life_bg.png"));
     m_lost = addChild(
         make<ProgressBar>(Sprite::fromFrame("life_black.png"), ProgressBar::Grows::Leftwards));
@@ -35,6 +35,10 @@ void LifeBar::showEmpty() {
     m_lost->stopAllActions();
     m_lost->setPercentage(100);
     hideAfter(0.5f);
+}
+
+float LifeBar::halfWidth() const {
+    return m_box->contentSize().width * scaleX() / 2;
 }
 
 void LifeBar::hideAfter(float seconds) {

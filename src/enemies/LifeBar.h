@@ -12,10 +12,13 @@ public:
     void show(int percent, float seconds);
     /// Shows no life at all, for a moment.
     void showEmpty();
+    /// Half its drawn width, in its parent's units.
+    float halfWidth() const;
 
 private:
     void hideAfter(float seconds);
 
+    engine::Sprite* m_box;
     engine::Sprite* m_fill;
     engine::ProgressBar* m_lost;
 };

@@ -45,4 +45,6 @@ struct RoleTraits {
     bool shedsHeadPieces = true;
 
     Sinking sinking;
+    /// How large its life bar is drawn, which a boss wants larger to match its size.
+    float lifeBarScale = 1;
 };

@@ -2,6 +2,7 @@
 #include "BattleTest.h"
 #include "battle/gods/GodAttacks.h"
 #include "battle/hero/TalkScene.h"
+#include "core/BasAnimSprite.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "data/HelpSpriteInfo.h"
@@ -41,6 +42,13 @@ protected:
         }
         std::ranges::copy(node.worldBox().corners(), std::back_inserter(corners));
         return boundsOf(corners, [](Point world) { return toView(world); });
+    }
+
+    /// What a god's figure draws, without the margins of its frames, in window pixels.
+    static Rect figureOnScreen(const Node& god) {
+        const auto* figure = dynamic_cast<const BasAnimSprite*>(&god);
+        const Rect place = figure ? figure->drawnPlace() : Rect{{}, god.contentSize()};
+        return boundsOf(place.corners(), [&god](Point at) { return toView(god.toWorld(at)); });
     }
 
     bool fitsTheWindow(const Rect& box) const {
@@ -103,14 +111,13 @@ TEST_P(LooksTest, AGodBehindAPartOfTheHudShowsThroughIt) {
         if (node.contentSize().width > 0 && node.contentSize().height > 0) out.push_back(&node);
         for (const Node* child : node.children()) self(self, *child, out);
     };
-    int covered = 0;
     // The seats are drawn by lot; the gold target is the widest of the HUD's signs.
     for (int battle = 0; battle < 8; ++battle) {
         startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
         wait(2);
         std::vector<Rect> figures;
         for (const char* name : {"fire_god_wait", "frost_god_wait"}) {
-            for (const Node* god : findAll(name)) figures.push_back(onScreen(*god));
+            for (const Node* god : findAll(name)) figures.push_back(figureOnScreen(*god));
         }
         ASSERT_EQ(figures.size(), 2u);
         for (const Node* part : board->panel().hud().uiChildren()) {
@@ -118,10 +125,9 @@ TEST_P(LooksTest, AGodBehindAPartOfTheHudShowsThroughIt) {
                 boundsOf(shownBox(*part).corners(), [](Point at) { return toView(at); });
             const bool behind = std::ranges::any_of(figures, [&hud](const Rect& god) {
                 const std::optional<Rect> common = getIntersectRect(hud, god);
-                return common && std::min(common->size.width, common->size.height) >= 12;
+                return common && std::min(common->size.width, common->size.height) >= 16;
             });
             if (!behind) continue;
-            ++covered;
             std::vector<const Node*> pieces;
             shown(shown, *part, pieces);
             for (const Node* piece : pieces) EXPECT_LT(piece->opacity(), kOpaque) << battle;
@@ -131,9 +137,37 @@ TEST_P(LooksTest, AGodBehindAPartOfTheHudShowsThroughIt) {
         board->failGame();
         wait(5);
     }
-    // The narrow window leaves the gods no room beside the HUD.
-    if (GetParam().view.width == 1024) {
-        EXPECT_GT(covered, 0);
+}
+
+TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
+    HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
+    gods.setSelectIndex(GodKind::Fire);
+    gods.setSelectIndex(GodKind::Frost);
+    // Balances as long as a rich player's.
+    profile().buyGold(9'999'999);
+    profile().buyCoin(99'999);
+    for (int battle = 0; battle < 8; ++battle) {
+        startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
+        wait(2);
+        std::vector<Rect> figures;
+        for (const char* name : {"fire_god_wait", "frost_god_wait"}) {
+            for (const Node* god : findAll(name)) figures.push_back(figureOnScreen(*god));
+        }
+        ASSERT_EQ(figures.size(), 2u);
+        for (const char* name : {"biggold.png", "bigcoin.png", "gametype1.png", "gametype2.png"}) {
+            for (const Node* part : findAll(name)) {
+                const Rect shown = onScreen(*part);
+                EXPECT_TRUE(fitsTheWindow(shown)) << name;
+                // Pictures with transparent margins may graze each other.
+                for (const Rect& god : figures) {
+                    const std::optional<Rect> common = getIntersectRect(shown, god);
+                    EXPECT_FALSE(common && std::min(common->size.width, common->size.height) >= 16)
+                        << name << " " << battle;
+                }
+            }
+        }
+        board->failGame();
+        wait(5);
     }
 }
 

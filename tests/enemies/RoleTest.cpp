@@ -269,6 +269,26 @@ TEST_F(RoleTest, BossesAttackOnlyWhileTriggeredAndAliveAndPayOnlyWhenKilled) {
     EXPECT_GE(told["diamonds"], 1);
 }
 
+TEST_F(RoleTest, ALifeBarStaysWholeInSightAtTheEdgeOfTheView) {
+    // A boss stands at the left edge, its head a little past it, and its bar is drawn larger.
+    for (const auto& [kind, part] :
+         {std::pair{Swabby, "npc1_head"}, {SirenQueen, "mermaid_stand"}}) {
+        Role* role = spawn(kind, {10, 200});
+        ASSERT_TRUE(role->getHurt(middleOf(*role, part), 10)) << part;
+        wait(0.3f);
+        const Node* box = nullptr;
+        for (const Node* node : map->children()) {
+            for (const Node* part : node->children()) {
+                if (part->appearance().picture == "life_box.png") box = part;
+            }
+        }
+        ASSERT_TRUE(box) << static_cast<int>(kind);
+        EXPECT_GE(box->worldBox().left(), getVisibleRect().left() - 0.01f)
+            << static_cast<int>(kind);
+        removeNpc(role);
+    }
+}
+
 // It would never come back, and out of view it cannot be shot, so the gate could not end.
 TEST_F(RoleTest, AStandingBossIsNotPushedAwayAfterAWind) {
     record.speed = 0;

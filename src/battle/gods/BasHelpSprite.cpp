@@ -2,6 +2,7 @@
 
 #include "battle/BattleMap.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 
@@ -61,12 +62,14 @@ void BasHelpSprite::dropOntoSeat(float wait) {
     m_waitSprite->run(sequence(delay(wait), moveBy(kDropSeconds, -kDrop)));
 }
 
-Rect BasHelpSprite::figureBox() const {
-    const Rect seat = worldBox();
-    const Rect figure = m_waitSprite->worldBox();
-    const float left = std::min(seat.left(), figure.left());
-    const float right = std::max(seat.right(), figure.right());
-    return {left, seat.bottom(), right - left, seat.size.height + figure.size.height};
+std::array<Rect, 2> BasHelpSprite::figureBoxes() const {
+    // What the seat and the figure draw, each apart and without the margins of their frames: one
+    // box round both would take in the empty air beside the figure and above the seat.
+    const auto drawn = [](const Node& node, const Rect& place) {
+        return boundsOf(place.corners(), [&node](Point at) { return node.toWorld(at); });
+    };
+    return {frame() ? drawn(*this, frame()->place) : worldBox(),
+            drawn(*m_waitSprite, m_waitSprite->drawnPlace())};
 }
 
 void BasHelpSprite::updateHelp(float seconds) {

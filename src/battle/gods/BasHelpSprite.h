@@ -2,6 +2,8 @@
 // strikes halfway through its attack. What tells the five gods apart here is a row of a table.
 #pragma once
 
+#include <array>
+
 #include "core/BasAnimSprite.h"
 #include "data/HelpSpriteDef.h"
 
@@ -17,7 +19,7 @@ public:
     /// One step of the cooldown, which stands still whenever the board does.
     void updateHelp(float seconds);
     /// The seat and the god sitting on it, in the world, also while the god is still dropping.
-    engine::Rect figureBox() const;
+    std::array<engine::Rect, 2> figureBoxes() const;
 
 private:
     void dropOntoSeat(float wait);

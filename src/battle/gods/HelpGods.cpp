@@ -49,8 +49,8 @@ void HelpGods::addHelpSprite() {
         m_gods.push_back(put(map(), make<BasHelpSprite>(info.getHelpDef(kind), strike),
                              {nextSeatX(), kHorizon}, mapZ::kUnderWater));
     }
-    // The seats decide whom the gods strike, and the HUD keeps its places: where one stands in
-    // front of the other, the HUD lets the god show through.
+    // The seats decide whom the gods strike. The HUD keeps its counters and signs above and right
+    // of every seat; where a god still stands behind a part of it, that part lets the god show.
     // Measured once they sit, when the board and the HUD have settled too.
     after(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds,
           [this] { m_board.panel().hud().letShowThrough(figureBoxes()); });
@@ -66,7 +66,8 @@ float HelpGods::nextSeatX() const {
 
 std::vector<Rect> HelpGods::figureBoxes() const {
     std::vector<Rect> boxes;
-    for (const BasHelpSprite* god : m_gods) boxes.push_back(god->figureBox());
+    for (const BasHelpSprite* god : m_gods)
+        std::ranges::copy(god->figureBoxes(), std::back_inserter(boxes));
     return boxes;
 }
 

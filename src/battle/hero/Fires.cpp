@@ -1,5 +1,6 @@
 #include "battle/hero/Fires.h"
 
+#include "battle/BattleMap.h"
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/hero/Supplies.h"
@@ -24,23 +25,29 @@ constexpr Column kColumns[] = {{-50, 0.12f, 1, 180}, {0, 0.13f, 1.5f, 220}, {50,
 constexpr float kRows[] = {70, 0, -70};
 
 /// How each flame of a field differs from its neighbours, so that nine of one picture burn as one
-/// fire and not as a grid: turned round, played backwards, a frame or two late, redder or more
-/// golden, and leaning.
+/// fire and not as a grid: turned round, played backwards, some frames late, redder or more golden,
+/// leaning, and a little off its place in the grid. The middle flame stays on the field's point,
+/// around which the field burns.
 struct Look {
     bool flipped;
     bool backwards;
     int lateFrames;
     Color tint;
     float lean;
+    Point nudge;
 };
 constexpr Color kAmber{255, 222, 170};
 constexpr Color kEmber{255, 186, 150};
 constexpr Look kLooks[std::size(kColumns)][std::size(kRows)] = {
-    {{false, false, 0, color::kWhite, -5}, {true, false, 2, kAmber, 3}, {true, true, 1, kEmber, 0}},
-    {{true, true, 1, kEmber, 4}, {false, false, 0, color::kWhite, 0}, {true, false, 2, kAmber, -3}},
-    {{false, true, 2, kAmber, 2},
-     {false, false, 1, kEmber, -6},
-     {true, false, 0, color::kWhite, 5}},
+    {{false, false, 0, color::kWhite, -5, {-6, 9}},
+     {true, false, 4, kAmber, 3, {-9, -4}},
+     {true, true, 2, kEmber, 0, {-3, -11}}},
+    {{true, true, 5, kEmber, 4, {4, 6}},
+     {false, false, 0, color::kWhite, 0, {0, 0}},
+     {true, false, 3, kAmber, -3, {-5, -8}}},
+    {{false, true, 1, kAmber, 2, {8, 3}},
+     {false, false, 4, kEmber, -6, {10, 7}},
+     {true, false, 2, color::kWhite, 5, {5, -6}}},
 };
 
 Node* flame(const Column& column, const Look& look, float seconds) {
@@ -68,13 +75,13 @@ Point Fires::keptOnWater(Point point) {
 void Fires::addBombFire(Point center, float seconds) {
     const float shipEdge = m_board.harbor().getBoatPosition().x - kShipClearance;
     for (int c = 0; c < std::ssize(kColumns); ++c) {
-        const Column& column = kColumns[c];
         for (int r = 0; r < std::ssize(kRows); ++r) {
-            const float row = kRows[r];
-            Node* fire =
-                putOnWater(flame(column, kLooks[c][r], seconds), center + Point{column.x, row});
-            if (fire->position().x > shipEdge) fire->setZOrder(0);
-            if (column.x == 0 && row == 0) m_fields.emplace_back(fire);
+            const Point cell = center + Point{kColumns[c].x, kRows[r]};
+            const Look& look = kLooks[c][r];
+            Node* fire = putOnWater(flame(kColumns[c], look, seconds), cell + look.nudge);
+            // A nudge moves the flame, not its depth among the enemies.
+            fire->setZOrder(cell.x > shipEdge ? 0 : depthAt(cell));
+            if (cell == center) m_fields.emplace_back(fire);
         }
     }
     schedule("burn", {.interval = 1}, [this] { checkBurnBombFire(); });

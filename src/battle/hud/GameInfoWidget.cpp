@@ -20,12 +20,18 @@ constexpr int kFullTreasure = 100;
 /// What rounding leaves of a target that has been met.
 constexpr float kTreasureResidue = 0.001f;
 constexpr float kBarTop = 30;
+/// High enough to clear the tallest of the gods in their seats.
+constexpr float kBalancesTop = 12;
+/// Between the pause button and the right edge of the view.
+constexpr float kEdge = 2;
+/// Between the target's picture and its count.
+constexpr float kTargetGap = 2;
 
 constexpr Color kDiamondBlue{110, 205, 255};
 /// A part in front of a god lets this much of itself show.
 constexpr int kSeeThrough = 140;
 /// In world units, which are pixels.
-constexpr float kLeastCover = 12;
+constexpr float kLeastCover = 16;
 
 // Outlined fonts throughout, because the sky behind is anything from white to black.
 Label* addBalanceLabel(Node& icon, float gap, Color color) {
@@ -75,19 +81,23 @@ BasWidget* GameInfoWidget::addTreasureBar() {
 
 void GameInfoWidget::addGameType() {
     const TypeSigns signs = waves().isEndlessMode() ? gameTypes::kEndlessSigns : m_rules.signs;
-    auto* type = addChild(themedPicture(signs.type),
-                          Place().left(m_stageBar->name(), LEFT, -15).below(m_stageBar, 20));
+    // Under the pause button, right of every seat a god may take, and the target under the sign,
+    // its count on the edge.
+    auto* type = addChild(themedPicture(signs.type), Place().right(kEdge).below(m_stageBar, 20));
     if (!signs.target) return;
+    BasNodeDelegateWidget* tip = addTarget(themedPicture(signs.target));
+    const float count = m_targetLabel->contentSize().width * m_targetLabel->scaleX();
+    addChild(tip, Place().right(kEdge + kTargetGap + count).below(type, 5));
+}
 
-    auto* tip =
-        addChild(themedPicture(signs.target), Place().left(type->name(), LEFT).below(type, 5));
-
+BasNodeDelegateWidget* GameInfoWidget::addTarget(BasNodeDelegateWidget* tip) {
     m_targetLabel = put(*tip->node(), make<BitmapLabel>("", font::kTalk),
-                        tip->nodeSize().at(1, 0.5f) + Point{2, 0});
+                        tip->nodeSize().at(1, 0.5f) + Point{kTargetGap, 0});
     m_targetLabel->setAnchorPoint(anchor::kLeft);
     m_targetLabel->setScale(0.9f);
     m_targetLabel->setColor(GoldCounter::kGold);
     showTarget(m_gate.typenum);
+    return tip;
 }
 
 void GameInfoWidget::showTarget(int count) {
@@ -100,11 +110,14 @@ void GameInfoWidget::showTarget(int count) {
 }
 
 void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
-    auto* gold = addChild(picture("biggold.png"),
-                          Place().horizontal(0.4f).bottom(treasureFrame->name(), BOTTOM, 5));
-    auto* diamond =
-        addChild(picture("bigcoin.png"), Place().left(gold->name(), LEFT, -5).below(gold, -5));
+    // In one row between the two bars, above the heads of the gods, who may sit anywhere below.
+    auto* gold =
+        addChild(picture("biggold.png"), Place().rightOf(treasureFrame, 24).top(kBalancesTop));
     m_goldLabel = addBalanceLabel(*gold->node(), 2, GoldCounter::kGold);
+    m_goldLabel->setText(concat("x", profile().getCurrGold()));
+    const float goldWidth = m_goldLabel->contentSize().width * m_goldLabel->scaleX();
+    auto* diamond = addChild(picture("bigcoin.png"),
+                             Place().rightOf(gold, goldWidth + 16).verticalOf(gold, 0.5f));
     m_diamondLabel = addBalanceLabel(*diamond->node(), 0, kDiamondBlue);
     onUpdateHasGold();
 }

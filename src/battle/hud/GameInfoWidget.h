@@ -49,6 +49,7 @@ public:
 private:
     uilib::BasWidget* addTreasureBar();
     void addGameType();
+    uilib::BasNodeDelegateWidget* addTarget(uilib::BasNodeDelegateWidget* tip);
     void addBalances(const uilib::BasWidget* treasureFrame);
     void showTarget(int count);
     void onStageFinished(int stagesOver);

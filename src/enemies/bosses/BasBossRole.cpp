@@ -14,6 +14,7 @@ constexpr int kLastStandHp = 300;
 RoleTraits ofABoss(RoleTraits traits) {
     traits.enrages = false;
     traits.fire = RoleTraits::Fire::Immune;
+    traits.lifeBarScale = 1.8f;
     return traits;
 }
 
