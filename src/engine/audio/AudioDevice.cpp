@@ -4,12 +4,12 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <array>
 #include <cmath>
 #include <map>
 #include <vector>
 
 #include "engine/audio/AudioTap.h"
+#include "engine/audio/EffectVoices.h"
 #include "engine/audio/Limiter.h"
 #include "engine/base/Log.h"
 
@@ -19,7 +19,6 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
-constexpr int kAllVoices = -1;
 constexpr int kEndlessly = -1;
 // Without a sound card, this driver still takes the mix at true speed.
 constexpr char kSilentDriver[] = "dummy";
@@ -42,7 +41,8 @@ int mixerVolume(float volume, double level) {
 class Mixer : public AudioDevice {
 public:
     explicit Mixer(std::shared_ptr<AudioTap> tap) : m_tap(std::move(tap)) {
-        Mix_AllocateChannels(kVoices);
+        // The effects are mixed by voices of our own, which keep them compact.
+        Mix_AllocateChannels(0);
         setMusicVolume(1);
         setEffectsVolume(1);
         Mix_SetPostMix(&Mixer::master, this);
@@ -67,70 +67,58 @@ public:
         Mix_VolumeMusic(mixerVolume(volume, kMusicLevel));
     }
 
+    /// The file is decoded as the mixer plays it, and kept in a compact form.
     bool loadEffect(const std::string& path) override {
-        Mix_Chunk* effect = Mix_LoadWAV(fullPath(path).c_str());
-        if (effect) m_effects[path].reset(effect, Mix_FreeChunk);
-        return effect != nullptr;
+        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{
+            Mix_LoadWAV(fullPath(path).c_str()), Mix_FreeChunk};
+        if (!chunk) return false;
+        m_effects[path] = std::make_shared<const EffectSound>(EffectSound::fromStereo(
+            reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float) / kChannels));
+        return true;
     }
     void unloadEffect(const std::string& path) override { m_effects.erase(path); }
     void play(int voice, const std::string& path, bool loop) override {
-        if (Mix_PlayChannel(voice, m_effects[path].get(), loop ? kEndlessly : 0) != voice) return;
-        // A channel sheds its listeners whenever it ends.
-        if (m_tap) Mix_RegisterEffect(voice, &Mixer::listen, nullptr, this);
+        const auto found = m_effects.find(path);
+        if (found != m_effects.end()) m_voices.play(voice, found->second, loop);
     }
-    void stop(int voice) override { Mix_HaltChannel(voice); }
-    void setPaused(int voice, bool paused) override {
-        paused ? Mix_Pause(voice) : Mix_Resume(voice);
-    }
-    bool isBusy(int voice) const override { return Mix_Playing(voice); }
+    void stop(int voice) override { m_voices.stop(voice); }
+    void setPaused(int voice, bool paused) override { m_voices.setPaused(voice, paused); }
+    bool isBusy(int voice) const override { return m_voices.isBusy(voice); }
     void setEffectsVolume(float volume) override {
-        Mix_Volume(kAllVoices, mixerVolume(volume, kEffectsLevel));
+        m_voices.setVolume(mixerVolume(volume, kEffectsLevel));
     }
 
 private:
-    // Runs on the audio thread, after the music and the voices have been added up.
+    // Runs on the audio thread, when the music is in the stream.
     static void master(void* self, Uint8* stream, int bytes) {
         static_cast<Mixer*>(self)->master(reinterpret_cast<float*>(stream),
                                           bytes / int(sizeof(float)) / kChannels);
     }
     void master(float* frames, int count) {
-        const float makeUp = gainOf(kMakeUpLevel);
-        for (int i = 0; i < kChannels * count; ++i) frames[i] *= makeUp;
+        const int samples = kChannels * count;
         if (m_tap) {
-            m_effectsHeard.resize(kChannels * count);
-            m_musicHeard.assign(frames, frames + kChannels * count);
-            for (int i = 0; i < kChannels * count; ++i) {
+            m_musicHeard.assign(frames, frames + samples);
+            m_effectsHeard.assign(samples, 0.f);
+        }
+        m_voices.mixInto(frames, m_tap ? m_effectsHeard.data() : nullptr, count);
+        const float makeUp = gainOf(kMakeUpLevel);
+        for (int i = 0; i < samples; ++i) frames[i] *= makeUp;
+        if (m_tap) {
+            for (int i = 0; i < samples; ++i) {
+                m_musicHeard[i] *= makeUp;
                 m_effectsHeard[i] *= makeUp;
-                m_musicHeard[i] -= m_effectsHeard[i];
             }
         }
         m_limiter.process(frames, count);
-        if (m_tap) {
-            m_tap->hear(frames, m_musicHeard.data(), m_effectsHeard.data(), count);
-            m_effectsHeard.assign(m_effectsHeard.size(), 0.f);
-            m_listened.fill(0);
-        }
-    }
-
-    // Hears one voice's samples before they are added to the mix, for the tap's effects alone.
-    static void listen(int voice, void* stream, int bytes, void* self) {
-        static_cast<Mixer*>(self)->listen(voice, static_cast<const float*>(stream),
-                                          bytes / int(sizeof(float)));
-    }
-    void listen(int voice, const float* samples, int count) {
-        const float volume = float(Mix_Volume(voice, -1)) / MIX_MAX_VOLUME;
-        int& at = m_listened[voice];
-        if (m_effectsHeard.size() < std::size_t(at + count)) m_effectsHeard.resize(at + count);
-        for (int i = 0; i < count; ++i) m_effectsHeard[at + i] += samples[i] * volume;
-        at += count;
+        if (m_tap) m_tap->hear(frames, m_musicHeard.data(), m_effectsHeard.data(), count);
     }
 
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
-    std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
+    std::map<std::string, std::shared_ptr<const EffectSound>> m_effects;
+    EffectVoices m_voices{kVoices};
     Limiter m_limiter{kSampleRate};
     std::shared_ptr<AudioTap> m_tap;
     std::vector<float> m_musicHeard, m_effectsHeard;
-    std::array<int, kVoices> m_listened{};
 };
 
 void sayNothing(const char*, int, const char*, int, const char*, ...) {}
