@@ -14,7 +14,7 @@
 
 #include "enemies/BasAnimRole.h"
 #include "enemies/BasMoveController.h"
-#include "enemies/parts/Ambush.h"
+#include "enemies/parts/AmbushFade.h"
 #include "enemies/parts/Burning.h"
 #include "enemies/parts/Deaths.h"
 #include "enemies/parts/EvilPull.h"
@@ -27,7 +27,7 @@
 #include "enemies/parts/Wind.h"
 
 class BasMultiAnimRole : public BasAnimRole {
-    friend class Ambush;
+    friend class AmbushFade;
     friend class Burning;
     friend class Deaths;
     friend class EvilPull;
@@ -209,6 +209,6 @@ private:
     std::function<void()> m_onEdge;
 
     Burning m_burning{*this};
-    Ambush m_ambush{*this};
+    AmbushFade m_ambush{*this};
     PumpkinHunt m_hunt{*this};
 };

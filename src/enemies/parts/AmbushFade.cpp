@@ -1,4 +1,4 @@
-#include "enemies/parts/Ambush.h"
+#include "enemies/parts/AmbushFade.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ int opacityAt(float seconds, float stay) {
 
 }  // namespace
 
-void Ambush::start(Point position) {
+void AmbushFade::start(Point position) {
     BasMultiAnimRole& role = m_role;
     role.appearOnTheSpot();
     role.setPosition(position);
@@ -43,6 +43,6 @@ void Ambush::start(Point position) {
     whirlwind->playInLoop(3);
 }
 
-void Ambush::end() {
+void AmbushFade::end() {
     if (m_role.isActionRunning(m_fading)) m_role.setOpacity(kOpaque);
 }

@@ -7,9 +7,9 @@
 
 class BasMultiAnimRole;
 
-class Ambush {
+class AmbushFade {
 public:
-    explicit Ambush(BasMultiAnimRole& role) : m_role(role) {}
+    explicit AmbushFade(BasMultiAnimRole& role) : m_role(role) {}
 
     void start(engine::Point position);
     /// Stops the fading and shows the role whole, as a death must.
