@@ -16,8 +16,8 @@ public:
     void end();
 
 private:
-    void look();
-    void closeIn();
+    void onPumpReadyFinished();
+    void onPumpMoveFinished();
     void travelTo(engine::Point target, float secondsPerUnit, void (PumpkinHunt::*next)());
 
     BasMultiAnimRole& m_role;
