@@ -58,7 +58,6 @@ public:
     /// Only latches, for a way out of the dialog's own, which ends with `finishClosing`.
     bool beginClosing(CloseCode code);
     bool isClosing() const { return m_closing; }
-    CloseCode closeCode() const { return m_closeCode; }
 
     /// Null in a dialog without one.
     HangingBoard* board() const { return m_board; }

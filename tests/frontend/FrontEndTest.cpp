@@ -7,7 +7,9 @@
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "enemies/RoleFactory.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
 #include "engine/files/Files.h"
 #include "engine/scene/ShownNodes.h"
@@ -320,6 +322,19 @@ TEST_F(FrontEnd, TheBookFollowsAVictoryAndGivesItsMemoryBack) {
     choose("shopgobutton.png");
     EXPECT_TRUE(boatIsOn(7));
     EXPECT_TRUE(sheet.expired());
+}
+
+// However many kinds the book holds, its pages run to the last one's, which leads nowhere.
+TEST_F(FrontEnd, TheBookTurnsToItsLastKindAndNoFurther) {
+    launch(1);
+    choose(themeImage("vorgledict"));
+    for (int page = 1; page <= bookPageCount(); ++page) {
+        ASSERT_TRUE(shows("nextpage.png")) << page;
+        choose("nextpage.png");
+    }
+    EXPECT_TRUE(shows(concat("vorgle/intro/introtxt", bookPageCount(), "_en.png")));
+    EXPECT_FALSE(shows("nextpage.png"));
+    EXPECT_TRUE(shows("prevpage.png"));
 }
 
 TEST_F(FrontEnd, TheSharedPictureIsSaved) {
