@@ -4,6 +4,7 @@
 
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
+#include "dialogs/GoldHasWidget.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
@@ -68,12 +69,15 @@ void addFigure(BasWidget* dialog, bool left, const Style& style, float top) {
 }
 
 void addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const Style& style,
-               float scale, float top) {
+               float scale, float top, bool belowBalances) {
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
     Place place = left ? Place().left() : Place().right();
-    dialog->addChild(wrap(bubble, scale), place.top(top))
+    // Dropping in, it passes in front of the balances rather than behind them.
+    dialog
+        ->addChild(wrap(bubble, scale), place.top(top),
+                   belowBalances ? GoldHasWidget::kBalanceZ + 1 : TouchNode::kChildZ)
         ->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
 }
 
@@ -89,7 +93,9 @@ void add(ModalDialog* dialog, Side side, const std::string& speechKey, const Sty
     const float bubbleBottom = bubbleTop + frameSize("chatbg.png").height * scale;
     const bool speaks = !speechKey.empty();
     addFigure(dialog, left, style, speaks && bubbleTop > 0 ? bubbleBottom - kHeadUnderTail : 0);
-    if (speaks) addBubble(dialog, left, speechKey, style, scale, bubbleTop);
+    if (speaks) {
+        addBubble(dialog, left, speechKey, style, scale, bubbleTop, left && style.clearOfBalances);
+    }
 }
 
 bool isCramped() {
