@@ -34,6 +34,10 @@ public:
     engine::BitmapLabel* addTitle(int stringId, EnlargeTitle enlarge = EnlargeTitle::InChinese,
                                   float topMargin = -kTitleRise);
 
+    /// Down and to the right of the board, on whatever lies behind the dialog: where that is a busy
+    /// screen under a light veil, the shadow lifts the board off it.
+    void castShadow();
+
     /// A themed button in a bottom corner.
     uilib::BasSpriteButton* addLeftButton(const std::string& key, uilib::ClickCB onClick);
     uilib::BasSpriteButton* addRightButton(const std::string& key, uilib::ClickCB onClick);

@@ -60,6 +60,8 @@ float bubbleScale(float room) {
 void addFigure(BasWidget* dialog, bool left, const Style& style, float top) {
     Sprite* figure = Sprite::fromFrame("mermaid.png");
     figure->setFlipX(left);
+    figure->addChild(Sprite::fromFrame("mermaidglow.png"), -1)
+        ->setPosition(figure->contentSize().at(0.5f, 0.5f));
     Place place = left ? Place().left(style.inset) : Place().right(style.inset);
     dialog
         ->addChild(wrap(figure, 1 - kNarrowShrink * narrowness()),
