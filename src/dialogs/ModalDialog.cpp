@@ -73,9 +73,9 @@ float ModalDialog::placeBoard() {
                                 : (viewWidth - m_roomWanted - kFarMargin) / HangingBoard::kWidth;
     BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, std::min(1.0f, roomScale), m_boardRise);
     const float left = viewWidth / 2 + place.offset.x - halfWidth(place.scale);
-    if (m_corner.width > 0 && left < m_corner.width + kFarMargin) {
+    if (m_corner.width > 0 && left < m_corner.width) {
         const float clearLeft =
-            std::max(m_corner.width, m_roomOnLeft ? m_roomWanted : 0) + kFarMargin;
+            std::max(m_corner.width + kFarMargin, m_roomOnLeft ? m_roomWanted : 0);
         const float clearRight = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
         const float besideScale =
             std::min(place.scale, (viewWidth - clearLeft - clearRight) / HangingBoard::kWidth);
