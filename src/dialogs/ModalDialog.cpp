@@ -87,7 +87,10 @@ float ModalDialog::placeBoard() {
         if (besideScale >= belowScale) {
             place = {besideScale, {(clearLeft - clearRight) / 2, -m_boardRise}};
         } else {
-            place = awayFrom(m_roomOnLeft, m_roomWanted, belowScale, 0);
+            // Smaller now, it hangs in the middle of what the mermaid leaves.
+            const float leftNeed = m_roomOnLeft ? std::max(m_roomWanted, kFarMargin) : kFarMargin;
+            const float rightNeed = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
+            place = {belowScale, {(leftNeed - rightNeed) / 2, 0}};
             const float centre = top + (HangingBoard::kTitleRise + height / 2) * belowScale;
             place.offset.y = centre - BasUiNode::kDesignHeight / 2;
         }
