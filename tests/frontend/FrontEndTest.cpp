@@ -1,7 +1,9 @@
 // The menu and the map, played by touch. Battles are ended through the board, so that every way
 // back from one is a few lines.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "battle/GameBoard.h"
 #include "battle/NpcTasker.h"
@@ -55,6 +57,23 @@ protected:
     bool boatIsOn(int gate) const {
         const Node* boat = findPicture("menuboat.png");
         return boat && distance(boat->worldPosition(), gateButton(gate)) < 1;
+    }
+    /// The digits shown over the boat, left to right, with "?" for one that reads mirrored.
+    std::string sailNumber() const {
+        const Node* boat = findPicture("menuboat.png");
+        std::vector<std::pair<float, char>> digits;
+        for (const ShownNode& shown : shownNodes()) {
+            const std::string_view picture = shown.appearance.picture;
+            if (!boat || !picture.starts_with("gatenum") ||
+                !boat->worldBox().contains(shown.box.center())) {
+                continue;
+            }
+            digits.emplace_back(shown.box.center().x, shown.isMirrored ? '?' : picture[7]);
+        }
+        std::ranges::sort(digits);
+        std::string number;
+        for (const auto& [x, digit] : digits) number += digit;
+        return number;
     }
     /// 0 unless exactly one page shows.
     int page() const {
@@ -217,7 +236,23 @@ TEST_F(FrontEnd, WinningTheHighestGateSailsOnAndSaves) {
     EXPECT_TRUE(boatIsOn(7));
     EXPECT_TRUE(audio().isMusicPlaying());
     EXPECT_TRUE(shows("gatenum6.png"));
-    EXPECT_FALSE(shows("gatenum7.png"));
+    // The gate's button shows no number while the boat is there: the sail carries it.
+    EXPECT_EQ(placesOf("gatenum7.png").size(), 1u);
+    EXPECT_EQ(sailNumber(), "7");
+}
+
+TEST_F(FrontEnd, TheSailReadsItsGatesNumberOnEitherTack) {
+    // The boat sails left to gate 33, and right on from there.
+    launchToMap(31);
+    std::set<bool> tacks;
+    for (int gate = 31; gate < 34; ++gate) {
+        enter(gate);
+        board().finishGame(CloseCode::Map);
+        wait(4);
+        EXPECT_EQ(sailNumber(), std::to_string(gate + 1));
+        tacks.insert(findPicture("menuboat.png")->isMirrored());
+    }
+    EXPECT_EQ(tacks.size(), 2u);
 }
 
 TEST_F(FrontEnd, AnInterruptedVoyageEndsOnItsGateWithTheMusicOn) {
