@@ -69,6 +69,7 @@ constexpr float kChineseTextSize = 18.5f;
 constexpr float kChineseRimShare = 0.06f;
 /// Below the description: the level lines, or the word that there are no more levels.
 constexpr float kLevelLinesTop = 57;
+constexpr float kLockedChainTop = 58;
 /// As on the weapons' rows.
 constexpr float kButtonMargin = 5;
 
@@ -144,7 +145,12 @@ void GodRow::fillPanel() {
         return;
     }
     const bool unlocked = gods().isSpriteUnlock(m_god);
-    if (unlocked) addLevelLines(def);
+    if (unlocked) {
+        addLevelLines(def);
+    } else {
+        // Chained where the level lines will stand, so that the card does not look unfinished.
+        m_panel->addChild(picture("godchained.png"), Place().left().top(kLockedChainTop));
+    }
     m_panel->addChild(themedButton(unlocked ? "upbutton" : "shopunlockbutton",
                                    {this, &GodRow::onNextLevelClicked}),
                       Place().right(kButtonMargin).vertical(0.5f));
