@@ -1,5 +1,6 @@
 #include "rewards/ListPage.h"
 
+#include "ui/Widgets.h"
 #include "ui/layout/Stretch.h"
 
 using namespace engine;
@@ -8,8 +9,13 @@ using namespace uilib;
 namespace {
 
 constexpr float kRowHeight = 50;
-/// How far the arrow reaches over the board.
-constexpr float kArrowOverlap = 40;
+/// How far the arrow reaches over the board's side, and how high it hangs, clear of the corner.
+constexpr float kArrowOverlap = 14;
+constexpr float kArrowRise = 62;
+/// Where the list ends above the board's foot: inside the parchment, clear of the frame.
+constexpr float kListFoot = 24;
+/// Where the parchment meets the frame, down to which the fade reaches.
+constexpr float kParchmentFoot = 18;
 /// Between the arrow and the view's edge.
 constexpr float kArrowMargin = 8;
 
@@ -23,14 +29,16 @@ ListPage::ListPage(BasWidget* parent, int titleId, Arrow arrow)
     face->setFlipX(arrow == Arrow::Left);
     Place place = arrow == Arrow::Left ? Place().leftOf(board(), -kArrowOverlap)
                                        : Place().rightOf(board(), -kArrowOverlap);
-    board()->addChild(nodeButton(face, {this, [this] { close(); }}), place.bottom(5));
+    board()->addChild(nodeButton(face, {this, [this] { close(); }}), place.bottom(kArrowRise));
     // The arrow hangs off the board's side: in a narrow view the board makes room for it.
     makeRoomBeside(arrow == Arrow::Left, face->contentSize().width - kArrowOverlap + kArrowMargin);
 
-    // A row is cut in half at the bottom, which shows that there are more.
-    m_list =
-        board()->addChild(make<VerScrollWidget>(), Place().left(50).top(54).right(50).bottom(20));
+    // A row is cut in half at the bottom, which shows that there are more; it fades into the
+    // parchment above the frame.
+    m_list = board()->addChild(make<VerScrollWidget>(),
+                               Place().left(50).top(54).right(50).bottom(kListFoot));
     m_list->setGap(0);
+    board()->addChild(picture("listfade.png"), Place().horizontal(0.5f).bottom(kParchmentFoot));
 }
 
 BasWidget* ListPage::addRow(float width) {

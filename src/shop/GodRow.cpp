@@ -47,11 +47,9 @@ constexpr Words kTargets{" Targets:", " 攻击目标:"};
 constexpr Words kMaxLevel{"Max-Level", "满级"};
 
 /// What a god does, in the bosun's outlined lettering tinted the sky's blue, drawn smaller where it
-/// would run under the button. Hanzi are drawn larger so that their thin strokes show inside the
-/// outline.
+/// would run under the button.
 constexpr Color kDescriptionColor{73, 184, 245};
 constexpr float kDescriptionScale = 0.72f;
-constexpr float kChineseDescriptionScale = 0.8f;
 constexpr float kDescriptionWidth = 255;
 /// The level lines are lettered as the HUD is, filled and rimmed in ink: what the god does now in
 /// gold, what the next level brings in leaf green, and the last level in coral.
@@ -69,6 +67,7 @@ constexpr float kChineseTextSize = 18.5f;
 constexpr float kChineseRimShare = 0.06f;
 /// Below the description: the level lines, or the word that there are no more levels.
 constexpr float kLevelLinesTop = 57;
+constexpr float kLockedChainTop = 58;
 /// As on the weapons' rows.
 constexpr float kButtonMargin = 5;
 
@@ -83,20 +82,30 @@ HelpSpriteInfo& gods() {
     return *HelpSpriteInfo::getInstance();
 }
 
-BasWidget* textLine(const std::string& text, Color color) {
+TrueTypeLabel* rimmedLabel(const std::string& text, Color color) {
     const float size = isChinese() ? kChineseTextSize : kTextSize;
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
     label->setOutline(kInk, size * (isChinese() ? kChineseRimShare : kRimShare));
-    return wrap(label);
+    return label;
+}
+
+BasWidget* textLine(const std::string& text, Color color) {
+    return wrap(rimmedLabel(text, color));
 }
 
 BasWidget* descriptionLine(const std::string& text) {
+    // The bitmap lettering's rim would fill the hanzi's strokes at this size: they are drawn as
+    // the level lines are, in the same blue.
+    if (isChinese()) {
+        TrueTypeLabel* label = rimmedLabel(text, kDescriptionColor);
+        const float width = std::max(1.0f, label->contentSize().width);
+        return wrap(label, std::min(1.0f, kDescriptionWidth / width));
+    }
     auto* label = make<BitmapLabel>(text, font::kTalk);
     label->setColor(kDescriptionColor);
     const float width = label->contentSize().width;
-    const float scale = isChinese() ? kChineseDescriptionScale : kDescriptionScale;
-    return wrap(label, std::min(scale, kDescriptionWidth / std::max(1.0f, width)));
+    return wrap(label, std::min(kDescriptionScale, kDescriptionWidth / std::max(1.0f, width)));
 }
 
 BasWidget* levelLine(GodKind god, const Words& heading, float cooldown, int targets, Color color) {
@@ -144,7 +153,12 @@ void GodRow::fillPanel() {
         return;
     }
     const bool unlocked = gods().isSpriteUnlock(m_god);
-    if (unlocked) addLevelLines(def);
+    if (unlocked) {
+        addLevelLines(def);
+    } else {
+        // Chained where the level lines will stand, so that the card does not look unfinished.
+        m_panel->addChild(picture("godchained.png"), Place().left().top(kLockedChainTop));
+    }
     m_panel->addChild(themedButton(unlocked ? "upbutton" : "shopunlockbutton",
                                    {this, &GodRow::onNextLevelClicked}),
                       Place().right(kButtonMargin).vertical(0.5f));

@@ -25,6 +25,9 @@ kerning first=65 second=27700 amount=-4)");
     const Pixel yellow{255, 255, 0, 255};
     expectPixels(
         {{5, 30, yellow}, {5, 37, kBlack}, {13, 38, kGreen}, {22, 10, yellow}, {5, 10, kBlack}});
+    label->setText("AA AA\nA");
+    label->setWrapWidth(25);
+    EXPECT_EQ(label->contentSize(), Size(24, 60));
     label->setText("");
     EXPECT_EQ(label->contentSize(), Size());
 }

@@ -21,6 +21,8 @@ constexpr float kLineMakeWaySeconds = 0.3f;
 /// Less than the wait of the banner that follows a talk.
 constexpr float kLastLineSeconds = 0.15f;
 constexpr int kMouthLoops = 2;
+/// However little room is left, a row holds a few words.
+constexpr float kNarrowestLine = 160;
 
 Action bob() {
     return repeatForever(sequence(moveBy(0.7f, {0, -10}), moveBy(0.8f, {0, 10})));
@@ -35,8 +37,10 @@ Action bob() {
 /// still read where they cross an enemy, and the enemy still shows. Over the bubble it is unseen.
 class FatGuy::Line : public BitmapLabel {
 public:
-    Line(const std::string& text, SpeechBubble::Tail tail, const BubbleLayer& layer)
+    Line(const std::string& text, SpeechBubble::Tail tail, const BubbleLayer& layer,
+         float wrapWidth)
         : BitmapLabel(text, font::kTalk), m_layer(layer.node) {
+        setWrapWidth(wrapWidth);
         setColor(kSailorBlue);
         auto bubble = make<SpeechBubble>(contentSize(), tail);
         m_offset = bubble->position();
@@ -126,11 +130,14 @@ void FatGuy::showLine(Node& parent, int stringId, Action then) {
     const float wait = m_line ? kLineMakeWaySeconds : 0;
     clearLine(wait > 0 ? kLineMakeWaySeconds : kLineFadeSeconds);
     const bool mirrored = isMirrored();
-    m_line = put(
-        parent,
-        make<Line>(langString(stringId),
-                   mirrored ? SpeechBubble::Tail::Right : SpeechBubble::Tail::Left, m_bubbleLayer),
-        parent.toLocal(toWorld(kLinePlace)) - kLineDrop, heroZ::kTalk);
+    const Point place = parent.toLocal(toWorld(kLinePlace)) - kLineDrop;
+    const float wrapWidth =
+        mirrored && m_leftmostWords ? std::max(place.x - *m_leftmostWords, kNarrowestLine) : 0;
+    m_line = put(parent,
+                 make<Line>(langString(stringId),
+                            mirrored ? SpeechBubble::Tail::Right : SpeechBubble::Tail::Left,
+                            m_bubbleLayer, wrapWidth),
+                 place, heroZ::kTalk);
     m_line->setAnchorPoint(mirrored ? anchor::kRight : anchor::kLeft);
     m_line->setOpacity(0);
     const float arrival = kLineFadeSeconds - wait;

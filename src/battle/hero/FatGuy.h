@@ -24,6 +24,9 @@ public:
     /// The bubbles of the lines that follow lie in this layer at this depth, under what it holds
     /// above them, rather than behind the words.
     void keepBubblesIn(engine::Node& layer, int z) { m_bubbleLayer = {&layer, z}; }
+    /// Lines that follow, when he faces left, break into more rows rather than reach left of this
+    /// x in their parent's space, which keeps what stands there in sight.
+    void keepLinesRightOf(float x) { m_leftmostWords = x; }
 
     /// Goes to his body, his head and his mouth, not to his line.
     void setOpacity(int opacity) override;
@@ -41,4 +44,5 @@ private:
     engine::Weak<Line> m_line;
     std::optional<SoundId> m_voice;
     BubbleLayer m_bubbleLayer;
+    std::optional<float> m_leftmostWords;
 };

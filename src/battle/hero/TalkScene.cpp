@@ -21,6 +21,9 @@ constexpr float kTalkerFadeSeconds = 1;
 /// The controls come back where the bosun stood only when he has gone from the window.
 constexpr float kPanelReturnDelay = kTalkerLeaveSeconds;
 constexpr float kPanelReturnSeconds = 0.3f;
+/// A boss that the talk brings in stands at the window's left, about this wide; the lines keep
+/// clear of it, so that the player sees whom the bosun speaks of.
+constexpr float kBossRoom = 220;
 
 }  // namespace
 
@@ -53,6 +56,7 @@ void TalkScene::doRealTalkTips() {
     m_talker = putInAir(make<FatGuy>(), place, heroZ::kTalk);
     m_talker->setMirrored(true);
     m_talker->setScale(1.3f);
+    m_talker->keepLinesRightOf(view().left() + kBossRoom);
     changeTalkWord();
     m_talker->setPositionX(place.x + 200);
     m_talker->run(moveTo(0.3f, place));

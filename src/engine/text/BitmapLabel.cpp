@@ -1,15 +1,58 @@
 #include "engine/text/BitmapLabel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/files/FileCache.h"
 #include "engine/render/Canvas.h"
+#include "engine/text/Wrapping.h"
 
 namespace engine {
+namespace {
+
+/// How finely a wrapped paragraph looks for the narrowest width that keeps its number of rows.
+constexpr float kEvenOutStep = 2;
+
+}  // namespace
 
 BitmapLabel::BitmapLabel(const std::string& text, const std::string& fontPath)
     : Label(text, TextAlign::Left), m_font(loadOnce<BitmapFont>(fontPath)) {
     BitmapLabel::layOut();
+}
+
+void BitmapLabel::setWrapWidth(float width) {
+    m_wrapWidth = width;
+    layOut();
+}
+
+float BitmapLabel::widthOf(std::u32string_view line) const {
+    float width = 0;
+    char32_t previous = 0;
+    for (const char32_t character : line) {
+        const BitmapFont::Glyph* glyph = m_font->glyph(character);
+        if (!glyph) continue;
+        width += m_font->kerning(std::exchange(previous, character), character) + glyph->advance;
+    }
+    return width;
+}
+
+std::vector<std::u32string> BitmapLabel::wrappedLines() const {
+    std::vector<std::u32string> lines;
+    const auto measure = [this](std::u32string_view piece) { return widthOf(piece); };
+    for (const std::u32string& paragraph : paragraphs()) {
+        std::vector<std::u32string> rows{paragraph};
+        if (m_wrapWidth > 0) rows = wrapText(paragraph, m_wrapWidth, measure);
+        // The rows are evened out, so that no word is left alone on the last one.
+        for (float width = widthOf(paragraph) / rows.size(); width < m_wrapWidth;
+             width += kEvenOutStep) {
+            std::vector<std::u32string> even = wrapText(paragraph, width, measure);
+            if (even.size() > rows.size()) continue;
+            rows = std::move(even);
+            break;
+        }
+        std::move(rows.begin(), rows.end(), std::back_inserter(lines));
+    }
+    return lines;
 }
 
 float BitmapLabel::appendLine(const std::u32string& line, float top) {
@@ -26,7 +69,7 @@ float BitmapLabel::appendLine(const std::u32string& line, float top) {
 }
 
 void BitmapLabel::layOut() {
-    const std::vector<std::u32string> lines = paragraphs();
+    const std::vector<std::u32string> lines = wrappedLines();
     Size size{0, m_font->lineHeight() * lines.size()};
     m_glyphs.clear();
     // Lines are aligned about x = 0 until the widest is known.

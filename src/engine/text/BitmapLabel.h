@@ -1,5 +1,5 @@
-// Text in a bitmap font. It breaks lines only where the text does, aligned left at first; its tint
-// and opacity reach its glyphs.
+// Text in a bitmap font. It breaks lines where the text does, and, given a width, where a line
+// would be wider; aligned left at first. Its tint and opacity reach its glyphs.
 #pragma once
 
 #include "engine/text/BitmapFont.h"
@@ -10,6 +10,9 @@ namespace engine {
 class BitmapLabel : public Label {
 public:
     BitmapLabel(const std::string& text, const std::string& fontPath);
+
+    /// Lines wider than this break at spaces and between Chinese characters; 0 for no limit.
+    void setWrapWidth(float width);
 
 protected:
     void draw(Canvas& canvas, const Affine& toWorld) override;
@@ -23,9 +26,13 @@ private:
 
     /// Returns the line's width.
     float appendLine(const std::u32string& line, float top);
+    float widthOf(std::u32string_view line) const;
+    /// The text's lines, each broken further where it is wider than the wrap width.
+    std::vector<std::u32string> wrappedLines() const;
 
     std::shared_ptr<const BitmapFont> m_font;
     std::vector<PlacedGlyph> m_glyphs;
+    float m_wrapWidth = 0;
 };
 
 }  // namespace engine

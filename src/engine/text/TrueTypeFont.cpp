@@ -7,20 +7,13 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileCache.h"
 #include "engine/files/Files.h"
+#include "engine/text/Wrapping.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMeasuringSize = 128;
 constexpr Size kStandInCharacter{0.5f, 1.2f};
-
-bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr char32_t kFirstIdeograph = 0x2E80;
-    constexpr std::u32string_view kNeverStartsLine = U"，。！？、：；）”…,.!?:;)";
-    if (before == ' ' || after == ' ') return true;
-    return std::max(before, after) >= kFirstIdeograph &&
-           kNeverStartsLine.find(after) == kNeverStartsLine.npos;
-}
 
 TTF_Font* openFace(const std::string& path) {
     TTF_Font* face = TTF_OpenFont(fullPath(path).c_str(), kMeasuringSize);
@@ -123,20 +116,7 @@ float TrueTypeFont::widthOf(std::u32string_view text) const {
 }
 
 std::vector<std::u32string> TrueTypeFont::wrap(std::u32string_view text, float width) const {
-    std::vector<std::u32string> lines;
-    while (text.size() > 1 && widthOf(text) > width) {
-        std::size_t fitting = 1;
-        while (widthOf(text.substr(0, fitting + 1)) <= width) ++fitting;
-        std::size_t length = fitting;
-        while (length > 0 && !mayBreakBetween(text[length - 1], text[length])) --length;
-        if (length == 0) length = fitting;
-
-        const std::u32string_view line = text.substr(0, length);
-        lines.emplace_back(line.substr(0, line.find_last_not_of(' ') + 1));
-        text.remove_prefix(std::min(text.find_first_not_of(' ', length), text.size()));
-    }
-    if (!text.empty() || lines.empty()) lines.emplace_back(text);
-    return lines;
+    return wrapText(text, width, [this](std::u32string_view piece) { return widthOf(piece); });
 }
 
 void TrueTypeFont::draw(const Line& line, int pixelSize, Image& image) {

@@ -1,0 +1,20 @@
+// Where a line of text may break, and how a paragraph breaks into lines no wider than a width,
+// for any font that can measure a piece of text.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// At spaces, and between Chinese characters unless the second one never starts a line.
+bool mayBreakBetween(char32_t before, char32_t after);
+
+/// Breaks at spaces and between Chinese characters; inside a word only when it must. The spaces
+/// at a break are dropped.
+std::vector<std::u32string> wrapText(std::u32string_view text, float width,
+                                     const std::function<float(std::u32string_view)>& widthOf);
+
+}  // namespace engine
