@@ -44,9 +44,9 @@ Renderer::Renderer() {
 }
 
 void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
-    Canvas canvas(letterbox.view, letterbox.scale());
+    Canvas canvas(m_batcher, letterbox.view, letterbox.scale());
     if (root) root->visit(canvas, root->parent() ? root->parent()->toWorldTransform() : Affine{});
-    std::vector<Batch> batches = canvas.finish();
+    const std::span<Batch> batches = canvas.finish();
 
     const Rect viewport = letterbox.viewport();
     glViewport(viewport.left(), letterbox.window.height - viewport.top(), viewport.size.width,

@@ -39,6 +39,7 @@ private:
     const Program& ordinaryProgram(std::size_t textureCount);
     const Program& programFor(const Batch& batch);
 
+    Batcher m_batcher;
     UploadedTextures m_textures;
     std::map<std::size_t, Program> m_ordinaryPrograms;
     std::map<std::string, Program> m_customPrograms;
