@@ -90,8 +90,8 @@ void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
     m_drawCalls = static_cast<int>(batches.size());
 }
 
-/// The whole frame's vertices go into one buffer, and its indices into another, so the driver
-/// reads them where they are instead of copying them for every draw call.
+/// The whole frame's vertices go into one buffer, and its indices into another: the driver is
+/// handed them once a frame, not once a draw call.
 void Renderer::upload(std::span<Batch> batches, Size view) {
     Place total;
     for (const Batch& batch : batches) {
