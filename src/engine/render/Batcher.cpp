@@ -51,6 +51,12 @@ void append(Batch& batch, const Batch& next) {
 
 }  // namespace
 
+void Batcher::start(Size view) {
+    m_view = view;
+    m_used = 0;
+    m_lastPainter = {};
+}
+
 void Batcher::add(std::span<const Vertex> shape, const Material& material) {
     if (shape.size() < 3) return;
     const Rect box = boundsOf(shape, &Vertex::position).overlap({{}, m_view});
@@ -85,32 +91,42 @@ void Batcher::add(std::span<const Vertex> shape, const Material& material) {
 
 std::size_t Batcher::findBatch(std::size_t earliest, const Material& material,
                                std::size_t corners) {
-    for (std::size_t i = earliest; i < m_batches.size(); ++i) {
+    for (std::size_t i = earliest; i < m_used; ++i) {
         const Batch& batch = m_batches[i];
         if (accepts(batch, material) && batch.vertices.size() + corners <= Batch::kMostVertices)
             return i;
     }
-    m_batches.push_back({{material.texture}, material.shader, material.solidTint});
-    return m_batches.size() - 1;
+    if (m_used == m_batches.size()) m_batches.emplace_back();
+    Batch& batch = m_batches[m_used];
+    batch.textures.assign(1, material.texture);
+    batch.shader = material.shader;
+    batch.solidTint = material.solidTint;
+    batch.vertices.clear();
+    batch.indices.clear();
+    batch.area = 0;
+    return m_used++;
 }
 
 bool Batcher::joinCheapestPair() {
     std::size_t best = 0;
     float leastCost = INFINITY;
-    for (std::size_t i = 1; i < m_batches.size(); ++i) {
+    for (std::size_t i = 1; i < m_used; ++i) {
         const float cost = costOfJoining(m_batches[i - 1], m_batches[i]);
         if (cost < leastCost) std::tie(best, leastCost) = std::pair(i, cost);
     }
     if (best == 0) return false;
     append(m_batches[best - 1], m_batches[best]);
-    m_batches.erase(m_batches.begin() + best);
+    // The emptied batch goes behind this frame's, where its storage waits for a later one.
+    const auto used = m_batches.begin() + static_cast<std::ptrdiff_t>(m_used);
+    std::rotate(m_batches.begin() + static_cast<std::ptrdiff_t>(best),
+                m_batches.begin() + static_cast<std::ptrdiff_t>(best) + 1, used);
+    --m_used;
     return true;
 }
 
-std::vector<Batch> Batcher::finish() {
-    while (m_batches.size() > kDrawCallBudget && joinCheapestPair()) continue;
-    m_lastPainter = {};
-    return std::exchange(m_batches, {});
+std::span<Batch> Batcher::finish() {
+    while (m_used > kDrawCallBudget && joinCheapestPair()) continue;
+    return {m_batches.data(), m_used};
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // earliest batch of its material that nothing it overlaps comes after, so sprites of different
 // sheets may alternate in depth. When that still leaves too many, small neighbouring batches are
 // joined into ones that read several textures; those cost more a pixel, so they are the last
-// resort.
+// resort. It lives as long as its renderer, so that a frame reuses the storage of the last.
 #pragma once
 
 #include <array>
@@ -42,12 +42,12 @@ class Batcher {
 public:
     static constexpr std::size_t kDrawCallBudget = 24;
 
-    explicit Batcher(Size view) : m_view(view) {}
-
+    /// Forgets the last frame's batches.
+    void start(Size view);
     /// A convex shape. One that lies outside the view is dropped.
     void add(std::span<const Vertex> shape, const Material& material);
-    /// In drawing order.
-    std::vector<Batch> finish();
+    /// In drawing order; they last until the next `start`.
+    std::span<Batch> finish();
 
 private:
     static constexpr int kColumns = 64;
@@ -57,7 +57,9 @@ private:
     bool joinCheapestPair();
 
     Size m_view;
+    /// The first `m_used` are this frame's; the rest keep their storage for later frames.
     std::vector<Batch> m_batches;
+    std::size_t m_used = 0;
     /// For each cell of a grid over the view, the last batch that paints there.
     std::array<std::array<std::uint32_t, kColumns>, kRows> m_lastPainter{};
 };

@@ -22,7 +22,11 @@ struct Paint {
 
 class Canvas {
 public:
-    Canvas(Size view, float pixelsPerUnit) : m_batcher(view), m_pixelsPerUnit(pixelsPerUnit) {}
+    /// The batcher takes the frame's shapes, in a view of this size.
+    Canvas(Batcher& batcher, Size view, float pixelsPerUnit)
+        : m_batcher(batcher), m_pixelsPerUnit(pixelsPerUnit) {
+        batcher.start(view);
+    }
 
     void drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint);
     /// The polygon must be convex.
@@ -34,12 +38,12 @@ public:
 
     /// Pixels of the screen to a unit of the world.
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
-    std::vector<Batch> finish() { return m_batcher.finish(); }
+    std::span<Batch> finish() { return m_batcher.finish(); }
 
 private:
     void add(std::span<const Vertex> shape, Texture* texture, const Paint& paint);
 
-    Batcher m_batcher;
+    Batcher& m_batcher;
     float m_pixelsPerUnit;
     std::vector<ClipRegion> m_clips;
     std::vector<Vertex> m_cutShape;

@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
+#include <optional>
+
 #include "engine/drawing/Shader.h"
 #include "engine/drawing/TextureCache.h"
 #include "engine/render/Canvas.h"
@@ -15,12 +18,29 @@ bool hidesWhatIsBehind(const Batch& batch) {
     return batch.solidTint && !batch.shader && (!texture || texture->isOpaque());
 }
 
-void pointAttributesAt(const Vertex& first) {
+/// From the start of the vertices, in memory or, while a buffer is bound, in that buffer.
+void pointAttributesAt(const char* first) {
     constexpr GLsizei kStride = sizeof(Vertex);
-    glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, kStride, &first.position);
-    glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, &first.color);
-    glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, &first.texCoord);
-    glVertexAttribPointer(Program::kSlot, 1, GL_FLOAT, GL_FALSE, kStride, &first.slot);
+    const auto point = [&](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
+        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, kStride,
+                              first + offset);
+    };
+    point(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    point(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    point(Program::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
+    point(Program::kSlot, 1, GL_FLOAT, offsetof(Vertex, slot));
+}
+
+/// An offset into the bound buffer, in the form that GL takes it.
+const char* inBuffer(std::size_t offset) {
+    return reinterpret_cast<const char*>(offset);
+}
+
+void toClipSpace(std::vector<Vertex>& vertices, Size view) {
+    for (Vertex& vertex : vertices) {
+        vertex.position = {vertex.position.x * 2 / view.width - 1,
+                           vertex.position.y * 2 / view.height - 1};
+    }
 }
 
 Image readPixels(PixelSize size) {
@@ -41,12 +61,19 @@ Renderer::Renderer() {
          {Program::kPosition, Program::kColor, Program::kTexCoord, Program::kSlot}) {
         glEnableVertexAttribArray(attribute);
     }
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_indexBuffer);
 }
 
 void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
-    Canvas canvas(letterbox.view, letterbox.scale());
+    Canvas canvas(m_batcher, letterbox.view, letterbox.scale());
     if (root) root->visit(canvas, root->parent() ? root->parent()->toWorldTransform() : Affine{});
-    std::vector<Batch> batches = canvas.finish();
+    const std::span<Batch> batches = canvas.finish();
 
     const Rect viewport = letterbox.viewport();
     glViewport(viewport.left(), letterbox.window.height - viewport.top(), viewport.size.width,
@@ -54,21 +81,51 @@ void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
     glClearColor(0, 0, 0, backdrop == Backdrop::Black ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
     m_textures.freeUnused();
-    for (Batch& batch : batches) submit(batch, letterbox.view);
+    upload(batches, letterbox.view);
+    // What the last frame, or the work between frames, left set is not known here.
+    m_program = nullptr;
+    m_blend.reset();
+    Place place;
+    for (const Batch& batch : batches) place = submit(batch, place);
     m_drawCalls = static_cast<int>(batches.size());
 }
 
-void Renderer::submit(Batch& batch, Size view) {
-    for (Vertex& vertex : batch.vertices) {
-        vertex.position = {vertex.position.x * 2 / view.width - 1,
-                           vertex.position.y * 2 / view.height - 1};
+/// The whole frame's vertices go into one buffer, and its indices into another: the driver is
+/// handed them once a frame, not once a draw call.
+void Renderer::upload(std::span<Batch> batches, Size view) {
+    Place total;
+    for (const Batch& batch : batches) {
+        total.vertices += batch.vertices.size() * sizeof(Vertex);
+        total.indices += batch.indices.size() * sizeof(std::uint16_t);
     }
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, total.vertices, nullptr, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, total.indices, nullptr, GL_STREAM_DRAW);
+    Place place;
+    for (Batch& batch : batches) {
+        toClipSpace(batch.vertices, view);
+        const std::size_t vertexBytes = batch.vertices.size() * sizeof(Vertex);
+        const std::size_t indexBytes = batch.indices.size() * sizeof(std::uint16_t);
+        glBufferSubData(GL_ARRAY_BUFFER, place.vertices, vertexBytes, batch.vertices.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, place.indices, indexBytes, batch.indices.data());
+        place = {place.vertices + vertexBytes, place.indices + indexBytes};
+    }
+}
+
+Renderer::Place Renderer::submit(const Batch& batch, Place place) {
     for (std::size_t slot = 0; slot < batch.textures.size(); ++slot)
         m_textures.bind(batch.textures[slot], slot);
-    programFor(batch).use();
-    hidesWhatIsBehind(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-    pointAttributesAt(batch.vertices.front());
-    glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_SHORT, batch.indices.data());
+    const Program& program = programFor(batch);
+    if (m_program != &program) program.use();
+    m_program = &program;
+    const bool blend = !hidesWhatIsBehind(batch);
+    if (m_blend != blend) blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    m_blend = blend;
+    pointAttributesAt(inBuffer(place.vertices));
+    glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_SHORT, inBuffer(place.indices));
+    return {place.vertices + batch.vertices.size() * sizeof(Vertex),
+            place.indices + batch.indices.size() * sizeof(std::uint16_t)};
 }
 
 const Program& Renderer::programFor(const Batch& batch) {
@@ -123,7 +180,8 @@ void Renderer::rehearse(std::size_t textureCount, bool blend) {
     for (std::size_t slot = 0; slot < textureCount; ++slot) m_textures.bind(nullptr, slot);
     ordinaryProgram(textureCount).use();
     blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    pointAttributesAt(kSpeck[0]);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    pointAttributesAt(reinterpret_cast<const char*>(kSpeck));
     glDrawArrays(GL_TRIANGLES, 0, std::size(kSpeck));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ enum class Backdrop { Black, Transparent };
 class Renderer {
 public:
     Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     /// Draws the subtree, where it is in the world, into the window. Null draws the backdrop alone.
     void draw(Node* root, const Letterbox& letterbox, Backdrop backdrop = Backdrop::Black);
@@ -34,15 +38,28 @@ public:
     int drawCalls() const { return m_drawCalls; }
 
 private:
-    void submit(Batch& batch, Size view);
+    /// Where a batch's vertices and indices start in their buffers, in bytes.
+    struct Place {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+    };
+
+    void upload(std::span<Batch> batches, Size view);
+    Place submit(const Batch& batch, Place place);
     void rehearse(std::size_t textureCount, bool blend);
     const Program& ordinaryProgram(std::size_t textureCount);
     const Program& programFor(const Batch& batch);
 
+    Batcher m_batcher;
     UploadedTextures m_textures;
     std::map<std::size_t, Program> m_ordinaryPrograms;
     std::map<std::string, Program> m_customPrograms;
     std::size_t m_rehearsals = 0;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+    /// As this frame has set them so far.
+    const Program* m_program = nullptr;
+    std::optional<bool> m_blend;
     int m_drawCalls = 0;
 };
 
