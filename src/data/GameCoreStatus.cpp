@@ -54,7 +54,7 @@ std::string getWeaponIcon(WeaponId id) {
 
 std::string getWeaponAnim(WeaponId id) {
     if (!checkWeapon(id, "getWeaponAnim")) return {};
-    if (const WeaponId shown = weapon::rowOf(id).animationOf) id = shown;
+    if (const WeaponId shown = weapon::rowOf(id).animationOf; shown != weapon::kNone) id = shown;
     return concat("weapon", getWeaponResourceId(id).number);
 }
 

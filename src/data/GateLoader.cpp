@@ -58,7 +58,9 @@ NpcGenInfo loadNpcGen(XmlElement element) {
     }
     wave.spec = readEnumList<NpcKind>(element, "npcspec");
     element.read("tip", wave.tips);
-    element.read("bon1", wave.bon1);
+    int bon1 = static_cast<int>(wave.bon1);
+    element.read("bon1", bon1);
+    wave.bon1 = WeaponId{bon1};
     element.read("bontime", wave.bontime);
     element.read("bonrate", wave.bonrate);
     wave.bontype = readEnumList<BonusType>(element, "bontype");

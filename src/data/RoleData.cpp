@@ -186,7 +186,7 @@ void RoleData::saveRoleData(Store& store) const {
         for (const auto& [id, supply] : *supplies) store.setInt(kStock(id), supply.count);
     }
     for (const WeaponType type : kLoadoutTypes) {
-        store.setInt(slotKey(type), this->*kSlots[static_cast<int>(type)]);
+        store.setInt(slotKey(type), static_cast<int>(this->*kSlots[static_cast<int>(type)]));
     }
 }
 
@@ -218,8 +218,9 @@ void RoleData::loadStock(const Store& store) {
 
 void RoleData::loadLoadout(const Store& store) {
     for (const WeaponType type : kLoadoutTypes) {
-        const WeaponId stored = store.getInt(slotKey(type), kSlot.fallback);
-        slot(type) = getWeaponRange(type).contains(stored) ? stored : kSlot.fallback;
-        if (slot(type) != stored) logRepairedValue(slotKey(type), stored, kSlot.fallback);
+        const WeaponId stored{store.getInt(slotKey(type), kSlot.fallback)};
+        slot(type) = getWeaponRange(type).contains(stored) ? stored : WeaponId{kSlot.fallback};
+        if (slot(type) != stored)
+            logRepairedValue(slotKey(type), static_cast<int>(stored), kSlot.fallback);
     }
 }

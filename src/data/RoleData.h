@@ -23,6 +23,7 @@ struct ArsenalKey {
     int highest = kLargestStoredCount;
 
     std::string operator()(int number) const;
+    std::string operator()(WeaponId id) const { return (*this)(static_cast<int>(id)); }
     std::string operator()(ResourceId id) const { return (*this)(id.number); }
     /// Held to the bounds, with a line in the log for a number beyond them.
     int read(const engine::Store& store, ResourceId id) const;
@@ -40,7 +41,8 @@ public:
     /// Bullets, or pieces. A gun with none is refilled with its default ammunition.
     static constexpr ArsenalKey kStock{"b", ArsenalKey::Number::ResourceId};
     /// The weapon id in the slot, one of the slot's range; by `WeaponType`, from 1.
-    static constexpr ArsenalKey kSlot{"p", ArsenalKey::Number::Slot, weapon::kNone};
+    static constexpr ArsenalKey kSlot{"p", ArsenalKey::Number::Slot,
+                                      static_cast<int>(weapon::kNone)};
     static constexpr std::array kSavedKeys{kUnlocked, kSaleLeft, kStock, kSlot};
 
     /// Reads the four weapon files.
@@ -57,7 +59,7 @@ public:
     bool isWeaponUnlock(WeaponId id) const;
     void setWeaponUnlock(WeaponId id);
     /// Whether a gun or a pistol is equipped.
-    bool hasWeapon() const { return p1 > 0 || p2 > 0; }
+    bool hasWeapon() const { return p1 != weapon::kNone || p2 != weapon::kNone; }
     /// The first query starts the weapon's sale; until then it cannot be set.
     int getWeaponHalfSellTimeLeft(WeaponId id);
     void setWeaponHalfSellTimeLeft(WeaponId id, int seconds);

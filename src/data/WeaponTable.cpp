@@ -1,8 +1,13 @@
 #include "data/WeaponTable.h"
 
 #include <array>
+#include <ostream>
 
 #include "core/Lookup.h"
+
+std::ostream& operator<<(std::ostream& out, WeaponId id) {
+    return out << static_cast<int>(id);
+}
 
 namespace weapon {
 namespace {

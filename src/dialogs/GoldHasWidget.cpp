@@ -11,8 +11,6 @@ using namespace uilib;
 
 namespace {
 
-/// Above the board, which reaches into the corner on a narrow screen.
-constexpr int kBalanceZ = 2;
 constexpr int kTipZ = 100;
 constexpr float kIconScale = 1.2f;
 constexpr float kIconLeft = 2;
@@ -41,7 +39,8 @@ GoldHasWidget::GoldHasWidget(BasWidget* parent, const DialogStyle& style)
 void GoldHasWidget::initGold() {
     Sprite* gold = Sprite::fromFrame("goldicon.png");
     Sprite* diamond = Sprite::fromFrame("coin.png");
-    addChild(picture("purseplate.png"), Place().left().top(), kBalanceZ);
+    keepCornerClear(
+        addChild(picture("purseplate.png"), Place().left().top(), kBalanceZ)->nodeSize());
     TouchNode* row = addChild(themedPicture("currgold"), Place().left(5).top(2), kBalanceZ);
     for (Sprite* icon : {gold, diamond}) {
         row = addChild(wrap(icon, kIconScale), Place().left(kIconLeft).below(row, 10), kBalanceZ);

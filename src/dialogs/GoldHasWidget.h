@@ -1,5 +1,6 @@
-// The base of the dialogs that deal in money. It shows the gold and diamond balances in its top
-// left corner, keeps them current, and drops in a tip when either is too short for a purchase.
+// The base of the dialogs that deal in money. It shows the gold and diamond balances on a plate in
+// its top left corner, which the board keeps clear of, keeps them current, and drops in a tip when
+// either is too short for a purchase.
 #pragma once
 
 #include "dialogs/ModalDialog.h"
@@ -7,6 +8,9 @@
 
 class GoldHasWidget : public ModalDialog {
 public:
+    /// Above the board, and below the mermaid's bubble, which drops in past them.
+    static constexpr int kBalanceZ = 2;
+
     explicit GoldHasWidget(uilib::BasWidget* parent,
                            const DialogStyle& style = {.veil = veil::kMoney});
 

@@ -42,6 +42,12 @@ BitmapLabel* HangingBoard::addTitle(int stringId, EnlargeTitle enlarge, float to
     return title;
 }
 
+void HangingBoard::castShadow() {
+    Node* board = node();
+    board->addChild(Sprite::fromFrame("boardshadow.png"), -1)
+        ->setPosition(board->contentSize().at(0.5f, 0.5f));
+}
+
 BasSpriteButton* HangingBoard::addLeftButton(const std::string& key, ClickCB onClick) {
     return addChild(themedButton(key, std::move(onClick), kButtonScale),
                     Place().left(kButtonSide).bottom(kButtonBottom));

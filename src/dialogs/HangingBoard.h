@@ -20,6 +20,8 @@ public:
     static constexpr float kButtonScale = 1.1f;
     static constexpr float kButtonBottom = 30;
     static constexpr float kButtonSide = 55;
+    /// How far the title plate reaches above the board.
+    static constexpr float kTitleRise = 20;
 
     explicit HangingBoard(const std::string& path = kPicture);
 
@@ -27,10 +29,14 @@ public:
     static float roomBeside();
 
     /// The plate alone; returns its sprite.
-    engine::Sprite* addTitlePlate(float topMargin = -20);
+    engine::Sprite* addTitlePlate(float topMargin = -kTitleRise);
     /// The plate with a language string on it. The label is a child of the plate's sprite.
     engine::BitmapLabel* addTitle(int stringId, EnlargeTitle enlarge = EnlargeTitle::InChinese,
-                                  float topMargin = -20);
+                                  float topMargin = -kTitleRise);
+
+    /// Down and to the right of the board, on whatever lies behind the dialog: where that is a busy
+    /// screen under a light veil, the shadow lifts the board off it.
+    void castShadow();
 
     /// A themed button in a bottom corner.
     uilib::BasSpriteButton* addLeftButton(const std::string& key, uilib::ClickCB onClick);

@@ -4,6 +4,7 @@
 
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
+#include "dialogs/GoldHasWidget.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
@@ -59,6 +60,8 @@ float bubbleScale(float room) {
 BasWidget* addFigure(BasWidget* dialog, bool left, const Style& style, float top) {
     Sprite* figure = Sprite::fromFrame("mermaid.png");
     figure->setFlipX(left);
+    figure->addChild(Sprite::fromFrame("mermaidglow.png"), -1)
+        ->setPosition(figure->contentSize().at(0.5f, 0.5f));
     Place place = left ? Place().left(style.inset) : Place().right(style.inset);
     BasWidget* wrapper = dialog->addChild(wrap(figure, 1 - kNarrowShrink * narrowness()),
                                           top > 0 ? place.top(top) : place.vertical(0.5f));
@@ -68,12 +71,15 @@ BasWidget* addFigure(BasWidget* dialog, bool left, const Style& style, float top
 }
 
 BasWidget* addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const Style& style,
-                     float scale, float top) {
+                     float scale, float top, bool belowBalances) {
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
     Place place = left ? Place().left() : Place().right();
-    BasWidget* wrapper = dialog->addChild(wrap(bubble, scale), place.top(top));
+    // Dropping in, it passes in front of the balances rather than behind them.
+    BasWidget* wrapper =
+        dialog->addChild(wrap(bubble, scale), place.top(top),
+                         belowBalances ? GoldHasWidget::kBalanceZ + 1 : TouchNode::kChildZ);
     wrapper->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
     return wrapper;
 }
@@ -91,7 +97,10 @@ Figures add(ModalDialog* dialog, Side side, const std::string& speechKey, const 
     const bool speaks = !speechKey.empty();
     Figures figures{addFigure(dialog, left, style,
                               speaks && bubbleTop > 0 ? bubbleBottom - kHeadUnderTail : 0)};
-    if (speaks) figures.bubble = addBubble(dialog, left, speechKey, style, scale, bubbleTop);
+    if (speaks) {
+        figures.bubble = addBubble(dialog, left, speechKey, style, scale, bubbleTop,
+                                   left && style.clearOfBalances);
+    }
     return figures;
 }
 

@@ -32,14 +32,73 @@ ModalDialog::ModalDialog(BasWidget* parent, const DialogStyle& style)
 
 float ModalDialog::makeRoomBeside(bool left, float room) {
     if (!m_board) return room;
-    const float centred = HangingBoard::roomBeside();
-    if (centred >= room) return centred;
+    m_roomOnLeft = left;
+    m_roomWanted = room;
+    return placeBoard();
+}
+
+void ModalDialog::keepCornerClear(Size corner) {
+    m_corner = corner;
+    if (m_board) placeBoard();
+}
+
+namespace {
+
+/// Where the board goes: its scale, and its centre's offset from the view's middle, y down.
+struct BoardPlace {
+    float scale = 1;
+    Point offset;
+};
+
+float halfWidth(float scale) {
+    return HangingBoard::kWidth * scale / 2;
+}
+
+/// In the middle if that leaves `room` on each side, else against the view's edge away from it.
+BoardPlace awayFrom(bool left, float room, float scale, float rise) {
+    const float shift = BasUiNode::designWidth() / 2 - halfWidth(scale) - kFarMargin;
+    if (shift + kFarMargin >= room) return {scale, {0, -rise}};
+    return {scale, {left ? shift : -shift, -rise}};
+}
+
+}  // namespace
+
+// A board that leaves room beside it for the mermaid and would still reach into the corner kept
+// clear either shrinks until it passes beside that corner too, or hangs below it: whichever leaves
+// the board larger.
+float ModalDialog::placeBoard() {
     const float viewWidth = BasUiNode::designWidth();
-    const float scale = std::min(1.0f, (viewWidth - room - kFarMargin) / HangingBoard::kWidth);
-    const float shift = (viewWidth - HangingBoard::kWidth * scale) / 2 - kFarMargin;
-    m_board->setScale(scale);
-    m_board->setPlace(Place().horizontal(0.5f, left ? shift : -shift).vertical(0.5f, -m_boardRise));
-    return viewWidth - kFarMargin - HangingBoard::kWidth * scale;
+    const float roomScale = HangingBoard::roomBeside() >= m_roomWanted
+                                ? 1
+                                : (viewWidth - m_roomWanted - kFarMargin) / HangingBoard::kWidth;
+    BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, std::min(1.0f, roomScale), m_boardRise);
+    const float left = viewWidth / 2 + place.offset.x - halfWidth(place.scale);
+    if (m_corner.width > 0 && left < m_corner.width) {
+        const float clearLeft =
+            std::max(m_corner.width + kFarMargin, m_roomOnLeft ? m_roomWanted : 0);
+        const float clearRight = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
+        const float besideScale =
+            std::min(place.scale, (viewWidth - clearLeft - clearRight) / HangingBoard::kWidth);
+        const float height = m_board->nodeSize().height;
+        const float top = m_corner.height + kFarMargin;
+        const float belowScale =
+            std::min(place.scale, (BasUiNode::kDesignHeight - top - kFarMargin) /
+                                      (height + HangingBoard::kTitleRise));
+        if (besideScale >= belowScale) {
+            place = {besideScale, {(clearLeft - clearRight) / 2, -m_boardRise}};
+        } else {
+            // Smaller now, it hangs in the middle of what the mermaid leaves.
+            const float leftNeed = m_roomOnLeft ? std::max(m_roomWanted, kFarMargin) : kFarMargin;
+            const float rightNeed = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
+            place = {belowScale, {(leftNeed - rightNeed) / 2, 0}};
+            const float centre = top + (HangingBoard::kTitleRise + height / 2) * belowScale;
+            place.offset.y = centre - BasUiNode::kDesignHeight / 2;
+        }
+    }
+    m_board->setScale(place.scale);
+    m_board->setPlace(Place().horizontal(0.5f, place.offset.x).vertical(0.5f, place.offset.y));
+    return viewWidth / 2 - halfWidth(place.scale) +
+           (m_roomOnLeft ? place.offset.x : -place.offset.x);
 }
 
 void ModalDialog::show() {

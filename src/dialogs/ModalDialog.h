@@ -58,13 +58,16 @@ public:
     /// Only latches, for a way out of the dialog's own, which ends with `finishClosing`.
     bool beginClosing(CloseCode code);
     bool isClosing() const { return m_closing; }
-    CloseCode closeCode() const { return m_closeCode; }
 
     /// Null in a dialog without one.
     HangingBoard* board() const { return m_board; }
     /// Where the view leaves less than `room` on a side of the board, the board moves over to the
     /// other side, and shrinks if it must, until it does. Returns the room on that side.
     float makeRoomBeside(bool left, float room);
+    /// Keeps the board clear of a box of `corner` in the view's top left corner, which shows
+    /// something of the dialog's own: where the board cannot pass beside it, it shrinks and hangs
+    /// below it.
+    void keepCornerClear(engine::Size corner);
     /// A closing dialog stays disabled.
     void setEnabled(bool enabled) override;
 
@@ -81,8 +84,14 @@ protected:
     void reLayout() override;
 
 private:
+    /// Returns the room left beside the board on the mermaid's side.
+    float placeBoard();
+
     HangingBoard* m_board = nullptr;
     float m_boardRise = 0;
+    bool m_roomOnLeft = false;
+    float m_roomWanted = 0;
+    engine::Size m_corner;
     engine::ColorLayer* m_veil = nullptr;
     std::optional<SoundId> m_closeSound;
     CloseListener m_closeListener;

@@ -1,9 +1,9 @@
 // The base of every kind of enemy, and the face that the enemy manager drives it by. Left alone it
 // rows to the treasure, steals and rows back; the kinds change what they need to. Its work is
-// spread over one source file for each section below, and each concern that keeps state of its
-// own (the flame, the ice, lightning, the wind, the lunges, the evil god's pull, the theft at the
-// treasure, the water line it sinks behind) is a small part in `parts/`, which works on the role as
-// a friend.
+// spread over one source file for each section below, and each concern (the flame, the ice,
+// lightning, the wind, the lunges, the evil god's pull, the theft at the treasure, the ambush, the
+// pumpkin hunt, the deaths and the water line it sinks behind) is a small part in `parts/`, which
+// works on the role as a friend.
 //
 // Points and rectangles are in map units. Hit boxes are the parts' frames at the role's position:
 // they neither mirror nor scale with the role. Hits and status effects are for live roles only.
@@ -14,21 +14,27 @@
 
 #include "enemies/BasAnimRole.h"
 #include "enemies/BasMoveController.h"
+#include "enemies/parts/AmbushFade.h"
 #include "enemies/parts/Burning.h"
+#include "enemies/parts/Deaths.h"
 #include "enemies/parts/EvilPull.h"
 #include "enemies/parts/Ice.h"
 #include "enemies/parts/Lightning.h"
 #include "enemies/parts/Lunges.h"
+#include "enemies/parts/PumpkinHunt.h"
 #include "enemies/parts/Theft.h"
 #include "enemies/parts/WaterLine.h"
 #include "enemies/parts/Wind.h"
 
 class BasMultiAnimRole : public BasAnimRole {
+    friend class AmbushFade;
     friend class Burning;
+    friend class Deaths;
     friend class EvilPull;
     friend class Ice;
     friend class Lightning;
     friend class Lunges;
+    friend class PumpkinHunt;
     friend class Theft;
     friend class WaterLine;
     friend class Wind;
@@ -149,15 +155,6 @@ protected:
     void dieForHp() override;
     void dieForBoat() override;
     void dieForBomb() override;
-    void playDeathCry();
-    /// Plays the fall from where the role is, behind the water line, and then sinks.
-    void keelOver(engine::Action fall);
-    /// The death of a plain swimmer.
-    void slump();
-    /// The turn of a role that a bomb has killed: first it stands there for a second.
-    engine::Action topple() const;
-    void throwHead();
-    void throwBombHead();
     /// Puts the role behind a water line at its lowest point.
     virtual void throwBody();
     virtual void onRotFinished();
@@ -165,7 +162,6 @@ protected:
     /// The end of every role that ends by itself.
     virtual void onAnimFinished();
     void leaveBattle();
-    static void changeBlack(BasAnimSprite* part, engine::Color color);
 
     // Status effects
 
@@ -185,6 +181,7 @@ protected:
     WaterLine m_waterLine{*this};
     Theft m_theft{*this};
     Lightning m_lightning{*this};
+    Deaths m_deaths{*this};
 
 private:
     engine::Rect boatBox() const;
@@ -199,12 +196,8 @@ private:
     void handleHeadBlowUpEffect();
     BasAnimSprite* splatter(const std::string& animation, float fromScale, float toScale);
 
-    void flingHead(float seconds, int reach, int height, int spin);
-
+    /// Still and unseen, for a part that makes it appear.
     void appearOnTheSpot();
-    void onPumpReadyFinished();
-    void onPumpMoveFinished();
-    void travelTo(engine::Point target, float secondsPerUnit, void (BasMultiAnimRole::*next)());
 
     engine::Point m_initPos;
     std::optional<engine::Rect> m_mergeRect;
@@ -214,7 +207,8 @@ private:
     bool m_attackingDia = false;
     float m_edge = kOutOfReach;
     std::function<void()> m_onEdge;
-    engine::ActionId m_appearing = engine::ActionId::None;
 
     Burning m_burning{*this};
+    AmbushFade m_ambush{*this};
+    PumpkinHunt m_hunt{*this};
 };

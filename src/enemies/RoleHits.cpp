@@ -80,7 +80,7 @@ void BasMultiAnimRole::hurtBodyByShot(int damage) {
     creditKillIfDead();
     if (isLive() || !changeToBodyPiece()) return;
     m_field.addBodyExplode(worldPointOf(*m_body, anchor::kCenter));
-    throwHead();
+    m_deaths.throwHead();
 }
 
 bool BasMultiAnimRole::shootHead(int damage) {

@@ -47,7 +47,7 @@ DailyGift DailyGift::draw(int day) {
                                                  : luck > 30 ? 1
                                                              : 2];
     DailyGift gift{offer.kind};
-    if (gift.kind == Kind::Item) gift.item = drawBetween(offer.items.first, offer.items.last);
+    if (gift.kind == Kind::Item) gift.item = offer.items.ids()[randomBelow(offer.items.size())];
     gift.amount = drawBetween(offer.least, offer.most);
     if (gift.kind == Kind::Gold) gift.amount -= gift.amount % kGoldStep;
     return gift;

@@ -42,7 +42,6 @@ Size BasFrame::getSkinSize() const {
 }
 
 void BasFrame::setDisabled(bool disabled) {
-    m_disabled = disabled;
     if (m_skin) m_skin->setEnabled(!disabled);
 }
 

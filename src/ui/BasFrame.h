@@ -21,7 +21,6 @@ public:
     engine::Size getSkinSize() const;
     /// Grays the skin; touches are `setEnabled`'s business.
     void setDisabled(bool disabled);
-    bool isDisabled() const { return m_disabled; }
 
     engine::Size getPreferedSize() const override;
     void setPreferedSize(engine::Size size) override;
@@ -42,7 +41,6 @@ private:
     engine::Size centre(engine::Node* node, engine::Size size);
 
     engine::Weak<BasSkin> m_skin;
-    bool m_disabled = false;
     bool m_skinFillHor = true;
     bool m_skinFillVer = true;
 };

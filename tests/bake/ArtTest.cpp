@@ -188,6 +188,17 @@ TEST_F(Art, WordTablesNameFramesFilesAndThemeKeys) {
                           R"(<theme name="chinese"><logo>ui/logo.png</logo></theme>)"));
 }
 
+TEST_F(Art, AFiguresFileCarriesWordRowsForDrawingsOfAnyFile) {
+    write("art/b/figure.svg", svg(R"(<words drawing="sign" picture="page/own" en="Ahoy" zh="嗨"/>)"
+                                  R"(<words drawing="sign" picture="page/plain" en="Ahoy"/>)"));
+    write("art/sign.svg", svg(kSign));
+    write("art/sign.words", "sign | page/tabled | Ahoy | 嗨");
+    bake();
+    EXPECT_EQ(baked("page/own_en.png"), baked("page/tabled_en.png"));
+    EXPECT_EQ(baked("page/own.png"), baked("page/tabled.png"));
+    EXPECT_FALSE(fs::exists(m_root / "resources/page/plain.png")) << "no Chinese, no picture";
+}
+
 TEST_F(Art, AMapsTilesAndRimsPutThePaintingTogetherAgain) {
     write("art/sea.svg",
           svg(R"(<svg data-map="bg/sea.tmx" data-file="whole.png" viewBox="0 0 172 110">

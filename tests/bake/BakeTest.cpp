@@ -97,6 +97,8 @@ TEST_F(Bake, AFaultySourceFailsWithItsNameAndTheReason) {
         {"art/x.words", "\nsign | x | Hi | 🦦", "x.words:2", "no font has a glyph for \"🦦\""},
         {"art/x.words", "sign | x | A ;; B |", "x.words:1", "1 word boxes"},
         {"art/x.words", "board | x | A |", "x.words:1", "no drawing"},
+        {"art/x.svg", svg("<words drawing='sign' en='A'/>"), "x.svg:1", "attribute picture"},
+        {"art/x.svg", svg("<words drawing='board' picture='x' en='A'/>"), "x.svg:1", "no drawing"},
         {"text/x.txt", "1 | Again | 又", "x.txt:1", "the id 1 is also in"},
         {"text/x.txt", "2 | 🦦 | 獭", "x.txt:1", "no font has a glyph"},
         {"text/x.txt", "2", "x.txt:1", "3 columns"},

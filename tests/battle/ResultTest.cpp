@@ -34,7 +34,8 @@ protected:
 
     /// So that nothing is offered after a defeat.
     static void unlockEverything() {
-        for (WeaponId id = 1; id <= weapon::kHelpItems.last; ++id) arsenal().setWeaponUnlock(id);
+        for (int id = 1; id <= static_cast<int>(weapon::kHelpItems.last); ++id)
+            arsenal().setWeaponUnlock(WeaponId{id});
     }
 };
 

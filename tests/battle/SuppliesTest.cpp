@@ -62,8 +62,13 @@ protected:
 
 class ItemTest : public SuppliesTest, public testing::WithParamInterface<WeaponId> {};
 
-INSTANTIATE_TEST_SUITE_P(Bombs, ItemTest, testing::Range(kBombs.first, kBombs.last + 1));
-INSTANTIATE_TEST_SUITE_P(Help, ItemTest, testing::Range(kHelpItems.first, kHelpItems.last + 1));
+std::vector<WeaponId> idsOf(WeaponRange range) {
+    const auto ids = range.ids();
+    return {ids.begin(), ids.end()};
+}
+
+INSTANTIATE_TEST_SUITE_P(Bombs, ItemTest, testing::ValuesIn(idsOf(kBombs)));
+INSTANTIATE_TEST_SUITE_P(Help, ItemTest, testing::ValuesIn(idsOf(kHelpItems)));
 
 TEST_P(ItemTest, CostsOneHurtsAndLeavesNothingBehind) {
     equip(GetParam(), 9);

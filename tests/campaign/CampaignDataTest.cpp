@@ -167,9 +167,17 @@ TEST_F(CampaignDataTest, KindsAreIntroducedOneAtATimeAndSpecialGamesVary) {
         if (gate.type == DefendTreasure) continue;
         EXPECT_NE(std::exchange(lastSpecial, gate.type), gate.type);
     }
-    EXPECT_EQ(met.size(), allKinds().size());
     EXPECT_EQ(games.size(), 6u);
     EXPECT_GT(games[DefendTreasure], GateMgr::kGateCount / 2);
+}
+
+// A kind that no gate sends is drawn, written up in the book and never seen: when a new kind is
+// all that fails here, it still wants the gate where it first shows.
+TEST_F(CampaignDataTest, EveryKindIsMetInSomeGate) {
+    std::set<NpcKind> met;
+    for (const GateInfo& gate : profile().getGates()) met.merge(kindsOf(gate));
+    for (const NpcKind kind : allKinds())
+        EXPECT_TRUE(met.contains(kind)) << "no gate sends kind " << static_cast<int>(kind);
 }
 
 TEST_F(CampaignDataTest, ThePropertyBarsTellTheTruthAndPricesFitTheirLabels) {

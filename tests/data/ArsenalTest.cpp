@@ -34,15 +34,16 @@ TEST_F(ArsenalTest, TheCatalogueNamesPicturesByResourceId) {
     EXPECT_EQ(getWeaponName(kOldBarnacle), "weapon_name_6_en.png");
     EXPECT_EQ(getWeaponAnim(kSergeantShell), "weapon41");
     EXPECT_EQ(getWeaponAnim(kFirePhoenix), "weapon42");
-    EXPECT_EQ(getWeaponPosType(11), WeaponType::Bomb);
-    EXPECT_EQ(getWeaponIcon(11), "");
+    EXPECT_EQ(getWeaponPosType(WeaponId{11}), WeaponType::Bomb);
+    EXPECT_EQ(getWeaponIcon(WeaponId{11}), "");
     EXPECT_TRUE(logged("can no getWeaponIcon,id=11"));
 }
 
 // A weapon added to a range without a row, or a row that repeats another's number, would show
 // another weapon's pictures or share its count of videos.
 TEST(WeaponTableTest, HoldsOneRowForEachWeaponAndNoNumberTwice) {
-    std::set<int> ids, resourceIds, videoKeys;
+    std::set<WeaponId> ids;
+    std::set<int> resourceIds, videoKeys;
     for (const WeaponRow& row : rows()) {
         ids.insert(row.id);
         resourceIds.insert(row.resourceId.number);
@@ -50,12 +51,12 @@ TEST(WeaponTableTest, HoldsOneRowForEachWeaponAndNoNumberTwice) {
             EXPECT_TRUE(videoKeys.insert(row.video->counterKey).second) << row.id;
         }
     }
-    std::set<int> expected;
+    std::set<WeaponId> expected;
     for (const WeaponType type : kLoadoutTypes)
         std::ranges::copy(getWeaponRange(type).ids(), std::inserter(expected, expected.end()));
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(resourceIds.size(), rows().size());
-    EXPECT_EQ(rowOf(11).resourceId.number, 0);
+    EXPECT_EQ(rowOf(WeaponId{11}).resourceId.number, 0);
 }
 
 TEST_F(ArsenalTest, DefinitionsKeepTheirDefaultsWhereTheFilesAreEmpty) {
@@ -107,7 +108,7 @@ TEST_F(ArsenalTest, StockUnlocksSalesAndTheLoadoutSurviveARelaunch) {
     arsenal().useOneBomb(kCocoBoom);
     arsenal().useOneHelp(kSergeantShell);
     arsenal().setWeaponUnlock(kHelmSix);
-    arsenal().setWeaponUnlock(11);
+    arsenal().setWeaponUnlock(WeaponId{11});
     arsenal().slot(WeaponType::Pistol) = kHelmSix;
     arsenal().setWeaponHalfSellTimeLeft(kSharkRocket, 10);
     EXPECT_EQ(arsenal().getWeaponHalfSellTimeLeft(kHelmSix), 900);
@@ -121,7 +122,7 @@ TEST_F(ArsenalTest, StockUnlocksSalesAndTheLoadoutSurviveARelaunch) {
     EXPECT_EQ(arsenal().getStock(kCocoBoom), 2);
     EXPECT_EQ(arsenal().getStock(kSergeantShell), 0);
     EXPECT_TRUE(arsenal().isWeaponUnlock(kHelmSix));
-    EXPECT_FALSE(arsenal().isWeaponUnlock(11));
+    EXPECT_FALSE(arsenal().isWeaponUnlock(WeaponId{11}));
     EXPECT_TRUE(arsenal().isEquipped(kHelmSix));
     EXPECT_EQ(arsenal().getWeaponHalfSellTimeLeft(kHelmSix), 300);
     EXPECT_EQ(arsenal().getWeaponHalfSellTimeLeft(kSharkRocket), 900);

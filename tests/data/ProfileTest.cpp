@@ -92,7 +92,8 @@ TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAtLoad) {
     EXPECT_EQ(profile().getCurrThew(), 0);
     profile().buyGold(1000);
     EXPECT_TRUE(profile().hasGold(1));
-    EXPECT_THAT((std::vector{arsenal().p1, arsenal().p3, arsenal().p4}), ElementsAre(0, 0, 38));
+    EXPECT_THAT((std::vector{arsenal().p1, arsenal().p3, arsenal().p4}),
+                ElementsAre(weapon::kNone, weapon::kNone, WeaponId{38}));
     const HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     EXPECT_THAT(gods.getSelectIndex(), ElementsAre(GodKind::None, GodKind::None));
     EXPECT_EQ(gods.getSpriteLevel(GodKind::Fire), 20);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/GateMgr.h"
 #include "dialogs/Banners.h"
 #include "dialogs/DoorChange.h"
@@ -9,6 +11,7 @@
 #include "engine/base/Strings.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/drawing/TextureCache.h"
+#include "engine/scene/ShownNodes.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -284,6 +287,49 @@ TEST_F(DialogTest, LongBalancesStayClearOfTheMermaidInEveryShape) {
             EXPECT_GT(box.size.height, 17) << balance << " at " << width;
         }
         till->removeFromParent();
+    }
+}
+
+// The plate under the balances is the dialog's own corner: the board and its title pass beside it
+// or hang below it, and her bubble drops in front of it to hang below it.
+TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
+    const auto order = [](std::string_view picture) {
+        const auto shown = shownNodes();
+        return std::ranges::find(shown, picture,
+                                 [](const ShownNode& node) { return node.appearance.picture; }) -
+               shown.begin();
+    };
+    for (const float width : {733.f, 825.f, 978.f}) {
+        settings.viewSize = {width, 550};
+        SetUp();
+        for (const int side : {0, 1, 2}) {
+            SCOPED_TRACE(concat(width, " wide, side ", side));
+            auto* till = open<GoldHasWidget>();
+            till->board()->addTitle(9);
+            if (side < 2) {
+                const bool left = side == 0;
+                mermaid::add(till, left ? mermaid::Side::Left : mermaid::Side::Right, "gogo",
+                             {.clearOfBalances = true});
+            }
+            till->show();
+            wait(1);
+            if (side == 0) {
+                EXPECT_GT(order("chatbg.png"), order("purseplate.png"));
+            }
+            wait(0.5f);
+            const Rect plate = findPicture("purseplate.png")->worldBox();
+            const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+            EXPECT_FALSE(plate.intersects(board));
+            EXPECT_FALSE(plate.intersects(findPicture("titlepanel2.png")->worldBox()));
+            EXPECT_TRUE(board.bottom() >= 0 && board.left() >= 0 && board.right() <= width);
+            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.75f);
+            if (const Node* bubble = findPicture("chatbg.png")) {
+                EXPECT_FALSE(plate.intersects(bubble->worldBox()));
+                EXPECT_FALSE(board.intersects(bubble->worldBox()));
+            }
+            till->removeFromParent();
+            wait(0.1f);
+        }
     }
 }
 

@@ -248,6 +248,21 @@ TEST_F(RoleTest, AnAmbusherStealsWhenItsTimeIsUpUnlessKilled) {
     EXPECT_TRUE(isBare());
 }
 
+// However far it has faded in or out, a role dies whole.
+TEST_F(RoleTest, AFadingAmbusherOrHunterDiesWhole) {
+    for (const bool ambush : {true, false}) {
+        SCOPED_TRACE(ambush ? "ambush" : "pumpkin hunt");
+        Role* role = spawn(Ducky);
+        ambush ? role->startFadeInOut({300, 200}) : role->startForPump();
+        wait(ambush ? 5 : 0.7f);
+        ASSERT_LT(role->opacity(), kOpaque);
+        role->getHurt(kOverkill);
+        EXPECT_EQ(role->opacity(), kOpaque);
+        wait(8);
+        EXPECT_TRUE(isBare());
+    }
+}
+
 TEST_F(RoleTest, BossesAttackOnlyWhileTriggeredAndAliveAndPayOnlyWhenKilled) {
     record.speed = 0;
     Role* flying = spawn(SkyGulper);

@@ -1,6 +1,10 @@
 // The boards that the menu and the map open, laid out in windows of several shapes.
+#include <set>
+
+#include "core/Resources.h"
 #include "dialogs/InfoWidget.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/ShownNodes.h"
 #include "frontend/menu/MenuPanel.h"
 #include "frontend/pages/GpInfoWidget.h"
 #include "frontend/pages/IntroPage.h"
@@ -42,6 +46,29 @@ protected:
 TEST_P(BoardLayout, TheMermaidsBubbleKeepsClearOfTheTitle) {
     expectBubbleClearOfTitle<SettingWidget>();
     expectBubbleClearOfTitle<GpInfoWidget>();
+}
+
+// The bunting and the desk dress the board's bare bands, and lie on nothing that is read or tapped.
+TEST_P(BoardLayout, TheSettingsDressingLeavesItsRowsTitleAndButtonClear) {
+    make<SettingWidget>(root)->show();
+    wait(1.5f);
+    const std::set<std::string> kept{
+        "titlepanel2.png",      "settingrow.png",       "seton.png",          "setoff.png",
+        themeImage("okbutton"), themeImage("soundtxt"), themeImage("animtxt")};
+    std::vector<ShownNode> parts;
+    for (const ShownNode& shown : shownNodes()) {
+        if (kept.contains(std::string(shown.appearance.picture))) parts.push_back(shown);
+    }
+    EXPECT_EQ(parts.size(), 8u);
+    const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+    for (const char* dressing : {"boardbunting.png", "boardspyglass.png"}) {
+        const Rect box = findPicture(dressing)->worldBox();
+        EXPECT_TRUE(board.contains(box.origin) && board.contains({box.right(), box.top()}))
+            << dressing;
+        for (const ShownNode& part : parts) {
+            EXPECT_FALSE(box.intersects(part.box)) << dressing << " on " << part.appearance.picture;
+        }
+    }
 }
 
 // The gate's number hangs off the right of the words; the two together sit in the board's middle.

@@ -1,13 +1,17 @@
 // The menu and the map, played by touch. Battles are ended through the board, so that every way
 // back from one is a few lines.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "battle/GameBoard.h"
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "enemies/RoleFactory.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
 #include "engine/files/Files.h"
 #include "engine/scene/ShownNodes.h"
@@ -53,6 +57,23 @@ protected:
     bool boatIsOn(int gate) const {
         const Node* boat = findPicture("menuboat.png");
         return boat && distance(boat->worldPosition(), gateButton(gate)) < 1;
+    }
+    /// The digits shown over the boat, left to right, with "?" for one that reads mirrored.
+    std::string sailNumber() const {
+        const Node* boat = findPicture("menuboat.png");
+        std::vector<std::pair<float, char>> digits;
+        for (const ShownNode& shown : shownNodes()) {
+            const std::string_view picture = shown.appearance.picture;
+            if (!boat || !picture.starts_with("gatenum") ||
+                !boat->worldBox().contains(shown.box.center())) {
+                continue;
+            }
+            digits.emplace_back(shown.box.center().x, shown.isMirrored ? '?' : picture[7]);
+        }
+        std::ranges::sort(digits);
+        std::string number;
+        for (const auto& [x, digit] : digits) number += digit;
+        return number;
     }
     /// 0 unless exactly one page shows.
     int page() const {
@@ -215,7 +236,23 @@ TEST_F(FrontEnd, WinningTheHighestGateSailsOnAndSaves) {
     EXPECT_TRUE(boatIsOn(7));
     EXPECT_TRUE(audio().isMusicPlaying());
     EXPECT_TRUE(shows("gatenum6.png"));
-    EXPECT_FALSE(shows("gatenum7.png"));
+    // The gate's button shows no number while the boat is there: the sail carries it.
+    EXPECT_EQ(placesOf("gatenum7.png").size(), 1u);
+    EXPECT_EQ(sailNumber(), "7");
+}
+
+TEST_F(FrontEnd, TheSailReadsItsGatesNumberOnEitherTack) {
+    // The boat sails left to gate 33, and right on from there.
+    launchToMap(31);
+    std::set<bool> tacks;
+    for (int gate = 31; gate < 34; ++gate) {
+        enter(gate);
+        board().finishGame(CloseCode::Map);
+        wait(4);
+        EXPECT_EQ(sailNumber(), std::to_string(gate + 1));
+        tacks.insert(findPicture("menuboat.png")->isMirrored());
+    }
+    EXPECT_EQ(tacks.size(), 2u);
 }
 
 TEST_F(FrontEnd, AnInterruptedVoyageEndsOnItsGateWithTheMusicOn) {
@@ -320,6 +357,19 @@ TEST_F(FrontEnd, TheBookFollowsAVictoryAndGivesItsMemoryBack) {
     choose("shopgobutton.png");
     EXPECT_TRUE(boatIsOn(7));
     EXPECT_TRUE(sheet.expired());
+}
+
+// However many kinds the book holds, its pages run to the last one's, which leads nowhere.
+TEST_F(FrontEnd, TheBookTurnsToItsLastKindAndNoFurther) {
+    launch(1);
+    choose(themeImage("vorgledict"));
+    for (int page = 1; page <= bookPageCount(); ++page) {
+        ASSERT_TRUE(shows("nextpage.png")) << page;
+        choose("nextpage.png");
+    }
+    EXPECT_TRUE(shows(concat("vorgle/intro/introtxt", bookPageCount(), "_en.png")));
+    EXPECT_FALSE(shows("nextpage.png"));
+    EXPECT_TRUE(shows("prevpage.png"));
 }
 
 TEST_F(FrontEnd, TheSharedPictureIsSaved) {

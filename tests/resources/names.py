@@ -58,6 +58,7 @@ def families(resources):
         ("file or frame", "weaponicon{}.png", every_weapon),
         ("file or frame", "weaponicon{}big.png", weapons("bomb")),
         ("file or frame", "{}{}.png", ["gatenum", "fjnum"], span(0, 9)),
+        ("file or frame", "gatenum{}.png", span(0, 9)),  # On the map boat's sail.
         ("file or frame", "combo_{}.png", span(0, 9)),
         ("file or frame", "wastebullte{}.png", span(1, 4)),
         ("file or frame", "headpiece_{}.png", span(1, 7)),

@@ -27,8 +27,10 @@ TEST_F(GiftTest, AStarterGiftPaysOnceHoweverOftenItsButtonIsTapped) {
         WeaponId first, second;
         int stock;
     };
-    for (const Case& c : {Case{StarterGift::Guns, 3, 13, 0}, Case{StarterGift::Bombs, 26, 28, 5},
-                          Case{StarterGift::HelpItems, 36, 38, 2}}) {
+    using namespace weapon;
+    for (const Case& c : {Case{StarterGift::Guns, kOldBarnacle, kTrustyFlint, 0},
+                          Case{StarterGift::Bombs, kCocoBoom, kTikiInferno, 5},
+                          Case{StarterGift::HelpItems, kPelicanPost, kFirePhoenix, 2}}) {
         const int gold = profile().getCurrGold();
         const int diamonds = profile().getCurrCoin();
         const int stock = arsenal().getStock(c.second);

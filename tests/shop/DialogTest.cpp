@@ -156,7 +156,7 @@ TEST_F(OfferTest, TheSaleClockIsKeptAndNeverSinksBelowExpired) {
 TEST_F(OfferTest, AWeaponWithoutARecordCannotBeBought) {
     setPurse({0, 20});
     watchMissing(nullptr);
-    openRefill(11);
+    openRefill(WeaponId{11});
     tapThemed("buybutton");
     EXPECT_EQ(purse(), (Price{0, 20}));
     EXPECT_TRUE(logged("no record for weapon 11"));

@@ -7,6 +7,12 @@ namespace {
 
 using Ids = std::set<WeaponId>;
 
+Ids idsOf(std::initializer_list<int> numbers) {
+    Ids ids;
+    for (const int number : numbers) ids.insert(WeaponId{number});
+    return ids;
+}
+
 Ids everySuggestion(WeaponId (*suggest)()) {
     Ids seen;
     for (int i = 0; i < 400; ++i) seen.insert(suggest());
@@ -18,13 +24,13 @@ using SuggestionTest = ShopTest;
 TEST_F(SuggestionTest, GunsFollowTheGateReached) {
     const std::pair<int, Ids> cases[]{
         {3, {weapon::kNone}},
-        {4, {5, 7, 8}},
-        {10, {5, 7, 8, 16}},
-        {16, {16, 17, 21}},
-        {20, {2, 5, 7, 8, 16, 17, 21}},
-        {22, {2, 5, 7, 8, 10, 16, 17, 21}},
-        {23, {2, 10, 16, 17, 21}},
-        {33, {2, 9, 10, 16, 17, 21}},
+        {4, idsOf({5, 7, 8})},
+        {10, idsOf({5, 7, 8, 16})},
+        {16, idsOf({16, 17, 21})},
+        {20, idsOf({2, 5, 7, 8, 16, 17, 21})},
+        {22, idsOf({2, 5, 7, 8, 10, 16, 17, 21})},
+        {23, idsOf({2, 10, 16, 17, 21})},
+        {33, idsOf({2, 9, 10, 16, 17, 21})},
     };
     for (const auto& [gate, expected] : cases) {
         profile().setCurrGateNum(gate);
@@ -34,15 +40,15 @@ TEST_F(SuggestionTest, GunsFollowTheGateReached) {
 
 TEST_F(SuggestionTest, SalesAddLockedSuppliesWithTimeLeft) {
     profile().setCurrGateNum(5);
-    EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), (Ids{5, 7, 8}));
+    EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), idsOf({5, 7, 8}));
     profile().setCurrGateNum(16);
-    EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), (Ids{16, 17, 21}));
+    EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), idsOf({16, 17, 21}));
 
     arsenal().setWeaponUnlock(weapon::kTidalWhale);
-    for (const WeaponId id : {25, 26, 27, 34, 35}) arsenal().setWeaponUnlock(id);
-    arsenal().getWeaponHalfSellTimeLeft(28);
-    arsenal().setWeaponHalfSellTimeLeft(28, 0);
-    EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), (Ids{29, 30, 31, 36, 37, 38}));
+    for (const int id : {25, 26, 27, 34, 35}) arsenal().setWeaponUnlock(WeaponId{id});
+    arsenal().getWeaponHalfSellTimeLeft(weapon::kTikiInferno);
+    arsenal().setWeaponHalfSellTimeLeft(weapon::kTikiInferno, 0);
+    EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), idsOf({29, 30, 31, 36, 37, 38}));
     EXPECT_EQ(ShopPage::getSuggestShootWeapon(), weapon::kNone);
 }
 

@@ -36,8 +36,7 @@ BonusBox::BonusBox(BonusType type, WeaponId gun) : m_type(type), m_gun(gun) {
 
 void BonusBox::packWeapon() {
     if (m_gun == weapon::kNone) m_gun = ShopPage::getSuggestShootWeapon();
-    if (m_gun == weapon::kNone)
-        m_gun = firstPlusRandomBelow(weapon::kGuns.first, weapon::kGuns.size());
+    if (m_gun == weapon::kNone) m_gun = weapon::kGuns.ids()[randomBelow(weapon::kGuns.size())];
     if (const WeaponDef* def = arsenal().getWeaponById(WeaponType::Gun, m_gun)) {
         m_capacity = std::min(def->magavalue / 2, kMostLentBullets);
     }

@@ -44,7 +44,7 @@ void Notices::addZarnWord(int word) {
 }
 
 void Notices::addHelpWord(WeaponId item) {
-    const int index = item - weapon::kHelpItems.first;
+    const int index = weapon::kHelpItems.indexOf(item);
     if (isChinese()) return speak(kHelpVoices[index]);
     discard(m_notice);
     show(localizedSprite(concat("help", index + 1, "txt")), high(), kSpeechWait);

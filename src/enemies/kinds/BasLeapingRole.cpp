@@ -130,7 +130,7 @@ void BasLeapingRole::dieForHp() {
     stopLeaping();
     m_body->end();
     m_body->run(together(rotateBy(0.1f, heading() * m_deathRoll), tintTo(0.15f, {20, 20, 20})));
-    keelOver(delay(0.1f));
+    m_deaths.keelOver(delay(0.1f));
 }
 
 void BasLeapingRole::dieForBomb() {

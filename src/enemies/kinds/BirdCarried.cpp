@@ -31,13 +31,13 @@ void BasBirdCarriedRole::hang(const std::string& body, Point birdAt, Point bodyA
 }
 
 void BasBirdCarriedRole::drop(int birdDirection) {
-    playDeathCry();
+    m_deaths.playDeathCry();
     setAdrift(*m_head, zOrder());
     m_head->setMirrored(birdDirection < 0);
     const Point away{birdDirection * firstPlusRandomBelow(300, 300),
                      firstPlusRandomBelow(400, 200)};
     m_head->run(sequence(moveBy(2, away), removeSelf()));
-    keelOver(moveBy(0.2f, {0, -m_fall.height}));
+    m_deaths.keelOver(moveBy(0.2f, {0, -m_fall.height}));
 }
 
 void BasBirdCarriedRole::onRotFinished() {
@@ -115,10 +115,10 @@ void Npc9AnimRole::handleSteal() {
 }
 
 void Npc9AnimRole::dieForBomb() {
-    changeBlack(m_body, {40, 40, 40});
+    Deaths::changeBlack(m_body, {40, 40, 40});
     dieForHp();
     // The scorched bird hangs for a moment and then keels over, as it goes.
-    changeBlack(m_head, {20, 20, 20});
+    Deaths::changeBlack(m_head, {20, 20, 20});
     m_head->run(
         sequence(delay(1), together(rotateTo(0.2f, 80), moveBy(0.25f, {0, -70})), removeSelf()));
 }

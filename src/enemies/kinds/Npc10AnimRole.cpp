@@ -12,6 +12,6 @@ void Npc10AnimRole::initById(NpcKind kind) {
 }
 
 void Npc10AnimRole::dieForHp() {
-    playDeathCry();
-    slump();
+    m_deaths.playDeathCry();
+    m_deaths.slump();
 }

@@ -35,10 +35,10 @@ bool Npc11AnimRole::changeToBodyPiece() {
 
 void Npc11AnimRole::dieForHp() {
     m_body->end();
-    keelOver(together(moveBy(0.3f, {0, -15}), rotateBy(0.3f, heading() * 15)));
+    m_deaths.keelOver(together(moveBy(0.3f, {0, -15}), rotateBy(0.3f, heading() * 15)));
 }
 
 void Npc11AnimRole::dieForBomb() {
-    changeBlack(m_body, color::kBlack);
+    Deaths::changeBlack(m_body, color::kBlack);
     dieForHp();
 }

@@ -26,5 +26,5 @@ void Npc15AnimRole::changeBody() {
 }
 
 void Npc15AnimRole::dieForHp() {
-    keelOver(rotateBy(0.5f, -heading() * 30));
+    m_deaths.keelOver(rotateBy(0.5f, -heading() * 30));
 }

@@ -28,7 +28,7 @@ void Npc4AnimRole::changeBody() {
 }
 
 void Npc4AnimRole::dieForHp() {
-    playDeathCry();
+    m_deaths.playDeathCry();
     const bool withGold = m_gold && isMirrored();
     Sprite* wreck = addChild(Sprite::fromFrame(concat("npc4_dead", withGold ? "_gold" : "",
                                                       m_bodyHoled ? "_hole" : "", ".png")),
@@ -37,7 +37,7 @@ void Npc4AnimRole::dieForHp() {
     wreck->setRotation(70);
     wreck->run(repeatForever(sequence(rotateBy(0.2f, 10), rotateBy(0.2f, -10))));
 
-    keelOver(rotateBy(0.5f, -60 * facing()));
+    m_deaths.keelOver(rotateBy(0.5f, -60 * facing()));
     removePart(m_body);
     if (m_gold) m_gold->setVisible(false);
 }

@@ -61,16 +61,16 @@ bool Npc6AnimRole::changeToBodyPiece() {
 }
 
 void Npc6AnimRole::dieForHp() {
-    playDeathCry();
-    if (chance(49)) throwHead();
-    keelOver(rotateBy(0.5f, heading() * 20));
+    m_deaths.playDeathCry();
+    if (chance(49)) m_deaths.throwHead();
+    m_deaths.keelOver(rotateBy(0.5f, heading() * 20));
 }
 
 void Npc6AnimRole::dieForBomb() {
     m_head->setColor({40, 40, 40});
-    if (chance(60)) throwBombHead();
-    changeBlack(m_body, color::kBlack);
-    keelOver(topple());
+    if (chance(60)) m_deaths.throwBombHead();
+    Deaths::changeBlack(m_body, color::kBlack);
+    m_deaths.keelOver(m_deaths.topple());
 }
 
 void Npc6AnimRole::throwBody() {

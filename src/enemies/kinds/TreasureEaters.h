@@ -38,6 +38,6 @@ public:
     void initById(NpcKind kind) override;
 
 private:
-    void dieForHp() override { slump(); }
-    void dieForBomb() override { slump(); }
+    void dieForHp() override { m_deaths.slump(); }
+    void dieForBomb() override { m_deaths.slump(); }
 };

@@ -48,7 +48,7 @@ bool Audio::isMusicPlaying() const {
 }
 
 void Audio::setMusicVolume(float volume) {
-    m_device->setMusicVolume(m_musicVolume = std::clamp(volume, 0.f, 1.f));
+    m_device->setMusicVolume(std::clamp(volume, 0.f, 1.f));
 }
 
 // Effects
@@ -172,10 +172,6 @@ void Audio::stopEffect(EffectHandle handle) {
     forVoiceOf(handle, &Audio::stopVoice);
 }
 
-void Audio::pauseEffect(EffectHandle handle) {
-    forVoiceOf(handle, &Audio::pauseVoice);
-}
-
 void Audio::resumeEffect(EffectHandle handle) {
     forVoiceOf(handle, &Audio::resumeVoice);
 }
@@ -188,12 +184,8 @@ void Audio::pauseAllEffects() {
     forAllVoices(&Audio::pauseVoice);
 }
 
-void Audio::resumeAllEffects() {
-    forAllVoices(&Audio::resumeVoice);
-}
-
 void Audio::setEffectsVolume(float volume) {
-    m_device->setEffectsVolume(m_effectsVolume = std::clamp(volume, 0.f, 1.f));
+    m_device->setEffectsVolume(std::clamp(volume, 0.f, 1.f));
 }
 
 int Audio::timesPlayed(const std::string& path) const {

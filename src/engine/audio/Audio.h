@@ -37,20 +37,16 @@ public:
     const std::string& music() const { return m_music; }
     /// 0 to 1.
     void setMusicVolume(float volume);
-    float musicVolume() const { return m_musicVolume; }
 
     void preloadEffect(const std::string& path);
     void unloadEffect(const std::string& path);
     /// None if the effect is missing, or if it has been asked for too often in this step.
     EffectHandle playEffect(const std::string& path, bool loop = false);
     void stopEffect(EffectHandle handle);
-    void pauseEffect(EffectHandle handle);
     void resumeEffect(EffectHandle handle);
     void stopAllEffects();
     void pauseAllEffects();
-    void resumeAllEffects();
     void setEffectsVolume(float volume);
-    float effectsVolume() const { return m_effectsVolume; }
 
     static constexpr int kMostCopies = 3;
 
@@ -85,8 +81,6 @@ private:
     std::unique_ptr<AudioDevice> m_device;
     std::string m_music;
     bool m_musicPaused = false;
-    float m_musicVolume = 1;
-    float m_effectsVolume = 1;
     std::vector<Voice> m_voices;
     std::map<std::string, bool> m_effectIsReadable;
     std::map<std::string, int> m_timesPlayed;

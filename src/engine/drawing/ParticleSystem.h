@@ -16,9 +16,6 @@ public:
 
     /// Removes itself after its last particle.
     void setRemoveWhenDone(bool remove) { m_removeWhenDone = remove; }
-    /// Seconds of emission; `kForever` for no end.
-    void setDuration(float seconds) { m_duration = seconds; }
-    void stopEmitting() { m_emitting = false; }
     void restart();
     int particleCount() const { return static_cast<int>(m_particles.size()); }
 

@@ -31,11 +31,6 @@ void TrueTypeLabel::setFont(const std::string& fontName, float fontSize) {
     layOut();
 }
 
-void TrueTypeLabel::setBox(Size box) {
-    m_box = box;
-    layOut();
-}
-
 void TrueTypeLabel::setOutline(Color color, float width) {
     m_outlineColor = color;
     m_outlineWidth = std::max(width, 0.f);

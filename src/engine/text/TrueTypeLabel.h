@@ -17,7 +17,6 @@ public:
 
     void setFont(const std::string& fontName, float fontSize);
     const TrueTypeFont& font() const { return *m_font; }
-    void setBox(Size box);
     /// A rim of this colour and width (in the label's units) around the letters, which also makes a
     /// thin face read heavier. It is not tinted with the label.
     void setOutline(Color color, float width);

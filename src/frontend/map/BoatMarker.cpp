@@ -2,6 +2,7 @@
 
 #include "core/SoundMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
 
 using namespace engine;
 
@@ -10,6 +11,11 @@ namespace {
 constexpr float kSecondsPerUnit = 0.015f;
 constexpr float kRockSeconds = 0.65f;
 constexpr float kRockDegrees = 2;
+/// The roundel on the sail, in the picture's units from its lower left corner, for the right side.
+constexpr Point kSailRoundel{29.6f, 38.8f};
+constexpr float kSailDigitScale = 0.6f;
+/// The digits' ink touches, as it does on a gate's button.
+constexpr float kDigitOverlap = 2;
 
 }  // namespace
 
@@ -24,6 +30,28 @@ void BoatMarker::setCourse(GateButton& gate, Point berth) {
     m_gate = &gate;
     m_berth = berth;
     setMirrored(berth.x < position().x);
+    paintSailNumber();
+}
+
+// The number turns with the boat, so that it is mirrored a second time and reads the right way.
+void BoatMarker::paintSailNumber() {
+    removeChild(m_sailNumber);
+    m_sailNumber = addChild(make<Node>());
+    const int number = m_gate->number();
+    std::vector<Sprite*> digits;
+    if (number >= 10) digits.push_back(Sprite::fromFrame(concat("gatenum", number / 10, ".png")));
+    digits.push_back(Sprite::fromFrame(concat("gatenum", number % 10, ".png")));
+    float width = kDigitOverlap;
+    for (Sprite* digit : digits) width += digit->contentSize().width - kDigitOverlap;
+    float left = -width / 2;
+    for (Sprite* digit : digits) {
+        const float digitWidth = digit->contentSize().width;
+        m_sailNumber->addChild(digit)->setPosition({left + digitWidth / 2, 0});
+        left += digitWidth - kDigitOverlap;
+    }
+    m_sailNumber->setScale(kSailDigitScale);
+    m_sailNumber->setPosition(kSailRoundel);
+    m_sailNumber->setMirrored(isMirrored());
 }
 
 void BoatMarker::moor() {

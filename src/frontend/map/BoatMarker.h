@@ -1,5 +1,6 @@
 // The little boat that marks the highest gate reached, and sails on when that gate has been won.
-// The music rests while it sails.
+// The music rests while it sails. It moors beside its gate, whose button shows no number then, and
+// carries that number on its sail.
 #pragma once
 
 #include <vector>
@@ -28,9 +29,11 @@ public:
 private:
     void setCourse(GateButton& gate, engine::Point berth);
     void moor();
+    void paintSailNumber();
 
     GateButton* m_gate = nullptr;
     engine::Point m_berth;
     engine::ActionId m_voyage = engine::ActionId::None;
     engine::ActionId m_rocking = engine::ActionId::None;
+    engine::Weak<engine::Node> m_sailNumber;
 };

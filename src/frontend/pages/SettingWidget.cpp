@@ -12,9 +12,11 @@ namespace {
 constexpr int kTitleString = 0;
 constexpr float kCaptionLeft = 150;
 constexpr float kRowLeft = kCaptionLeft - 22;
-/// The spyglass in the board's bare lower corner, clear of the OK button.
-constexpr float kDeskLeft = 70;
-constexpr float kDeskBottom = 42;
+/// The things on the desk along the board's bare lower edge, clear of the OK button.
+constexpr float kDeskLeft = 62;
+constexpr float kDeskBottom = 34;
+/// The bunting hangs in the bare band between the title and the rows.
+constexpr float kBuntingTop = 66;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ SettingWidget::SettingWidget(BasWidget* parent)
     addSwitch("animtxt", 0.55f, profile().getWeather(),
               {this, [](bool on) { profile().setWeather(on); }});
     board()->addChild(picture("boardspyglass.png"), Place().left(kDeskLeft).bottom(kDeskBottom));
+    board()->addChild(picture("boardbunting.png"), Place().horizontal(0.5f).top(kBuntingTop));
     mermaid::add(this, mermaid::Side::Right, mermaid::drawSmallTalk());
 }
 

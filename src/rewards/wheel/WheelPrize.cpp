@@ -47,7 +47,7 @@ MaybePrize oneOf(const std::vector<WheelPrize>& prizes) {
 }
 
 WheelPrize drawStock(Kind kind, WeaponRange items) {
-    return {kind, kStock, items.first + randomBelow(items.size())};
+    return {kind, kStock, items.ids()[randomBelow(items.size())]};
 }
 
 WheelPrize drawHelpItems() {

@@ -50,6 +50,7 @@ Catalogue::Catalogue(const fs::path& artFolder) {
     }
     for (const fs::path& table : filesBelow(artFolder, ".words"))
         for (const Row& row : readTable(table, 4, 1)) addWordRow(row, table);
+    for (const auto& [row, file] : m_wordElements) addWordRow(row, file);
 }
 
 const Catalogue::Source& Catalogue::read(const fs::path& file) {
@@ -84,6 +85,7 @@ void Catalogue::addToKit(const Element& root, const fs::path& file) {
 
 void Catalogue::addPictures(const Source& source, const fs::path& file, const std::string& sheet) {
     for (const Element& drawing : source.root.children) {
+        if (drawing.tag == "words") addWordElement(drawing, file);
         if (drawing.tag != "svg") continue;
         Picture picture(drawing, source.definitions, file);
         picture.sheet = sheet;
@@ -134,6 +136,19 @@ void Catalogue::addAnimation(Picture picture) {
     animation.folder = drawing.get("data-folder", m_sheets.at(picture.sheet));
     if (animation.folder.ends_with('/')) animation.folder.pop_back();
     m_animations.push_back(std::move(animation));
+}
+
+// A row of a word table that lives in the file of the drawings it speaks of, so that a figure and
+// its words stay together. It waits until every drawing is known.
+void Catalogue::addWordElement(const Element& words, const fs::path& file) {
+    Row row{.place = file.string() + ":" + std::to_string(words.line)};
+    for (const char* column : {"drawing", "picture", "en"}) {
+        if (!words.has(column))
+            throw BakeError(row.place, std::string("a <words> needs the attribute ") + column);
+        row.cells.push_back(words.get(column));
+    }
+    row.cells.push_back(words.get("zh"));
+    m_wordElements.emplace_back(std::move(row), file);
 }
 
 void Catalogue::addWordRow(const Row& row, const fs::path& table) {

@@ -3,14 +3,17 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/Picture.h"
+#include "support/Files.h"
 
 namespace bake {
 
-// Reads the drawings and word tables below assets/art, and lists everything that they make:
-// pictures, animations and theme keys. Nothing is drawn yet, but every name is known to be unique.
+// Reads the drawings and word tables below assets/art, and the word rows that a drawing's file
+// holds as `<words>`, and lists everything that they make: pictures, animations and theme keys.
+// Nothing is drawn yet, but every name is known to be unique.
 class Catalogue {
 public:
     struct Animation {
@@ -47,6 +50,7 @@ private:
     void addPictures(const Source& source, const fs::path& file, const std::string& sheet);
     void addPicture(const Picture& picture);
     void addAnimation(Picture picture);
+    void addWordElement(const Element& words, const fs::path& file);
     void addWordRow(const Row& row, const fs::path& table);
     void addThemeKey(const std::string& key, ThemeKey value);
     void add(Picture picture, Picture::Kind kind, const std::string& name);
@@ -56,6 +60,7 @@ private:
     Definitions m_kit;
     std::map<std::string, fs::path> m_kitFiles;  // by id
     std::map<std::string, Picture> m_drawings;
+    std::vector<std::pair<Row, fs::path>> m_wordElements;
     std::vector<Picture> m_pictures;
     std::multimap<std::string, size_t> m_pictureByName;
     std::vector<Animation> m_animations;

@@ -32,6 +32,15 @@ void fatten(Element& defs, double fontSize, double weight) {
     defs.children.front().attributes["filter"] = "url(#fatten)";
 }
 
+// The ink round a hanzi's many thin strokes reads as a hairline beside the same ink round a round
+// Latin letter: every stroke width in the drawing grows by `factor`.
+void thickenInk(Element& element, double factor) {
+    if (element.has("stroke-width")) {
+        element.attributes["stroke-width"] = toText(element.number("stroke-width", 0) * factor);
+    }
+    for (Element& child : element.children) thickenInk(child, factor);
+}
+
 }  // namespace
 
 BitmapFont::BitmapFont(const fs::path& file, Catalogue& catalogue, const Strings& strings)
@@ -92,7 +101,9 @@ BitmapFont::Glyph BitmapFont::paint(char32_t character) const {
     // A font whose outline is already broad for its size sets data-hanzi-weight="0": fattening
     // would fill the counters of its denser hanzi.
     const double weight = drawing.number("data-hanzi-weight", Lettering::kHanziWeight);
-    if (weight > 0 && Lettering::hasHanzi(toUtf8(character))) fatten(defs, size, weight);
+    const bool hanzi = Lettering::hasHanzi(toUtf8(character));
+    if (weight > 0 && hanzi) fatten(defs, size, weight);
+    if (hanzi) thickenInk(drawing, drawing.number("data-hanzi-ink", 1));
     drawing.children.push_back(std::move(defs));
     drawing.attributes["viewBox"] = toText(-size) + " " + toText(-2 * size) + " " +
                                     toText(kCanvas * size) + " " + toText(kCanvas * size);

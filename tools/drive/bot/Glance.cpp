@@ -68,9 +68,9 @@ private:
     void addWeapons() {
         for (const WeaponType type : GameCoreStatus::kLoadoutTypes) {
             for (const WeaponId id : GameCoreStatus::getWeaponRange(type).ids()) {
-                add(Sign::Slot, {GameCoreStatus::getWeaponIcon(id)}, id);
+                add(Sign::Slot, {GameCoreStatus::getWeaponIcon(id)}, static_cast<int>(id));
                 if (weapon::isFirearm(id))
-                    add(Sign::InHand, {GameCoreStatus::getWeaponAnim(id)}, id);
+                    add(Sign::InHand, {GameCoreStatus::getWeaponAnim(id)}, static_cast<int>(id));
             }
         }
     }
@@ -121,13 +121,13 @@ private:
             case Sign::Fog: m_glance.isFoggy = true; break;
             case Sign::FireButton: m_glance.fireButton = place; break;
             case Sign::Crosshair: m_strokes.push_back(place); break;
-            case Sign::InHand: m_glance.inHand = meaning.which; break;
+            case Sign::InHand: m_glance.inHand = WeaponId{meaning.which}; break;
             case Sign::Interruption: m_interrupted = true; break;
             case Sign::Pumpkin:
                 if (!sight.isClipped) m_glance.pumpkins.push_back(place);
                 break;
             case Sign::Slot:
-                if (sight.isButton) m_glance.slots.push_back({meaning.which, place});
+                if (sight.isButton) m_glance.slots.push_back({WeaponId{meaning.which}, place});
                 break;
             case Sign::Prompt:
             case Sign::Offer:
