@@ -35,7 +35,7 @@ constexpr float kRankNumberRoom = 44;
 constexpr float kRankNumberScale = 0.44f;
 constexpr float kStarStripScale = 1.3f;
 /// High enough that the star strip hanging from the medal clears the nickname field.
-constexpr Point kMedalPlace{575, 352};
+constexpr Point kMedalPlace{570, 352};
 /// Below the board there is room for one row of notices at any shape of view. The rank notice's
 /// plate is drawn along its picture's bottom, and rises level with the stamina tip; when both
 /// show, the two are centred together, the rank on the left.
@@ -120,10 +120,13 @@ void WonPage::addSideButtons() {
 }
 
 void WonPage::addMermaidAndVerdict(const Victory& victory) {
-    // On the right of a narrow view she would hide the ranking button.
-    const mermaid::Side side = mermaid::isCramped() ? mermaid::Side::Left : mermaid::drawSide();
-    const bool wheelAbove =
-        side == mermaid::Side::Right && profile().getSeqWonNum() >= kWinsForWheel;
+    // A narrow view has room beside the board on one side only. The wheel's button, when there is
+    // one, takes the top of the right-hand strip, and she stands below it; else she takes the left.
+    const bool wheel = profile().getSeqWonNum() >= kWinsForWheel;
+    const mermaid::Side side = !mermaid::isCramped() ? mermaid::drawSide()
+                               : wheel               ? mermaid::Side::Right
+                                                     : mermaid::Side::Left;
+    const bool wheelAbove = side == mermaid::Side::Right && wheel;
     m_mermaid = mermaid::add(this, side, mermaid::drawSmallTalk(4),
                              {.silent = true, .cornerTaken = wheelAbove});
 
@@ -248,7 +251,8 @@ void WonPage::onDrawGiftClicked(const Click& click) {
 }
 
 // While a page lies over this one, the mermaid steps aside: she would talk over it, and the wheel
-// brings a mermaid of its own. The stamina tip, which stays, would show below the page's board.
+// brings a mermaid of its own. The board, which may stand aside for her in a narrow view, and the
+// stamina tip, which stays, would show beside and below the page's board.
 void WonPage::openPopup(ModalDialog* popup) {
     coverNickname(true);
     showOwnFigures(false);
@@ -260,6 +264,7 @@ void WonPage::openPopup(ModalDialog* popup) {
 }
 
 void WonPage::showOwnFigures(bool shown) {
+    board()->setVisible(shown);
     m_mermaid.figure->setVisible(shown);
     if (m_mermaid.bubble) m_mermaid.bubble->setVisible(shown);
     if (m_tip) m_tip->setVisible(shown);

@@ -141,10 +141,35 @@ int visibleCount(const Node& node, std::string_view picture) {
     return count;
 }
 
-// The wheel brings its own mermaid, so the page's steps aside until it has closed.
-// The wheel brings a mermaid of its own, and its board would leave the page's stamina tip showing
-// below it.
-TEST_F(WonPageTest, TheWheelHidesThePagesMermaidAndTip) {
+// In a narrow view there is room beside the board on one side only: the wheel's button takes the
+// top of it and the mermaid stands below. Nothing of them lies on the board, or on each other.
+TEST_F(WonPageTest, TheWheelsButtonAndTheMermaidStandClearOfTheBoardInEveryShape) {
+    for (const float width : {733.f, 978.f}) {
+        settings.viewSize = {width, 550};
+        SetUp();
+        for (int wins = 0; wins < 3; ++wins) profile().addSeqWonNum();
+        for (int round = 0; round < 6; ++round) {
+            WonPage* page = win();
+            wait(1);
+            const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+            const Rect button = shown("drawgift")->worldBox();
+            EXPECT_FALSE(button.intersects(board)) << width;
+            EXPECT_TRUE(button.left() >= 0 && button.right() <= width) << width;
+            for (const char* figure : {"mermaid.png", "chatbg.png"}) {
+                const Rect box = findPicture(figure)->worldBox();
+                EXPECT_FALSE(box.intersects(board)) << width << figure;
+                EXPECT_FALSE(box.intersects(button)) << width << figure;
+            }
+            page->removeFromParent();
+            wait(0.1f);
+        }
+    }
+}
+
+// The wheel brings a mermaid and a board of its own, so the page's step aside until it has closed:
+// in a narrow view the page's board stands aside for its mermaid and would show beside the wheel's,
+// and the stamina tip below it.
+TEST_F(WonPageTest, TheWheelHidesThePagesBoardMermaidAndTip) {
     for (int wins = 0; wins < 3; ++wins) profile().addSeqWonNum();
     bool sawTip = false;
     for (int round = 0; round < 6 && !sawTip; ++round) {
@@ -156,12 +181,14 @@ TEST_F(WonPageTest, TheWheelHidesThePagesMermaidAndTip) {
         tapOn("drawgift");
         wait(1.5f);
         EXPECT_TRUE(shown("plateframe.png"));
+        EXPECT_EQ(visibleCount(scene(), HangingBoard::kPicture), 1);
         EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
         EXPECT_EQ(visibleCount(scene(), "chatbg.png"), 1);
         EXPECT_FALSE(shown("sendthewtip"));
         tapOn("closebutton");
         wait(1);
         EXPECT_FALSE(shown("plateframe.png"));
+        EXPECT_EQ(visibleCount(scene(), HangingBoard::kPicture), 1);
         EXPECT_EQ(visibleCount(scene(), "mermaid.png"), 1);
         EXPECT_EQ(shown("sendthewtip") != nullptr, sawTip);
         page->removeFromParent();
