@@ -1,5 +1,7 @@
 #include "dialogs/ModalDialog.h"
 
+#include <algorithm>
+
 #include "core/SoundMgr.h"
 #include "dialogs/DoorChange.h"
 #include "ui/BasUiNode.h"
@@ -11,6 +13,9 @@ namespace {
 
 /// Between the view's edge and a board that has moved over to make room on its other side.
 constexpr float kFarMargin = 6;
+/// Between the view's top and a raised board's top edge: room for the rope's knots and rings, which
+/// reach a little above the board, and for a length of rope above them.
+constexpr float kRopeHeadroom = 30;
 
 }  // namespace
 
@@ -22,8 +27,8 @@ ModalDialog::ModalDialog(BasWidget* parent, const DialogStyle& style)
         m_veil = addChild(make<ColorLayer>(style.veil.color, style.veil.opacity, Size{}), -1);
     }
     if (!style.board.empty()) {
-        m_board = addChild(make<HangingBoard>(style.board),
-                           Place().horizontal(0.5f).vertical(0.5f, -style.boardRise));
+        m_board = addChild(make<HangingBoard>(style.board));
+        m_board->setPlace(Place().horizontal(0.5f).vertical(0.5f, -riseAt(1)));
     }
     setMoveIn(MoveKind::Top, style.moveIn, {this, &ModalDialog::onMoveInFinished});
     setMoveOut(MoveKind::Top, style.moveOut, {this, &ModalDialog::finishClosing});
@@ -63,6 +68,13 @@ BoardPlace awayFrom(bool left, float room, float scale, float rise) {
 
 }  // namespace
 
+// A short view lowers a raised board until its rope hangs whole in view; it never drops below the
+// middle for that.
+float ModalDialog::riseAt(float scale) const {
+    const float headroom = (BasUiNode::kDesignHeight - m_board->nodeSize().height * scale) / 2;
+    return std::min(m_boardRise, std::max(0.0f, headroom - kRopeHeadroom));
+}
+
 // A board that leaves room beside it for the mermaid and would still reach into the corner kept
 // clear either shrinks until it passes beside that corner too, or hangs below it: whichever leaves
 // the board larger.
@@ -71,7 +83,8 @@ float ModalDialog::placeBoard() {
     const float roomScale = HangingBoard::roomBeside() >= m_roomWanted
                                 ? 1
                                 : (viewWidth - m_roomWanted - kFarMargin) / HangingBoard::kWidth;
-    BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, std::min(1.0f, roomScale), m_boardRise);
+    const float scale = std::min(1.0f, roomScale);
+    BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, scale, riseAt(scale));
     const float left = viewWidth / 2 + place.offset.x - halfWidth(place.scale);
     if (m_corner.width > 0 && left < m_corner.width) {
         const float clearLeft =
@@ -85,7 +98,7 @@ float ModalDialog::placeBoard() {
             std::min(place.scale, (BasUiNode::kDesignHeight - top - kFarMargin) /
                                       (height + HangingBoard::kTitleRise));
         if (besideScale >= belowScale) {
-            place = {besideScale, {(clearLeft - clearRight) / 2, -m_boardRise}};
+            place = {besideScale, {(clearLeft - clearRight) / 2, -riseAt(besideScale)}};
         } else {
             // Smaller now, it hangs in the middle of what the mermaid leaves.
             const float leftNeed = m_roomOnLeft ? std::max(m_roomWanted, kFarMargin) : kFarMargin;

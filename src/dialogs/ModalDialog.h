@@ -30,7 +30,7 @@ struct DialogStyle {
     Veil veil = veil::kLight;
     /// The board's picture file; empty for no board.
     std::string board = HangingBoard::kPicture;
-    /// How far above the middle the board hangs.
+    /// How far above the middle the board hangs, where the view is tall enough to show its rope.
     float boardRise = 0;
     uilib::MoveTiming moveIn{.duration = 0.5f};
     uilib::MoveTiming moveOut{.duration = 0.4f};
@@ -86,6 +86,8 @@ protected:
 private:
     /// Returns the room left beside the board on the mermaid's side.
     float placeBoard();
+    /// How far above the middle the board hangs at `scale`.
+    float riseAt(float scale) const;
 
     HangingBoard* m_board = nullptr;
     float m_boardRise = 0;

@@ -247,6 +247,32 @@ TEST_F(DialogTest, TheMermaidAndHerBubbleStandClearOfTheBoardInEveryShape) {
     }
 }
 
+// A raised board rises only as far as leaves its rope's knots and rings in view above it, with a
+// length of rope over them; a board made smaller for the mermaid keeps its whole rise.
+TEST_F(DialogTest, ARaisedBoardKeepsItsRopeInView) {
+    for (const float width : {733.f, 978.f, 1100.f}) {
+        settings.viewSize = {width, 550};
+        SetUp();
+        for (const bool withMermaid : {false, true}) {
+            SCOPED_TRACE(concat(width, " wide, mermaid ", withMermaid));
+            auto* till = make<GoldHasWidget>(root, DialogStyle{.boardRise = 35});
+            if (withMermaid) {
+                mermaid::add(till, mermaid::Side::Left, "gogo", {.clearOfBalances = true});
+            }
+            till->show();
+            wait(1.2f);
+            const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+            EXPECT_GE(550 - board.top(), 29.9f);
+            EXPECT_GE(board.center().y, 275 - 0.01f);
+            if (board.size.height < 550 - 2 * (35 + 30)) {
+                EXPECT_NEAR(board.center().y, 275 + 35, 0.01f);
+            }
+            till->removeFromParent();
+            wait(0.1f);
+        }
+    }
+}
+
 TEST_F(DialogTest, InANarrowViewTheMermaidStandsSmallerAtTheEdge) {
     settings.viewSize = {733, 550};
     SetUp();

@@ -16,8 +16,6 @@ using namespace uilib;
 namespace {
 
 constexpr int kResultZ = 100;
-/// How far up the board's lower edge the shelf that it stands on reaches.
-constexpr float kShelfUnderBoard = 14;
 
 }  // namespace
 
@@ -26,8 +24,6 @@ DrawGiftWidget::DrawGiftWidget(BasWidget* parent)
     : GoldHasWidget(parent, {.veil = veil::kGift, .boardRise = 35, .openSound = std::nullopt}) {
     board()->addTitle(title::kLuckyWheel, EnlargeTitle::InChinese, 10);
     m_awardPanel = board()->addChild(make<BasWidget>(), Place().fill());
-    board()->addChild(picture("wheelshelf.png"),
-                      Place().horizontal(0.5f).top(kParent, BOTTOM, -kShelfUnderBoard));
     mermaid::add(this, mermaid::Side::Left, "logincon", {.brisk = true, .clearOfBalances = true});
     m_closeButton = board()->addRightButton("closebutton", {this, [this] {
                                                                 if (!m_spinning) close();
