@@ -171,6 +171,23 @@ TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     }
 }
 
+TEST_P(LooksTest, TheDiamondsKeepClearOfAGoldFigureThatGrowsInBattle) {
+    // A battle that opens with little gold and gets a gift, as the first lesson does.
+    profile().buyGold(50 - profile().getCurrGold());
+    startQuiet();
+    wait(1);
+    profile().buyGold(100'450);
+    wait(0.1f);
+    const std::vector<Node*> gold = findAll("biggold.png");
+    const std::vector<Node*> diamond = findAll("bigcoin.png");
+    ASSERT_EQ(gold.size(), 1u);
+    ASSERT_EQ(diamond.size(), 1u);
+    const Rect figure = onScreen(*gold.front());
+    const Rect icon =
+        boundsOf(diamond.front()->worldBox().corners(), [](Point world) { return toView(world); });
+    EXPECT_LE(figure.right(), icon.left() + 4);
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.
