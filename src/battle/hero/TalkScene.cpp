@@ -4,6 +4,7 @@
 #include "battle/NpcMgr.h"
 #include "battle/hero/Gun.h"
 #include "battle/hero/GunActor.h"
+#include "battle/hero/Weather.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
 #include "engine/action/Actions.h"
@@ -49,6 +50,8 @@ void TalkScene::doRealTalkTips() {
     m_board.panel().setVisible(false);
     m_lowerBar = slideInBar(-kBarHeight, kBarHeight);
     m_upperBar = slideInBar(kMapSize.height, -kBarHeight);
+    hero().weather().keepRainWithin(
+        Rect{{view().left(), kBarHeight}, {view().size.width, kMapSize.height - 2 * kBarHeight}});
     putInAir(themeSprite("clickcon"), {kMapSize.width / 2, 160}, heroZ::kCrosshair)
         ->run(sequence(delay(1), together(fadeOut(2), moveBy(1, {0, -200})), removeSelf()));
 
@@ -100,6 +103,7 @@ void TalkScene::endScene() {
                  removeSelf()));
     m_lowerBar->run(sequence(moveBy(0.1f, {0, -kBarHeight}), removeSelf()));
     m_upperBar->run(sequence(moveBy(0.1f, {0, kBarHeight}), removeSelf()));
+    hero().weather().keepRainWithin(std::nullopt);
     m_board.endTalking();
     m_board.panel().showFadingIn(kPanelReturnDelay, kPanelReturnSeconds);
 }
