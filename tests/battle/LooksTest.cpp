@@ -171,6 +171,52 @@ TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     }
 }
 
+TEST_P(LooksTest, TheDiamondsKeepClearOfAGoldFigureThatGrowsInBattle) {
+    // A battle that opens with little gold and gets a gift, as the first lesson does.
+    profile().buyGold(50 - profile().getCurrGold());
+    startQuiet();
+    wait(1);
+    profile().buyGold(100'450);
+    wait(0.1f);
+    const std::vector<Node*> gold = findAll("biggold.png");
+    const std::vector<Node*> diamond = findAll("bigcoin.png");
+    ASSERT_EQ(gold.size(), 1u);
+    ASSERT_EQ(diamond.size(), 1u);
+    const Rect figure = onScreen(*gold.front());
+    const Rect icon =
+        boundsOf(diamond.front()->worldBox().corners(), [](Point world) { return toView(world); });
+    EXPECT_LE(figure.right(), icon.left() + 4);
+}
+
+TEST_P(LooksTest, TheRainFallsBetweenTheTalkScenesBarsAndOverTheWholeViewAfter) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    hero().startDropRain();
+    const auto window = [this] {
+        const std::vector<Node*> sheets = findAll("rain");
+        return sheets.empty() ? std::span<const Point>{}
+                              : sheets.front()->parent()->appearance().window;
+    };
+    ASSERT_FALSE(findAll("rain").empty());
+    EXPECT_TRUE(window().empty());
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+
+    const std::vector<Rect> bars = hero().talk().barBoxes();
+    ASSERT_EQ(bars.size(), 2u);
+    ASSERT_FALSE(window().empty());
+    const Rect open = boundsOf(window(), [](Point at) { return at; });
+    EXPECT_FLOAT_EQ(open.bottom(), bars[0].top());
+    EXPECT_FLOAT_EQ(open.top(), bars[1].bottom());
+    EXPECT_LE(open.left(), bars[0].left());
+    EXPECT_GE(open.right(), bars[0].right());
+
+    wait(1.5f);
+    for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    ASSERT_TRUE(waitUntil([this] { return !hero().isInTalking(); }, 1));
+    EXPECT_TRUE(window().empty());
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.

@@ -4,10 +4,12 @@
 #include "battle/NpcMgr.h"
 #include "battle/hero/Gun.h"
 #include "battle/hero/GunActor.h"
+#include "battle/hero/Weather.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
 #include "engine/action/Actions.h"
 #include "engine/drawing/ColorLayer.h"
+#include "engine/render/Canvas.h"
 
 using namespace engine;
 
@@ -24,6 +26,38 @@ constexpr float kPanelReturnSeconds = 0.3f;
 /// A boss that the talk brings in stands at the window's left, about this wide; the lines keep
 /// clear of it, so that the player sees whom the bosun speaks of.
 constexpr float kBossRoom = 220;
+
+/// A black bar that fades out over its last few units toward the open band, as the edge of a
+/// film's frame does, rather than cutting what stands there with a ruled line.
+class TalkBar : public ColorLayer {
+public:
+    TalkBar(Size size, bool edgeOnTop)
+        : ColorLayer(color::kBlack, kOpaque, size), m_edgeOnTop(edgeOnTop) {}
+
+protected:
+    void draw(Canvas& canvas, const Affine& toWorld) override {
+        const Size size = contentSize();
+        const float solid = size.height - kSoftEdge;
+        const float solidBottom = m_edgeOnTop ? 0 : kSoftEdge;
+        canvas.fill(Rect{{0, solidBottom}, {size.width, solid}}.corners(), toWorld,
+                    {color(), opacity()});
+        constexpr float kStep = kSoftEdge / kEdgeSteps;
+        // From the solid black outward, each step lighter.
+        for (int step = 0; step < kEdgeSteps; ++step) {
+            const float bottom =
+                m_edgeOnTop ? solid + step * kStep : kSoftEdge - (step + 1) * kStep;
+            const int shade = opacity() * (kEdgeSteps - step) / (kEdgeSteps + 1);
+            canvas.fill(Rect{{0, bottom}, {size.width, kStep}}.corners(), toWorld,
+                        {color(), shade});
+        }
+    }
+
+private:
+    static constexpr float kSoftEdge = 12;
+    static constexpr int kEdgeSteps = 6;
+
+    bool m_edgeOnTop;
+};
 
 }  // namespace
 
@@ -47,8 +81,10 @@ void TalkScene::doRealTalkTips() {
     hero().gun().clearFireFlags();
     m_board.pauseGame();
     m_board.panel().setVisible(false);
-    m_lowerBar = slideInBar(-kBarHeight, kBarHeight);
-    m_upperBar = slideInBar(kMapSize.height, -kBarHeight);
+    m_lowerBar = slideInBar(-kBarHeight, kBarHeight, true);
+    m_upperBar = slideInBar(kMapSize.height, -kBarHeight, false);
+    hero().weather().keepRainWithin(
+        Rect{{view().left(), kBarHeight}, {view().size.width, kMapSize.height - 2 * kBarHeight}});
     putInAir(themeSprite("clickcon"), {kMapSize.width / 2, 160}, heroZ::kCrosshair)
         ->run(sequence(delay(1), together(fadeOut(2), moveBy(1, {0, -200})), removeSelf()));
 
@@ -62,10 +98,9 @@ void TalkScene::doRealTalkTips() {
     m_talker->run(moveTo(0.3f, place));
 }
 
-Node* TalkScene::slideInBar(float fromY, float distance) {
+Node* TalkScene::slideInBar(float fromY, float distance, bool edgeOnTop) {
     const Size size{view().size.width, kBarHeight};
-    Node* bar = putInAir(make<ColorLayer>(color::kBlack, kOpaque, size), {view().left(), fromY},
-                         heroZ::kHand);
+    Node* bar = putInAir(make<TalkBar>(size, edgeOnTop), {view().left(), fromY}, heroZ::kHand);
     bar->run(moveBy(0.2f, {0, distance}));
     return bar;
 }
@@ -100,6 +135,7 @@ void TalkScene::endScene() {
                  removeSelf()));
     m_lowerBar->run(sequence(moveBy(0.1f, {0, -kBarHeight}), removeSelf()));
     m_upperBar->run(sequence(moveBy(0.1f, {0, kBarHeight}), removeSelf()));
+    hero().weather().keepRainWithin(std::nullopt);
     m_board.endTalking();
     m_board.panel().showFadingIn(kPanelReturnDelay, kPanelReturnSeconds);
 }

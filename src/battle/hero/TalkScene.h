@@ -25,7 +25,8 @@ public:
 private:
     void reset() override;
     void doRealTalkTips();
-    engine::Node* slideInBar(float fromY, float distance);
+    /// Its edge toward the open band is soft.
+    engine::Node* slideInBar(float fromY, float distance, bool edgeOnTop);
     void changeTalkWord();
     void endScene();
 

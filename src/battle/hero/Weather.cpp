@@ -7,6 +7,7 @@
 #include "data/GateMgr.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
+#include "engine/render/Canvas.h"
 
 using namespace engine;
 
@@ -21,8 +22,33 @@ constexpr int kBlackoutPercent = 60;
 
 }  // namespace
 
+/// Holds the rain sheets, and shows them only inside a band when it has one.
+class Weather::RainSky : public Node {
+public:
+    void setBand(const std::optional<Rect>& band) {
+        m_window.clear();
+        if (!band) return;
+        const auto corners = band->corners();
+        m_window.assign(corners.begin(), corners.end());
+    }
+
+    Appearance appearance() const override { return {.window = m_window}; }
+
+protected:
+    void drawSubtree(Canvas& canvas, const Affine& toWorld) override {
+        if (m_window.empty()) return Node::drawSubtree(canvas, toWorld);
+        canvas.pushClip(m_window, toWorld);
+        Node::drawSubtree(canvas, toWorld);
+        canvas.popClip();
+    }
+
+private:
+    std::vector<Point> m_window;
+};
+
 void Weather::reset() {
     endDropRain();
+    m_rainBand.reset();
     m_lightningLeft = 0;
 }
 
@@ -49,7 +75,8 @@ void Weather::whiteBoard() {
 
 void Weather::startDropRain() {
     if (!profile().getWeather() || m_rain) return;
-    m_rain = putInAir(make<Node>(), {}, heroZ::kRain);
+    m_rain = putInAir(make<RainSky>(), {}, heroZ::kRain);
+    m_rain->setBand(m_rainBand);
     const float angle = -firstPlusRandomBelow(20, 10);
     addRainSheet(angle, 0.05f);
     if (chance(49)) addRainSheet(angle, 0.04f);
@@ -82,6 +109,11 @@ void Weather::endDropRain() {
     discard(m_rain);
     unschedule("drops");
     SoundMgr::getInstance()->stopEffect(SoundId::Rain);
+}
+
+void Weather::keepRainWithin(std::optional<Rect> band) {
+    m_rainBand = band;
+    if (m_rain) m_rain->setBand(band);
 }
 
 // Storms

@@ -2,6 +2,8 @@
 // weather switch keeps rain and storms away.
 #pragma once
 
+#include <optional>
+
 #include "battle/hero/BattlePart.h"
 
 class Weather : public BattlePart {
@@ -14,11 +16,16 @@ public:
 
     void startDropRain();
     void endDropRain();
+    /// While the bars of a talk are down the rain falls only in the band between them, so that it
+    /// never crosses them. Nothing keeps it in.
+    void keepRainWithin(std::optional<engine::Rect> band);
     /// Darkens the sky until so many flashes of lightning have come. A running storm gets them
     /// added.
     void lightBoard(int flashes);
 
 private:
+    class RainSky;
+
     void reset() override;
     void addRainSheet(float angle, float frameDelay);
     void addDropRain();
@@ -26,7 +33,8 @@ private:
     void endStorm();
 
     engine::Weak<engine::Node> m_fog;
-    engine::Weak<engine::Node> m_rain;
+    engine::Weak<RainSky> m_rain;
+    std::optional<engine::Rect> m_rainBand;
     engine::Weak<engine::Node> m_stormShade;
     int m_lightningLeft = 0;
 };

@@ -32,6 +32,8 @@ constexpr Color kDiamondBlue{110, 205, 255};
 constexpr int kSeeThrough = 140;
 /// In world units, which are pixels.
 constexpr float kLeastCover = 16;
+/// The gold figure the diamonds keep clear of, however little gold there is at first.
+constexpr const char* kWidestGold = "x000000";
 
 // Outlined fonts throughout, because the sky behind is anything from white to black.
 Label* addBalanceLabel(Node& icon, float gap, Color color) {
@@ -114,8 +116,12 @@ void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
     auto* gold =
         addChild(picture("biggold.png"), Place().rightOf(treasureFrame, 24).top(kBalancesTop));
     m_goldLabel = addBalanceLabel(*gold->node(), 2, GoldCounter::kGold);
+    // Room for a figure that grows during the battle, as a gift or a lesson's reward comes in.
+    m_goldLabel->setText(kWidestGold);
+    const float roomWidth = m_goldLabel->contentSize().width;
     m_goldLabel->setText(concat("x", profile().getCurrGold()));
-    const float goldWidth = m_goldLabel->contentSize().width * m_goldLabel->scaleX();
+    const float goldWidth =
+        std::max(roomWidth, m_goldLabel->contentSize().width) * m_goldLabel->scaleX();
     auto* diamond = addChild(picture("bigcoin.png"),
                              Place().rightOf(gold, goldWidth + 16).verticalOf(gold, 0.5f));
     m_diamondLabel = addBalanceLabel(*diamond->node(), 0, kDiamondBlue);
