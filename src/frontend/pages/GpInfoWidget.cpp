@@ -23,7 +23,7 @@ constexpr float kStripLeft = -8;
 constexpr float kFigureScale = 1.1f;
 constexpr float kPlaqueMargin = 11;
 /// The plaque of a single digit still reads as a plaque.
-constexpr float kPlaqueLeast = 44;
+constexpr float kPlaqueLeast = 36;
 /// The quill in the board's bare lower corner, clear of the OK button.
 constexpr float kDeskLeft = 60;
 constexpr float kDeskBottom = 34;
