@@ -2,9 +2,11 @@
 #include <set>
 
 #include "core/Resources.h"
+#include "data/GameResultRecord.h"
 #include "dialogs/InfoWidget.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/ShownNodes.h"
+#include "engine/store/Store.h"
 #include "frontend/menu/MenuPanel.h"
 #include "frontend/pages/GpInfoWidget.h"
 #include "frontend/pages/IntroPage.h"
@@ -68,6 +70,33 @@ TEST_P(BoardLayout, TheSettingsDressingLeavesItsRowsTitleAndButtonClear) {
         for (const ShownNode& part : parts) {
             EXPECT_FALSE(box.intersects(part.box)) << dressing << " on " << part.appearance.picture;
         }
+    }
+}
+
+// Every figure of the log, short or long, stands on a wooden plaque that ends a margin past it.
+TEST_P(BoardLayout, TheLogsFiguresEachStandOnAPlaqueThatFitsThem) {
+    store().setInt("ps", 123456789);
+    store().setInt("hs", 7);
+    GameResultRecord::getInstance()->loadRecord(store());
+    make<GpInfoWidget>(root)->show();
+    wait(1.5f);
+    const std::vector<ShownNode> shown = shownNodes();
+    for (const char* figure : {"123456789", "7", "0"}) {
+        const Rect label = findText(figure)->worldBox();
+        // The plaque is its pieces in the figure's row.
+        float left = label.right();
+        float right = label.left();
+        for (const ShownNode& piece : shown) {
+            if (!piece.appearance.picture.starts_with("logplaque")) continue;
+            if (piece.box.top() < label.center().y || piece.box.bottom() > label.center().y)
+                continue;
+            left = std::min(left, piece.box.left());
+            right = std::max(right, piece.box.right());
+        }
+        EXPECT_LT(left, label.left()) << figure;
+        EXPECT_GT(right, label.right()) << figure;
+        // The short ones keep a short plaque.
+        EXPECT_LT(right - label.right(), label.size.height) << figure;
     }
 }
 
