@@ -8,7 +8,7 @@
 
 class GoldHasWidget : public ModalDialog {
 public:
-    /// Above the board, and below the mermaid's bubble, which drops in past them.
+    /// Above the board, and above the mermaid's bubble, which drops in behind them.
     static constexpr int kBalanceZ = 2;
 
     explicit GoldHasWidget(uilib::BasWidget* parent,

@@ -11,6 +11,8 @@ namespace {
 
 /// How far the rope's lower end reaches down over the board.
 constexpr float kRopeOverlap = 85;
+/// One drawn length of rope: its twists repeat after it.
+constexpr float kRopeLength = 96;
 constexpr float kTitleHeight = 0.66f;
 constexpr float kLargeTitleScale = 1.2f;
 
@@ -20,6 +22,22 @@ HangingBoard::HangingBoard(const std::string& path)
     : BasNodeDelegateWidget(Sprite::fromFile(path)) {
     addChild(filePicture("vorgle/bg/rope.png"),
              Place().horizontal(0.5f).bottom(kParent, TOP, -kRopeOverlap));
+}
+
+// Lengths of the drawn rope, stacked end to end from the top of the one the board comes with.
+void HangingBoard::lengthenRopes(float length) {
+    for (Sprite* piece : m_ropeLengths) piece->removeFromParent();
+    m_ropeLengths.clear();
+    Node* board = node();
+    const float top = board->contentSize().height + kRopeRise;
+    for (float below = 0; below < length; below += kRopeLength) {
+        for (float side : {-kRopeSpread, kRopeSpread}) {
+            Sprite* piece = board->addChild(Sprite::fromFrame("ropelength.png"), -1);
+            piece->setAnchorPoint(anchor::kBottom);
+            piece->setPosition(board->contentSize().at(0.5f, 0) + Point{side, top + below});
+            m_ropeLengths.push_back(piece);
+        }
+    }
 }
 
 float HangingBoard::roomBeside() {

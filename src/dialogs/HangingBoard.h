@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/drawing/Sprite.h"
 #include "engine/text/BitmapLabel.h"
@@ -22,6 +23,9 @@ public:
     static constexpr float kButtonSide = 55;
     /// How far the title plate reaches above the board.
     static constexpr float kTitleRise = 20;
+    /// How far the ropes stand out from the board's middle, and how far above its top they end.
+    static constexpr float kRopeSpread = 200;
+    static constexpr float kRopeRise = 115;
 
     explicit HangingBoard(const std::string& path = kPicture);
 
@@ -34,6 +38,10 @@ public:
     engine::BitmapLabel* addTitle(int stringId, EnlargeTitle enlarge = EnlargeTitle::InChinese,
                                   float topMargin = -kTitleRise);
 
+    /// Lengthens both ropes upwards by at least `length`, in the board's own units, so that a board
+    /// hung low still hangs from the top of the view. A second call replaces the first.
+    void lengthenRopes(float length);
+
     /// Down and to the right of the board, on whatever lies behind the dialog: where that is a busy
     /// screen under a light veil, the shadow lifts the board off it.
     void castShadow();
@@ -41,4 +49,7 @@ public:
     /// A themed button in a bottom corner.
     uilib::BasSpriteButton* addLeftButton(const std::string& key, uilib::ClickCB onClick);
     uilib::BasSpriteButton* addRightButton(const std::string& key, uilib::ClickCB onClick);
+
+private:
+    std::vector<engine::Sprite*> m_ropeLengths;
 };

@@ -4,7 +4,6 @@
 
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
-#include "dialogs/GoldHasWidget.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
@@ -71,15 +70,13 @@ BasWidget* addFigure(BasWidget* dialog, bool left, const Style& style, float top
 }
 
 BasWidget* addBubble(BasWidget* dialog, bool left, const std::string& speechKey, const Style& style,
-                     float scale, float top, bool belowBalances) {
+                     float scale, float top) {
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
     Place place = left ? Place().left() : Place().right();
-    // Dropping in, it passes in front of the balances rather than behind them.
-    BasWidget* wrapper =
-        dialog->addChild(wrap(bubble, scale), place.top(top),
-                         belowBalances ? GoldHasWidget::kBalanceZ + 1 : TouchNode::kChildZ);
+    // Dropping in to hang below the balances, it passes behind them, so that they never go unread.
+    BasWidget* wrapper = dialog->addChild(wrap(bubble, scale), place.top(top));
     wrapper->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});
     return wrapper;
 }
@@ -98,8 +95,7 @@ Figures add(ModalDialog* dialog, Side side, const std::string& speechKey, const 
     Figures figures{addFigure(dialog, left, style,
                               speaks && bubbleTop > 0 ? bubbleBottom - kHeadUnderTail : 0)};
     if (speaks) {
-        figures.bubble = addBubble(dialog, left, speechKey, style, scale, bubbleTop,
-                                   left && style.clearOfBalances);
+        figures.bubble = addBubble(dialog, left, speechKey, style, scale, bubbleTop);
     }
     return figures;
 }

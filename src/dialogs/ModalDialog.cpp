@@ -16,6 +16,11 @@ constexpr float kFarMargin = 6;
 /// Between the view's top and a raised board's top edge: room for the rope's knots and rings, which
 /// reach a little above the board, and for a length of rope above them.
 constexpr float kRopeHeadroom = 30;
+/// Between the corner kept clear and the board's near rope.
+constexpr float kRopeClear = 12;
+/// Below the board that hangs below the corner, and as much again above it: less would crowd it
+/// against the view's bottom edge.
+constexpr float kLowMargin = 16;
 
 }  // namespace
 
@@ -48,12 +53,6 @@ void ModalDialog::keepCornerClear(Size corner) {
 }
 
 namespace {
-
-/// Where the board goes: its scale, and its centre's offset from the view's middle, y down.
-struct BoardPlace {
-    float scale = 1;
-    Point offset;
-};
 
 float halfWidth(float scale) {
     return HangingBoard::kWidth * scale / 2;
@@ -92,26 +91,44 @@ float ModalDialog::placeBoard() {
         const float clearRight = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
         const float besideScale =
             std::min(place.scale, (viewWidth - clearLeft - clearRight) / HangingBoard::kWidth);
-        const float height = m_board->nodeSize().height;
-        const float top = m_corner.height + kFarMargin;
-        const float belowScale =
-            std::min(place.scale, (BasUiNode::kDesignHeight - top - kFarMargin) /
-                                      (height + HangingBoard::kTitleRise));
-        if (besideScale >= belowScale) {
-            place = {besideScale, {(clearLeft - clearRight) / 2, -riseAt(besideScale)}};
-        } else {
-            // Smaller now, it hangs in the middle of what the mermaid leaves.
-            const float leftNeed = m_roomOnLeft ? std::max(m_roomWanted, kFarMargin) : kFarMargin;
-            const float rightNeed = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
-            place = {belowScale, {(leftNeed - rightNeed) / 2, 0}};
-            const float centre = top + (HangingBoard::kTitleRise + height / 2) * belowScale;
-            place.offset.y = centre - BasUiNode::kDesignHeight / 2;
-        }
+        const BoardPlace below = belowCorner(place.scale);
+        place = besideScale >= below.scale
+                    ? BoardPlace{besideScale, {(clearLeft - clearRight) / 2, -riseAt(besideScale)}}
+                    : below;
     }
     m_board->setScale(place.scale);
     m_board->setPlace(Place().horizontal(0.5f, place.offset.x).vertical(0.5f, place.offset.y));
+    reachTop(place);
     return viewWidth / 2 - halfWidth(place.scale) +
            (m_roomOnLeft ? place.offset.x : -place.offset.x);
+}
+
+// Smaller now, it hangs in the middle of what the corner and the mermaid leave, and its near rope
+// passes beside the corner rather than seeming to hang from it.
+BoardPlace ModalDialog::belowCorner(float largest) const {
+    const float viewWidth = BasUiNode::designWidth();
+    const float leftNeed = m_roomOnLeft ? std::max(m_roomWanted, kFarMargin) : kFarMargin;
+    const float rightNeed = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
+    const float ropeLeast = m_corner.width + kRopeClear;
+    const float boardHeight = m_board->nodeSize().height;
+    const float height = boardHeight + HangingBoard::kTitleRise;
+    const float top = m_corner.height + kFarMargin;
+    const float scale =
+        std::min({largest, (BasUiNode::kDesignHeight - top - 2 * kLowMargin) / height,
+                  (viewWidth - rightNeed - ropeLeast) /
+                      (HangingBoard::kWidth / 2 + HangingBoard::kRopeSpread)});
+    const float centre = std::max((leftNeed + viewWidth - rightNeed) / 2,
+                                  ropeLeast + HangingBoard::kRopeSpread * scale);
+    // What height is left over goes half above the board and half below it.
+    const float spare = (BasUiNode::kDesignHeight - top - height * scale) / 2;
+    const float middle = top + spare + (HangingBoard::kTitleRise + boardHeight / 2) * scale;
+    return {scale, {centre - viewWidth / 2, middle - BasUiNode::kDesignHeight / 2}};
+}
+
+void ModalDialog::reachTop(const BoardPlace& place) {
+    const float boardTop = BasUiNode::kDesignHeight / 2 + place.offset.y -
+                           m_board->nodeSize().height * place.scale / 2;
+    m_board->lengthenRopes(boardTop / place.scale - HangingBoard::kRopeRise);
 }
 
 void ModalDialog::show() {

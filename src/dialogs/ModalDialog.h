@@ -38,6 +38,12 @@ struct DialogStyle {
     std::optional<SoundId> closeSound = SoundId::DialogButton;
 };
 
+/// Where a dialog's board goes: its scale, and its centre's offset from the view's middle, y down.
+struct BoardPlace {
+    float scale = 1;
+    engine::Point offset;
+};
+
 class ModalDialog : public uilib::BasWidget {
 public:
     using CloseListener = engine::CallBackDef<CloseCode>;
@@ -88,6 +94,10 @@ private:
     float placeBoard();
     /// How far above the middle the board hangs at `scale`.
     float riseAt(float scale) const;
+    /// Where the board hangs below the corner kept clear, at `largest` scale or less.
+    BoardPlace belowCorner(float largest) const;
+    /// Long enough ropes that the board placed so hangs from the top of the view.
+    void reachTop(const BoardPlace& place);
 
     HangingBoard* m_board = nullptr;
     float m_boardRise = 0;

@@ -71,6 +71,7 @@ WonPage::WonPage(BasWidget* parent, const Victory& victory)
              [this] { addSparkles(board(), board()->nodeSize()); });
     if (victory.mode == GameMode::Story) profile().setGateStar(victory.number, m_grade.stars);
 
+    board()->castShadow();
     board()->addTitle(title::kVictory, EnlargeTitle::Always);
     board()->addChild(make<ResultPanel>(*GameResultRecord::getInstance()),
                       Place().horizontal(0.5f).bottom(120));

@@ -13,6 +13,7 @@
 #include "engine/drawing/TextureCache.h"
 #include "engine/scene/ShownNodes.h"
 #include "support/UiTest.h"
+#include "ui/BasUiNode.h"
 
 using namespace engine;
 using namespace uilib;
@@ -316,8 +317,31 @@ TEST_F(DialogTest, LongBalancesStayClearOfTheMermaidInEveryShape) {
     }
 }
 
+namespace {
+
+/// Both ropes run up off the view's top, and neither seems to hang from the plate.
+void expectRopesHangFromTop(const Rect& plate) {
+    float ropeTop = 0;
+    float nearRope = 0;
+    for (const ShownNode& shown : shownNodes()) {
+        const std::string_view picture = shown.appearance.picture;
+        if (picture == "vorgle/bg/rope.png") {
+            // The ropes stand 20 of its 440 in from each side.
+            nearRope = shown.box.left() + shown.box.size.width * 20 / 440;
+        } else if (picture != "ropelength.png") {
+            continue;
+        }
+        ropeTop = std::max(ropeTop, shown.box.top());
+    }
+    EXPECT_GE(ropeTop, BasUiNode::kDesignHeight);
+    EXPECT_GT(nearRope, plate.right());
+}
+
+}  // namespace
+
 // The plate under the balances is the dialog's own corner: the board and its title pass beside it
-// or hang below it, and her bubble drops in front of it to hang below it.
+// or hang below it, its ropes still reaching the view's top clear of the plate, and her bubble
+// drops in behind the plate, so as never to hide the balances, to hang below it.
 TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
     const auto order = [](std::string_view picture) {
         const auto shown = shownNodes();
@@ -340,7 +364,7 @@ TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
             till->show();
             wait(1);
             if (side == 0) {
-                EXPECT_GT(order("chatbg.png"), order("purseplate.png"));
+                EXPECT_LT(order("chatbg.png"), order("purseplate.png"));
             }
             wait(0.5f);
             const Rect plate = findPicture("purseplate.png")->worldBox();
@@ -349,6 +373,7 @@ TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
             EXPECT_FALSE(plate.intersects(findPicture("titlepanel2.png")->worldBox()));
             EXPECT_TRUE(board.bottom() >= 0 && board.left() >= 0 && board.right() <= width);
             EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.75f);
+            expectRopesHangFromTop(plate);
             if (const Node* bubble = findPicture("chatbg.png")) {
                 EXPECT_FALSE(plate.intersects(bubble->worldBox()));
                 EXPECT_FALSE(board.intersects(bubble->worldBox()));
