@@ -5,7 +5,6 @@
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
-#include "engine/text/BitmapLabel.h"
 #include "engine/text/TrueTypeLabel.h"
 
 using namespace engine;
@@ -46,11 +45,12 @@ constexpr Words kSeconds{" Sec", "秒"};
 constexpr Words kTargets{" Targets:", " 攻击目标:"};
 constexpr Words kMaxLevel{"Max-Level", "满级"};
 
-/// What a god does, in the bosun's outlined lettering tinted the sky's blue, drawn smaller where it
-/// would run under the button.
-constexpr Color kDescriptionColor{73, 184, 245};
-constexpr float kDescriptionScale = 0.72f;
-constexpr float kDescriptionWidth = 255;
+/// What a god does, lettered as the level lines are, a size smaller and in a brighter green than
+/// the next level's; drawn smaller still where it would run under the button.
+constexpr Color kDescriptionColor{0, 200, 0};
+constexpr float kDescriptionWidth = 250;
+/// The card's words stand this far in from its edge.
+constexpr float kTextIndent = 7;
 /// The level lines are lettered as the HUD is, filled and rimmed in ink: what the god does now in
 /// gold, what the next level brings in leaf green, and the last level in coral.
 constexpr Color kInk{43, 29, 58};
@@ -60,13 +60,16 @@ constexpr Color kMaxLevelColor{239, 71, 111};
 /// The price stands on the card's dark band.
 constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
 constexpr float kTextSize = 17;
-/// The ink rim, as a share of the size: about the outline of the drawn art. Hanzi are drawn a
-/// little larger and their rim a little thinner, so that their thin strokes keep their fill.
+constexpr float kDescriptionSize = 16;
+/// The ink rim, as a share of the size: about the outline of the drawn art. Round hanzi it is a
+/// little thinner, so that their thin strokes keep their fill.
 constexpr float kRimShare = 0.08f;
-constexpr float kChineseTextSize = 18.5f;
 constexpr float kChineseRimShare = 0.06f;
 /// Below the description: the level lines, or the word that there are no more levels.
-constexpr float kLevelLinesTop = 57;
+constexpr float kLevelLinesTop = 55;
+constexpr float kLevelLineGap = -2;
+/// Hanzi lines stand taller: they close up so that the second stays clear of the card's lower edge.
+constexpr float kChineseLevelLineGap = -5;
 constexpr float kLockedChainTop = 58;
 /// As on the weapons' rows.
 constexpr float kButtonMargin = 5;
@@ -82,8 +85,7 @@ HelpSpriteInfo& gods() {
     return *HelpSpriteInfo::getInstance();
 }
 
-TrueTypeLabel* rimmedLabel(const std::string& text, Color color) {
-    const float size = isChinese() ? kChineseTextSize : kTextSize;
+TrueTypeLabel* rimmedLabel(const std::string& text, Color color, float size = kTextSize) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
     label->setOutline(kInk, size * (isChinese() ? kChineseRimShare : kRimShare));
@@ -95,17 +97,9 @@ BasWidget* textLine(const std::string& text, Color color) {
 }
 
 BasWidget* descriptionLine(const std::string& text) {
-    // The bitmap lettering's rim would fill the hanzi's strokes at this size: they are drawn as
-    // the level lines are, in the same blue.
-    if (isChinese()) {
-        TrueTypeLabel* label = rimmedLabel(text, kDescriptionColor);
-        const float width = std::max(1.0f, label->contentSize().width);
-        return wrap(label, std::min(1.0f, kDescriptionWidth / width));
-    }
-    auto* label = make<BitmapLabel>(text, font::kTalk);
-    label->setColor(kDescriptionColor);
-    const float width = label->contentSize().width;
-    return wrap(label, std::min(kDescriptionScale, kDescriptionWidth / std::max(1.0f, width)));
+    TrueTypeLabel* label = rimmedLabel(text, kDescriptionColor, kDescriptionSize);
+    const float width = std::max(1.0f, label->contentSize().width);
+    return wrap(label, std::min(1.0f, kDescriptionWidth / width));
 }
 
 BasWidget* levelLine(GodKind god, const Words& heading, float cooldown, int targets, Color color) {
@@ -137,7 +131,7 @@ GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
       m_onChoiceChanged(std::move(onChoiceChanged)) {
     setTileListener({this, &GodRow::onChangeSpriteClicked});
     addChild(descriptionLine(entryOf(god).description.get()),
-             Place().left(textLeft()).below(m_nameWidget, 2));
+             Place().left(textLeft() + kTextIndent).below(m_nameWidget, 2));
     addToTile(portrait(entryOf(god).picture), anchor::kCenter, {}, 1);
     m_checkMark = addToTile(Sprite::fromFrame("checked.png"), anchor::kRight, {-2, 0}, 2);
     m_panel = addChild(make<BasWidget>(), Place().left(textLeft()).top().right().bottom());
@@ -149,7 +143,7 @@ void GodRow::fillPanel() {
     const HelpSpriteDef def = gods().getHelpDef(m_god);
     if (def.level >= HelpSpriteDef::kMaxLevel) {
         m_panel->addChild(textLine(kMaxLevel.get(), kMaxLevelColor),
-                          Place().left().top(kLevelLinesTop));
+                          Place().left(kTextIndent).top(kLevelLinesTop));
         return;
     }
     const bool unlocked = gods().isSpriteUnlock(m_god);
@@ -168,10 +162,12 @@ void GodRow::fillPanel() {
 void GodRow::addLevelLines(const HelpSpriteDef& def) {
     auto* current = m_panel->addChild(levelLine(m_god, kCurrentLevel, def.getCurrCdTime(),
                                                 def.getLightCurrNpcNum(), kCurrentLevelColor),
-                                      Place().left().top(kLevelLinesTop));
+                                      Place().left(kTextIndent).top(kLevelLinesTop));
     m_panel->addChild(levelLine(m_god, kNextLevel, def.getNextCdTime(), def.getLightNextNpcNum(),
                                 kNextLevelColor),
-                      Place().left().below(current, -2));
+                      Place()
+                          .left(kTextIndent)
+                          .below(current, isChinese() ? kChineseLevelLineGap : kLevelLineGap));
 }
 
 void GodRow::addPrice(Price price) {

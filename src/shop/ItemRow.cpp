@@ -23,12 +23,11 @@ struct ItemRow::Style {
 namespace {
 
 constexpr Color kEquippedTint{100, 220, 100};
-/// Coral, which reads on the cards' cream as the gold of the prices would not.
-constexpr Color kLevelTint{239, 71, 111};
 constexpr int kIconZ = 10;
 constexpr int kBlinkZ = 100;
 constexpr float kBarIndent = 60;
 constexpr float kPriceColumn = 0.64f;
+constexpr float kDiamondPriceGap = 1;
 constexpr float kButtonMargin = 5;
 constexpr float kStackedButtonMargin = 8;
 
@@ -59,8 +58,9 @@ ItemRow::ItemRow(ScrollWidget* list, WeaponId id, const ItemDef& item, Listeners
     m_goldIcon = addChild(priceIcon(kGold), Place().at(kPriceColumn, kHeadline));
     auto* diamondIcon =
         addChild(priceIcon(kDiamonds), Place().horizontal(kPriceColumn).below(m_goldIcon, 4));
-    m_diamondPrice = numberLabel(concat("x", item.coin), kDiamonds.color, kPriceSkew);
-    addChild(wrap(m_diamondPrice, kPriceScale), beside(diamondIcon, -2));
+    m_diamondPrice = inkedNumberLabel(concat("x", item.coin), kDiamonds.color, kPriceSkew);
+    // Clear of the diamond's tip, which reaches the icon's edge.
+    addChild(wrap(m_diamondPrice, kPriceScale), beside(diamondIcon, kDiamondPriceGap));
 
     if (arsenal().isWeaponUnlock(id)) {
         addOwnedPart();
@@ -85,7 +85,8 @@ TouchNode* ItemRow::addProperties() {
 void ItemRow::addLevelBadge(int level, const TouchNode* firstBar) {
     auto* badge = addChild(wrap(shadowedWords(themeImage("shoplevel"))),
                            Place().rightOf(firstBar, 6).bottom(10));
-    addChild(wrap(numberLabel(concat(level), kLevelTint), 0.28f), beside(badge, 5));
+    // White in ink, as the word on the badge is lettered.
+    addChild(wrap(inkedNumberLabel(concat(level), color::kWhite), 0.28f), beside(badge, 5));
 }
 
 // Locked

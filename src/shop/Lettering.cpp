@@ -8,11 +8,24 @@ using namespace engine;
 using namespace uilib;
 
 namespace shop {
+namespace {
+
+constexpr Color kInk{43, 29, 58};
+/// In the font's units: about 1.5 units of the board at the size the cards show prices at.
+constexpr float kInkRim = 5.f;
+
+}  // namespace
 
 BitmapLabel* numberLabel(const std::string& text, Color color, float skew) {
     auto* label = make<BitmapLabel>(text, font::kBig);
     label->setColor(color);
     label->setSkew(skew, 0);
+    return label;
+}
+
+BitmapLabel* inkedNumberLabel(const std::string& text, Color color, float skew) {
+    BitmapLabel* label = numberLabel(text, color, skew);
+    label->setRim(kInk, kInkRim);
     return label;
 }
 

@@ -20,6 +20,9 @@ inline constexpr Currency kGold{"goldicon.png", {248, 215, 80}};
 inline constexpr Currency kDiamonds{"coin.png", {4, 59, 235}};
 
 engine::BitmapLabel* numberLabel(const std::string& text, engine::Color color, float skew = 0);
+/// For figures that stand on the cards' cream at a third of the font's size, where the font's own
+/// outline thins to nothing: rimmed in ink, as the art is outlined.
+engine::BitmapLabel* inkedNumberLabel(const std::string& text, engine::Color color, float skew = 0);
 
 /// A frame with its shadow to the lower right.
 engine::Sprite* shadowedWords(const std::string& frame, engine::Color tint = {});

@@ -32,6 +32,33 @@ kerning first=65 second=27700 amount=-4)");
     EXPECT_EQ(label->contentSize(), Size());
 }
 
+// Small lettering gets a rim of its own: the glyphs in the rim's colour all round, under the fill.
+TEST_F(TextTest, ABitmapLabelsRimSurroundsItsGlyphsWithoutCoveringThem) {
+    writeResource("densities.txt", "fonts/page.png 2\n");
+    writeResource("fonts/a.fnt", R"(common lineHeight=40 base=30
+page id=0 file="page.png"
+char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=24)");
+    writePicture("fonts/page.png", {20, 20}, {kWhite});
+    BitmapLabel* label = put(make<BitmapLabel>("AA", "fonts/a.fnt"), {30, 30});
+    const auto boundsIn = [](const Image& frame, Pixel colour) {
+        std::vector<Point> found;
+        for (int i = 0; i < 100 * 100; ++i) {
+            if (isClose(frame.pixels[i], colour)) found.emplace_back(i % 100, 99 - i / 100);
+        }
+        return found.empty() ? Rect{} : boundsOf(found);
+    };
+    const Rect glyphs = boundsIn(drawFrame(), kWhite);
+    ASSERT_GT(glyphs.size.width, 0);
+    label->setRim(color::kRed, 3);
+    const Image rimmed = drawFrame();
+    EXPECT_EQ(boundsIn(rimmed, kWhite), glyphs);
+    const Rect rim = boundsIn(rimmed, kRed);
+    EXPECT_NEAR(rim.left(), glyphs.left() - 3, 1);
+    EXPECT_NEAR(rim.right(), glyphs.right() + 3, 1);
+    EXPECT_NEAR(rim.top(), glyphs.top() + 3, 1);
+    EXPECT_NEAR(rim.bottom(), glyphs.bottom() - 3, 1);
+}
+
 TEST_F(TextTest, WrappingBreaksAtSpacesAndBetweenChineseCharacters) {
     // Without a font file every character is half an em wide.
     const auto wrap = [](const char32_t* text) {

@@ -337,3 +337,46 @@ TEST_F(NarrowShopPageTest, TheCounterGrowsIntoTheHeightAndClearsTheButtons) {
 }
 
 }  // namespace
+
+struct GodCard {
+    Language language;
+    const char* description;
+    const char* currentLevel;
+    const char* nextLevel;
+};
+
+void PrintTo(const GodCard& card, std::ostream* out) {
+    *out << card.description;
+}
+
+class GodCardTest : public ShopPageTest, public testing::WithParamInterface<GodCard> {
+protected:
+    GodCardTest() { settings.language = GetParam().language; }
+};
+
+// The words on an unlocked god's card stand in from its edges and clear of each other: the
+// description above the level lines, the second line above the card's lower edge.
+TEST_P(GodCardTest, TheWordsKeepInsideTheCard) {
+    profile().setCurrGateNum(24);
+    HelpSpriteInfo::getInstance()->setSpriteUnlock(GodKind::Fire);
+    open();
+    Node* row = godRow("firegod");
+    const Rect card = findIn(row, "shopitemright.png")->worldBox();
+    const Node* description = findIn(row, GetParam().description);
+    const Node* current = findIn(row, GetParam().currentLevel);
+    const Node* next = findIn(row, GetParam().nextLevel);
+    ASSERT_TRUE(description && current && next);
+    const float margin = 0.04f * card.size.height;
+    const Rect name = findPicture(themeImage("firegod"))->worldBox();
+    for (const Node* line : {description, current, next}) {
+        EXPECT_GE(line->worldBox().left() - name.left(), margin / 2) << line->appearance().text;
+    }
+    EXPECT_GE(description->worldBox().bottom(), current->worldBox().top() - margin / 2);
+    EXPECT_GE(next->worldBox().bottom() - card.bottom(), margin);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GodCardTest,
+                         testing::Values(GodCard{Language::English, "Throw burning-bomb!",
+                                                 "CurrLevel:at 12.2 Sec", "NextLevel:at 11.9 Sec"},
+                                         GodCard{Language::Chinese, "每隔一段时间扔出燃烧瓶",
+                                                 "当前等级:间隔12.2秒", "下一等级:间隔11.9秒"}));

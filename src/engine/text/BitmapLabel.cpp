@@ -1,7 +1,9 @@
 #include "engine/text/BitmapLabel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
 
 #include "engine/files/FileCache.h"
 #include "engine/render/Canvas.h"
@@ -12,6 +14,8 @@ namespace {
 
 /// How finely a wrapped paragraph looks for the narrowest width that keeps its number of rows.
 constexpr float kEvenOutStep = 2;
+/// The rim is the glyphs drawn in its colour this many times round a circle, under the fill.
+constexpr int kRimCopies = 8;
 
 }  // namespace
 
@@ -23,6 +27,11 @@ BitmapLabel::BitmapLabel(const std::string& text, const std::string& fontPath)
 void BitmapLabel::setWrapWidth(float width) {
     m_wrapWidth = width;
     layOut();
+}
+
+void BitmapLabel::setRim(Color color, float width) {
+    m_rimColor = color;
+    m_rimWidth = width;
 }
 
 float BitmapLabel::widthOf(std::u32string_view line) const {
@@ -84,9 +93,21 @@ void BitmapLabel::layOut() {
 }
 
 void BitmapLabel::draw(Canvas& canvas, const Affine& toWorld) {
+    if (m_rimWidth > 0) {
+        for (int copy = 0; copy < kRimCopies; ++copy) {
+            const float angle = 2 * std::numbers::pi_v<float> * copy / kRimCopies;
+            const Point offset{m_rimWidth * std::cos(angle), m_rimWidth * std::sin(angle)};
+            drawGlyphs(canvas, toWorld, offset, m_rimColor);
+        }
+    }
+    drawGlyphs(canvas, toWorld, {}, color());
+}
+
+void BitmapLabel::drawGlyphs(Canvas& canvas, const Affine& toWorld, Point offset, Color color) {
     for (const auto& [glyph, pen] : m_glyphs) {
-        canvas.drawFrame(glyph->picture, toWorld * Affine{.tx = pen.x, .ty = pen.y},
-                         {color(), opacity()});
+        canvas.drawFrame(glyph->picture,
+                         toWorld * Affine{.tx = pen.x + offset.x, .ty = pen.y + offset.y},
+                         {color, opacity()});
     }
 }
 

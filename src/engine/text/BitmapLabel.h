@@ -13,6 +13,9 @@ public:
 
     /// Lines wider than this break at spaces and between Chinese characters; 0 for no limit.
     void setWrapWidth(float width);
+    /// A solid rim round every glyph, beyond the font's own outline, for lettering drawn too small
+    /// for that outline to show. The width is in the label's own units; 0 for none.
+    void setRim(Color color, float width);
 
 protected:
     void draw(Canvas& canvas, const Affine& toWorld) override;
@@ -24,6 +27,7 @@ private:
         Point pen;
     };
 
+    void drawGlyphs(Canvas& canvas, const Affine& toWorld, Point offset, Color color);
     /// Returns the line's width.
     float appendLine(const std::u32string& line, float top);
     float widthOf(std::u32string_view line) const;
@@ -33,6 +37,8 @@ private:
     std::shared_ptr<const BitmapFont> m_font;
     std::vector<PlacedGlyph> m_glyphs;
     float m_wrapWidth = 0;
+    Color m_rimColor;
+    float m_rimWidth = 0;
 };
 
 }  // namespace engine
