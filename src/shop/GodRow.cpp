@@ -51,12 +51,12 @@ constexpr Color kDescriptionColor{0, 200, 0};
 constexpr float kDescriptionWidth = 250;
 /// The card's words stand this far in from its edge.
 constexpr float kTextIndent = 7;
-/// The level lines are lettered as the HUD is, filled and rimmed in ink: what the god does now in
-/// gold, what the next level brings in leaf green, and the last level in coral.
+/// The level lines, and the word that there are none left, are maroon. The green description is
+/// rimmed in ink as the HUD's lettering is; the dark maroon is rimmed in cream instead, where ink
+/// would run into it.
 constexpr Color kInk{43, 29, 58};
-constexpr Color kCurrentLevelColor{255, 210, 62};
-constexpr Color kNextLevelColor{63, 174, 107};
-constexpr Color kMaxLevelColor{239, 71, 111};
+constexpr Color kCream{255, 246, 222};
+constexpr Color kLevelColor{128, 0, 0};
 /// The price stands on the card's dark band.
 constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
 constexpr float kTextSize = 17;
@@ -88,7 +88,8 @@ HelpSpriteInfo& gods() {
 TrueTypeLabel* rimmedLabel(const std::string& text, Color color, float size = kTextSize) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
-    label->setOutline(kInk, size * (isChinese() ? kChineseRimShare : kRimShare));
+    label->setOutline(color == kLevelColor ? kCream : kInk,
+                      size * (isChinese() ? kChineseRimShare : kRimShare));
     return label;
 }
 
@@ -102,10 +103,10 @@ BasWidget* descriptionLine(const std::string& text) {
     return wrap(label, std::min(1.0f, kDescriptionWidth / width));
 }
 
-BasWidget* levelLine(GodKind god, const Words& heading, float cooldown, int targets, Color color) {
+BasWidget* levelLine(GodKind god, const Words& heading, float cooldown, int targets) {
     std::string text = concat(heading.get(), cooldown, kSeconds.get());
     if (god == GodKind::Light) text += concat(kTargets.get(), targets);
-    return textLine(text, color);
+    return textLine(text, kLevelColor);
 }
 
 // The gods' own sheet is among the last to be loaded.
@@ -142,7 +143,7 @@ GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
 void GodRow::fillPanel() {
     const HelpSpriteDef def = gods().getHelpDef(m_god);
     if (def.level >= HelpSpriteDef::kMaxLevel) {
-        m_panel->addChild(textLine(kMaxLevel.get(), kMaxLevelColor),
+        m_panel->addChild(textLine(kMaxLevel.get(), kLevelColor),
                           Place().left(kTextIndent).top(kLevelLinesTop));
         return;
     }
@@ -160,11 +161,10 @@ void GodRow::fillPanel() {
 }
 
 void GodRow::addLevelLines(const HelpSpriteDef& def) {
-    auto* current = m_panel->addChild(levelLine(m_god, kCurrentLevel, def.getCurrCdTime(),
-                                                def.getLightCurrNpcNum(), kCurrentLevelColor),
-                                      Place().left(kTextIndent).top(kLevelLinesTop));
-    m_panel->addChild(levelLine(m_god, kNextLevel, def.getNextCdTime(), def.getLightNextNpcNum(),
-                                kNextLevelColor),
+    auto* current = m_panel->addChild(
+        levelLine(m_god, kCurrentLevel, def.getCurrCdTime(), def.getLightCurrNpcNum()),
+        Place().left(kTextIndent).top(kLevelLinesTop));
+    m_panel->addChild(levelLine(m_god, kNextLevel, def.getNextCdTime(), def.getLightNextNpcNum()),
                       Place()
                           .left(kTextIndent)
                           .below(current, isChinese() ? kChineseLevelLineGap : kLevelLineGap));

@@ -37,12 +37,14 @@ constexpr int kFirstBareRank = 100;
 constexpr float kLeastScale = 0.6f;
 constexpr char kEllipsis[] = "\u2026";
 constexpr Color kInk{43, 29, 58};
-/// The lettering is filled as the HUD's is and rimmed in ink, so that it stands off the parchment:
-/// names in cream, scores in gold, the caption in leaf green, and the player in coral.
-constexpr Color kNameColor{255, 255, 255};
-constexpr Color kScoreColor{255, 210, 62};
-constexpr Color kCaptionColor{63, 174, 107};
-constexpr Color kPlayerColor{239, 71, 111};
+/// The rows' own colours: names in maroon, scores in brown, the caption in green, the player in
+/// red. The bright caption is rimmed in ink; the dark fills are rimmed in cream instead, where ink
+/// would run into them, so that they stand off the row behind them.
+constexpr Color kNameColor{128, 0, 0};
+constexpr Color kScoreColor{64, 53, 38};
+constexpr Color kCaptionColor{0, 200, 0};
+constexpr Color kPlayerColor{200, 0, 0};
+constexpr Color kCream{255, 246, 222};
 
 /// Keeps the longest start of the text that, with an ellipsis, is no wider than `width`.
 void cutToWidth(TrueTypeLabel& label, float width) {
@@ -65,7 +67,7 @@ BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, fl
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
     // Figures in ink, on a disc, need no rim: it would fill their counters.
-    if (color != kInk) label->setOutline(kInk, size * kRimShare);
+    if (color != kInk) label->setOutline(color == kCaptionColor ? kInk : kCream, size * kRimShare);
     cutToWidth(*label, width / kLeastScale);
     return wrap(label, width / std::max(width, label->contentSize().width));
 }
