@@ -27,7 +27,6 @@ constexpr int kIconZ = 10;
 constexpr int kBlinkZ = 100;
 constexpr float kBarIndent = 60;
 constexpr float kPriceColumn = 0.64f;
-constexpr float kDiamondPriceGap = 1;
 constexpr float kButtonMargin = 5;
 constexpr float kStackedButtonMargin = 8;
 
@@ -59,8 +58,8 @@ ItemRow::ItemRow(ScrollWidget* list, WeaponId id, const ItemDef& item, Listeners
     auto* diamondIcon =
         addChild(priceIcon(kDiamonds), Place().horizontal(kPriceColumn).below(m_goldIcon, 4));
     m_diamondPrice = inkedNumberLabel(concat("x", item.coin), kDiamonds.color, kPriceSkew);
-    // Clear of the diamond's tip, which reaches the icon's edge.
-    addChild(wrap(m_diamondPrice, kPriceScale), beside(diamondIcon, kDiamondPriceGap));
+    // Over the diamond's tip, which reaches the icon's edge, so that the tip does not cut the "x".
+    addChild(wrap(m_diamondPrice, kPriceScale), beside(diamondIcon, -2), kChildZ + 1);
 
     if (arsenal().isWeaponUnlock(id)) {
         addOwnedPart();
