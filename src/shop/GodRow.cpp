@@ -65,6 +65,8 @@ constexpr float kDescriptionSize = 16;
 /// little thinner, so that their thin strokes keep their fill.
 constexpr float kRimShare = 0.08f;
 constexpr float kChineseRimShare = 0.06f;
+/// Small hanzi in ink would fill in at that: what a god does is rimmed thinner still.
+constexpr float kChineseDescriptionRimShare = 0.035f;
 /// Below the description: the level lines, or the word that there are no more levels.
 constexpr float kLevelLinesTop = 55;
 constexpr float kLevelLineGap = -2;
@@ -99,6 +101,7 @@ BasWidget* textLine(const std::string& text, Color color) {
 
 BasWidget* descriptionLine(const std::string& text) {
     TrueTypeLabel* label = rimmedLabel(text, kDescriptionColor, kDescriptionSize);
+    if (isChinese()) label->setOutline(kInk, kDescriptionSize * kChineseDescriptionRimShare);
     const float width = std::max(1.0f, label->contentSize().width);
     return wrap(label, std::min(1.0f, kDescriptionWidth / width));
 }
