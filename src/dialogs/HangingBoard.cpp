@@ -40,10 +40,6 @@ void HangingBoard::lengthenRopes(float length) {
     }
 }
 
-float HangingBoard::roomBeside() {
-    return (BasUiNode::designWidth() - kWidth) / 2;
-}
-
 Sprite* HangingBoard::addTitlePlate(float topMargin) {
     Sprite* plate = Sprite::fromFrame("titlepanel2.png");
     addChild(wrap(plate), Place().horizontal(0.5f).top(topMargin));

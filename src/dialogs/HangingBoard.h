@@ -29,9 +29,6 @@ public:
 
     explicit HangingBoard(const std::string& path = kPicture);
 
-    /// How wide a strip the board leaves on each side of the view, in the dialogs' units.
-    static float roomBeside();
-
     /// The plate alone; returns its sprite.
     engine::Sprite* addTitlePlate(float topMargin = -kTitleRise);
     /// The plate with a language string on it. The label is a child of the plate's sprite.

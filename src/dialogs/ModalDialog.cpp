@@ -54,13 +54,13 @@ void ModalDialog::keepCornerClear(Size corner) {
 
 namespace {
 
-float halfWidth(float scale) {
-    return HangingBoard::kWidth * scale / 2;
+float halfWidth(float width, float scale) {
+    return width * scale / 2;
 }
 
 /// In the middle if that leaves `room` on each side, else against the view's edge away from it.
-BoardPlace awayFrom(bool left, float room, float scale, float rise) {
-    const float shift = BasUiNode::designWidth() / 2 - halfWidth(scale) - kFarMargin;
+BoardPlace awayFrom(bool left, float room, float width, float scale, float rise) {
+    const float shift = BasUiNode::designWidth() / 2 - halfWidth(width, scale) - kFarMargin;
     if (shift + kFarMargin >= room) return {scale, {0, -rise}};
     return {scale, {left ? shift : -shift, -rise}};
 }
@@ -79,18 +79,20 @@ float ModalDialog::riseAt(float scale) const {
 // the board larger.
 float ModalDialog::placeBoard() {
     const float viewWidth = BasUiNode::designWidth();
-    const float roomScale = HangingBoard::roomBeside() >= m_roomWanted
+    // Measured on the board's own picture: a list's page is wider than the dialogs' board.
+    const float width = m_board->nodeSize().width;
+    const float roomScale = (viewWidth - width) / 2 >= m_roomWanted
                                 ? 1
-                                : (viewWidth - m_roomWanted - kFarMargin) / HangingBoard::kWidth;
+                                : (viewWidth - m_roomWanted - kFarMargin) / width;
     const float scale = std::min(1.0f, roomScale);
-    BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, scale, riseAt(scale));
-    const float left = viewWidth / 2 + place.offset.x - halfWidth(place.scale);
+    BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, width, scale, riseAt(scale));
+    const float left = viewWidth / 2 + place.offset.x - halfWidth(width, place.scale);
     if (m_corner.width > 0 && left < m_corner.width) {
         const float clearLeft =
             std::max(m_corner.width + kFarMargin, m_roomOnLeft ? m_roomWanted : 0);
         const float clearRight = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
         const float besideScale =
-            std::min(place.scale, (viewWidth - clearLeft - clearRight) / HangingBoard::kWidth);
+            std::min(place.scale, (viewWidth - clearLeft - clearRight) / width);
         const BoardPlace below = belowCorner(place.scale);
         place = besideScale >= below.scale
                     ? BoardPlace{besideScale, {(clearLeft - clearRight) / 2, -riseAt(besideScale)}}
@@ -99,7 +101,7 @@ float ModalDialog::placeBoard() {
     m_board->setScale(place.scale);
     m_board->setPlace(Place().horizontal(0.5f, place.offset.x).vertical(0.5f, place.offset.y));
     reachTop(place);
-    return viewWidth / 2 - halfWidth(place.scale) +
+    return viewWidth / 2 - halfWidth(width, place.scale) +
            (m_roomOnLeft ? place.offset.x : -place.offset.x);
 }
 
@@ -116,7 +118,7 @@ BoardPlace ModalDialog::belowCorner(float largest) const {
     const float scale =
         std::min({largest, (BasUiNode::kDesignHeight - top - 2 * kLowMargin) / height,
                   (viewWidth - rightNeed - ropeLeast) /
-                      (HangingBoard::kWidth / 2 + HangingBoard::kRopeSpread)});
+                      (m_board->nodeSize().width / 2 + HangingBoard::kRopeSpread)});
     const float centre = std::max((leftNeed + viewWidth - rightNeed) / 2,
                                   ropeLeast + HangingBoard::kRopeSpread * scale);
     // What height is left over goes half above the board and half below it.
