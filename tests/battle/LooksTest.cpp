@@ -57,6 +57,15 @@ protected:
                box.top() <= view.height;
     }
 
+    /// What the fire and the frost gods' figures draw, once they are seated.
+    std::vector<Rect> fireAndFrostFigures() const {
+        std::vector<Rect> figures;
+        for (const char* name : {"fire_god_wait", "frost_god_wait"}) {
+            for (const Node* god : findAll(name)) figures.push_back(figureOnScreen(*god));
+        }
+        return figures;
+    }
+
     std::vector<Rect> godsOnScreen() const {
         std::vector<Rect> gods;
         for (const char* name : {"god_sit.png", "fire_god_wait", "frost_god_wait"}) {
@@ -115,10 +124,7 @@ TEST_P(LooksTest, AGodBehindAPartOfTheHudShowsThroughIt) {
     for (int battle = 0; battle < 8; ++battle) {
         startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
         wait(2);
-        std::vector<Rect> figures;
-        for (const char* name : {"fire_god_wait", "frost_god_wait"}) {
-            for (const Node* god : findAll(name)) figures.push_back(figureOnScreen(*god));
-        }
+        const std::vector<Rect> figures = fireAndFrostFigures();
         ASSERT_EQ(figures.size(), 2u);
         for (const Node* part : board->panel().hud().uiChildren()) {
             const Rect hud =
@@ -149,10 +155,7 @@ TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     for (int battle = 0; battle < 8; ++battle) {
         startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
         wait(2);
-        std::vector<Rect> figures;
-        for (const char* name : {"fire_god_wait", "frost_god_wait"}) {
-            for (const Node* god : findAll(name)) figures.push_back(figureOnScreen(*god));
-        }
+        const std::vector<Rect> figures = fireAndFrostFigures();
         ASSERT_EQ(figures.size(), 2u);
         for (const char* name : {"biggold.png", "bigcoin.png", "gametype1.png", "gametype2.png"}) {
             for (const Node* part : findAll(name)) {
