@@ -42,10 +42,10 @@ constexpr Color kAmber{255, 222, 170};
 constexpr Color kEmber{255, 186, 150};
 constexpr Color kGlow{245, 160, 130};
 constexpr Look kShipFlames[] = {
-    {false, false, color::kWhite, 0, 1}, {true, true, kEmber, 5, 0.8f},
-    {true, false, kAmber, -4, 0.9f},     {false, true, kGlow, -7, 0.75f},
-    {false, false, kAmber, 6, 0.85f},    {true, true, color::kWhite, -2, 0.95f},
-    {false, true, kEmber, 3, 0.9f},      {true, false, kGlow, -5, 0.8f},
+    {false, false, color::kWhite, 0, 0.85f}, {true, true, kEmber, 5, 0.65f},
+    {true, false, kAmber, -4, 0.75f},        {false, true, kGlow, -7, 0.6f},
+    {false, false, kAmber, 6, 0.7f},         {true, true, color::kWhite, -2, 0.8f},
+    {false, true, kEmber, 3, 0.65f},         {true, false, kGlow, -5, 0.7f},
 };
 
 BasAnimSprite* shipFlame(const Look& look, float scale, int loops) {
