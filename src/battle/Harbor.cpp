@@ -27,6 +27,40 @@ BasAnimSprite* flame(float scale, int loops) {
     return fire;
 }
 
+/// How a flame on the ship differs from the ones lit before it, so that dozens of them after a
+/// heavy raid burn as one fire with depth and not as a wall of copies: turned round, played
+/// backwards, redder or more golden, leaning, and some slimmer, which lets the ship show between
+/// them. The looks take turns, so the raid's dice are not thrown any more often.
+struct Look {
+    bool flipped;
+    bool backwards;
+    Color tint;
+    float lean;
+    float width;
+};
+constexpr Color kAmber{255, 222, 170};
+constexpr Color kEmber{255, 186, 150};
+constexpr Color kGlow{245, 160, 130};
+constexpr Look kShipFlames[] = {
+    {false, false, color::kWhite, 0, 0.85f}, {true, true, kEmber, 5, 0.65f},
+    {true, false, kAmber, -4, 0.75f},        {false, true, kGlow, -7, 0.6f},
+    {false, false, kAmber, 6, 0.7f},         {true, true, color::kWhite, -2, 0.8f},
+    {false, true, kEmber, 3, 0.65f},         {true, false, kGlow, -5, 0.7f},
+};
+
+BasAnimSprite* shipFlame(const Look& look, float scale, int loops) {
+    BasAnimSprite* fire = animSprite("npcfired");
+    fire->setReverse(look.backwards);
+    fire->setFlipX(look.flipped);
+    fire->setColor(look.tint);
+    fire->setRotation(look.lean);
+    fire->setScale(scale);
+    fire->setScaleX(scale * look.width);
+    fire->removeWhenFinished = true;
+    fire->playInLoop(loops);
+    return fire;
+}
+
 }  // namespace
 
 Harbor::Harbor(Node& water, float visibleRight)
@@ -78,7 +112,9 @@ void Harbor::showStealBoatEffect(bool fire) {
     const Point at = m_boat->position() + deck.center() -
                      Point{randomBelow(deck.width), randomBelow(deck.height)};
     const float scale = randomBetween(0.5f, 1.5f);
-    put(m_water, flame(scale, firstPlusRandomBelow(kFlameLoops, kFlameLoops)), at, depthAt(at))
+    const Look& look = kShipFlames[m_flamesLit++ % std::size(kShipFlames)];
+    put(m_water, shipFlame(look, scale, firstPlusRandomBelow(kFlameLoops, kFlameLoops)), at,
+        depthAt(at))
         ->run(fadeTo(2, 180));
 }
 

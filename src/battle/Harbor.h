@@ -33,4 +33,5 @@ private:
     engine::Node* m_emblem;
     engine::Node* m_waterHole;
     engine::Weak<engine::Node> m_diamondBoat;
+    std::size_t m_flamesLit = 0;
 };
