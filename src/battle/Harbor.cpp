@@ -1,6 +1,7 @@
 #include "battle/Harbor.h"
 
 #include "battle/BattleMap.h"
+#include "battle/FlameLook.h"
 #include "core/Resources.h"
 #include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
@@ -32,28 +33,22 @@ BasAnimSprite* flame(float scale, int loops) {
 /// backwards, redder or more golden, leaning, and some slimmer, which lets the ship show between
 /// them. The looks take turns, so the raid's dice are not thrown any more often.
 struct Look {
-    bool flipped;
-    bool backwards;
-    Color tint;
-    float lean;
+    FlameLook flame;
     float width;
 };
-constexpr Color kAmber{255, 222, 170};
-constexpr Color kEmber{255, 186, 150};
+constexpr Color kAmber = FlameLook::kAmber;
+constexpr Color kEmber = FlameLook::kEmber;
 constexpr Color kGlow{245, 160, 130};
 constexpr Look kShipFlames[] = {
-    {false, false, color::kWhite, 0, 0.85f}, {true, true, kEmber, 5, 0.65f},
-    {true, false, kAmber, -4, 0.75f},        {false, true, kGlow, -7, 0.6f},
-    {false, false, kAmber, 6, 0.7f},         {true, true, color::kWhite, -2, 0.8f},
-    {false, true, kEmber, 3, 0.65f},         {true, false, kGlow, -5, 0.7f},
+    {{false, false, color::kWhite, 0}, 0.85f}, {{true, true, kEmber, 5}, 0.65f},
+    {{true, false, kAmber, -4}, 0.75f},        {{false, true, kGlow, -7}, 0.6f},
+    {{false, false, kAmber, 6}, 0.7f},         {{true, true, color::kWhite, -2}, 0.8f},
+    {{false, true, kEmber, 3}, 0.65f},         {{true, false, kGlow, -5}, 0.7f},
 };
 
 BasAnimSprite* shipFlame(const Look& look, float scale, int loops) {
     BasAnimSprite* fire = animSprite("npcfired");
-    fire->setReverse(look.backwards);
-    fire->setFlipX(look.flipped);
-    fire->setColor(look.tint);
-    fire->setRotation(look.lean);
+    look.flame.dress(*fire);
     fire->setScale(scale);
     fire->setScaleX(scale * look.width);
     fire->removeWhenFinished = true;

@@ -66,6 +66,16 @@ protected:
         return figures;
     }
 
+    /// Starts a quiet gate whose first wave the bosun talks in, and taps his talk away.
+    void skipTheBosunsFirstLine() {
+        makeQuietGate();
+        gate.waves[0].tips = {101};
+        start();
+        ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+        wait(1.5f);
+        for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    }
+
     std::vector<Rect> godsOnScreen() const {
         std::vector<Rect> gods;
         for (const char* name : {"god_sit.png", "fire_god_wait", "frost_god_wait"}) {
@@ -337,12 +347,7 @@ TEST_P(LooksTest, EveryTipOfTheBosunFitsTheWindow) {
 }
 
 TEST_P(LooksTest, TheControlsComeBackOnlyWhenTheBosunHasGone) {
-    makeQuietGate();
-    gate.waves[0].tips = {101};
-    start();
-    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
-    wait(1.5f);
-    for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitUntil([this] { return !hero().isInTalking(); }, 1));
     // The controls take touches at once.
     EXPECT_TRUE(board->panel().isVisible());
@@ -369,12 +374,7 @@ TEST_P(LooksTest, TheControlsComeBackOnlyWhenTheBosunHasGone) {
 }
 
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
-    makeQuietGate();
-    gate.waves[0].tips = {101};
-    start();
-    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
-    wait(1.5f);
-    for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));
     EXPECT_TRUE(findAll(langString(101)).empty());
     EXPECT_TRUE(findAll("talkbubble_tail.png").empty());

@@ -1,6 +1,7 @@
 #include "battle/hero/Fires.h"
 
 #include "battle/BattleMap.h"
+#include "battle/FlameLook.h"
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/hero/Supplies.h"
@@ -29,38 +30,33 @@ constexpr float kRows[] = {70, 0, -70};
 /// leaning, and a little off its place in the grid. The middle flame stays on the field's point,
 /// around which the field burns.
 struct Look {
-    bool flipped;
-    bool backwards;
+    FlameLook flame;
+    /// Frames it starts after the others.
     int lateFrames;
-    Color tint;
-    float lean;
     Point nudge;
 };
-constexpr Color kAmber{255, 222, 170};
-constexpr Color kEmber{255, 186, 150};
+constexpr Color kAmber = FlameLook::kAmber;
+constexpr Color kEmber = FlameLook::kEmber;
 constexpr Look kLooks[std::size(kColumns)][std::size(kRows)] = {
-    {{false, false, 0, color::kWhite, -5, {-6, 9}},
-     {true, false, 4, kAmber, 3, {-9, -4}},
-     {true, true, 2, kEmber, 0, {-3, -11}}},
-    {{true, true, 5, kEmber, 4, {4, 6}},
-     {false, false, 0, color::kWhite, 0, {0, 0}},
-     {true, false, 3, kAmber, -3, {-5, -8}}},
-    {{false, true, 1, kAmber, 2, {8, 3}},
-     {false, false, 4, kEmber, -6, {10, 7}},
-     {true, false, 2, color::kWhite, 5, {5, -6}}},
+    {{{false, false, color::kWhite, -5}, 0, {-6, 9}},
+     {{true, false, kAmber, 3}, 4, {-9, -4}},
+     {{true, true, kEmber, 0}, 2, {-3, -11}}},
+    {{{true, true, kEmber, 4}, 5, {4, 6}},
+     {{false, false, color::kWhite, 0}, 0, {0, 0}},
+     {{true, false, kAmber, -3}, 3, {-5, -8}}},
+    {{{false, true, kAmber, 2}, 1, {8, 3}},
+     {{false, false, kEmber, -6}, 4, {10, 7}},
+     {{true, false, color::kWhite, 5}, 2, {5, -6}}},
 };
 
 Node* flame(const Column& column, const Look& look, float seconds) {
     BasAnimSprite* sprite = animSprite("bombfire");
     sprite->setFrameDelay(column.frameDelay);
-    sprite->setFlipX(look.flipped);
-    sprite->setReverse(look.backwards);
+    look.flame.dress(*sprite);
     sprite->setDelayTime(look.lateFrames * column.frameDelay);
     sprite->playInLoop(kForever);
     sprite->setScale(column.scale);
     sprite->setOpacity(column.opacity);
-    sprite->setColor(look.tint);
-    sprite->setRotation(look.lean);
     sprite->run(sequence(scaleTo(0.3f, column.scale + 0.5f), scaleTo(0.1f, column.scale),
                          delay(seconds), fadeOut(0.1f), removeSelf()));
     return sprite;
