@@ -87,21 +87,24 @@ HelpSpriteInfo& gods() {
     return *HelpSpriteInfo::getInstance();
 }
 
-TrueTypeLabel* rimmedLabel(const std::string& text, Color color, float size = kTextSize) {
+/// Lettered in `color`, with a rim of `rim` as wide as `share` of its size.
+TrueTypeLabel* rimmedLabel(const std::string& text, Color color, float size, Color rim,
+                           float share) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
-    label->setOutline(color == kLevelColor ? kCream : kInk,
-                      size * (isChinese() ? kChineseRimShare : kRimShare));
+    label->setOutline(rim, size * share);
     return label;
 }
 
-BasWidget* textLine(const std::string& text, Color color) {
-    return wrap(rimmedLabel(text, color));
+/// A level line, or the word that there are no more levels.
+BasWidget* levelText(const std::string& text) {
+    const float share = isChinese() ? kChineseRimShare : kRimShare;
+    return wrap(rimmedLabel(text, kLevelColor, kTextSize, kCream, share));
 }
 
 BasWidget* descriptionLine(const std::string& text) {
-    TrueTypeLabel* label = rimmedLabel(text, kDescriptionColor, kDescriptionSize);
-    if (isChinese()) label->setOutline(kInk, kDescriptionSize * kChineseDescriptionRimShare);
+    const float share = isChinese() ? kChineseDescriptionRimShare : kRimShare;
+    TrueTypeLabel* label = rimmedLabel(text, kDescriptionColor, kDescriptionSize, kInk, share);
     const float width = std::max(1.0f, label->contentSize().width);
     return wrap(label, std::min(1.0f, kDescriptionWidth / width));
 }
@@ -109,7 +112,7 @@ BasWidget* descriptionLine(const std::string& text) {
 BasWidget* levelLine(GodKind god, const Words& heading, float cooldown, int targets) {
     std::string text = concat(heading.get(), cooldown, kSeconds.get());
     if (god == GodKind::Light) text += concat(kTargets.get(), targets);
-    return textLine(text, kLevelColor);
+    return levelText(text);
 }
 
 // The gods' own sheet is among the last to be loaded.
@@ -146,7 +149,7 @@ GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
 void GodRow::fillPanel() {
     const HelpSpriteDef def = gods().getHelpDef(m_god);
     if (def.level >= HelpSpriteDef::kMaxLevel) {
-        m_panel->addChild(textLine(kMaxLevel.get(), kLevelColor),
+        m_panel->addChild(levelText(kMaxLevel.get()),
                           Place().left(kTextIndent).top(kLevelLinesTop));
         return;
     }
