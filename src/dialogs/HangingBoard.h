@@ -15,7 +15,7 @@ enum class EnlargeTitle { InChinese, Always, Never };
 class HangingBoard : public uilib::BasNodeDelegateWidget {
 public:
     static constexpr char kPicture[] = "vorgle/bg/wonpage.png";
-    /// The picture's width, which decides how much room a view leaves beside the board.
+    /// The width of the common board picture, `kPicture`.
     static constexpr float kWidth = 660;
     /// For the buttons along the bottom.
     static constexpr float kButtonScale = 1.1f;
