@@ -213,7 +213,7 @@ TEST_F(Art, AMapsTilesAndRimsPutThePaintingTogetherAgain) {
     const int height = map.number("tileheight", 0), margin = set.number("margin", 0);
     const int spacing = set.number("spacing", 0), across = set.number("columns", 0);
     const auto ids = toNumbers(map.children.at(1).children.at(0).children.at(0).text);
-    ASSERT_GT(ids.size(), 1u);
+    ASSERT_FALSE(ids.empty());
     ASSERT_EQ(int(ids.size()) * width * height, whole.width() * whole.height());
     for (int cell = 0; cell < int(ids.size()); ++cell) {
         const int tile = ids[cell] - 1;

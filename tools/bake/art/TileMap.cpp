@@ -10,14 +10,6 @@ namespace bake {
 namespace {
 
 constexpr int kRim = 1;
-constexpr int kSmallTile = 64;
-
-// The first length from kSmallTile on that divides the side, so the map keeps its exact size.
-int tileLength(int side) {
-    int length = std::min(kSmallTile, side);
-    while (side % length != 0) ++length;
-    return length;
-}
 
 }  // namespace
 
@@ -27,8 +19,10 @@ TileMap::TileMap(const Picture& backdrop, const std::string& tileSetName) {
         throw BakeError(backdrop.place, "a map's size times its density must be whole pixels");
 
     const Image painting = backdrop.draw();
-    const int width = tileLength(painting.width()), height = tileLength(painting.height());
-    const int columns = painting.width() / width, rows = painting.height() / height;
+    // One tile: the software driver pays for every triangle on the main thread, and a backdrop cut
+    // into small tiles was a fifth of a battle's triangles. The tiles' rims give the same pixels.
+    const int width = painting.width(), height = painting.height();
+    const int columns = 1, rows = 1;
     const int cellWidth = width + 2 * kRim, cellHeight = height + 2 * kRim;
     tileSet = Image(columns * cellWidth, rows * cellHeight);
     std::string layer;
