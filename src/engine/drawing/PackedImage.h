@@ -1,5 +1,5 @@
 // A decoded picture squeezed for keeping until it is drawn. Sheets are half clear and drawn in
-// few colours, so it takes a sixth of its pixels' room or less, and it opens again in a few
+// few colours, so it takes a fifth of its pixels' room or less, and it opens again in a few
 // milliseconds, far quicker than the file decodes.
 #pragma once
 
