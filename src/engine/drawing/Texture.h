@@ -1,5 +1,6 @@
 // A picture that can be drawn. Frames and sprites share it, so it outlives its place in the cache.
-// It keeps no pixels, only the way to get them: a run that draws nothing decodes nothing.
+// It keeps no pixels, only the way to get them: a run that draws nothing decodes nothing. Pixels
+// that arrive before they are wanted wait packed.
 #pragma once
 
 #include <functional>
