@@ -136,6 +136,20 @@ TEST_F(TextureTest, APictureLoadedInTheBackgroundWaitsPackedAndIsDrawnWhole) {
     EXPECT_EQ(Texture::liveBytes() - before, whole);
 }
 
+TEST_F(TextureTest, APictureWithSidesThatArePowersOfTwoIsSampledToItsEdgesAsItIs) {
+    writePicture("even.png", {2, 4}, {kRed});
+    for (const bool inBackground : {false, true}) {
+        settings.repeatable = !inBackground;
+        relaunch();
+        Sprite* sprite = put(inBackground ? Sprite::fromTexture(loadedInBackground("even.png"))
+                                          : Sprite::fromFile("even.png"),
+                             {0, 0});
+        // Magnified, the outer half of each edge texel is where the driver reads past the edge.
+        sprite->setScale(20);
+        expectPixels({{1, 1, kRed}, {38, 78, kRed}, {20, 40, kRed}});
+    }
+}
+
 TEST_F(TextureTest, APictureWhoseChunkRunsPastTheEndIsNotDecodedAtAll) {
     writePicture("a.png", {8, 8}, {kRed});
     // The length of the chunk after the header.
