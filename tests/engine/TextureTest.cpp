@@ -7,6 +7,7 @@
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/drawing/TextureCache.h"
 #include "engine/drawing/TileMap.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/ShownNodes.h"
 #include "engine/text/BitmapLabel.h"
 
@@ -148,6 +149,19 @@ TEST_F(TextureTest, APictureWithSidesThatArePowersOfTwoIsSampledToItsEdgesAsItIs
         sprite->setScale(20);
         expectPixels({{1, 1, kRed}, {38, 78, kRed}, {20, 40, kRed}});
     }
+}
+
+TEST_F(TextureTest, OnlyAPackedPictureThatIsWantedSoonGoesToTheDriverAheadOfItsFirstDraw) {
+    for (const char* name : {"wanted.png", "idle.png"})
+        ASSERT_TRUE(threeBands({300, 300}).write(fullPath(name)));
+    settings.repeatable = false;
+    relaunch();
+    const TexturePtr wanted = loadedInBackground("wanted.png");
+    const TexturePtr idle = loadedInBackground("idle.png");
+    wanted->wantSoon();
+    for (int frame = 0; frame < 3; ++frame) Window::openOrOffscreen()->renderer().prepareAhead();
+    EXPECT_FALSE(wanted->isPacked());
+    EXPECT_TRUE(idle->isPacked());
 }
 
 TEST_F(TextureTest, APictureWhoseChunkRunsPastTheEndIsNotDecodedAtAll) {

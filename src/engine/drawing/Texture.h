@@ -45,8 +45,13 @@ public:
     /// `takePixels` it takes up only its packed room.
     void expectPixels(std::future<PackedImage> pixels) { m_expectedPacked = std::move(pixels); }
     bool isDecoding() const;
-    /// Whether pixels that are not packed wait to be taken.
-    bool hasDecodedPixels() const { return m_expected.valid() && !isDecoding(); }
+    /// Asks for packed pixels to go to the driver ahead of the first draw, as the others do, for a
+    /// screen that is sure to draw them.
+    void wantSoon() { m_isWantedSoon = true; }
+    /// Whether pixels that arrived wait to be taken ahead of the first draw.
+    bool hasDecodedPixels() const {
+        return (m_expected.valid() || (m_isWantedSoon && isPacked())) && !isDecoding();
+    }
     /// Keeps packed pixels that have arrived, and so learns whether the picture is opaque before
     /// it is first drawn.
     void receive();
@@ -78,6 +83,7 @@ private:
     std::size_t m_counted = 0;
     bool m_smooth = true;
     bool m_opaque = false;
+    bool m_isWantedSoon = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -46,6 +46,11 @@ TexturePtr TextureCache::load(const std::string& path, Keeping keeping) {
     return m_textures[path] = texture;
 }
 
+TexturePtr TextureCache::find(const std::string& path) const {
+    const auto cached = m_textures.find(path);
+    return cached == m_textures.end() ? nullptr : cached->second;
+}
+
 void TextureCache::loadInBackground(const std::string& path, CallBackDef<TexturePtr> listener) {
     m_requests.push_back({load(path, Keeping::Packed), std::move(listener)});
     deliverNextStep();
