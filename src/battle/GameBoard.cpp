@@ -9,6 +9,7 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "core/SysHelper.h"
+#include "data/GameDataMgr.h"
 #include "data/GameResultRecord.h"
 #include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
@@ -52,6 +53,7 @@ void playBattleMusic() {
 }  // namespace
 
 GameBoard::GameBoard() {
+    GameDataMgr::getInstance()->prepareForBattle();
     enemies().setGameBoard(this);
     waves().setGameBoard(this);
     rootWidget()->touchPriority = kRootPriority;

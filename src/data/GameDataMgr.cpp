@@ -115,6 +115,14 @@ void GameDataMgr::triggerNextWeapon(float interval) {
              [this] { loadNextWeapon(); });
 }
 
+void GameDataMgr::prepareForBattle() const {
+    for (const SheetDef& sheet : m_background) {
+        const TexturePtr texture =
+            sheet.isInEveryBattle ? textures().find(sheet.picture()) : nullptr;
+        if (texture) texture->wantSoon();
+    }
+}
+
 void GameDataMgr::loadTurnPageDirectly() {
     loadSheetNow(sheets::turnPage());
 }

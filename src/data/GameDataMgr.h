@@ -35,6 +35,10 @@ public:
     /// Whether every resource item has been started and has arrived.
     bool isLoadingWeaponFinished() const { return m_resourceQueue.empty() && m_loadsInFlight == 0; }
 
+    /// Has the sheets that every battle draws uploaded ahead, once they have arrived, so that the
+    /// first enemy does not wait for its pixels.
+    void prepareForBattle() const;
+
     /// The enemy book's sheet, which is loaded only while the book is open.
     void loadTurnPageDirectly();
     void unloadTurnPage();

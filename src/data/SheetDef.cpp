@@ -42,7 +42,7 @@ const std::vector<SheetDef> kBackground{
         "waterblowup"}},
     {kEnemies, "npc1_tp", {"boat", "raindrop1", "boat1", "waterspray", "npc1_body", "npc1_head",
         "npc1_head_hole", "gold1", "dropwater1", "guneffect1", "guneffect2", "firewater1",
-        "firewater2"}},
+        "firewater2"}, true},
     {kEnemies, "", {"gold2", "npc2_body", "npc2_head", "npc2_head_hole", "npc3_body", "npc3_head",
         "npc3_head_hole", "gold3", "npc4_body", "npc4_body_hole", "npc4_footwater", "npc5_bird",
         "npc5_body", "npc5_rope", "npc5_arm", "waterhole"}},

@@ -9,6 +9,8 @@ struct SheetDef {
     /// Without an ending. Empty for animations whose frames are in earlier sheets.
     std::string name;
     std::vector<std::string> animations;
+    /// Whether every battle draws it, so that it goes to the driver while the battle's door opens.
+    bool isInEveryBattle = false;
 
     std::string plist() const { return folder + name + ".plist"; }
     std::string picture() const { return folder + name + ".png"; }

@@ -7,6 +7,7 @@
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/drawing/TextureCache.h"
 #include "engine/drawing/TileMap.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/ShownNodes.h"
 #include "engine/text/BitmapLabel.h"
 
@@ -14,7 +15,16 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
-using TextureTest = PictureTest;
+class TextureTest : public PictureTest {
+protected:
+    /// Waits for a background load, with the loader thread.
+    TexturePtr loadedInBackground(const std::string& path) {
+        std::optional<TexturePtr> heard;
+        textures().loadInBackground(path, {&scene(), [&](TexturePtr texture) { heard = texture; }});
+        while (!heard) step();
+        return *heard;
+    }
+};
 
 TEST_F(TextureTest, ABadFileGivesOneLineAndAnEmptyNode) {
     writePicture("good.png", {8, 8}, {kRed});
@@ -71,13 +81,87 @@ TEST_F(TextureTest, ASheetLeavesOutTheFramesThatOnlyDamageExplainsWithOneLine) {
     EXPECT_THAT(log, ElementsAre("sheet.plist is damaged: 3 of its frames are left out"));
 }
 
+/// A picture of three bands from the top: red, green and blue.
+Image threeBands(PixelSize size) {
+    Image image(size);
+    for (int y = 0; y < size.height; ++y) {
+        const Pixel color = y < size.height / 3 ? kRed : y < 2 * size.height / 3 ? kGreen : kBlue;
+        std::fill_n(&image.at(0, y), size.width, color);
+    }
+    return image;
+}
+
 TEST_F(TextureTest, APictureThatIsGarbledInsideIsReportedOnceAndDrawsNothing) {
     writePicture("a.png", {8, 8}, {kRed});
     writeResource("a.png", readFile("a.png")->replace(42, 8, "garbled!"));
-    put(Sprite::fromFile("a.png"), {0, 0});
-    expectPixels({{4, 4, kBlack}});
-    drawFrame();
-    EXPECT_THAT(log, ElementsAre(testing::HasSubstr("a.png")));
+    for (const bool inBackground : {false, true}) {
+        settings.repeatable = !inBackground;
+        relaunch();
+        log.clear();
+        put(inBackground ? Sprite::fromTexture(loadedInBackground("a.png"))
+                         : Sprite::fromFile("a.png"),
+            {0, 0});
+        expectPixels({{4, 4, kBlack}});
+        drawFrame();
+        EXPECT_THAT(log, ElementsAre(testing::HasSubstr("a.png"))) << inBackground;
+    }
+}
+
+TEST_F(TextureTest, PackedPixelsComeBackTheSameInBandsOfAnyHeight) {
+    const Image image = threeBands({5, 7});
+    const PackedImage packed(image);
+    for (const int rowsAtATime : {1, 3, 7, 50}) {
+        Image joined({5, 0});
+        int nextTop = 0;
+        EXPECT_TRUE(packed.unpack(rowsAtATime, [&](int top, Image rows) {
+            EXPECT_EQ(top, std::exchange(nextTop, top + rows.size.height));
+            joined.pixels.insert(joined.pixels.end(), rows.pixels.begin(), rows.pixels.end());
+        }));
+        EXPECT_EQ(joined.pixels, image.pixels) << rowsAtATime;
+    }
+    EXPECT_EQ(packed.unpack().pixels, image.pixels);
+    EXPECT_FALSE(PackedImage(Image()).unpack(1, [](int, Image) {}));
+}
+
+TEST_F(TextureTest, APictureLoadedInTheBackgroundWaitsPackedAndIsDrawnWhole) {
+    // Taller than a band of rows, and not a whole number of them.
+    constexpr PixelSize kSize{900, 900};
+    ASSERT_TRUE(threeBands(kSize).write(fullPath("tall.png")));
+    settings.repeatable = false;
+    relaunch();
+    const std::size_t before = Texture::liveBytes(), whole = sizeof(Pixel) * 900 * 900;
+    Sprite* sprite = put(Sprite::fromTexture(loadedInBackground("tall.png")), {0, 0});
+    EXPECT_LT(Texture::liveBytes() - before, whole / 20);
+    sprite->setScale(0.1f);
+    expectPixels({{45, 85, kRed}, {45, 45, kGreen}, {45, 5, kBlue}});
+    EXPECT_EQ(Texture::liveBytes() - before, whole);
+}
+
+TEST_F(TextureTest, APictureWithSidesThatArePowersOfTwoIsSampledToItsEdgesAsItIs) {
+    writePicture("even.png", {2, 4}, {kRed});
+    for (const bool inBackground : {false, true}) {
+        settings.repeatable = !inBackground;
+        relaunch();
+        Sprite* sprite = put(inBackground ? Sprite::fromTexture(loadedInBackground("even.png"))
+                                          : Sprite::fromFile("even.png"),
+                             {0, 0});
+        // Magnified, the outer half of each edge texel is where the driver reads past the edge.
+        sprite->setScale(20);
+        expectPixels({{1, 1, kRed}, {38, 78, kRed}, {20, 40, kRed}});
+    }
+}
+
+TEST_F(TextureTest, OnlyAPackedPictureThatIsWantedSoonGoesToTheDriverAheadOfItsFirstDraw) {
+    for (const char* name : {"wanted.png", "idle.png"})
+        ASSERT_TRUE(threeBands({300, 300}).write(fullPath(name)));
+    settings.repeatable = false;
+    relaunch();
+    const TexturePtr wanted = loadedInBackground("wanted.png");
+    const TexturePtr idle = loadedInBackground("idle.png");
+    wanted->wantSoon();
+    for (int frame = 0; frame < 3; ++frame) Window::openOrOffscreen()->renderer().prepareAhead();
+    EXPECT_FALSE(wanted->isPacked());
+    EXPECT_TRUE(idle->isPacked());
 }
 
 TEST_F(TextureTest, APictureWhoseChunkRunsPastTheEndIsNotDecodedAtAll) {

@@ -5,11 +5,23 @@
 namespace engine {
 
 std::future<Image> ImageLoader::decode(std::string fullPath) {
+    return enqueue<Image>([path = std::move(fullPath)] { return Image::read(path); });
+}
+
+std::future<PackedImage> ImageLoader::decodePacked(std::string fullPath) {
+    return enqueue<PackedImage>(
+        [path = std::move(fullPath)] { return PackedImage(Image::read(path)); });
+}
+
+template <typename Result>
+std::future<Result> ImageLoader::enqueue(std::function<Result()> job) {
     if (!m_thread.joinable()) m_thread = std::jthread([this](std::stop_token stop) { work(stop); });
+    // A task moves but does not copy, and a queued function must copy.
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
     const std::lock_guard lock(m_mutex);
-    m_jobs.emplace_back([path = std::move(fullPath)] { return Image::read(path); });
+    m_jobs.emplace_back([task] { (*task)(); });
     m_wakeUp.notify_one();
-    return m_jobs.back().get_future();
+    return task->get_future();
 }
 
 void ImageLoader::work(const std::stop_token& stop) {

@@ -1,6 +1,7 @@
 #include "engine/drawing/Texture.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -23,11 +24,15 @@ bool Texture::isPlausibleDensity(float density) {
 
 Texture::Texture(std::string name, PixelSize size, float density, std::function<Image()> source)
     : m_name(std::move(name)), m_size(size), m_density(density), m_source(std::move(source)) {
-    bytesOfAll += bytes();
+    count(bytes());
 }
 
 Texture::~Texture() {
-    bytesOfAll -= bytes();
+    count(0);
+}
+
+void Texture::count(std::size_t bytes) {
+    bytesOfAll += bytes - std::exchange(m_counted, bytes);
 }
 
 std::size_t Texture::liveBytes() {
@@ -39,18 +44,44 @@ PixelSize Texture::uploadedSize() const {
 }
 
 bool Texture::isDecoding() const {
-    return m_expected.valid() &&
-           m_expected.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const auto isPending = [](const auto& future) {
+        return future.valid() &&
+               future.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    };
+    return isPending(m_expected) || isPending(m_expectedPacked);
+}
+
+void Texture::receive() {
+    if (!m_expectedPacked.valid()) return;
+    m_packed = m_expectedPacked.get();
+    m_opaque = m_packed->size() == m_size && m_packed->isOpaque();
+    count(m_packed->bytes());
 }
 
 Image Texture::takePixels() {
-    Image image = m_expected.valid() ? m_expected.get() : m_source();
+    receive();
+    Image image = m_expected.valid() ? m_expected.get()
+                  : m_packed         ? std::exchange(m_packed, std::nullopt)->unpack()
+                                     : m_source();
+    count(bytes());
     if (image.size != m_size) {
         reportMissing("picture", m_name);
         return {};
     }
     m_opaque = image.isOpaque();
     return image;
+}
+
+bool Texture::takePackedRows(int rowsAtATime,
+                             const std::function<void(int top, Image rows)>& take) {
+    receive();
+    const std::optional<PackedImage> packed = std::exchange(m_packed, std::nullopt);
+    count(bytes());
+    if (!packed || packed->size() != m_size || !packed->unpack(rowsAtATime, take)) {
+        reportMissing("picture", m_name);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,14 +1,16 @@
 // A picture that can be drawn. Frames and sprites share it, so it outlives its place in the cache.
-// It keeps no pixels, only the way to get them: a run that draws nothing decodes nothing.
+// It keeps no pixels, only the way to get them: a run that draws nothing decodes nothing. Pixels
+// that arrive before they are wanted wait packed.
 #pragma once
 
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
-#include "engine/drawing/Image.h"
+#include "engine/drawing/PackedImage.h"
 
 namespace engine {
 
@@ -39,26 +41,49 @@ public:
 
     /// The first `takePixels` then gets them from the loader thread.
     void expectPixels(std::future<Image> pixels) { m_expected = std::move(pixels); }
+    /// The same for a picture that waits to be drawn: from its arrival until the first
+    /// `takePixels` it takes up only its packed room.
+    void expectPixels(std::future<PackedImage> pixels) { m_expectedPacked = std::move(pixels); }
     bool isDecoding() const;
-    bool hasDecodedPixels() const { return m_expected.valid() && !isDecoding(); }
+    /// Asks for packed pixels to go to the driver ahead of the first draw, as the others do, for a
+    /// screen that is sure to draw them.
+    void wantSoon() { m_isWantedSoon = true; }
+    /// Whether pixels that arrived wait to be taken ahead of the first draw.
+    bool hasDecodedPixels() const {
+        return (m_expected.valid() || (m_isWantedSoon && isPacked())) && !isDecoding();
+    }
+    /// Keeps packed pixels that have arrived, and so learns whether the picture is opaque before
+    /// it is first drawn.
+    void receive();
     /// Empty, after one line in the log, when the picture turns out to be unreadable.
     Image takePixels();
-    /// Known once the pixels have been taken; false until then.
+    /// Whether the pixels wait packed, or are on their way so.
+    bool isPacked() const { return m_expectedPacked.valid() || m_packed; }
+    /// Takes packed pixels a band of rows at a time, so that they are never all unpacked at once.
+    /// False, after one line in the log, when they turn out to be unreadable.
+    bool takePackedRows(int rowsAtATime, const std::function<void(int top, Image rows)>& take);
+    /// Known once the pixels have been taken or received; false until then.
     bool isOpaque() const { return m_opaque; }
 
-    /// What all the textures that exist would take up once drawn.
+    /// What all the textures that exist take up: once drawn, or as soon as they are made, all
+    /// their pixels; packed pixels from their arrival until they are drawn.
     static std::size_t liveBytes();
 
 private:
     std::size_t bytes() const { return sizeof(Pixel) * m_size.width * m_size.height; }
+    void count(std::size_t bytes);
 
     std::string m_name;
     PixelSize m_size;
     float m_density;
     std::function<Image()> m_source;
     std::future<Image> m_expected;
+    std::future<PackedImage> m_expectedPacked;
+    std::optional<PackedImage> m_packed;
+    std::size_t m_counted = 0;
     bool m_smooth = true;
     bool m_opaque = false;
+    bool m_isWantedSoon = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -23,6 +23,10 @@ TextureCache::TextureCache() {
 }
 
 TexturePtr TextureCache::load(const std::string& path) {
+    return load(path, Keeping::Unpacked);
+}
+
+TexturePtr TextureCache::load(const std::string& path, Keeping keeping) {
     if (const auto cached = m_textures.find(path); cached != m_textures.end())
         return cached->second;
     const std::string file = fullPath(path);
@@ -35,12 +39,20 @@ TexturePtr TextureCache::load(const std::string& path) {
     const auto texture =
         std::make_shared<Texture>(path, *size, density, [file] { return Image::read(file); });
     // A repeatable run seldom draws, and decodes a picture only when it does.
-    if (!director().settings().repeatable) texture->expectPixels(m_loader.decode(file));
+    const bool decodesNow = !director().settings().repeatable;
+    if (decodesNow && keeping == Keeping::Packed)
+        texture->expectPixels(m_loader.decodePacked(file));
+    if (decodesNow && keeping == Keeping::Unpacked) texture->expectPixels(m_loader.decode(file));
     return m_textures[path] = texture;
 }
 
+TexturePtr TextureCache::find(const std::string& path) const {
+    const auto cached = m_textures.find(path);
+    return cached == m_textures.end() ? nullptr : cached->second;
+}
+
 void TextureCache::loadInBackground(const std::string& path, CallBackDef<TexturePtr> listener) {
-    m_requests.push_back({load(path), std::move(listener)});
+    m_requests.push_back({load(path, Keeping::Packed), std::move(listener)});
     deliverNextStep();
 }
 
@@ -55,6 +67,7 @@ void TextureCache::deliver() {
         const Request request = m_requests.front();
         if (request.texture && request.texture->isDecoding()) return deliverNextStep();
         m_requests.pop_front();
+        if (request.texture) request.texture->receive();
         request.listener(request.texture);
     }
 }

@@ -18,8 +18,11 @@ public:
 
     /// Null, after one line in the log, when the picture cannot be read.
     TexturePtr load(const std::string& path);
+    /// Null, quietly, when it has not been loaded.
+    TexturePtr find(const std::string& path) const;
     /// Reads on the loader thread. The listener always hears in a later step, in the order of the
-    /// requests, with null when the picture cannot be read.
+    /// requests, with null when the picture cannot be read. What is asked for so is wanted later,
+    /// if at all: its pixels stay packed until it is first drawn.
     void loadInBackground(const std::string& path, CallBackDef<TexturePtr> listener);
     void remove(const std::string& path);
     /// Drops the pictures that nothing else holds.
@@ -31,11 +34,14 @@ public:
     TexturePtr findDecoded() const;
 
 private:
+    enum class Keeping { Unpacked, Packed };
+
     struct Request {
         TexturePtr texture;
         CallBackDef<TexturePtr> listener;
     };
 
+    TexturePtr load(const std::string& path, Keeping keeping);
     void deliverNextStep();
     void deliver();
 

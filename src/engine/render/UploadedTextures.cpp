@@ -18,6 +18,9 @@ void setFilter(bool smooth) {
         glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
 }
 
+/// Packed pixels go to the driver in bands of about this size, which the cache holds.
+constexpr int kBandBytes = 256 * 1024;
+
 /// The last column and row are repeated, so that the edge is sampled as before.
 Image extended(Image image, PixelSize size) {
     if (image.size == size) return image;
@@ -28,6 +31,37 @@ Image extended(Image image, PixelSize size) {
         std::fill_n(rest, size.width - image.size.width, rest[-1]);
     }
     return larger;
+}
+
+unsigned uploadWhole(Texture& texture) {
+    Image image = texture.takePixels();
+    image = image.pixels.empty() ? Image(kPlainSize)
+                                 : extended(std::move(image), texture.uploadedSize());
+    return createGlTexture(image.size, image.pixels.data());
+}
+
+/// Without ever holding all the pixels unpacked beside the driver's copy of them.
+unsigned uploadInBands(Texture& texture) {
+    const PixelSize size = texture.uploadedSize();
+    const unsigned name = createGlTexture(size, nullptr);
+    const int rowsAtATime = std::max<int>(1, kBandBytes / (sizeof(Pixel) * size.width));
+    Image lastRow;
+    const auto upload = [&size](int top, const Image& rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.width, rows.size.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, rows.pixels.data());
+    };
+    const bool isWhole = texture.takePackedRows(rowsAtATime, [&](int top, Image rows) {
+        rows = extended(std::move(rows), {size.width, rows.size.height});
+        upload(top, rows);
+        lastRow = Image({size.width, 1});
+        std::copy_n(&rows.at(0, rows.size.height - 1), size.width, lastRow.pixels.begin());
+    });
+    if (!isWhole) {
+        glDeleteTextures(1, &name);
+        return createGlTexture(kPlainSize, Image(kPlainSize).pixels.data());
+    }
+    for (int row = texture.pixelSize().height; row < size.height; ++row) upload(row, lastRow);
+    return name;
 }
 
 }  // namespace
@@ -58,10 +92,8 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
     Copy& copy = m_copies[texture];
     if (copy.name == 0) {
         const LoadingTimer loading;
-        Image image = texture->takePixels();
-        image = image.pixels.empty() ? Image(kPlainSize)
-                                     : extended(std::move(image), texture->uploadedSize());
-        copy = {texture->weak_from_this(), createGlTexture(image.size, image.pixels.data())};
+        copy = {texture->weak_from_this(),
+                texture->isPacked() ? uploadInBands(*texture) : uploadWhole(*texture)};
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.smooth != texture->isSmooth()) setFilter(copy.smooth = texture->isSmooth());
