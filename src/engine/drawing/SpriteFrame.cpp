@@ -1,6 +1,14 @@
 #include "engine/drawing/SpriteFrame.h"
 
 namespace engine {
+namespace {
+
+/// What one more rectangle costs, as an area of the view. Its corners and triangles cost the main
+/// thread about what the rasterizer threads take to shade this many pixels, and that thread has
+/// the tighter budget.
+constexpr float kPartCost = 2000;
+
+}  // namespace
 
 SpriteFramePtr frameOf(const TexturePtr& texture) {
     return texture ? frameOf(texture, {{}, texture->size()}) : nullptr;
@@ -11,6 +19,18 @@ SpriteFramePtr frameOf(const TexturePtr& texture, Rect part) {
     const Rect pixels{part.origin * texture->density(), part.size * texture->density()};
     return std::make_shared<SpriteFrame>(
         SpriteFrame{texture->name(), texture, part.size, {{}, part.size}, pixels});
+}
+
+const FrameParts* partsOf(const SpriteFrame& frame) {
+    if (!frame.parts) {
+        if (!frame.texture->hasTakenPixels()) return nullptr;
+        const Coverage* coverage = frame.texture->coverage();
+        const float pixelArea = frame.place.size.width / frame.pixels.size.width *
+                                frame.place.size.height / frame.pixels.size.height;
+        frame.parts =
+            coverage ? coverage->partsOf(frame.pixels, kPartCost / pixelArea) : FrameParts{};
+    }
+    return frame.parts->whole ? nullptr : &*frame.parts;
 }
 
 }  // namespace engine

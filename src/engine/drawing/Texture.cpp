@@ -50,6 +50,8 @@ Image Texture::takePixels() {
         return {};
     }
     m_opaque = image.isOpaque();
+    m_taken = true;
+    if (!m_opaque) m_coverage.emplace(image);
     return image;
 }
 

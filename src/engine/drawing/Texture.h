@@ -5,9 +5,11 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/drawing/Coverage.h"
 #include "engine/drawing/Image.h"
 
 namespace engine {
@@ -45,6 +47,10 @@ public:
     Image takePixels();
     /// Known once the pixels have been taken; false until then.
     bool isOpaque() const { return m_opaque; }
+    /// Whether `coverage` is known: the pixels have been taken.
+    bool hasTakenPixels() const { return m_taken; }
+    /// Null for an opaque picture, one that could not be read, or before the pixels are taken.
+    const Coverage* coverage() const { return m_coverage ? &*m_coverage : nullptr; }
 
     /// What all the textures that exist would take up once drawn.
     static std::size_t liveBytes();
@@ -59,6 +65,8 @@ private:
     std::future<Image> m_expected;
     bool m_smooth = true;
     bool m_opaque = false;
+    bool m_taken = false;
+    std::optional<Coverage> m_coverage;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
