@@ -75,8 +75,13 @@ void Batcher::addParts(std::span<const Vertex> whole, std::span<const Vertex> qu
                        const Material& material) {
     Batch* batch = claim(whole, material, quads.size());
     if (!batch) return;
-    for (std::size_t quad = 0; quad + 4 <= quads.size(); quad += 4)
-        appendFan(*batch, quads.subspan(quad, 4));
+    const Rect view{{}, m_view};
+    for (std::size_t quad = 0; quad + 4 <= quads.size(); quad += 4) {
+        // The driver would only cut away those that lie outside the view, after shading them.
+        const std::span<const Vertex> corners = quads.subspan(quad, 4);
+        const Rect box = boundsOf(corners, &Vertex::position).overlap(view);
+        if (box.size.width > 0 && box.size.height > 0) appendFan(*batch, corners);
+    }
 }
 
 Batch* Batcher::claim(std::span<const Vertex> outline, const Material& material,

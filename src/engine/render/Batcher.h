@@ -47,7 +47,8 @@ public:
     /// A convex shape. One that lies outside the view is dropped.
     void add(std::span<const Vertex> shape, const Material& material);
     /// Quads, four corners each, that stand in for the convex shape `whole` and lie within it.
-    /// They are batched as that shape would be, and cost no more to place.
+    /// They are batched as that shape would be, and cost no more to place; those outside the view
+    /// are dropped.
     void addParts(std::span<const Vertex> whole, std::span<const Vertex> quads,
                   const Material& material);
     /// In drawing order; they last until the next `start`.
