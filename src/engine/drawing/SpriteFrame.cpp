@@ -7,6 +7,8 @@ namespace {
 /// thread about what the rasterizer threads take to shade this many pixels, and that thread has
 /// the tighter budget.
 constexpr float kPartCost = 2000;
+/// A frame smaller than a few parts' cost cannot save enough to be worth working out.
+constexpr float kLeastArea = 4 * kPartCost;
 
 }  // namespace
 
@@ -24,7 +26,9 @@ SpriteFramePtr frameOf(const TexturePtr& texture, Rect part) {
 const FrameParts* partsOf(const SpriteFrame& frame) {
     if (!frame.parts) {
         if (!frame.texture->hasTakenPixels()) return nullptr;
-        const Coverage* coverage = frame.texture->coverage();
+        const Coverage* coverage = frame.place.size.width * frame.place.size.height < kLeastArea
+                                       ? nullptr
+                                       : frame.texture->coverage();
         const float pixelArea = frame.place.size.width / frame.pixels.size.width *
                                 frame.place.size.height / frame.pixels.size.height;
         frame.parts =
