@@ -165,6 +165,36 @@ TEST_F(RenderTest, BatchingKeepsThePictureAndTheDrawCallBudget) {
     EXPECT_LE(renderer().drawCalls(), 25);
 }
 
+TEST_F(RenderTest, AMostlyClearPictureDrawsTheSameInPartsTurnedFlippedOrScaled) {
+    // Thin columns of drops, and a frame with an oval hole, whose parts meet. They are large, as
+    // a small frame is not worth cutting up.
+    constexpr int kSide = 320;
+    Image rain({kSide, kSide});
+    Image vignette({kSide, kSide});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (x % 37 == 4 && y % 19 < 9) rain.at(x, y) = {0, 90, 200, 200};
+            const float dx = (x + 0.5f - kSide / 2) / 150, dy = (y + 0.5f - kSide / 2) / 130;
+            if (dx * dx + dy * dy > 1) vignette.at(x, y) = {120, 0, 0, 160};
+        }
+    }
+    ASSERT_TRUE(rain.write(fullPath("rain.png")));
+    ASSERT_TRUE(vignette.write(fullPath("vignette.png")));
+    scene().addChild(make<ColorLayer>(Color{40, 140, 90}));
+    Sprite* sheet = put(Sprite::fromFile("rain.png"), {-20, 5});
+    sheet->setRotation(-23);
+    sheet->setScale(0.4f);
+    Sprite* red = put(Sprite::fromFile("vignette.png"), {2, 3});
+    red->setFlipY(true);
+    red->setScale(0.29f, 0.3f);
+
+    // The first draw takes the pixels and so draws the whole frames.
+    const Image whole = drawFrame();
+    ASSERT_TRUE(partsOf(*sheet->frame()));
+    ASSERT_TRUE(partsOf(*red->frame()) && partsOf(*red->frame())->meet);
+    EXPECT_TRUE(std::ranges::equal(drawFrame().pixels, whole.pixels, isClose));
+}
+
 TEST_F(RenderTest, SpritesThatDoNotOverlapShareACallAndThoseOffScreenCostNone) {
     for (const char* name : {"0.png", "1.png", "2.png"}) writePicture(name, {5, 5}, {kRed});
     for (int i = 0; i < 10; ++i) put(Sprite::fromFile(concat(i % 2, ".png")), {i * 10, 0});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/drawing/Texture.h"
@@ -17,6 +18,8 @@ struct SpriteFrame {
     Rect place;
     /// Where that picture lies in the texture, in pixels from the top left.
     Rect pixels;
+    /// Worked out by `partsOf` once the texture's pixels are known.
+    mutable std::optional<FrameParts> parts{};
 };
 
 using SpriteFramePtr = std::shared_ptr<const SpriteFrame>;
@@ -24,5 +27,9 @@ using SpriteFramePtr = std::shared_ptr<const SpriteFrame>;
 /// The whole texture, or a part in design units from its top left. Null for a null texture.
 SpriteFramePtr frameOf(const TexturePtr& texture);
 SpriteFramePtr frameOf(const TexturePtr& texture, Rect part);
+
+/// The few rectangles that show all of the frame, where they cost less to draw than the whole;
+/// otherwise, and until its texture's pixels are known, null.
+const FrameParts* partsOf(const SpriteFrame& frame);
 
 }  // namespace engine

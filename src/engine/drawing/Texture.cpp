@@ -69,6 +69,8 @@ Image Texture::takePixels() {
         return {};
     }
     m_opaque = image.isOpaque();
+    m_taken = true;
+    if (!m_opaque) m_coverage.emplace(image);
     return image;
 }
 
@@ -77,7 +79,14 @@ bool Texture::takePackedRows(int rowsAtATime,
     receive();
     const std::optional<PackedImage> packed = std::exchange(m_packed, std::nullopt);
     count(bytes());
-    if (!packed || packed->size() != m_size || !packed->unpack(rowsAtATime, take)) {
+    if (!m_opaque) m_coverage.emplace(m_size);
+    const auto see = [&](int top, Image rows) {
+        if (m_coverage) m_coverage->addRows(top, rows);
+        take(top, std::move(rows));
+    };
+    m_taken = true;
+    if (!packed || packed->size() != m_size || !packed->unpack(rowsAtATime, see)) {
+        m_coverage.reset();
         reportMissing("picture", m_name);
         return false;
     }

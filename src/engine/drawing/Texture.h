@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/drawing/Coverage.h"
 #include "engine/drawing/PackedImage.h"
 
 namespace engine {
@@ -64,6 +65,10 @@ public:
     bool takePackedRows(int rowsAtATime, const std::function<void(int top, Image rows)>& take);
     /// Known once the pixels have been taken or received; false until then.
     bool isOpaque() const { return m_opaque; }
+    /// Whether `coverage` is known: the pixels have been taken.
+    bool hasTakenPixels() const { return m_taken; }
+    /// Null for an opaque picture, one that could not be read, or before the pixels are taken.
+    const Coverage* coverage() const { return m_coverage ? &*m_coverage : nullptr; }
 
     /// What all the textures that exist take up: once drawn, or as soon as they are made, all
     /// their pixels; packed pixels from their arrival until they are drawn.
@@ -84,6 +89,8 @@ private:
     bool m_smooth = true;
     bool m_opaque = false;
     bool m_isWantedSoon = false;
+    bool m_taken = false;
+    std::optional<Coverage> m_coverage;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

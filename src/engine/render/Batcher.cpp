@@ -49,6 +49,15 @@ void append(Batch& batch, const Batch& next) {
     batch.area += next.area;
 }
 
+/// A convex shape as a fan of triangles from its first corner.
+void appendFan(Batch& batch, std::span<const Vertex> shape) {
+    const std::size_t first = batch.vertices.size();
+    batch.vertices.insert(batch.vertices.end(), shape.begin(), shape.end());
+    for (std::size_t corner = first + 2; corner < batch.vertices.size(); ++corner) {
+        for (const std::size_t each : {first, corner - 1, corner}) batch.indices.push_back(each);
+    }
+}
+
 }  // namespace
 
 void Batcher::start(Size view) {
@@ -59,8 +68,26 @@ void Batcher::start(Size view) {
 
 void Batcher::add(std::span<const Vertex> shape, const Material& material) {
     if (shape.size() < 3) return;
-    const Rect box = boundsOf(shape, &Vertex::position).overlap({{}, m_view});
-    if (!(box.size.width > 0 && box.size.height > 0)) return;
+    if (Batch* batch = claim(shape, material, shape.size())) appendFan(*batch, shape);
+}
+
+void Batcher::addParts(std::span<const Vertex> whole, std::span<const Vertex> quads,
+                       const Material& material) {
+    Batch* batch = claim(whole, material, quads.size());
+    if (!batch) return;
+    const Rect view{{}, m_view};
+    for (std::size_t quad = 0; quad + 4 <= quads.size(); quad += 4) {
+        // The driver would only cut away those that lie outside the view, after shading them.
+        const std::span<const Vertex> corners = quads.subspan(quad, 4);
+        const Rect box = boundsOf(corners, &Vertex::position).overlap(view);
+        if (box.size.width > 0 && box.size.height > 0) appendFan(*batch, corners);
+    }
+}
+
+Batch* Batcher::claim(std::span<const Vertex> outline, const Material& material,
+                      std::size_t corners) {
+    const Rect box = boundsOf(outline, &Vertex::position).overlap({{}, m_view});
+    if (!(box.size.width > 0 && box.size.height > 0)) return nullptr;
 
     const auto cell = [](float fraction, int count) {
         return std::min(static_cast<int>(fraction * count), count - 1);
@@ -75,18 +102,14 @@ void Batcher::add(std::span<const Vertex> shape, const Material& material) {
         for (int column = left; column <= right; ++column)
             earliest = std::max(earliest, m_lastPainter[row][column]);
     }
-    const std::size_t index = findBatch(earliest, material, shape.size());
+    const std::size_t index = findBatch(earliest, material, corners);
     for (int row = bottom; row <= top; ++row)
         std::fill_n(&m_lastPainter[row][left], right - left + 1, index);
 
     Batch& batch = m_batches[index];
-    const std::size_t first = batch.vertices.size();
-    batch.vertices.insert(batch.vertices.end(), shape.begin(), shape.end());
-    for (std::size_t corner = first + 2; corner < batch.vertices.size(); ++corner) {
-        for (const std::size_t each : {first, corner - 1, corner}) batch.indices.push_back(each);
-    }
     batch.solidTint &= material.solidTint;
     batch.area += box.size.width * box.size.height;
+    return &batch;
 }
 
 std::size_t Batcher::findBatch(std::size_t earliest, const Material& material,

@@ -46,6 +46,11 @@ public:
     void start(Size view);
     /// A convex shape. One that lies outside the view is dropped.
     void add(std::span<const Vertex> shape, const Material& material);
+    /// Quads, four corners each, that stand in for the convex shape `whole` and lie within it.
+    /// They are batched as that shape would be, and cost no more to place; those outside the view
+    /// are dropped.
+    void addParts(std::span<const Vertex> whole, std::span<const Vertex> quads,
+                  const Material& material);
     /// In drawing order; they last until the next `start`.
     std::span<Batch> finish();
 
@@ -53,6 +58,9 @@ private:
     static constexpr int kColumns = 64;
     static constexpr int kRows = 36;
 
+    /// The batch that takes a shape with this box and this many corners; none when it lies
+    /// outside the view.
+    Batch* claim(std::span<const Vertex> outline, const Material& material, std::size_t corners);
     std::size_t findBatch(std::size_t earliest, const Material& material, std::size_t corners);
     bool joinCheapestPair();
 

@@ -1,5 +1,7 @@
 #include "engine/render/Canvas.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -10,6 +12,15 @@ Pixel premultiplied(const Paint& paint) {
     };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b),
             scaled(paint.additive ? 0 : kOpaque)};
+}
+
+Material material(Texture* texture, const Paint& paint) {
+    return {texture, paint.shader, paint.opacity == kOpaque && !paint.additive};
+}
+
+/// Whether the map keeps upright edges upright and level ones level.
+bool isUpright(const Affine& map) {
+    return (map.b == 0 && map.c == 0) || (map.a == 0 && map.d == 0);
 }
 
 }  // namespace
@@ -26,7 +37,28 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Pa
         const Point pixel = pixels[3 - i];
         quad[i] = {toWorld.apply(places[i]), {pixel.x / width, pixel.y / height}, color};
     }
-    add(quad, frame.texture.get(), paint);
+    // A custom shader may paint where the texture is clear, and a clip cuts each shape anyway.
+    const FrameParts* parts = paint.shader || !m_clips.empty() ? nullptr : partsOf(frame);
+    if (!parts || (parts->meet && !isUpright(toWorld)))
+        return add(quad, frame.texture.get(), paint);
+
+    const Rect& place = frame.place;
+    const Rect& texels = frame.pixels;
+    const auto corner = [&](float across, float up) {
+        const Point pixel{std::lerp(texels.left(), texels.right(), across),
+                          std::lerp(texels.top(), texels.bottom(), up)};
+        return Vertex{toWorld.apply({std::lerp(place.left(), place.right(), across),
+                                     std::lerp(place.bottom(), place.top(), up)}),
+                      {pixel.x / width, pixel.y / height},
+                      color};
+    };
+    m_parts.clear();
+    for (const FrameParts::Part& part : parts->parts) {
+        for (const Vertex& each : {corner(part.left, part.bottom), corner(part.right, part.bottom),
+                                   corner(part.right, part.top), corner(part.left, part.top)})
+            m_parts.push_back(each);
+    }
+    m_batcher.addParts(quad, m_parts, material(frame.texture.get(), paint));
 }
 
 void Canvas::fill(std::span<const Point> polygon, const Affine& toWorld, const Paint& paint) {
@@ -38,7 +70,7 @@ void Canvas::fill(std::span<const Point> polygon, const Affine& toWorld, const P
 }
 
 void Canvas::add(std::span<const Vertex> shape, Texture* texture, const Paint& paint) {
-    const Material material{texture, paint.shader, paint.opacity == kOpaque && !paint.additive};
+    const Material material = engine::material(texture, paint);
     if (m_clips.empty()) return m_batcher.add(shape, material);
     for (const ClipRegion::Piece& piece : m_clips.back().pieces()) {
         m_cutShape.assign(shape.begin(), shape.end());

@@ -47,6 +47,7 @@ private:
     float m_pixelsPerUnit;
     std::vector<ClipRegion> m_clips;
     std::vector<Vertex> m_cutShape;
+    std::vector<Vertex> m_parts;
 };
 
 }  // namespace engine
