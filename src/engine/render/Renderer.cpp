@@ -91,13 +91,18 @@ void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
 }
 
 /// The whole frame's vertices go into one buffer, and its indices into another: the driver is
-/// handed them once a frame, not once a draw call.
+/// handed them once a frame, not once a draw call. While 16-bit indices can count all of the
+/// frame's vertices, they count from its first one, so that the vertices are pointed at once a
+/// frame: the driver sets up its vertex fetching anew each time they are.
 void Renderer::upload(std::span<Batch> batches, Size view) {
     Place total;
+    std::size_t vertexCount = 0;
     for (const Batch& batch : batches) {
         total.vertices += batch.vertices.size() * sizeof(Vertex);
         total.indices += batch.indices.size() * sizeof(std::uint16_t);
+        vertexCount += batch.vertices.size();
     }
+    m_indicesCountFromFrame = vertexCount <= std::size_t{UINT16_MAX} + 1;
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, total.vertices, nullptr, GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
@@ -105,12 +110,17 @@ void Renderer::upload(std::span<Batch> batches, Size view) {
     Place place;
     for (Batch& batch : batches) {
         toClipSpace(batch.vertices, view);
+        if (m_indicesCountFromFrame) {
+            const auto first = static_cast<std::uint16_t>(place.vertices / sizeof(Vertex));
+            for (std::uint16_t& index : batch.indices) index += first;
+        }
         const std::size_t vertexBytes = batch.vertices.size() * sizeof(Vertex);
         const std::size_t indexBytes = batch.indices.size() * sizeof(std::uint16_t);
         glBufferSubData(GL_ARRAY_BUFFER, place.vertices, vertexBytes, batch.vertices.data());
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, place.indices, indexBytes, batch.indices.data());
         place = {place.vertices + vertexBytes, place.indices + indexBytes};
     }
+    if (m_indicesCountFromFrame) pointAttributesAt(inBuffer(0));
 }
 
 Renderer::Place Renderer::submit(const Batch& batch, Place place) {
@@ -122,7 +132,7 @@ Renderer::Place Renderer::submit(const Batch& batch, Place place) {
     const bool blend = !hidesWhatIsBehind(batch);
     if (m_blend != blend) blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     m_blend = blend;
-    pointAttributesAt(inBuffer(place.vertices));
+    if (!m_indicesCountFromFrame) pointAttributesAt(inBuffer(place.vertices));
     glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_SHORT, inBuffer(place.indices));
     return {place.vertices + batch.vertices.size() * sizeof(Vertex),
             place.indices + batch.indices.size() * sizeof(std::uint16_t)};

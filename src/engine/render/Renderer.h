@@ -60,6 +60,8 @@ private:
     /// As this frame has set them so far.
     const Program* m_program = nullptr;
     std::optional<bool> m_blend;
+    /// Whether this frame's indices count from its first vertex, not from their batch's.
+    bool m_indicesCountFromFrame = false;
     int m_drawCalls = 0;
 };
 
