@@ -29,21 +29,10 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Pa
     if (!frame.texture || paint.opacity <= 0) return;
     const auto [width, height] = frame.texture->uploadedSize();
     const Pixel color = premultiplied(paint);
-    const std::array<Point, 4> places = frame.place.corners();
-    // Pixel rows run downwards, so their corners go round the other way.
-    const std::array<Point, 4> pixels = frame.pixels.corners();
-    std::array<Vertex, 4> quad;
-    for (int i = 0; i < 4; ++i) {
-        const Point pixel = pixels[3 - i];
-        quad[i] = {toWorld.apply(places[i]), {pixel.x / width, pixel.y / height}, color};
-    }
-    // A custom shader may paint where the texture is clear, and a clip cuts each shape anyway.
-    const FrameParts* parts = paint.shader || !m_clips.empty() ? nullptr : partsOf(frame);
-    if (!parts || (parts->meet && !isUpright(toWorld)))
-        return add(quad, frame.texture.get(), paint);
-
     const Rect& place = frame.place;
     const Rect& texels = frame.pixels;
+    // A point of the frame, as fractions of it from its lower left corner. Pixel rows run
+    // downwards, so the frame's bottom is the texels' top.
     const auto corner = [&](float across, float up) {
         const Point pixel{std::lerp(texels.left(), texels.right(), across),
                           std::lerp(texels.top(), texels.bottom(), up)};
@@ -52,6 +41,12 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Pa
                       {pixel.x / width, pixel.y / height},
                       color};
     };
+    const std::array<Vertex, 4> quad{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    // A custom shader may paint where the texture is clear, and a clip cuts each shape anyway.
+    const FrameParts* parts = paint.shader || !m_clips.empty() ? nullptr : partsOf(frame);
+    if (!parts || (parts->meet && !isUpright(toWorld)))
+        return add(quad, frame.texture.get(), paint);
+
     m_parts.clear();
     for (const FrameParts::Part& part : parts->parts) {
         for (const Vertex& each : {corner(part.left, part.bottom), corner(part.right, part.bottom),
