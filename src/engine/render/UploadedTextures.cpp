@@ -45,22 +45,19 @@ unsigned uploadInBands(Texture& texture) {
     const PixelSize size = texture.uploadedSize();
     const unsigned name = createGlTexture(size, nullptr);
     const int rowsAtATime = std::max<int>(1, kBandBytes / (sizeof(Pixel) * size.width));
-    Image lastRow;
-    const auto upload = [&size](int top, const Image& rows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.width, rows.size.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, rows.pixels.data());
-    };
+    const int pictureHeight = texture.pixelSize().height;
     const bool isWhole = texture.takePackedRows(rowsAtATime, [&](int top, Image rows) {
-        rows = extended(std::move(rows), {size.width, rows.size.height});
-        upload(top, rows);
-        lastRow = Image({size.width, 1});
-        std::copy_n(&rows.at(0, rows.size.height - 1), size.width, lastRow.pixels.begin());
+        // The last band fills the rows below the picture too, as a whole picture is extended.
+        const int height =
+            top + rows.size.height == pictureHeight ? size.height - top : rows.size.height;
+        rows = extended(std::move(rows), {size.width, height});
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.pixels.data());
     });
     if (!isWhole) {
         glDeleteTextures(1, &name);
         return createGlTexture(kPlainSize, Image(kPlainSize).pixels.data());
     }
-    for (int row = texture.pixelSize().height; row < size.height; ++row) upload(row, lastRow);
     return name;
 }
 
