@@ -9,7 +9,6 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "core/SysHelper.h"
-#include "data/GameDataMgr.h"
 #include "data/GameResultRecord.h"
 #include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
@@ -53,7 +52,6 @@ void playBattleMusic() {
 }  // namespace
 
 GameBoard::GameBoard() {
-    GameDataMgr::getInstance()->prepareForBattle();
     enemies().setGameBoard(this);
     waves().setGameBoard(this);
     rootWidget()->touchPriority = kRootPriority;

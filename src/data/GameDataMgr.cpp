@@ -123,6 +123,12 @@ void GameDataMgr::prepareForBattle() const {
     }
 }
 
+void GameDataMgr::putAwayBattleSheets() const {
+    for (const SheetDef& sheet : m_background) {
+        if (!sheet.name.empty()) textures().putAway(sheet.picture());
+    }
+}
+
 void GameDataMgr::loadTurnPageDirectly() {
     loadSheetNow(sheets::turnPage());
 }

@@ -38,6 +38,9 @@ public:
     /// Has the sheets that every battle draws uploaded ahead, once they have arrived, so that the
     /// first enemy does not wait for its pixels.
     void prepareForBattle() const;
+    /// Lets the driver go of the sheets that only a battle or the enemy book draws, once neither
+    /// is shown: they wait packed, as before their first draw, for the next.
+    void putAwayBattleSheets() const;
 
     /// The enemy book's sheet, which is loaded only while the book is open.
     void loadTurnPageDirectly();

@@ -2,8 +2,10 @@
 
 #include "battle/GameBoard.h"
 #include "battle/NpcTasker.h"
+#include "data/GameDataMgr.h"
 #include "data/GateMgr.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -47,6 +49,7 @@ int BattleHost::lastGate() const {
 }
 
 void BattleHost::createGame(GateInfo& gate) {
+    GameDataMgr::getInstance()->prepareForBattle();
     if (!m_board) createBoard();
     m_board->setVisible(true);
     m_board->setGateInfo(&gate);
@@ -56,18 +59,26 @@ void BattleHost::createGame(GateInfo& gate) {
 void BattleHost::createBoard() {
     m_board = addChild(make<GameBoard>());
     m_board->setWonCB({this, [this](CloseCode exit) {
-                           m_board->setVisible(false);
+                           hideBoard();
                            m_listeners.onWon(exit);
                        }});
     m_board->setFailCB({this, [this] {
-                            m_board->setVisible(false);
+                            hideBoard();
                             m_listeners.onFailed();
                         }});
     m_board->setQuitCB({this, [this] {
-                            m_board->setVisible(false);
+                            hideBoard();
                             m_listeners.onQuit();
                         }});
     m_board->setRestartCB({this, &BattleHost::onGameRestartCB});
+}
+
+/// The battle's sheets go unless the listeners have started the next battle in the same step.
+void BattleHost::hideBoard() {
+    m_board->setVisible(false);
+    director().runAfterFreeing([board = Ref<GameBoard>(m_board)] {
+        if (!board->isVisible()) GameDataMgr::getInstance()->putAwayBattleSheets();
+    });
 }
 
 void BattleHost::onGameRestartCB() {

@@ -41,6 +41,7 @@ public:
 private:
     void createGame(GateInfo& gate);
     void createBoard();
+    void hideBoard();
     void onGameRestartCB();
 
     Listeners m_listeners;

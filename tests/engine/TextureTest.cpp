@@ -164,6 +164,31 @@ TEST_F(TextureTest, OnlyAPackedPictureThatIsWantedSoonGoesToTheDriverAheadOfItsF
     EXPECT_TRUE(idle->isPacked());
 }
 
+TEST_F(TextureTest, APicturePutAwayLeavesTheDriverAndIsReadAgainForItsNextDraw) {
+    for (const bool repeatable : {true, false}) {
+        writePicture("sheet.png", {300, 300}, {kRed});
+        settings.repeatable = repeatable;
+        relaunch();
+        const std::size_t before = Texture::liveBytes(), whole = sizeof(Pixel) * 300 * 300;
+        const TexturePtr texture = textures().load("sheet.png");
+        textures().putAway("sheet.png");
+        EXPECT_EQ(texture->takings(), 0) << "nothing to put away before the first draw";
+        put(Sprite::fromTexture(texture), {0, 0})->setScale(0.1f);
+        expectPixels({{15, 15, kRed}});
+        EXPECT_TRUE(texture->isTaken());
+
+        // What the driver held must not be drawn again: the file has changed meanwhile.
+        writePicture("sheet.png", {300, 300}, {kGreen});
+        textures().putAway("sheet.png");
+        EXPECT_FALSE(texture->isTaken());
+        EXPECT_EQ(texture->isPacked(), !repeatable);
+        EXPECT_LT(Texture::liveBytes() - before, whole / 20);
+        expectPixels({{15, 15, kGreen}});
+        EXPECT_EQ(Texture::liveBytes() - before, whole) << repeatable;
+        EXPECT_EQ(texture->takings(), 2);
+    }
+}
+
 TEST_F(TextureTest, APictureWhoseChunkRunsPastTheEndIsNotDecodedAtAll) {
     writePicture("a.png", {8, 8}, {kRed});
     // The length of the chunk after the header.

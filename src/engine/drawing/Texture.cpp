@@ -64,12 +64,13 @@ Image Texture::takePixels() {
                   : m_packed         ? std::exchange(m_packed, std::nullopt)->unpack()
                                      : m_source();
     count(bytes());
+    m_isTaken = true;
+    ++m_takings;
     if (image.size != m_size) {
         reportMissing("picture", m_name);
         return {};
     }
     m_opaque = image.isOpaque();
-    m_taken = true;
     if (!m_opaque) m_coverage.emplace(image);
     return image;
 }
@@ -84,13 +85,21 @@ bool Texture::takePackedRows(int rowsAtATime,
         if (m_coverage) m_coverage->addRows(top, rows);
         take(top, std::move(rows));
     };
-    m_taken = true;
+    m_isTaken = true;
+    ++m_takings;
     if (!packed || packed->size() != m_size || !packed->unpack(rowsAtATime, see)) {
         m_coverage.reset();
         reportMissing("picture", m_name);
         return false;
     }
     return true;
+}
+
+void Texture::putAway(std::optional<std::future<PackedImage>> pixels) {
+    if (!std::exchange(m_isTaken, false)) return;
+    m_isWantedSoon = false;
+    if (pixels) m_expectedPacked = std::move(*pixels);
+    count(0);
 }
 
 }  // namespace engine

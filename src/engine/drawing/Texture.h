@@ -63,10 +63,20 @@ public:
     /// Takes packed pixels a band of rows at a time, so that they are never all unpacked at once.
     /// False, after one line in the log, when they turn out to be unreadable.
     bool takePackedRows(int rowsAtATime, const std::function<void(int top, Image rows)>& take);
+    /// Lets the pixels that were taken go, for a picture that no screen will draw for a while: they
+    /// come back as they first came, packed from the loader thread, and wait for the next draw.
+    /// Without `pixels`, the next draw reads them from the source again. Nothing happens to a
+    /// picture whose pixels have not been taken.
+    void putAway(std::optional<std::future<PackedImage>> pixels);
+    /// Whether the pixels are out, taken since they last came or were put away.
+    bool isTaken() const { return m_isTaken; }
+    /// How often the pixels have been taken, so that a copy made from earlier ones is known to be
+    /// old.
+    int takings() const { return m_takings; }
     /// Known once the pixels have been taken or received; false until then.
     bool isOpaque() const { return m_opaque; }
-    /// Whether `coverage` is known: the pixels have been taken.
-    bool hasTakenPixels() const { return m_taken; }
+    /// Whether `coverage` is known: the pixels have been taken at least once.
+    bool hasTakenPixels() const { return m_takings > 0; }
     /// Null for an opaque picture, one that could not be read, or before the pixels are taken.
     const Coverage* coverage() const { return m_coverage ? &*m_coverage : nullptr; }
 
@@ -89,7 +99,8 @@ private:
     bool m_smooth = true;
     bool m_opaque = false;
     bool m_isWantedSoon = false;
-    bool m_taken = false;
+    bool m_isTaken = false;
+    int m_takings = 0;
     std::optional<Coverage> m_coverage;
 };
 

@@ -46,6 +46,13 @@ TexturePtr TextureCache::load(const std::string& path, Keeping keeping) {
     return m_textures[path] = texture;
 }
 
+void TextureCache::putAway(const std::string& path) {
+    const TexturePtr texture = find(path);
+    if (!texture || !texture->isTaken()) return;
+    if (director().settings().repeatable) return texture->putAway(std::nullopt);
+    texture->putAway(m_loader.decodePacked(fullPath(path)));
+}
+
 TexturePtr TextureCache::find(const std::string& path) const {
     const auto cached = m_textures.find(path);
     return cached == m_textures.end() ? nullptr : cached->second;

@@ -25,6 +25,9 @@ public:
     /// if at all: its pixels stay packed until it is first drawn.
     void loadInBackground(const std::string& path, CallBackDef<TexturePtr> listener);
     void remove(const std::string& path);
+    /// For a picture that no screen will draw for a while: the driver lets go of it, and it waits
+    /// packed, as a background load does, until it is next drawn.
+    void putAway(const std::string& path);
     /// Drops the pictures that nothing else holds.
     void removeUnused();
 

@@ -87,10 +87,11 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
     glActiveTexture(GL_TEXTURE0 + slot);
     if (!texture) return glBindTexture(GL_TEXTURE_2D, m_white);
     Copy& copy = m_copies[texture];
-    if (copy.name == 0) {
+    if (copy.name == 0 || copy.isOld()) {
         const LoadingTimer loading;
-        copy = {texture->weak_from_this(),
-                texture->isPacked() ? uploadInBands(*texture) : uploadWhole(*texture)};
+        glDeleteTextures(1, &copy.name);
+        const unsigned name = texture->isPacked() ? uploadInBands(*texture) : uploadWhole(*texture);
+        copy = {texture->weak_from_this(), name, texture->takings()};
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.smooth != texture->isSmooth()) setFilter(copy.smooth = texture->isSmooth());
@@ -99,9 +100,15 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
 void UploadedTextures::freeUnused() {
     std::erase_if(m_copies, [](const auto& entry) {
         const Copy& copy = entry.second;
-        if (copy.original.expired()) glDeleteTextures(1, &copy.name);
-        return copy.original.expired();
+        const bool isUnused = copy.isOld();
+        if (isUnused) glDeleteTextures(1, &copy.name);
+        return isUnused;
     });
+}
+
+bool UploadedTextures::Copy::isOld() const {
+    const TexturePtr texture = original.lock();
+    return !texture || !texture->isTaken() || texture->takings() != takings;
 }
 
 }  // namespace engine

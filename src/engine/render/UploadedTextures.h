@@ -1,5 +1,5 @@
 // The current GL context's copies of textures. A copy is made on first use and freed after its
-// texture is gone.
+// texture is gone or has put its pixels away.
 #pragma once
 
 #include <unordered_map>
@@ -24,7 +24,11 @@ private:
     struct Copy {
         std::weak_ptr<Texture> original;
         unsigned name = 0;
+        /// The texture's takings when the copy was made.
+        int takings = 0;
         bool smooth = true;
+
+        bool isOld() const;
     };
 
     std::unordered_map<const Texture*, Copy> m_copies;

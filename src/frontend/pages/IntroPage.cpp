@@ -118,5 +118,6 @@ void IntroPage::onGoClicked() {
                           clearContent();
                           removeFromParent();
                           GameDataMgr::getInstance()->unloadTurnPage();
+                          GameDataMgr::getInstance()->putAwayBattleSheets();
                       }});
 }
