@@ -118,8 +118,11 @@ void GameDataMgr::triggerNextWeapon(float interval) {
 void GameDataMgr::prepareForBattle() const {
     for (const SheetDef& sheet : m_background) {
         const TexturePtr texture =
-            sheet.isInEveryBattle ? textures().find(sheet.picture()) : nullptr;
+            sheet.battles == InBattles::Every ? textures().find(sheet.picture()) : nullptr;
         if (texture) texture->wantSoon();
+    }
+    for (const SheetDef& sheet : sheets::immediate()) {
+        if (sheet.battles == InBattles::None) textures().putAway(sheet.picture());
     }
 }
 

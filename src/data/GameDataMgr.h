@@ -36,7 +36,7 @@ public:
     bool isLoadingWeaponFinished() const { return m_resourceQueue.empty() && m_loadsInFlight == 0; }
 
     /// Has the sheets that every battle draws uploaded ahead, once they have arrived, so that the
-    /// first enemy does not wait for its pixels.
+    /// first enemy does not wait for its pixels, and puts away those that no battle draws.
     void prepareForBattle() const;
     /// Lets the driver go of the sheets that only a battle or the enemy book draws, once neither
     /// is shown: they wait packed, as before their first draw, for the next.

@@ -20,7 +20,7 @@ const SheetDef kTurnPage{"vorgle/intro/", "turnpage_tp", {"turnpage"}};
 // clang-format off
 const std::vector<SheetDef> kImmediate{
     {kUi, "uidata_tp"},
-    {"vorgle/shop/", "shop_tp"},
+    {"vorgle/shop/", "shop_tp", {}, InBattles::None},
     {"vorgle/effect/", "effect_tp", {"infoblink", "arrow1", "gateindicator", "redflag", "rain",
         "flarebox", "goldstar", "lianji", "fish1", "fish2", "water6"}},
     {"vorgle/weaponicon/", "weaponicon_tp"},
@@ -42,7 +42,7 @@ const std::vector<SheetDef> kBackground{
         "waterblowup"}},
     {kEnemies, "npc1_tp", {"boat", "raindrop1", "boat1", "waterspray", "npc1_body", "npc1_head",
         "npc1_head_hole", "gold1", "dropwater1", "guneffect1", "guneffect2", "firewater1",
-        "firewater2"}, true},
+        "firewater2"}, InBattles::Every},
     {kEnemies, "", {"gold2", "npc2_body", "npc2_head", "npc2_head_hole", "npc3_body", "npc3_head",
         "npc3_head_hole", "gold3", "npc4_body", "npc4_body_hole", "npc4_footwater", "npc5_bird",
         "npc5_body", "npc5_rope", "npc5_arm", "waterhole"}},

@@ -4,13 +4,21 @@
 #include <string>
 #include <vector>
 
+/// How much of a sheet the battles draw, which decides whether it waits in the driver.
+enum class InBattles {
+    Some,
+    /// It goes to the driver while a battle's door opens.
+    Every,
+    /// It leaves the driver while a battle's door opens.
+    None,
+};
+
 struct SheetDef {
     std::string folder;
     /// Without an ending. Empty for animations whose frames are in earlier sheets.
     std::string name;
     std::vector<std::string> animations;
-    /// Whether every battle draws it, so that it goes to the driver while the battle's door opens.
-    bool isInEveryBattle = false;
+    InBattles battles = InBattles::Some;
 
     std::string plist() const { return folder + name + ".plist"; }
     std::string picture() const { return folder + name + ".png"; }
