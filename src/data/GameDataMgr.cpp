@@ -127,16 +127,19 @@ void GameDataMgr::prepareForBattle() const {
 }
 
 void GameDataMgr::putAwayBattleSheets() const {
+    if (m_isBookOpen) return;
     for (const SheetDef& sheet : m_background) {
         if (!sheet.name.empty()) textures().putAway(sheet.picture());
     }
 }
 
 void GameDataMgr::loadTurnPageDirectly() {
+    m_isBookOpen = true;
     loadSheetNow(sheets::turnPage());
 }
 
 void GameDataMgr::unloadTurnPage() {
+    m_isBookOpen = false;
     const SheetDef& sheet = sheets::turnPage();
     for (const std::string& name : sheet.animations)
         UiResMgr::getInstance()->unloadFrameAnimation(name);

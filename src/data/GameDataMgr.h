@@ -38,8 +38,9 @@ public:
     /// Has the sheets that every battle draws uploaded ahead, once they have arrived, so that the
     /// first enemy does not wait for its pixels, and puts away those that no battle draws.
     void prepareForBattle() const;
-    /// Lets the driver go of the sheets that only a battle or the enemy book draws, once neither
-    /// is shown: they wait packed, as before their first draw, for the next.
+    /// Lets the driver go of the sheets that only a battle or the enemy book draws, when a battle
+    /// ends or the book closes: they wait packed, as before their first draw, for the next. While
+    /// the book is open they stay.
     void putAwayBattleSheets() const;
 
     /// The enemy book's sheet, which is loaded only while the book is open.
@@ -67,4 +68,5 @@ private:
     float m_loadDelay = 2;
     int m_loadsInFlight = 0;
     bool m_initialised = false;
+    bool m_isBookOpen = false;
 };

@@ -359,6 +359,22 @@ TEST_F(FrontEnd, TheBookFollowsAVictoryAndGivesItsMemoryBack) {
     EXPECT_TRUE(sheet.expired());
 }
 
+// The driver lets go of the enemies' sheet only once neither a battle nor the book shows it.
+TEST_F(FrontEnd, TheBattlesSheetsArePutAwayOnlyWhenNoBattleOrBookFollows) {
+    launchToMap(6);
+    enter(6);
+    const TexturePtr sheet = spriteFrames().find("floatbox1_1.png")->texture;
+    sheet->takePixels();
+    board().finishGame(CloseCode::NextGate);
+    wait(1);
+    EXPECT_TRUE(sheet->isTaken()) << "the next gate";
+    board().finishGame(CloseCode::EnemyBook);
+    wait(1);
+    EXPECT_TRUE(sheet->isTaken()) << "the book";
+    choose("shopgobutton.png");
+    EXPECT_FALSE(sheet->isTaken()) << "the map";
+}
+
 // However many kinds the book holds, its pages run to the last one's, which leads nowhere.
 TEST_F(FrontEnd, TheBookTurnsToItsLastKindAndNoFurther) {
     launch(1);
