@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -76,7 +77,8 @@ std::string fullScaleWave() {
     return waveOf(samples);
 }
 
-/// What the mixer hands the tap: the loudest sample of the mix and of the effects alone.
+/// What the mixer hands the tap: the loudest sample of the mix and of the effects alone, and the
+/// effects' left channel.
 struct Listener : AudioTap {
     void hear(const float* mix, const float*, const float* effects, int frames) override {
         const std::lock_guard lock(m_lock);
@@ -84,11 +86,13 @@ struct Listener : AudioTap {
             mixPeak = std::max(mixPeak, std::abs(mix[i]));
             effectsPeak = std::max(effectsPeak, std::abs(effects[i]));
         }
+        for (int i = 0; i < frames; ++i) effectsLeft.push_back(effects[2 * i]);
         heard += frames;
     }
     std::mutex m_lock;
     float mixPeak = 0, effectsPeak = 0;
     long heard = 0;
+    std::vector<float> effectsLeft;
 };
 
 class Mixing : public EngineTest {
@@ -131,6 +135,72 @@ TEST_F(Mixing, AHeapOfLoudEffectsReachesTheSpeakersBelowTheCeiling) {
     EXPECT_GT(listener->effectsPeak, 1.5f) << "the effects alone go far past full scale";
     EXPECT_LE(listener->mixPeak, std::pow(10.f, Limiter::kCeilingDecibels / 20) + 1e-6f);
     EXPECT_GT(listener->mixPeak, 0.5f);
+}
+
+/// Samples that leap about the whole range, none of them 0.
+std::vector<int16_t> noise(int count) {
+    std::vector<int16_t> samples;
+    for (int i = 0; i < count; ++i) samples.push_back(int16_t(((i * 7919) % 65521 - 32760) | 1));
+    return samples;
+}
+
+// Most effects are decoded only when first played, a long one when preloaded. Either way the
+// first play starts in the step that asks for it, and the speakers hear the file's own samples
+// from the first to the last, each at the same gain.
+TEST_F(Mixing, AnEffectSoundsAsItsFileFromTheStepItIsFirstPlayedIn) {
+    constexpr int kHeard = 4410;
+    struct Case {
+        const char* name;
+        int length;
+    };
+    for (const auto& [name, length] : {Case{"short.wav", kHeard}, Case{"long.wav", 6 * 44100}}) {
+        const std::vector<int16_t> samples = noise(length);
+        writeResource(name, waveOf(samples));
+        audio().preloadEffect(name);
+        {
+            const std::lock_guard lock(listener->m_lock);
+            listener->effectsLeft.clear();
+        }
+        const EffectHandle handle = audio().playEffect(name);
+        EXPECT_EQ(audio().copiesSounding(name), 1) << name;
+
+        std::vector<float> heard;
+        for (int tries = 0; tries < 100 && heard.size() <= kHeard; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::lock_guard lock(listener->m_lock);
+            const auto onset = std::ranges::find_if(listener->effectsLeft,
+                                                    [](float sample) { return sample != 0; });
+            heard.assign(onset, listener->effectsLeft.end());
+        }
+        ASSERT_GT(heard.size(), kHeard) << name;
+        const float gain = heard[0] / samples[0];
+        std::vector<float> expected;
+        for (int i = 0; i < kHeard; ++i) expected.push_back(samples[i] * gain);
+        if (length == kHeard) expected.push_back(0);
+        heard.resize(expected.size());
+        EXPECT_EQ(heard, expected) << name;
+        audio().stopEffect(handle);
+    }
+}
+
+TEST_F(Mixing, AnEffectThatCannotBeReadIsReportedOnceWhenPreloaded) {
+    const auto reports = [this](const std::string& name) {
+        return std::ranges::count(log, "missing or unreadable sound: " + name);
+    };
+    writeResource("garbled.wav", "sound");
+    for (const char* name : {"absent.wav", "garbled.wav"}) {
+        audio().preloadEffect(name);
+        EXPECT_EQ(reports(name), 1) << name;
+        EXPECT_EQ(audio().playEffect(name), EffectHandle::None);
+        EXPECT_EQ(reports(name), 1) << name;
+    }
+    audio().preloadEffect("a.wav");
+    EXPECT_EQ(reports("a.wav"), 0);
+    // One that is spoilt after it was found readable is reported when it is first played.
+    writeResource("a.wav", "sound");
+    audio().playEffect("a.wav");
+    audio().playEffect("a.wav");
+    EXPECT_EQ(reports("a.wav"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Driver, AudioTest, testing::Values("dummy", "none"),

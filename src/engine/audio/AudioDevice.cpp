@@ -11,6 +11,7 @@
 #include "engine/audio/AudioTap.h"
 #include "engine/audio/EffectVoices.h"
 #include "engine/audio/Limiter.h"
+#include "engine/base/LoadingTime.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kEndlessly = -1;
+// An effect longer than this keeps its samples from the start. Decoding the rain's loop of 15 s
+// takes the main thread about 12 ms, too long a pause to spring on a battle when the rain sets in;
+// the longest other effect takes under 4.
+constexpr std::size_t kLongestDecodedOnPlay = 5 * kSampleRate;
 // Without a sound card, this driver still takes the mix at true speed.
 constexpr char kSilentDriver[] = "dummy";
 
@@ -67,19 +72,24 @@ public:
         Mix_VolumeMusic(mixerVolume(volume, kMusicLevel));
     }
 
-    /// The file is decoded as the mixer plays it, and kept in a compact form.
+    /// Decodes the file to see that it can be read, but keeps its samples only if it is long:
+    /// most effects are short and a run plays few of them, so they are decoded again when first
+    /// played, and kept from then on.
     bool loadEffect(const std::string& path) override {
-        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{
-            Mix_LoadWAV(fullPath(path).c_str()), Mix_FreeChunk};
+        const Chunk chunk = decode(path);
         if (!chunk) return false;
-        m_effects[path] = std::make_shared<const EffectSound>(EffectSound::fromStereo(
-            reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float) / kChannels));
+        m_effects[path] = framesOf(*chunk) > kLongestDecodedOnPlay ? soundOf(*chunk) : nullptr;
         return true;
     }
     void unloadEffect(const std::string& path) override { m_effects.erase(path); }
     void play(int voice, const std::string& path, bool loop) override {
         const auto found = m_effects.find(path);
-        if (found != m_effects.end()) m_voices.play(voice, found->second, loop);
+        if (found == m_effects.end()) return;
+        if (!found->second) found->second = decodeOnFirstPlay(path);
+        if (found->second)
+            m_voices.play(voice, found->second, loop);
+        else
+            m_effects.erase(found);
     }
     void stop(int voice) override { m_voices.stop(voice); }
     void setPaused(int voice, bool paused) override { m_voices.setPaused(voice, paused); }
@@ -89,6 +99,26 @@ public:
     }
 
 private:
+    using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+    static Chunk decode(const std::string& path) {
+        return {Mix_LoadWAV(fullPath(path).c_str()), Mix_FreeChunk};
+    }
+    static std::size_t framesOf(const Mix_Chunk& chunk) {
+        return chunk.alen / sizeof(float) / kChannels;
+    }
+    static std::shared_ptr<const EffectSound> soundOf(const Mix_Chunk& chunk) {
+        return std::make_shared<const EffectSound>(
+            EffectSound::fromStereo(reinterpret_cast<const float*>(chunk.abuf), framesOf(chunk)));
+    }
+    /// Null, after one line in the log, if the file can no longer be read; it is then forgotten.
+    static std::shared_ptr<const EffectSound> decodeOnFirstPlay(const std::string& path) {
+        const LoadingTimer loading;
+        const Chunk chunk = decode(path);
+        if (!chunk) reportMissing("sound", path);
+        return chunk ? soundOf(*chunk) : nullptr;
+    }
+
     // Runs on the audio thread, when the music is in the stream.
     static void master(void* self, Uint8* stream, int bytes) {
         static_cast<Mixer*>(self)->master(reinterpret_cast<float*>(stream),
@@ -114,6 +144,7 @@ private:
     }
 
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
+    // The effects found readable, each with its samples once they are kept.
     std::map<std::string, std::shared_ptr<const EffectSound>> m_effects;
     EffectVoices m_voices{kVoices};
     Limiter m_limiter{kSampleRate};
