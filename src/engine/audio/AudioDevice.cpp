@@ -101,8 +101,13 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+    /// The mixer leaves the file open when it cannot tell its format, so it is closed here.
     static Chunk decode(const std::string& path) {
-        return {Mix_LoadWAV(fullPath(path).c_str()), Mix_FreeChunk};
+        SDL_RWops* file = SDL_RWFromFile(fullPath(path).c_str(), "rb");
+        if (!file) return {nullptr, Mix_FreeChunk};
+        Chunk chunk{Mix_LoadWAV_RW(file, 0), Mix_FreeChunk};
+        SDL_RWclose(file);
+        return chunk;
     }
     static std::size_t framesOf(const Mix_Chunk& chunk) {
         return chunk.alen / sizeof(float) / kChannels;
