@@ -146,9 +146,9 @@ std::vector<int16_t> noise(int count) {
 
 // Most effects are decoded only when first played, a long one when preloaded. Either way the
 // first play starts in the step that asks for it, and the speakers hear the file's own samples
-// from the first to the last, each at the same gain.
+// from its first on, each at the same gain; the short one ends where its file does.
 TEST_F(Mixing, AnEffectSoundsAsItsFileFromTheStepItIsFirstPlayedIn) {
-    constexpr int kHeard = 4410;
+    constexpr int kHeard = 13230;
     struct Case {
         const char* name;
         int length;
@@ -165,7 +165,7 @@ TEST_F(Mixing, AnEffectSoundsAsItsFileFromTheStepItIsFirstPlayedIn) {
         EXPECT_EQ(audio().copiesSounding(name), 1) << name;
 
         std::vector<float> heard;
-        for (int tries = 0; tries < 100 && heard.size() <= kHeard; ++tries) {
+        for (int tries = 0; tries < 250 && heard.size() <= kHeard; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             const std::lock_guard lock(listener->m_lock);
             const auto onset = std::ranges::find_if(listener->effectsLeft,
