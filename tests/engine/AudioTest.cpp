@@ -194,13 +194,12 @@ TEST_F(Mixing, AnEffectThatCannotBeReadIsReportedOnceWhenPreloaded) {
         EXPECT_EQ(audio().playEffect(name), EffectHandle::None);
         EXPECT_EQ(reports(name), 1) << name;
     }
+    // A first play does not go back to the file.
     audio().preloadEffect("a.wav");
-    EXPECT_EQ(reports("a.wav"), 0);
-    // One that is spoilt after it was found readable is reported when it is first played.
     writeResource("a.wav", "sound");
-    audio().playEffect("a.wav");
-    audio().playEffect("a.wav");
-    EXPECT_EQ(reports("a.wav"), 1);
+    EXPECT_NE(audio().playEffect("a.wav"), EffectHandle::None);
+    EXPECT_EQ(audio().copiesSounding("a.wav"), 1);
+    EXPECT_EQ(reports("a.wav"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Driver, AudioTest, testing::Values("dummy", "none"),

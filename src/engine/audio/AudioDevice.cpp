@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioTap.h"
@@ -13,6 +16,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/base/LoadingTime.h"
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 
 namespace engine {
 namespace {
@@ -72,24 +76,34 @@ public:
         Mix_VolumeMusic(mixerVolume(volume, kMusicLevel));
     }
 
-    /// Decodes the file to see that it can be read, but keeps its samples only if it is long:
-    /// most effects are short and a run plays few of them, so they are decoded again when first
-    /// played, and kept from then on.
+    /// Reads the file and decodes it to see that it can be read. A long effect keeps its samples
+    /// from here on; a short one keeps only the file's bytes, a tenth of the room, and is decoded
+    /// from them when first played: a run plays few of its effects, and none waits for a file.
     bool loadEffect(const std::string& path) override {
-        const Chunk chunk = decode(path);
+        std::optional<std::string> file = readFile(path);
+        const Chunk chunk = file ? decode(*file) : Chunk{nullptr, Mix_FreeChunk};
         if (!chunk) return false;
-        m_effects[path] = framesOf(*chunk) > kLongestDecodedOnPlay ? soundOf(*chunk) : nullptr;
+        const bool isLong = framesOf(*chunk) > kLongestDecodedOnPlay;
+        m_effects[path] =
+            isLong ? Effect{.sound = soundOf(*chunk)} : Effect{.file = std::move(*file)};
         return true;
     }
     void unloadEffect(const std::string& path) override { m_effects.erase(path); }
     void play(int voice, const std::string& path, bool loop) override {
         const auto found = m_effects.find(path);
         if (found == m_effects.end()) return;
-        if (!found->second) found->second = decodeOnFirstPlay(path);
-        if (found->second)
-            m_voices.play(voice, found->second, loop);
-        else
-            m_effects.erase(found);
+        Effect& effect = found->second;
+        if (!effect.sound) {
+            const LoadingTimer loading;
+            const Chunk chunk = decode(std::exchange(effect.file, {}));
+            if (!chunk) {
+                reportMissing("sound", path);
+                m_effects.erase(found);
+                return;
+            }
+            effect.sound = soundOf(*chunk);
+        }
+        m_voices.play(voice, effect.sound, loop);
     }
     void stop(int voice) override { m_voices.stop(voice); }
     void setPaused(int voice, bool paused) override { m_voices.setPaused(voice, paused); }
@@ -101,12 +115,17 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
-    /// The mixer leaves the file open when it cannot tell its format, so it is closed here.
-    static Chunk decode(const std::string& path) {
-        SDL_RWops* file = SDL_RWFromFile(fullPath(path).c_str(), "rb");
-        if (!file) return {nullptr, Mix_FreeChunk};
-        Chunk chunk{Mix_LoadWAV_RW(file, 0), Mix_FreeChunk};
-        SDL_RWclose(file);
+    /// Until it is first played, a short effect is only its file.
+    struct Effect {
+        std::string file;
+        std::shared_ptr<const EffectSound> sound;
+    };
+
+    /// The mixer does not always close what it reads when it cannot tell the format.
+    static Chunk decode(const std::string& file) {
+        SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        Chunk chunk{Mix_LoadWAV_RW(bytes, 0), Mix_FreeChunk};
+        SDL_RWclose(bytes);
         return chunk;
     }
     static std::size_t framesOf(const Mix_Chunk& chunk) {
@@ -115,13 +134,6 @@ private:
     static std::shared_ptr<const EffectSound> soundOf(const Mix_Chunk& chunk) {
         return std::make_shared<const EffectSound>(
             EffectSound::fromStereo(reinterpret_cast<const float*>(chunk.abuf), framesOf(chunk)));
-    }
-    /// Null, after one line in the log, if the file can no longer be read; it is then forgotten.
-    static std::shared_ptr<const EffectSound> decodeOnFirstPlay(const std::string& path) {
-        const LoadingTimer loading;
-        const Chunk chunk = decode(path);
-        if (!chunk) reportMissing("sound", path);
-        return chunk ? soundOf(*chunk) : nullptr;
     }
 
     // Runs on the audio thread, when the music is in the stream.
@@ -149,8 +161,8 @@ private:
     }
 
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
-    // The effects found readable, each with its samples once they are kept.
-    std::map<std::string, std::shared_ptr<const EffectSound>> m_effects;
+    // The effects found readable.
+    std::map<std::string, Effect> m_effects;
     EffectVoices m_voices{kVoices};
     Limiter m_limiter{kSampleRate};
     std::shared_ptr<AudioTap> m_tap;
