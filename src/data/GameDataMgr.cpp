@@ -62,7 +62,7 @@ void GameDataMgr::initGameData() {
 }
 
 void GameDataMgr::loadGameResource() {
-    loadSheetNow(sheets::language());
+    for (const SheetDef& sheet : sheets::language()) loadSheetNow(sheet);
     for (const SheetDef& sheet : sheets::withEveryAnimation(sheets::immediate()))
         loadSheetNow(sheet);
 

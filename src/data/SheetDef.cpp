@@ -13,8 +13,8 @@ constexpr char kUi[] = "vorgle/ui/";
 constexpr char kWeapons[] = "vorgle/weapon/";
 constexpr char kEnemies[] = "vorgle/npc/";
 
-const SheetDef kEnglish{kUi, "langdata_eng_tp"};
-const SheetDef kChinese{kUi, "langdata_china_tp"};
+const std::vector<SheetDef> kEnglish{{kUi, "langdata_eng_tp"}, {kUi, "langdata_eng_menu_tp"}};
+const std::vector<SheetDef> kChinese{{kUi, "langdata_china_tp"}, {kUi, "langdata_china_menu_tp"}};
 const SheetDef kTurnPage{"vorgle/intro/", "turnpage_tp", {"turnpage"}};
 
 // clang-format off
@@ -71,7 +71,7 @@ const std::vector<SheetDef> kBackground{
 
 }  // namespace
 
-const SheetDef& language() {
+const std::vector<SheetDef>& language() {
     return engine::deviceLanguage() == engine::Language::Chinese ? kChinese : kEnglish;
 }
 

@@ -28,8 +28,9 @@ struct SheetDef {
 
 namespace sheets {
 
-/// The worded pictures of the device's language.
-const SheetDef& language();
+/// The worded pictures of the device's language, in two sheets: all that a battle shows, and what
+/// only the menus, the map, the shop and the pages do.
+const std::vector<SheetDef>& language();
 /// What the menu, the map, the shop and the doors show.
 const std::vector<SheetDef>& immediate();
 /// What only a battle or the enemy book needs, in the order of loading.

@@ -188,6 +188,24 @@ TEST_F(Art, WordTablesNameFramesFilesAndThemeKeys) {
                           R"(<theme name="chinese"><logo>ui/logo.png</logo></theme>)"));
 }
 
+// What only the menus show goes in each language's second sheet, under its own name and with the
+// same pixels as in the first; a theme key without Chinese words finds its frame there too.
+TEST_F(Art, WordsThatOnlyTheMenusShowHaveSheetsOfTheirOwn) {
+    write("art/sign.svg", svg(kSign));
+    write("art/sign.words",
+          "sign | @fight | Ahoy | 嗨\nsign | @shop | Ahoy | 嗨\nsign | @gold | Gold |");
+    write("art/menuwords.txt", "@shop\n@gold");
+    bake();
+    for (const auto& [battle, menus] : {std::pair{"langdata_eng_tp", "langdata_eng_menu_tp"},
+                                        {"langdata_china_tp", "langdata_china_menu_tp"}}) {
+        SCOPED_TRACE(menus);
+        EXPECT_EQ(frame(menus, "shop.png").image, frame(battle, "fight.png").image);
+        EXPECT_TRUE(frame(menus, "gold.png").image.width() > 0);
+        EXPECT_THAT(baked(std::string("out/") + battle + ".plist"), Not(HasSubstr("shop.png")));
+        EXPECT_THAT(baked(std::string("out/") + menus + ".plist"), Not(HasSubstr("fight.png")));
+    }
+}
+
 TEST_F(Art, AFiguresFileCarriesWordRowsForDrawingsOfAnyFile) {
     write("art/b/figure.svg", svg(R"(<words drawing="sign" picture="page/own" en="Ahoy" zh="嗨"/>)"
                                   R"(<words drawing="sign" picture="page/plain" en="Ahoy"/>)"));

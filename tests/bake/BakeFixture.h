@@ -28,7 +28,10 @@ protected:
     BakeFixture() {
         std::string folder = fs::temp_directory_path() / "bake-test-XXXXXX";
         m_root = g_mkdtemp(folder.data());
-        write("art/sheets.txt", "a | out\nb | out\nlangdata_eng_tp | out\nlangdata_china_tp | out");
+        write("art/sheets.txt",
+              "a | out\nb | out\nlangdata_eng_tp | out\nlangdata_china_tp | out\n"
+              "langdata_eng_menu_tp | out\nlangdata_china_menu_tp | out");
+        write("art/menuwords.txt", "");
     }
     ~BakeFixture() override { fs::remove_all(m_root); }
 

@@ -99,6 +99,7 @@ TEST_F(Bake, AFaultySourceFailsWithItsNameAndTheReason) {
         {"art/x.words", "board | x | A |", "x.words:1", "no drawing"},
         {"art/x.svg", svg("<words drawing='sign' en='A'/>"), "x.svg:1", "attribute picture"},
         {"art/x.svg", svg("<words drawing='board' picture='x' en='A'/>"), "x.svg:1", "no drawing"},
+        {"art/menuwords.txt", "@sign", "menuwords.txt:1", "no word row makes the picture @sign"},
         {"text/x.txt", "1 | Again | 又", "x.txt:1", "the id 1 is also in"},
         {"text/x.txt", "2 | 🦦 | 獭", "x.txt:1", "no font has a glyph"},
         {"text/x.txt", "2", "x.txt:1", "3 columns"},
@@ -122,6 +123,7 @@ TEST_F(Bake, AFaultySourceFailsWithItsNameAndTheReason) {
         EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<BakeError>(
                                          testing::AllOf(HasSubstr(place), HasSubstr(reason))));
         fs::remove(m_root / "assets" / file);
+        write("art/menuwords.txt", "");
         writeSoundLists("sound | fx.txt more.txt");
         write("sound/more.txt", "");
     }

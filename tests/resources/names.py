@@ -17,10 +17,10 @@ from xml.etree import ElementTree
 
 from flow import Flow
 
-# Language: its sheet, its theme, the ending of its pictures with words.
+# Language: how its sheets' names begin, its theme, the ending of its pictures with words.
 LANGUAGES = {
-    "english": ("langdata_eng_tp", "default", "_en.png"),
-    "chinese": ("langdata_china_tp", "chinese", ".png"),
+    "english": ("langdata_eng_", "default", "_en.png"),
+    "chinese": ("langdata_china_", "chinese", ".png"),
 }
 
 # The functions whose first literal argument is a name, by the kind of name.
@@ -185,11 +185,11 @@ class Baked:
     """What the game finds when it runs in one language."""
 
     def __init__(self, resources, language, animations):
-        sheet, theme, self.ending = LANGUAGES[language]
+        sheets, theme, self.ending = LANGUAGES[language]
         self.resources, self.language, self.animations = resources, language, animations
         self.names = {path.relative_to(resources).as_posix() for path in resources.rglob("*.*")}
         for path in resources.rglob("*.plist"):
-            if path.stem == sheet or not path.stem.startswith("langdata"):
+            if path.stem.startswith(sheets) or not path.stem.startswith("langdata"):
                 self.names.update(plistlib.loads(path.read_bytes()).get("frames", {}))
         themes = xml(resources / "vorgle/ui/xml/uitheme.xml")
         self.theme = {key.tag: key.text for name in ("default", theme)

@@ -10,14 +10,24 @@ namespace {
 
 using Kind = Picture::Kind;
 
-constexpr char kEnglishSheet[] = "langdata_eng_tp";
-constexpr char kChineseSheet[] = "langdata_china_tp";
+// A language's worded frames, in two sheets: what a battle shows, and what only the menus, the
+// map, the shop and the pages do, which a battle can do without.
+struct LanguageSheets {
+    const char* battle;
+    const char* menus;
+
+    bool holds(const Picture& picture) const {
+        return picture.sheet == battle || picture.sheet == menus;
+    }
+};
+
+constexpr LanguageSheets kEnglish{"langdata_eng_tp", "langdata_eng_menu_tp"};
+constexpr LanguageSheets kChinese{"langdata_china_tp", "langdata_china_menu_tp"};
 constexpr char kScratchSheet[] = "scratch";
 
-// Only one of the language sheets is ever loaded, so they may share names.
+// Only one language's sheets are ever loaded, so they may share names with the other's.
 bool areLanguageTwins(const Picture& a, const Picture& b) {
-    return (a.sheet == kEnglishSheet && b.sheet == kChineseSheet) ||
-           (a.sheet == kChineseSheet && b.sheet == kEnglishSheet);
+    return (kEnglish.holds(a) && kChinese.holds(b)) || (kChinese.holds(a) && kEnglish.holds(b));
 }
 
 // What the "picture" column of a word table asks for.
@@ -42,6 +52,8 @@ struct WordedNames {
 Catalogue::Catalogue(const fs::path& artFolder) {
     for (const Row& row : readTable(artFolder / "sheets.txt", 2))
         m_sheets[row.cells[0]] = row.cells[1];
+    for (const Row& row : readTable(artFolder / "menuwords.txt", 1))
+        m_menuWords.emplace(row.cells[0], row.place);
     for (const fs::path& file : filesBelow(artFolder, ".svg")) {
         const Source& source = read(file);
         const std::string folder = *file.lexically_relative(artFolder).begin();
@@ -51,6 +63,8 @@ Catalogue::Catalogue(const fs::path& artFolder) {
     for (const fs::path& table : filesBelow(artFolder, ".words"))
         for (const Row& row : readTable(table, 4, 1)) addWordRow(row, table);
     for (const auto& [row, file] : m_wordElements) addWordRow(row, file);
+    for (const auto& [picture, place] : m_menuWords)
+        throw BakeError(place, "no word row makes the picture " + picture);
 }
 
 const Catalogue::Source& Catalogue::read(const fs::path& file) {
@@ -156,6 +170,9 @@ void Catalogue::addWordRow(const Row& row, const fs::path& table) {
     if (drawing == m_drawings.end())
         throw BakeError(row.place, "there is no drawing \"" + row.cells[0] + "\"");
 
+    const bool inMenus = m_menuWords.erase(row.cells[1]) > 0;
+    const char* english = inMenus ? kEnglish.menus : kEnglish.battle;
+    const char* chinese = inMenus ? kChinese.menus : kChinese.battle;
     const auto addIn = [&](const char* language, const char* sheet, const std::string& name,
                            const std::string& words) {
         Picture picture = drawing->second;
@@ -168,15 +185,15 @@ void Catalogue::addWordRow(const Row& row, const fs::path& table) {
         add(picture, name.find('/') == name.npos ? Kind::Frame : Kind::File, name);
     };
     WordedNames names(row.cells[1]);
-    const std::string &english = row.cells[2], &chinese = row.cells[3];
-    addIn("en", kEnglishSheet, names.english, english);
-    if (!chinese.empty()) {
-        addIn("zh", kChineseSheet, names.chinese, chinese);
+    const std::string &englishWords = row.cells[2], &chineseWords = row.cells[3];
+    addIn("en", english, names.english, englishWords);
+    if (!chineseWords.empty()) {
+        addIn("zh", chinese, names.chinese, chineseWords);
     } else {
         names.chinese = names.english;
-        // A theme key must find its frame whichever language sheet is loaded.
+        // A theme key must find its frame whichever language's sheets are loaded.
         if (!names.key.empty() && m_pictures.back().kind == Kind::Frame)
-            addIn("en", kChineseSheet, names.english, english);
+            addIn("en", chinese, names.english, englishWords);
     }
     if (!names.key.empty()) addThemeKey(names.key, {names.english, names.chinese, row.place});
 }

@@ -56,6 +56,9 @@ private:
     void add(Picture picture, Picture::Kind kind, const std::string& name);
 
     std::map<std::string, std::string> m_sheets;
+    // The pictures of word rows that only the menus show, by their row's picture column, with the
+    // place that names them; each leaves when its row is read.
+    std::map<std::string, std::string> m_menuWords;
     std::deque<Source> m_sources;
     Definitions m_kit;
     std::map<std::string, fs::path> m_kitFiles;  // by id
