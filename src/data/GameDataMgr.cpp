@@ -121,8 +121,10 @@ void GameDataMgr::prepareForBattle() const {
             sheet.battles == InBattles::Every ? textures().find(sheet.picture()) : nullptr;
         if (texture) texture->wantSoon();
     }
-    for (const SheetDef& sheet : sheets::immediate()) {
-        if (sheet.battles == InBattles::None) textures().putAway(sheet.picture());
+    for (const auto* group : {&sheets::language(), &sheets::immediate()}) {
+        for (const SheetDef& sheet : *group) {
+            if (sheet.battles == InBattles::None) textures().putAway(sheet.picture());
+        }
     }
 }
 

@@ -13,8 +13,10 @@ constexpr char kUi[] = "vorgle/ui/";
 constexpr char kWeapons[] = "vorgle/weapon/";
 constexpr char kEnemies[] = "vorgle/npc/";
 
-const std::vector<SheetDef> kEnglish{{kUi, "langdata_eng_tp"}, {kUi, "langdata_eng_menu_tp"}};
-const std::vector<SheetDef> kChinese{{kUi, "langdata_china_tp"}, {kUi, "langdata_china_menu_tp"}};
+const std::vector<SheetDef> kEnglish{{kUi, "langdata_eng_tp", {}, InBattles::Every},
+                                     {kUi, "langdata_eng_menu_tp", {}, InBattles::None}};
+const std::vector<SheetDef> kChinese{{kUi, "langdata_china_tp", {}, InBattles::Every},
+                                     {kUi, "langdata_china_menu_tp", {}, InBattles::None}};
 const SheetDef kTurnPage{"vorgle/intro/", "turnpage_tp", {"turnpage"}};
 
 // clang-format off
