@@ -123,7 +123,7 @@ void GameDataMgr::prepareForBattle() const {
     }
     for (const auto* group : {&sheets::language(), &sheets::immediate()}) {
         for (const SheetDef& sheet : *group) {
-            if (sheet.battles == InBattles::None) textures().putAway(sheet.picture());
+            if (sheet.battles == InBattles::Few) textures().putAway(sheet.picture());
         }
     }
 }

@@ -14,15 +14,16 @@ constexpr char kWeapons[] = "vorgle/weapon/";
 constexpr char kEnemies[] = "vorgle/npc/";
 
 const std::vector<SheetDef> kEnglish{{kUi, "langdata_eng_tp", {}, InBattles::Every},
-                                     {kUi, "langdata_eng_menu_tp", {}, InBattles::None}};
+                                     {kUi, "langdata_eng_menu_tp", {}, InBattles::Few}};
 const std::vector<SheetDef> kChinese{{kUi, "langdata_china_tp", {}, InBattles::Every},
-                                     {kUi, "langdata_china_menu_tp", {}, InBattles::None}};
+                                     {kUi, "langdata_china_menu_tp", {}, InBattles::Few}};
 const SheetDef kTurnPage{"vorgle/intro/", "turnpage_tp", {"turnpage"}};
 
 // clang-format off
 const std::vector<SheetDef> kImmediate{
     {kUi, "uidata_tp"},
-    {"vorgle/shop/", "shop_tp", {}, InBattles::None},
+    {kUi, "uidata_menu_tp", {}, InBattles::Few},
+    {"vorgle/shop/", "shop_tp", {}, InBattles::Few},
     {"vorgle/effect/", "effect_tp", {"infoblink", "arrow1", "gateindicator", "redflag", "rain",
         "flarebox", "goldstar", "lianji", "fish1", "fish2", "water6"}},
     {"vorgle/weaponicon/", "weaponicon_tp"},

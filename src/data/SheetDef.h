@@ -9,8 +9,9 @@ enum class InBattles {
     Some,
     /// It goes to the driver while a battle's door opens.
     Every,
-    /// It leaves the driver while a battle's door opens.
-    None,
+    /// Only a dialog that few battles open draws it, or no battle does: it leaves the driver while
+    /// a battle's door opens, and comes back packed when it is next drawn.
+    Few,
 };
 
 struct SheetDef {
