@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/PictureTest.h"
 #include "engine/action/Actions.h"
 #include "engine/drawing/Animation.h"
@@ -182,6 +185,13 @@ TEST_F(TextureTest, APicturePutAwayLeavesTheDriverAndIsReadAgainForItsNextDraw) 
         textures().putAway("sheet.png");
         EXPECT_FALSE(texture->isTaken());
         EXPECT_EQ(texture->isPacked(), !repeatable);
+        EXPECT_LT(Texture::liveBytes() - before, whole / 20);
+        for (int tries = 0; !repeatable && tries < 2000 && Texture::liveBytes() == before;
+             ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            step();
+        }
+        EXPECT_EQ(Texture::liveBytes() > before, !repeatable) << "counted, packed, once arrived";
         EXPECT_LT(Texture::liveBytes() - before, whole / 20);
         expectPixels({{15, 15, kGreen}});
         EXPECT_EQ(Texture::liveBytes() - before, whole) << repeatable;

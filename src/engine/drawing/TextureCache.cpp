@@ -51,6 +51,9 @@ void TextureCache::putAway(const std::string& path) {
     if (!texture || !texture->isTaken()) return;
     if (director().settings().repeatable) return texture->putAway(std::nullopt);
     texture->putAway(m_loader.decodePacked(fullPath(path)));
+    // Received on arrival, so that what it takes up is counted from then on.
+    m_requests.push_back({texture, {}});
+    deliverNextStep();
 }
 
 TexturePtr TextureCache::find(const std::string& path) const {
