@@ -126,6 +126,28 @@ TEST_F(TextureTest, PackedPixelsComeBackTheSameInBandsOfAnyHeight) {
     EXPECT_FALSE(PackedImage(Image()).unpack(1, [](int, Image) {}));
 }
 
+// Decoded and packed a band at a time, a picture keeps every pixel and whether it is opaque.
+TEST_F(TextureTest, APictureReadStraightIntoItsPackingIsTheSameAsOneReadWhole) {
+    Image image({37, 150});
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const auto level = static_cast<std::uint8_t>(i * 7);
+        image.pixels[i] = {level, static_cast<std::uint8_t>(255 - level), 90, 255};
+    }
+    for (const bool isOpaque : {true, false}) {
+        if (!isOpaque) {
+            image.at(20, 140) = {10, 20, 30, 128};
+            image.at(36, 149) = {};
+        }
+        ASSERT_TRUE(image.write(fullPath("sheet.png")));
+        const Image whole = Image::read(fullPath("sheet.png"));
+        const PackedImage packed = PackedImage::read(fullPath("sheet.png"));
+        EXPECT_EQ(packed.size(), whole.size);
+        EXPECT_EQ(packed.unpack().pixels, whole.pixels);
+        EXPECT_EQ(packed.isOpaque(), isOpaque);
+    }
+    EXPECT_EQ(PackedImage::read(fullPath("absent.png")).size(), PixelSize());
+}
+
 TEST_F(TextureTest, APictureLoadedInTheBackgroundWaitsPackedAndIsDrawnWhole) {
     // Taller than a band of rows, and not a whole number of them.
     constexpr PixelSize kSize{900, 900};

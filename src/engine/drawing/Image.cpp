@@ -85,20 +85,33 @@ std::optional<PixelSize> Image::measure(const std::string& path) {
 }
 
 Image Image::read(const std::string& path) {
+    Image image;
+    const bool isRead =
+        read(path, kLongestSide, [&image](int, Image rows) { image = std::move(rows); });
+    return isRead ? image : Image();
+}
+
+bool Image::read(const std::string& path, int rowsAtATime,
+                 const std::function<void(int top, Image rows)>& take) {
     prepareCodecs();
     const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!decoded) return {};
-    Image image({decoded->w, decoded->h});
+    if (!decoded || rowsAtATime < 1) return false;
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return {};
-    for (Pixel& pixel : image.pixels) {
-        if (pixel.a == 0) {
-            pixel = {};
-        } else if (pixel.a < 255) {
-            scaleColor(pixel, pixel.a, 255);
+    for (int top = 0; top < decoded->h; top += rowsAtATime) {
+        Image rows({decoded->w, std::min(rowsAtATime, decoded->h - top)});
+        SDL_Rect band{0, top, rows.size.width, rows.size.height};
+        if (SDL_BlitSurface(decoded.get(), &band, surfaceOver(rows).get(), nullptr) != 0)
+            return false;
+        for (Pixel& pixel : rows.pixels) {
+            if (pixel.a == 0) {
+                pixel = {};
+            } else if (pixel.a < 255) {
+                scaleColor(pixel, pixel.a, 255);
+            }
         }
+        take(top, std::move(rows));
     }
-    return image;
+    return true;
 }
 
 bool Image::write(const std::string& path) const {

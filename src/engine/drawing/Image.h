@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ struct Image {
     static std::optional<PixelSize> measure(const std::string& path);
     /// Empty when the file cannot be decoded.
     static Image read(const std::string& path);
+    /// The same pixels, from the top, a band of `rowsAtATime` rows at a time, so that they are
+    /// never all held twice. False when the file cannot be decoded.
+    static bool read(const std::string& path, int rowsAtATime,
+                     const std::function<void(int top, Image rows)>& take);
     /// JPEG when the path ends that way, otherwise PNG.
     bool write(const std::string& path) const;
 

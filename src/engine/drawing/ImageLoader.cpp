@@ -9,8 +9,7 @@ std::future<Image> ImageLoader::decode(std::string fullPath) {
 }
 
 std::future<PackedImage> ImageLoader::decodePacked(std::string fullPath) {
-    return enqueue<PackedImage>(
-        [path = std::move(fullPath)] { return PackedImage(Image::read(path)); });
+    return enqueue<PackedImage>([path = std::move(fullPath)] { return PackedImage::read(path); });
 }
 
 template <typename Result>

@@ -12,25 +12,73 @@ namespace {
 /// win little on flat pictures.
 constexpr int kLevel = 1;
 
+/// Rows decoded and packed at a time: a few hundred kilobytes of a large sheet.
+constexpr int kRowsAtATime = 64;
+
 std::size_t byteCount(PixelSize size) {
     return sizeof(Pixel) * size.width * size.height;
 }
 
 }  // namespace
 
-PackedImage::PackedImage(const Image& image) : m_opaque(image.isOpaque()) {
-    if (image.pixels.empty()) return;
-    const std::size_t length = byteCount(image.size);
-    m_bytes.resize(ZSTD_compressBound(length));
-    const std::size_t packed =
-        ZSTD_compress(m_bytes.data(), m_bytes.size(), image.pixels.data(), length, kLevel);
-    if (ZSTD_isError(packed)) {
-        m_bytes.clear();
-        return;
+struct PackedImage::Packer::Stream {
+    std::unique_ptr<ZSTD_CStream, decltype(&ZSTD_freeCStream)> stream{ZSTD_createCStream(),
+                                                                      ZSTD_freeCStream};
+};
+
+PackedImage::Packer::Packer() : m_stream(std::make_unique<Stream>()) {
+    m_failed = ZSTD_isError(
+        ZSTD_CCtx_setParameter(m_stream->stream.get(), ZSTD_c_compressionLevel, kLevel));
+}
+
+PackedImage::Packer::~Packer() = default;
+
+void PackedImage::Packer::add(const Image& rows) {
+    if (m_size.height == 0) m_size.width = rows.size.width;
+    m_failed |= rows.size.width != m_size.width;
+    if (m_failed) return;
+    m_size.height += rows.size.height;
+    m_opaque = m_opaque && rows.isOpaque();
+    pack(rows.pixels.data(), byteCount(rows.size), false);
+}
+
+/// The packed bytes grow a band at a time, and only as far as they are written.
+void PackedImage::Packer::pack(const void* bytes, std::size_t length, bool isLast) {
+    ZSTD_inBuffer in{bytes, length, 0};
+    const ZSTD_EndDirective mode = isLast ? ZSTD_e_end : ZSTD_e_continue;
+    for (std::size_t left = 1; !m_failed && (in.pos < in.size || (isLast && left > 0));) {
+        const std::size_t written = m_bytes.size();
+        m_bytes.resize(written + ZSTD_CStreamOutSize());
+        ZSTD_outBuffer out{m_bytes.data() + written, m_bytes.size() - written, 0};
+        left = ZSTD_compressStream2(m_stream->stream.get(), &out, &in, mode);
+        m_failed = ZSTD_isError(left);
+        m_bytes.resize(written + out.pos);
     }
-    m_bytes.resize(packed);
+}
+
+PackedImage PackedImage::Packer::finish() {
+    PackedImage packed;
+    if (m_size.height == 0) return packed;
+    pack(nullptr, 0, true);
+    if (m_failed) return packed;
     m_bytes.shrink_to_fit();
-    m_size = image.size;
+    packed.m_size = m_size;
+    packed.m_opaque = m_opaque;
+    packed.m_bytes = std::move(m_bytes);
+    return packed;
+}
+
+PackedImage::PackedImage(const Image& image) {
+    Packer packer;
+    if (!image.pixels.empty()) packer.add(image);
+    *this = packer.finish();
+}
+
+PackedImage PackedImage::read(const std::string& path) {
+    Packer packer;
+    const bool isRead =
+        Image::read(path, kRowsAtATime, [&packer](int, Image rows) { packer.add(rows); });
+    return isRead ? packer.finish() : PackedImage();
 }
 
 Image PackedImage::unpack() const {
