@@ -68,7 +68,7 @@ public:
     /// Without `pixels`, the next draw reads them from the source again. Nothing happens to a
     /// picture whose pixels have not been taken.
     void putAway(std::optional<std::future<PackedImage>> pixels);
-    /// Whether the pixels are out, taken since they last came or were put away.
+    /// Whether the pixels have been taken and not put away since.
     bool isTaken() const { return m_isTaken; }
     /// How often the pixels have been taken, so that a copy made from earlier ones is known to be
     /// old.
