@@ -90,36 +90,31 @@ void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
     m_drawCalls = static_cast<int>(batches.size());
 }
 
-/// The whole frame's vertices go into one buffer, and its indices into another: the driver is
-/// handed them once a frame, not once a draw call. While 16-bit indices can count all of the
-/// frame's vertices, they count from its first one, so that the vertices are pointed at once a
-/// frame: the driver sets up its vertex fetching anew each time they are.
+/// The whole frame's vertices go into one buffer, and its indices into another, each handed to
+/// the driver in one call a frame. While 16-bit indices can count all of the frame's vertices,
+/// they count from its first one, so that the vertices are pointed at once a frame: the driver
+/// sets up its vertex fetching anew each time they are.
 void Renderer::upload(std::span<Batch> batches, Size view) {
-    Place total;
     std::size_t vertexCount = 0;
-    for (const Batch& batch : batches) {
-        total.vertices += batch.vertices.size() * sizeof(Vertex);
-        total.indices += batch.indices.size() * sizeof(std::uint16_t);
-        vertexCount += batch.vertices.size();
-    }
+    for (const Batch& batch : batches) vertexCount += batch.vertices.size();
     m_indicesCountFromFrame = vertexCount <= std::size_t{UINT16_MAX} + 1;
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, total.vertices, nullptr, GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, total.indices, nullptr, GL_STREAM_DRAW);
-    Place place;
+    m_frameVertices.clear();
+    m_frameIndices.clear();
     for (Batch& batch : batches) {
         toClipSpace(batch.vertices, view);
         if (m_indicesCountFromFrame) {
-            const auto first = static_cast<std::uint16_t>(place.vertices / sizeof(Vertex));
+            const auto first = static_cast<std::uint16_t>(m_frameVertices.size());
             for (std::uint16_t& index : batch.indices) index += first;
         }
-        const std::size_t vertexBytes = batch.vertices.size() * sizeof(Vertex);
-        const std::size_t indexBytes = batch.indices.size() * sizeof(std::uint16_t);
-        glBufferSubData(GL_ARRAY_BUFFER, place.vertices, vertexBytes, batch.vertices.data());
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, place.indices, indexBytes, batch.indices.data());
-        place = {place.vertices + vertexBytes, place.indices + indexBytes};
+        m_frameVertices.insert(m_frameVertices.end(), batch.vertices.begin(), batch.vertices.end());
+        m_frameIndices.insert(m_frameIndices.end(), batch.indices.begin(), batch.indices.end());
     }
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, m_frameVertices.size() * sizeof(Vertex), m_frameVertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_frameIndices.size() * sizeof(std::uint16_t),
+                 m_frameIndices.data(), GL_STREAM_DRAW);
     if (m_indicesCountFromFrame) pointAttributesAt(inBuffer(0));
 }
 

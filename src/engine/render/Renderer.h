@@ -57,6 +57,9 @@ private:
     std::size_t m_rehearsals = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
+    /// This frame's, in drawing order; they keep their storage for the next.
+    std::vector<Vertex> m_frameVertices;
+    std::vector<std::uint16_t> m_frameIndices;
     /// As this frame has set them so far.
     const Program* m_program = nullptr;
     std::optional<bool> m_blend;
