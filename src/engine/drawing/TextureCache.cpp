@@ -91,8 +91,9 @@ void TextureCache::removeUnused() {
 }
 
 bool TextureCache::isWaitingForLoader() const {
+    // A picture put away is read again for nobody in particular.
     return std::ranges::any_of(m_requests, [](const Request& request) {
-        return request.texture && request.texture->isDecoding();
+        return request.listener && request.texture && request.texture->isDecoding();
     });
 }
 
