@@ -87,7 +87,7 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
     glActiveTexture(GL_TEXTURE0 + slot);
     if (!texture) return glBindTexture(GL_TEXTURE_2D, m_white);
     Copy& copy = m_copies[texture];
-    if (copy.name == 0 || copy.isOld()) {
+    if (copy.isOld()) {
         const LoadingTimer loading;
         glDeleteTextures(1, &copy.name);
         const unsigned name = texture->isPacked() ? uploadInBands(*texture) : uploadWhole(*texture);
