@@ -63,9 +63,7 @@ Image Texture::takePixels() {
     Image image = m_expected.valid() ? m_expected.get()
                   : m_packed         ? std::exchange(m_packed, std::nullopt)->unpack()
                                      : m_source();
-    count(bytes());
-    m_isTaken = true;
-    ++m_takings;
+    markTaken();
     if (image.size != m_size) {
         reportMissing("picture", m_name);
         return {};
@@ -79,20 +77,25 @@ bool Texture::takePackedRows(int rowsAtATime,
                              const std::function<void(int top, Image rows)>& take) {
     receive();
     const std::optional<PackedImage> packed = std::exchange(m_packed, std::nullopt);
-    count(bytes());
+    markTaken();
     if (!m_opaque) m_coverage.emplace(m_size);
     const auto see = [&](int top, Image rows) {
         if (m_coverage) m_coverage->addRows(top, rows);
         take(top, std::move(rows));
     };
-    m_isTaken = true;
-    ++m_takings;
     if (!packed || packed->size() != m_size || !packed->unpack(rowsAtATime, see)) {
         m_coverage.reset();
         reportMissing("picture", m_name);
         return false;
     }
     return true;
+}
+
+/// The pixels are out, counted whole, whether or not they turn out readable.
+void Texture::markTaken() {
+    count(bytes());
+    m_isTaken = true;
+    ++m_takings;
 }
 
 void Texture::putAway(std::optional<std::future<PackedImage>> pixels) {

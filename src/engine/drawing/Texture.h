@@ -87,6 +87,7 @@ public:
 private:
     std::size_t bytes() const { return sizeof(Pixel) * m_size.width * m_size.height; }
     void count(std::size_t bytes);
+    void markTaken();
 
     std::string m_name;
     PixelSize m_size;
