@@ -38,18 +38,22 @@ TexturePtr TextureCache::load(const std::string& path, Keeping keeping) {
     const float density = m_densities.contains(path) ? m_densities[path] : 1;
     const auto texture =
         std::make_shared<Texture>(path, *size, density, [file] { return Image::read(file); });
-    // A repeatable run seldom draws, and decodes a picture only when it does.
-    const bool decodesNow = !director().settings().repeatable;
-    if (decodesNow && keeping == Keeping::Packed)
+    if (decodesAhead() && keeping == Keeping::Packed)
         texture->expectPixels(m_loader.decodePacked(file));
-    if (decodesNow && keeping == Keeping::Unpacked) texture->expectPixels(m_loader.decode(file));
+    if (decodesAhead() && keeping == Keeping::Unpacked)
+        texture->expectPixels(m_loader.decode(file));
     return m_textures[path] = texture;
+}
+
+// A repeatable run seldom draws, and decodes a picture only when it does.
+bool TextureCache::decodesAhead() {
+    return !director().settings().repeatable;
 }
 
 void TextureCache::putAway(const std::string& path) {
     const TexturePtr texture = find(path);
     if (!texture || !texture->isTaken()) return;
-    if (director().settings().repeatable) return texture->putAway(std::nullopt);
+    if (!decodesAhead()) return texture->putAway(std::nullopt);
     texture->putAway(m_loader.decodePacked(fullPath(path)));
     // Received on arrival, so that what it takes up is counted from then on.
     m_requests.push_back({texture, {}});

@@ -45,6 +45,7 @@ private:
     };
 
     TexturePtr load(const std::string& path, Keeping keeping);
+    static bool decodesAhead();
     void deliverNextStep();
     void deliver();
 
