@@ -116,13 +116,11 @@ void GameDataMgr::triggerNextWeapon(float interval) {
 }
 
 void GameDataMgr::prepareForBattle() const {
-    for (const SheetDef& sheet : m_background) {
-        const TexturePtr texture =
-            sheet.battles == InBattles::Every ? textures().find(sheet.picture()) : nullptr;
-        if (texture) texture->wantSoon();
-    }
-    for (const auto* group : {&sheets::language(), &sheets::immediate()}) {
+    for (const auto* group : {&sheets::language(), &sheets::immediate(), &m_background}) {
         for (const SheetDef& sheet : *group) {
+            const TexturePtr texture =
+                sheet.battles == InBattles::Every ? textures().find(sheet.picture()) : nullptr;
+            if (texture) texture->wantSoon();
             if (sheet.battles == InBattles::Few) textures().putAway(sheet.picture());
         }
     }
