@@ -36,10 +36,11 @@ const char* inBuffer(std::size_t offset) {
     return reinterpret_cast<const char*>(offset);
 }
 
-void toClipSpace(std::vector<Vertex>& vertices, Size view) {
+/// The view fills the middle of a viewport `reach` times its size.
+void toClipSpace(std::vector<Vertex>& vertices, Size view, float reach) {
     for (Vertex& vertex : vertices) {
-        vertex.position = {vertex.position.x * 2 / view.width - 1,
-                           vertex.position.y * 2 / view.height - 1};
+        vertex.position = {(vertex.position.x * 2 / view.width - 1) / reach,
+                           (vertex.position.y * 2 / view.height - 1) / reach};
     }
 }
 
@@ -63,6 +64,9 @@ Renderer::Renderer() {
     }
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
+    GLint largest[2] = {};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    m_largestViewport = {largest[0], largest[1]};
 }
 
 Renderer::~Renderer() {
@@ -75,13 +79,20 @@ void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
     if (root) root->visit(canvas, root->parent() ? root->parent()->toWorldTransform() : Affine{});
     const std::span<Batch> batches = canvas.finish();
 
+    // GL counts rows from the bottom.
     const Rect viewport = letterbox.viewport();
-    glViewport(viewport.left(), letterbox.window.height - viewport.top(), viewport.size.width,
-               viewport.size.height);
+    const int left = viewport.left(), bottom = letterbox.window.height - viewport.top();
+    const int width = viewport.size.width, height = viewport.size.height;
+    const int reach = reachFor(letterbox.window);
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, backdrop == Backdrop::Black ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(left - width * (reach - 1) / 2, bottom - height * (reach - 1) / 2, width * reach,
+               height * reach);
+    glScissor(left, bottom, width, height);
+    glEnable(GL_SCISSOR_TEST);
     m_textures.freeUnused();
-    upload(batches, letterbox.view);
+    upload(batches, letterbox.view, reach);
     // What the last frame, or the work between frames, left set is not known here.
     m_program = nullptr;
     m_blend.reset();
@@ -90,18 +101,30 @@ void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
     m_drawCalls = static_cast<int>(batches.size());
 }
 
+/// Software GL sends a draw call that has a corner outside the viewport down a slow path that
+/// sets up its shapes one triangle at a time; it finds no rectangles there, and binning triangles
+/// into its tiles takes it the longest. So the viewport reaches a view's width and height past the
+/// view on every side, far enough for what a battle draws half off the screen, and a scissor keeps
+/// it off the bars. A window too large for that keeps the view's own viewport.
+int Renderer::reachFor(PixelSize window) const {
+    constexpr int kReach = 3;
+    const bool fits = window.width * kReach <= m_largestViewport.width &&
+                      window.height * kReach <= m_largestViewport.height;
+    return fits ? kReach : 1;
+}
+
 /// The whole frame's vertices go into one buffer, and its indices into another, each handed to
 /// the driver in one call a frame. While 16-bit indices can count all of the frame's vertices,
 /// they count from its first one, so that the vertices are pointed at once a frame: the driver
 /// sets up its vertex fetching anew each time they are.
-void Renderer::upload(std::span<Batch> batches, Size view) {
+void Renderer::upload(std::span<Batch> batches, Size view, int reach) {
     std::size_t vertexCount = 0;
     for (const Batch& batch : batches) vertexCount += batch.vertices.size();
     m_indicesCountFromFrame = vertexCount <= std::size_t{UINT16_MAX} + 1;
     m_frameVertices.clear();
     m_frameIndices.clear();
     for (Batch& batch : batches) {
-        toClipSpace(batch.vertices, view);
+        toClipSpace(batch.vertices, view, static_cast<float>(reach));
         if (m_indicesCountFromFrame) {
             const auto first = static_cast<std::uint16_t>(m_frameVertices.size());
             for (std::uint16_t& index : batch.indices) index += first;

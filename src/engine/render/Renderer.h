@@ -44,7 +44,8 @@ private:
         std::size_t indices = 0;
     };
 
-    void upload(std::span<Batch> batches, Size view);
+    int reachFor(PixelSize window) const;
+    void upload(std::span<Batch> batches, Size view, int reach);
     Place submit(const Batch& batch, Place place);
     void rehearse(std::size_t textureCount, bool blend);
     const Program& ordinaryProgram(std::size_t textureCount);
@@ -57,6 +58,7 @@ private:
     std::size_t m_rehearsals = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
+    PixelSize m_largestViewport;
     /// This frame's, in drawing order; they keep their storage for the next.
     std::vector<Vertex> m_frameVertices;
     std::vector<std::uint16_t> m_frameIndices;
