@@ -26,7 +26,10 @@ struct Material {
 };
 
 struct Batch {
-    static constexpr std::size_t kMostTextures = 8;
+    /// The fewest that still keep a frame of seven sheets' sprites, overlapping at random, within
+    /// the draw-call budget. The driver keeps compiled code for each kind of batch that is
+    /// prepared ahead, and each more would stay resident for nothing.
+    static constexpr std::size_t kMostTextures = 6;
     static constexpr std::size_t kMostVertices = 0x10000;
 
     std::vector<Texture*> textures;
