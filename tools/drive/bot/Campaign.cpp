@@ -23,7 +23,6 @@ constexpr int kThewForAGate = 5;
 /// The menu tops the stamina up a little after it opens.
 constexpr float kTopUpSeconds = 5;
 constexpr float kSettleSeconds = 1;
-constexpr char kShop[] = "shopgobutton.png";
 
 Json fightAndReport(Player& player, const Skill& skill) {
     const double start = player.seconds();

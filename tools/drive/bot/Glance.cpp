@@ -44,7 +44,7 @@ public:
         add(Sign::Defeat, {localizedPicture("blowuptext")});
         // A defeat that came while nobody played has shown its words before the bot looks; the
         // offers it then declines lead to the shop.
-        add(Sign::Defeat, {"shopgobutton.png"});
+        add(Sign::Defeat, {kShop});
         for (const GameTypeRow& row : gameTypes::rows()) {
             add(Sign::Goal, {themeImage(row.signs.type)}, static_cast<int>(row.type));
         }

@@ -13,6 +13,9 @@ namespace drive {
 
 enum class Outcome { Open, Won, Lost };
 
+/// The shop's way out, shown whenever the shop is.
+constexpr char kShop[] = "shopgobutton.png";
+
 /// Between window pixels and sea units.
 class SeaView {
 public:
