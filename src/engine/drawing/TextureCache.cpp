@@ -38,10 +38,10 @@ TexturePtr TextureCache::load(const std::string& path, Keeping keeping) {
     const float density = m_densities.contains(path) ? m_densities[path] : 1;
     const auto texture =
         std::make_shared<Texture>(path, *size, density, [file] { return Image::read(file); });
-    if (decodesAhead() && keeping == Keeping::Packed)
-        texture->expectPixels(m_loader.decodePacked(file));
-    if (decodesAhead() && keeping == Keeping::Unpacked)
-        texture->expectPixels(m_loader.decode(file));
+    if (decodesAhead()) {
+        if (keeping == Keeping::Packed) texture->expectPixels(m_loader.decodePacked(file));
+        if (keeping == Keeping::Unpacked) texture->expectPixels(m_loader.decode(file));
+    }
     return m_textures[path] = texture;
 }
 
