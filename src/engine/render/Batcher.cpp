@@ -60,10 +60,28 @@ void appendFan(Batch& batch, std::span<const Vertex> shape) {
 
 }  // namespace
 
+bool Batcher::PaintedRow::isWhole(int left, int right) {
+    return left == 0 && right == kColumns - 1;
+}
+
+std::uint32_t Batcher::PaintedRow::lastPainter(int left, int right) const {
+    if (isWhole(left, right)) return latest;
+    return std::max(wholeRow, *std::max_element(&cells[left], &cells[right] + 1));
+}
+
+void Batcher::PaintedRow::paint(int left, int right, std::uint32_t batch) {
+    latest = std::max(latest, batch);
+    if (isWhole(left, right)) {
+        wholeRow = batch;
+    } else {
+        std::fill(&cells[left], &cells[right] + 1, batch);
+    }
+}
+
 void Batcher::start(Size view) {
     m_view = view;
     m_used = 0;
-    m_lastPainter = {};
+    m_painted = {};
 }
 
 void Batcher::add(std::span<const Vertex> shape, const Material& material) {
@@ -98,13 +116,10 @@ Batch* Batcher::claim(std::span<const Vertex> outline, const Material& material,
     const int top = cell(box.top() / m_view.height, kRows);
 
     std::uint32_t earliest = 0;
-    for (int row = bottom; row <= top; ++row) {
-        for (int column = left; column <= right; ++column)
-            earliest = std::max(earliest, m_lastPainter[row][column]);
-    }
-    const std::size_t index = findBatch(earliest, material, corners);
     for (int row = bottom; row <= top; ++row)
-        std::fill_n(&m_lastPainter[row][left], right - left + 1, index);
+        earliest = std::max(earliest, m_painted[row].lastPainter(left, right));
+    const std::size_t index = findBatch(earliest, material, corners);
+    for (int row = bottom; row <= top; ++row) m_painted[row].paint(left, right, index);
 
     Batch& batch = m_batches[index];
     batch.solidTint &= material.solidTint;

@@ -61,6 +61,23 @@ private:
     static constexpr int kColumns = 64;
     static constexpr int kRows = 36;
 
+    /// Which batches paint last in one row of cells of a grid over the view. A cell only ever
+    /// gets a later batch than it had, so a shape as wide as the view, such as a full-screen layer
+    /// or a sheet of rain, is written once for the row instead of in each of its cells: a cell's
+    /// last painter is the later of its own and the row's.
+    struct PaintedRow {
+        /// The last that painted the whole row.
+        std::uint32_t wholeRow = 0;
+        /// The last that painted any of it.
+        std::uint32_t latest = 0;
+        std::array<std::uint32_t, kColumns> cells{};
+
+        static bool isWhole(int left, int right);
+        /// Of the cells from `left` to `right`.
+        std::uint32_t lastPainter(int left, int right) const;
+        void paint(int left, int right, std::uint32_t batch);
+    };
+
     /// The batch that takes a shape with this box and this many corners; none when it lies
     /// outside the view.
     Batch* claim(std::span<const Vertex> outline, const Material& material, std::size_t corners);
@@ -71,8 +88,7 @@ private:
     /// The first `m_used` are this frame's; the rest keep their storage for later frames.
     std::vector<Batch> m_batches;
     std::size_t m_used = 0;
-    /// For each cell of a grid over the view, the last batch that paints there.
-    std::array<std::array<std::uint32_t, kColumns>, kRows> m_lastPainter{};
+    std::array<PaintedRow, kRows> m_painted{};
 };
 
 }  // namespace engine
