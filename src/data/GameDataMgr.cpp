@@ -118,9 +118,7 @@ void GameDataMgr::triggerNextWeapon(float interval) {
 void GameDataMgr::prepareForBattle() const {
     for (const auto* group : {&sheets::language(), &sheets::immediate(), &m_background}) {
         for (const SheetDef& sheet : *group) {
-            const TexturePtr texture =
-                sheet.battles == InBattles::Every ? textures().find(sheet.picture()) : nullptr;
-            if (texture) texture->wantSoon();
+            if (sheet.battles == InBattles::Every) textures().wantSoon(sheet.picture());
             if (sheet.battles == InBattles::Few) textures().putAway(sheet.picture());
         }
     }

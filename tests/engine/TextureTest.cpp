@@ -183,8 +183,19 @@ TEST_F(TextureTest, OnlyAPackedPictureThatIsWantedSoonGoesToTheDriverAheadOfItsF
     relaunch();
     const TexturePtr wanted = loadedInBackground("wanted.png");
     const TexturePtr idle = loadedInBackground("idle.png");
-    wanted->wantSoon();
-    for (int frame = 0; frame < 3; ++frame) Window::openOrOffscreen()->renderer().prepareAhead();
+    Renderer& renderer = Window::openOrOffscreen()->renderer();
+    textures().wantSoon("wanted.png");
+    for (int frame = 0; frame < 3; ++frame) renderer.prepareAhead();
+    EXPECT_FALSE(wanted->isPacked());
+    EXPECT_TRUE(idle->isPacked());
+
+    // Put away, it comes back packed from the loader thread, and goes ahead once wanted again.
+    textures().putAway("wanted.png");
+    textures().wantSoon("wanted.png");
+    for (int tries = 0; tries < 2000 && wanted->isPacked(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        renderer.prepareAhead();
+    }
     EXPECT_FALSE(wanted->isPacked());
     EXPECT_TRUE(idle->isPacked());
 }

@@ -100,7 +100,6 @@ void Texture::markTaken() {
 
 void Texture::putAway(std::optional<std::future<PackedImage>> pixels) {
     if (!std::exchange(m_isTaken, false)) return;
-    m_isWantedSoon = false;
     if (pixels) m_expectedPacked = std::move(*pixels);
     count(0);
 }

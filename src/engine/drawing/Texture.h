@@ -46,13 +46,8 @@ public:
     /// `takePixels` it takes up only its packed room.
     void expectPixels(std::future<PackedImage> pixels) { m_expectedPacked = std::move(pixels); }
     bool isDecoding() const;
-    /// Asks for packed pixels to go to the driver ahead of the first draw, as the others do, for a
-    /// screen that is sure to draw them.
-    void wantSoon() { m_isWantedSoon = true; }
-    /// Whether pixels that arrived wait to be taken ahead of the first draw.
-    bool hasDecodedPixels() const {
-        return (m_expected.valid() || (m_isWantedSoon && isPacked())) && !isDecoding();
-    }
+    /// Whether pixels from the loader thread have arrived and wait to be taken.
+    bool hasArrivedPixels() const { return (m_expected.valid() || isPacked()) && !isDecoding(); }
     /// Keeps packed pixels that have arrived, and so learns whether the picture is opaque before
     /// it is first drawn.
     void receive();
@@ -99,7 +94,6 @@ private:
     std::size_t m_counted = 0;
     bool m_smooth = true;
     bool m_opaque = false;
-    bool m_isWantedSoon = false;
     bool m_isTaken = false;
     int m_takings = 0;
     std::optional<Coverage> m_coverage;

@@ -40,7 +40,10 @@ TexturePtr TextureCache::load(const std::string& path, Keeping keeping) {
         std::make_shared<Texture>(path, *size, density, [file] { return Image::read(file); });
     if (decodesAhead()) {
         if (keeping == Keeping::Packed) texture->expectPixels(m_loader.decodePacked(file));
-        if (keeping == Keeping::Unpacked) texture->expectPixels(m_loader.decode(file));
+        if (keeping == Keeping::Unpacked) {
+            texture->expectPixels(m_loader.decode(file));
+            m_ahead.push_back(texture);
+        }
     }
     return m_textures[path] = texture;
 }
@@ -53,6 +56,8 @@ bool TextureCache::decodesAhead() {
 void TextureCache::putAway(const std::string& path) {
     const TexturePtr texture = find(path);
     if (!texture || !texture->isTaken()) return;
+    std::erase_if(m_ahead,
+                  [&](const std::weak_ptr<Texture>& ahead) { return ahead.lock() == texture; });
     if (!decodesAhead()) return texture->putAway(std::nullopt);
     texture->putAway(m_loader.decodePacked(fullPath(path)));
     // Received on arrival, so that what it takes up is counted from then on.
@@ -101,9 +106,22 @@ bool TextureCache::isWaitingForLoader() const {
     });
 }
 
-TexturePtr TextureCache::findDecoded() const {
-    for (const auto& [path, texture] : m_textures) {
-        if (texture->hasDecodedPixels()) return texture;
+void TextureCache::wantSoon(const std::string& path) {
+    // A repeatable run reads a picture only when it draws it.
+    if (const TexturePtr texture = find(path); texture && decodesAhead())
+        m_ahead.push_back(texture);
+}
+
+TexturePtr TextureCache::findDecoded() {
+    for (auto ahead = m_ahead.begin(); ahead != m_ahead.end();) {
+        const TexturePtr texture = ahead->lock();
+        if (!texture || texture->isTaken()) {
+            ahead = m_ahead.erase(ahead);
+        } else if (texture->hasArrivedPixels()) {
+            return texture;
+        } else {
+            ++ahead;
+        }
     }
     return nullptr;
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/CallBackDef.h"
 #include "engine/base/Instance.h"
@@ -33,8 +35,12 @@ public:
 
     /// Whether a background load still waits for the loader thread, which runs on real time.
     bool isWaitingForLoader() const;
-    /// A texture whose pixels the loader thread has finished and nobody has taken; null when none.
-    TexturePtr findDecoded() const;
+    /// Asks for a picture that waits packed to go to the driver ahead of its first draw, as the
+    /// others do, for a screen that is sure to draw it. Putting it away forgets that.
+    void wantSoon(const std::string& path);
+    /// A texture to send to the driver ahead of its first draw, whose pixels the loader thread has
+    /// finished; null when none.
+    TexturePtr findDecoded();
 
 private:
     enum class Keeping { Unpacked, Packed };
@@ -52,6 +58,9 @@ private:
     std::unordered_map<std::string, float> m_densities;
     std::unordered_map<std::string, TexturePtr> m_textures;
     std::deque<Request> m_requests;
+    /// What goes to the driver ahead, in the order asked for, until it is taken: what is loaded
+    /// to be drawn at once, and what is wanted soon.
+    std::vector<std::weak_ptr<Texture>> m_ahead;
     bool m_deliveryPosted = false;
     ImageLoader m_loader;
 };
