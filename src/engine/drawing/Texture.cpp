@@ -23,7 +23,11 @@ bool Texture::isPlausibleDensity(float density) {
 }
 
 Texture::Texture(std::string name, PixelSize size, float density, std::function<Image()> source)
-    : m_name(std::move(name)), m_size(size), m_density(density), m_source(std::move(source)) {
+    : m_name(std::move(name)),
+      m_size(size),
+      m_uploadedSize{pastPowersOfTwo(size.width), pastPowersOfTwo(size.height)},
+      m_density(density),
+      m_source(std::move(source)) {
     count(bytes());
 }
 
@@ -37,10 +41,6 @@ void Texture::count(std::size_t bytes) {
 
 std::size_t Texture::liveBytes() {
     return bytesOfAll;
-}
-
-PixelSize Texture::uploadedSize() const {
-    return {pastPowersOfTwo(m_size.width), pastPowersOfTwo(m_size.height)};
 }
 
 bool Texture::isDecoding() const {

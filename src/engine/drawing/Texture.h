@@ -34,7 +34,7 @@ public:
     PixelSize pixelSize() const { return m_size; }
     /// The same, but that a side which is a power of two is a little longer. Software GL compiles
     /// a shader anew, in mid-frame, for every mix of such textures and others that it meets.
-    PixelSize uploadedSize() const;
+    PixelSize uploadedSize() const { return m_uploadedSize; }
     float density() const { return m_density; }
     /// Smooth or nearest-pixel filtering; smooth at first.
     void setSmooth(bool smooth) { m_smooth = smooth; }
@@ -86,6 +86,7 @@ private:
 
     std::string m_name;
     PixelSize m_size;
+    PixelSize m_uploadedSize;
     float m_density;
     std::function<Image()> m_source;
     std::future<Image> m_expected;
