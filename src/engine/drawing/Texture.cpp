@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 std::size_t bytesOfAll = 0;
+unsigned long changesOfAll = 0;
 
 int pastPowersOfTwo(int length) {
     while (std::has_single_bit(static_cast<unsigned>(length))) ++length;
@@ -33,6 +34,7 @@ Texture::Texture(std::string name, PixelSize size, float density, std::function<
 
 Texture::~Texture() {
     count(0);
+    ++changesOfAll;
 }
 
 void Texture::count(std::size_t bytes) {
@@ -41,6 +43,10 @@ void Texture::count(std::size_t bytes) {
 
 std::size_t Texture::liveBytes() {
     return bytesOfAll;
+}
+
+unsigned long Texture::changes() {
+    return changesOfAll;
 }
 
 bool Texture::isDecoding() const {
@@ -96,12 +102,14 @@ void Texture::markTaken() {
     count(bytes());
     m_isTaken = true;
     ++m_takings;
+    ++changesOfAll;
 }
 
 void Texture::putAway(std::optional<std::future<PackedImage>> pixels) {
     if (!std::exchange(m_isTaken, false)) return;
     if (pixels) m_expectedPacked = std::move(*pixels);
     count(0);
+    ++changesOfAll;
 }
 
 }  // namespace engine

@@ -78,6 +78,9 @@ public:
     /// What all the textures that exist take up: once drawn, or as soon as they are made, all
     /// their pixels; packed pixels from their arrival until they are drawn.
     static std::size_t liveBytes();
+    /// Goes up each time that any texture has its pixels taken or put away, or is freed: a copy
+    /// made from a texture's pixels can only have become old since this last changed.
+    static unsigned long changes();
 
 private:
     std::size_t bytes() const { return sizeof(Pixel) * m_size.width * m_size.height; }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/LoadingTime.h"
 
@@ -98,6 +99,7 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
 }
 
 void UploadedTextures::freeUnused() {
+    if (std::exchange(m_lookedOverAt, Texture::changes()) == Texture::changes()) return;
     std::erase_if(m_copies, [](const auto& entry) {
         const Copy& copy = entry.second;
         const bool isUnused = copy.isOld();

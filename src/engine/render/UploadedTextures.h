@@ -32,6 +32,8 @@ private:
     };
 
     std::unordered_map<const Texture*, Copy> m_copies;
+    /// `Texture::changes` when the copies were last looked over.
+    unsigned long m_lookedOverAt = 0;
     unsigned m_white;
 };
 
