@@ -25,6 +25,12 @@ bool isUpright(const Affine& map) {
 
 }  // namespace
 
+void Canvas::start(Size view, float pixelsPerUnit) {
+    m_pixelsPerUnit = pixelsPerUnit;
+    m_clips.clear();
+    m_batcher.start(view);
+}
+
 void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint) {
     if (!frame.texture || paint.opacity <= 0) return;
     const auto [width, height] = frame.texture->uploadedSize();
@@ -58,10 +64,10 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Pa
 
 void Canvas::fill(std::span<const Point> polygon, const Affine& toWorld, const Paint& paint) {
     if (paint.opacity <= 0) return;
-    std::vector<Vertex> shape;
+    m_filled.clear();
     for (const Point corner : polygon)
-        shape.push_back({.position = toWorld.apply(corner), .color = premultiplied(paint)});
-    add(shape, nullptr, paint);
+        m_filled.push_back({.position = toWorld.apply(corner), .color = premultiplied(paint)});
+    add(m_filled, nullptr, paint);
 }
 
 void Canvas::add(std::span<const Vertex> shape, Texture* texture, const Paint& paint) {

@@ -1,5 +1,6 @@
 // What nodes draw on. It collects one frame's shapes in world coordinates, cut to the clips that
-// are in force, for the renderer to take as batches. It needs no graphics card itself.
+// are in force, for the renderer to take as batches. It needs no graphics card itself. It lives as
+// long as its renderer, so that a frame reuses the storage of the last.
 #pragma once
 
 #include <span>
@@ -22,11 +23,8 @@ struct Paint {
 
 class Canvas {
 public:
-    /// The batcher takes the frame's shapes, in a view of this size.
-    Canvas(Batcher& batcher, Size view, float pixelsPerUnit)
-        : m_batcher(batcher), m_pixelsPerUnit(pixelsPerUnit) {
-        batcher.start(view);
-    }
+    /// Forgets the last frame, for one in a view of this size.
+    void start(Size view, float pixelsPerUnit);
 
     void drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint);
     /// The polygon must be convex.
@@ -43,9 +41,10 @@ public:
 private:
     void add(std::span<const Vertex> shape, Texture* texture, const Paint& paint);
 
-    Batcher& m_batcher;
-    float m_pixelsPerUnit;
+    Batcher m_batcher;
+    float m_pixelsPerUnit = 1;
     std::vector<ClipRegion> m_clips;
+    std::vector<Vertex> m_filled;
     std::vector<Vertex> m_cutShape;
     std::vector<Vertex> m_parts;
 };

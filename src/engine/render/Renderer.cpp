@@ -7,7 +7,6 @@
 
 #include "engine/drawing/Shader.h"
 #include "engine/drawing/TextureCache.h"
-#include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -75,9 +74,9 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
-    Canvas canvas(m_batcher, letterbox.view, letterbox.scale());
-    if (root) root->visit(canvas, root->parent() ? root->parent()->toWorldTransform() : Affine{});
-    const std::span<Batch> batches = canvas.finish();
+    m_canvas.start(letterbox.view, letterbox.scale());
+    if (root) root->visit(m_canvas, root->parent() ? root->parent()->toWorldTransform() : Affine{});
+    const std::span<Batch> batches = m_canvas.finish();
 
     // GL counts rows from the bottom.
     const Rect viewport = letterbox.viewport();

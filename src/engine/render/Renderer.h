@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Batcher.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Program.h"
 #include "engine/render/UploadedTextures.h"
@@ -51,7 +51,7 @@ private:
     const Program& ordinaryProgram(std::size_t textureCount);
     const Program& programFor(const Batch& batch);
 
-    Batcher m_batcher;
+    Canvas m_canvas;
     UploadedTextures m_textures;
     std::map<std::size_t, Program> m_ordinaryPrograms;
     std::map<std::string, Program> m_customPrograms;
