@@ -1,5 +1,7 @@
 // The actions that change one property of a node.
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
@@ -7,21 +9,22 @@
 namespace engine {
 namespace {
 
-/// `Begin` reads the node at the start and returns what applies a progress to it.
+/// `Begin` reads the node at the start and returns what applies a progress to it. That is kept as
+/// what it is, within the tween, as it runs every step.
 template <class Begin>
 class Tween : public Motion {
 public:
     Tween(float seconds, Begin begin) : Motion(seconds), m_begin(std::move(begin)) {}
 
-    void start(Playback& playback) override { m_apply = m_begin(*playback.node); }
+    void start(Playback& playback) override { m_apply.emplace(m_begin(*playback.node)); }
     void seek(Playback&, double seconds) override {
-        m_apply(static_cast<float>(seconds / duration()));
+        (*m_apply)(static_cast<float>(seconds / duration()));
     }
-    void finish(Playback&) override { m_apply(1); }
+    void finish(Playback&) override { (*m_apply)(1); }
 
 private:
     Begin m_begin;
-    std::function<void(float)> m_apply;
+    std::optional<std::invoke_result_t<Begin&, Node&>> m_apply;
 };
 
 template <class Begin>
