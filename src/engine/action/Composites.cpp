@@ -43,8 +43,9 @@ public:
 
     void start(Playback& playback) override {
         m_index = 0;
+        m_current = m_members.front().get();
         m_memberStart = 0;
-        current().start(playback);
+        m_current->start(playback);
     }
 
     void seek(Playback& playback, double seconds) override {
@@ -61,7 +62,7 @@ public:
     }
 
 private:
-    Motion& current() { return *m_members[m_index]; }
+    Motion& current() { return *m_current; }
 
     bool isOver(double seconds) {
         return std::max(seconds, 0.0) + kSlack >= m_memberStart + current().duration();
@@ -72,14 +73,16 @@ private:
         current().finish(playback);
         if (playback.stopped || m_index + 1 == m_members.size()) return false;
         m_memberStart += current().duration();
-        ++m_index;
-        current().start(playback);
+        m_current = m_members[++m_index].get();
+        m_current->start(playback);
         return true;
     }
 
     std::vector<Action> m_members;
     std::size_t m_lastTimed = 0;
     std::size_t m_index = 0;
+    /// The member at `m_index`, at hand for every step without a look into the list.
+    Motion* m_current = nullptr;
     double m_memberStart = 0;
 };
 
