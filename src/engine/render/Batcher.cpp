@@ -32,7 +32,9 @@ float costOfJoining(const Batch& a, const Batch& b) {
         a.vertices.size() + b.vertices.size() > Batch::kMostVertices) {
         return INFINITY;
     }
-    return a.area * (count - a.textures.size()) + b.area * (count - b.textures.size());
+    const std::size_t reads = Batch::texturesReadFor(count);
+    return a.area * (reads - Batch::texturesReadFor(a.textures.size())) +
+           b.area * (reads - Batch::texturesReadFor(b.textures.size()));
 }
 
 void append(Batch& batch, const Batch& next) {

@@ -5,6 +5,7 @@
 // resort. It lives as long as its renderer, so that a frame reuses the storage of the last.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -27,9 +28,13 @@ struct Material {
 
 struct Batch {
     /// The fewest that still keep a frame of seven sheets' sprites, overlapping at random, within
-    /// the draw-call budget. The driver keeps compiled code for each kind of batch that is
-    /// prepared ahead, and each more would stay resident for nothing.
+    /// the draw-call budget.
     static constexpr std::size_t kMostTextures = 6;
+    /// The programs that draw batches read this many textures at every pixel, and a batch is drawn
+    /// by the first that reads all of its own. The driver compiles each kind of batch ahead and
+    /// keeps its code, about a megabyte each on a first run; most joined batches hold two
+    /// textures, and few more.
+    static constexpr std::array<std::size_t, 3> kTexturesRead{1, 2, kMostTextures};
     static constexpr std::size_t kMostVertices = 0x10000;
 
     std::vector<Texture*> textures;
@@ -39,6 +44,12 @@ struct Batch {
     std::vector<std::uint16_t> indices;
     /// Roughly the area that it paints.
     float area = 0;
+
+    /// How many textures a batch of `count` reads at every pixel.
+    static std::size_t texturesReadFor(std::size_t count) {
+        return *std::ranges::find_if(kTexturesRead,
+                                     [=](std::size_t reads) { return reads >= count; });
+    }
 };
 
 class Batcher {

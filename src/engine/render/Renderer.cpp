@@ -141,8 +141,10 @@ void Renderer::upload(std::span<Batch> batches, Size view, int reach) {
 }
 
 Renderer::Place Renderer::submit(const Batch& batch, Place place) {
-    for (std::size_t slot = 0; slot < batch.textures.size(); ++slot)
-        m_textures.bind(batch.textures[slot], slot);
+    // A program may read more textures than the batch has: plain white, which is quickly read.
+    const std::size_t reads = Batch::texturesReadFor(batch.textures.size());
+    for (std::size_t slot = 0; slot < reads; ++slot)
+        m_textures.bind(slot < batch.textures.size() ? batch.textures[slot] : nullptr, slot);
     const Program& program = programFor(batch);
     if (m_program != &program) program.use();
     m_program = &program;
@@ -162,7 +164,7 @@ const Program& Renderer::programFor(const Batch& batch) {
         if (custom.isValid()) return custom;
     }
     const bool plainColor = batch.textures.size() == 1 && !batch.textures.front();
-    return ordinaryProgram(plainColor ? 0 : batch.textures.size());
+    return ordinaryProgram(plainColor ? 0 : Batch::texturesReadFor(batch.textures.size()));
 }
 
 const Program& Renderer::ordinaryProgram(std::size_t textureCount) {
@@ -189,14 +191,16 @@ Image Renderer::capture(Node* root, const Letterbox& letterbox, Backdrop backdro
 }
 
 void Renderer::prepareAhead() {
-    // Blended batches have up to the most textures; the unblended ones have one or none.
-    constexpr std::size_t kBlendedKinds = Batch::kMostTextures + 1;
+    // Blended batches are of a plain colour or read as many textures as one of the programs; the
+    // unblended ones have one or none.
+    constexpr std::size_t kBlendedKinds = Batch::kTexturesRead.size() + 1;
     constexpr std::size_t kKinds = kBlendedKinds + 2;
     if (const TexturePtr texture = textures().findDecoded()) {
         m_textures.freeUnused();
         m_textures.bind(texture.get());
     } else if (m_rehearsals < kKinds) {
-        rehearse(m_rehearsals % kBlendedKinds, m_rehearsals < kBlendedKinds);
+        const std::size_t kind = m_rehearsals % kBlendedKinds;
+        rehearse(kind == 0 ? 0 : Batch::kTexturesRead[kind - 1], m_rehearsals < kBlendedKinds);
         ++m_rehearsals;
     }
 }
