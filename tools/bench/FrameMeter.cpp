@@ -34,6 +34,10 @@ FrameMeter::FrameMeter(drive::Player& player, Window& window)
     });
 }
 
+double FrameMeter::ownMegabytes() const {
+    return m_ownBytes / kMegabyte;
+}
+
 void FrameMeter::measureFrame(const std::function<void()>& takeStep) {
     const Stopwatch wall(Stopwatch::kWall);
     const Stopwatch allThreads(Stopwatch::kAllThreads);

@@ -52,6 +52,8 @@ public:
 
     /// Those since the last call.
     Frames takeFrames() { return std::exchange(m_frames, {}); }
+    /// What the yardstick's picture keeps resident from its first draw on.
+    double ownMegabytes() const;
 
 private:
     void measureFrame(const std::function<void()>& takeStep);

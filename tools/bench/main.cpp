@@ -143,7 +143,10 @@ void measureLivePlay(const LaunchOptions& options, int gate) {
                  std::max({before.textureMegabytes.most(), battle.textureMegabytes.most(),
                            after.textureMegabytes.most()}),
                  96);
-    reportAtMost("peak resident memory, MB", peakResidentMegabytes(), 200);
+    // The yardstick is the benchmark's, not the game's, as with the textures.
+    const double peak = peakResidentMegabytes();
+    report("peak resident memory, MB", peak);
+    reportAtMost("  without the yardstick's picture", peak - meter.ownMegabytes(), 200);
 }
 
 void measureScriptedPlay(const LaunchOptions& options, int gate) {
