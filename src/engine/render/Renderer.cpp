@@ -205,14 +205,17 @@ void Renderer::prepareAhead() {
     }
 }
 
-/// Drivers finish compiling only when they draw. The next frame clears the speck away.
+/// Drivers finish compiling only when they draw. The speck comes from the vertex buffer, as a
+/// frame's shapes do: software GL compiles vertex code for vertices in memory apart, which no frame
+/// would use. The next frame clears the speck away and fills the buffer anew.
 void Renderer::rehearse(std::size_t textureCount, bool blend) {
     static constexpr Vertex kSpeck[] = {{{0, 0}}, {{0.01f, 0}}, {{0, 0.01f}}};
     for (std::size_t slot = 0; slot < textureCount; ++slot) m_textures.bind(nullptr, slot);
     ordinaryProgram(textureCount).use();
     blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    pointAttributesAt(reinterpret_cast<const char*>(kSpeck));
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kSpeck, kSpeck, GL_STREAM_DRAW);
+    pointAttributesAt(inBuffer(0));
     glDrawArrays(GL_TRIANGLES, 0, std::size(kSpeck));
 }
 
