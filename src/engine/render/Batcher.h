@@ -32,7 +32,7 @@ struct Batch {
     static constexpr std::size_t kMostTextures = 6;
     /// The programs that draw batches read this many textures at every pixel, and a batch is drawn
     /// by the first that reads all of its own. The driver compiles each kind of batch ahead and
-    /// keeps its code, about a megabyte each on a first run; most joined batches hold two
+    /// keeps its code, over a megabyte each on a first run; most joined batches hold two
     /// textures, and few more.
     static constexpr std::array<std::size_t, 3> kTexturesRead{1, 2, kMostTextures};
     static constexpr std::size_t kMostVertices = 0x10000;
