@@ -198,6 +198,14 @@ TEST_F(TextureTest, OnlyAPackedPictureThatIsWantedSoonGoesToTheDriverAheadOfItsF
     }
     EXPECT_FALSE(wanted->isPacked());
     EXPECT_TRUE(idle->isPacked());
+
+    // Asked for while in the driver, and then put away, it stays packed: the wish went with it.
+    textures().wantSoon("wanted.png");
+    textures().putAway("wanted.png");
+    for (int tries = 0; tries < 2000 && wanted->isDecoding(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int frame = 0; frame < 3; ++frame) renderer.prepareAhead();
+    EXPECT_TRUE(wanted->isPacked());
 }
 
 TEST_F(TextureTest, APicturePutAwayLeavesTheDriverAndIsReadAgainForItsNextDraw) {
