@@ -45,7 +45,7 @@ public:
         m_index = 0;
         m_current = m_members.front().get();
         m_memberStart = 0;
-        m_current->start(playback);
+        current().start(playback);
     }
 
     void seek(Playback& playback, double seconds) override {
@@ -74,7 +74,7 @@ private:
         if (playback.stopped || m_index + 1 == m_members.size()) return false;
         m_memberStart += current().duration();
         m_current = m_members[++m_index].get();
-        m_current->start(playback);
+        current().start(playback);
         return true;
     }
 

@@ -30,11 +30,12 @@ struct Batch {
     /// The fewest that still keep a frame of seven sheets' sprites, overlapping at random, within
     /// the draw-call budget.
     static constexpr std::size_t kMostTextures = 6;
-    /// The programs that draw batches read this many textures at every pixel, and a batch is drawn
-    /// by the first that reads all of its own. The driver compiles each kind of batch ahead and
-    /// keeps its code, over a megabyte each on a first run; most joined batches hold two
-    /// textures, and few more.
+    /// The programs that draw textured batches read this many textures at every pixel, and such a
+    /// batch is drawn by the first that reads all of its own; a plain colour has a program that
+    /// reads none. The driver compiles each kind of batch ahead and keeps its code, over a
+    /// megabyte each on a first run; most joined batches hold two textures, and few more.
     static constexpr std::array<std::size_t, 3> kTexturesRead{1, 2, kMostTextures};
+    static_assert(kTexturesRead.back() == kMostTextures, "every batch needs a program to draw it");
     static constexpr std::size_t kMostVertices = 0x10000;
 
     std::vector<Texture*> textures;
@@ -45,7 +46,7 @@ struct Batch {
     /// Roughly the area that it paints.
     float area = 0;
 
-    /// How many textures a batch of `count` reads at every pixel.
+    /// How many textures a batch of `count`, at most `kMostTextures`, reads at every pixel.
     static std::size_t texturesReadFor(std::size_t count) {
         return *std::ranges::find_if(kTexturesRead,
                                      [=](std::size_t reads) { return reads >= count; });

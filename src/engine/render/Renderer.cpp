@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -42,6 +43,24 @@ void toClipSpace(std::vector<Vertex>& vertices, Size view, float reach) {
                            (vertex.position.y * 2 / view.height - 1) / reach};
     }
 }
+
+/// Every kind of batch that a frame may draw, for the launch to rehearse. The blended ones are of a
+/// plain colour or read as many textures as one of the programs; the unblended ones hide what is
+/// behind them, and have one texture or none.
+struct KindOfBatch {
+    std::size_t textureCount;
+    bool blend;
+};
+constexpr auto kKindsOfBatch = [] {
+    std::array<KindOfBatch, Batch::kTexturesRead.size() + 3> kinds{};
+    std::size_t kind = 0;
+    kinds[kind++] = {0, true};
+    for (const std::size_t textureCount : Batch::kTexturesRead)
+        kinds[kind++] = {textureCount, true};
+    kinds[kind++] = {0, false};
+    kinds[kind++] = {1, false};
+    return kinds;
+}();
 
 Image readPixels(PixelSize size) {
     Image image(size);
@@ -191,17 +210,12 @@ Image Renderer::capture(Node* root, const Letterbox& letterbox, Backdrop backdro
 }
 
 void Renderer::prepareAhead() {
-    // Blended batches are of a plain colour or read as many textures as one of the programs; the
-    // unblended ones have one or none.
-    constexpr std::size_t kBlendedKinds = Batch::kTexturesRead.size() + 1;
-    constexpr std::size_t kKinds = kBlendedKinds + 2;
     if (const TexturePtr texture = textures().findDecoded()) {
         m_textures.freeUnused();
         m_textures.bind(texture.get());
-    } else if (m_rehearsals < kKinds) {
-        const std::size_t kind = m_rehearsals % kBlendedKinds;
-        rehearse(kind == 0 ? 0 : Batch::kTexturesRead[kind - 1], m_rehearsals < kBlendedKinds);
-        ++m_rehearsals;
+    } else if (m_rehearsals < kKindsOfBatch.size()) {
+        const auto [textureCount, blend] = kKindsOfBatch[m_rehearsals++];
+        rehearse(textureCount, blend);
     }
 }
 

@@ -99,7 +99,9 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
 }
 
 void UploadedTextures::freeUnused() {
-    if (std::exchange(m_lookedOverAt, Texture::changes()) == Texture::changes()) return;
+    const unsigned long changes = Texture::changes();
+    if (changes == m_lookedOverAt) return;
+    m_lookedOverAt = changes;
     std::erase_if(m_copies, [](const auto& entry) {
         const Copy& copy = entry.second;
         const bool isUnused = copy.isOld();
