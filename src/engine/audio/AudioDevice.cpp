@@ -76,16 +76,21 @@ public:
         Mix_VolumeMusic(mixerVolume(volume, kMusicLevel));
     }
 
-    /// Reads the file and decodes it to see that it can be read. A long effect keeps its samples
-    /// from here on; a short one keeps only the file's bytes, a tenth of the room, and is decoded
-    /// from them when first played: a run plays few of its effects, and none waits for a file.
+    /// Reads the file and opens it as a stream to see that it can be read, which also tells its
+    /// length without decoding it. A long effect is decoded and keeps its samples from here on; a
+    /// short one keeps only the file's bytes, a tenth of the room, and is decoded from them when
+    /// first played: a run plays few of its effects, and none waits for a file.
     bool loadEffect(const std::string& path) override {
         std::optional<std::string> file = readFile(path);
-        const Chunk chunk = file ? decode(*file) : Chunk{nullptr, Mix_FreeChunk};
+        const std::optional<double> seconds = file ? lengthOf(*file) : std::nullopt;
+        if (!seconds) return false;
+        if (*seconds * kSampleRate <= kLongestDecodedOnPlay) {
+            m_effects[path] = Effect{.file = std::move(*file)};
+            return true;
+        }
+        const Chunk chunk = decode(*file);
         if (!chunk) return false;
-        const bool isLong = framesOf(*chunk) > kLongestDecodedOnPlay;
-        m_effects[path] =
-            isLong ? Effect{.sound = soundOf(*chunk)} : Effect{.file = std::move(*file)};
+        m_effects[path] = Effect{.sound = soundOf(*chunk)};
         return true;
     }
     void unloadEffect(const std::string& path) override { m_effects.erase(path); }
@@ -127,6 +132,16 @@ private:
         Chunk chunk{Mix_LoadWAV_RW(bytes, 0), Mix_FreeChunk};
         SDL_RWclose(bytes);
         return chunk;
+    }
+    /// In seconds; none when the mixer cannot read it. An unknown length counts as long.
+    static std::optional<double> lengthOf(const std::string& file) {
+        SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{
+            Mix_LoadMUS_RW(bytes, 0), Mix_FreeMusic};
+        SDL_RWclose(bytes);
+        if (!stream) return std::nullopt;
+        const double seconds = Mix_MusicDuration(stream.get());
+        return seconds >= 0 ? seconds : INFINITY;
     }
     static std::size_t framesOf(const Mix_Chunk& chunk) {
         return chunk.alen / sizeof(float) / kChannels;
