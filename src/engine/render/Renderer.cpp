@@ -160,13 +160,15 @@ void Renderer::upload(std::span<Batch> batches, Size view, int reach) {
 }
 
 Renderer::Place Renderer::submit(const Batch& batch, Place place) {
+    // Before the textures, which may wait for the loader thread: a first frame compiles its
+    // program meanwhile.
+    const Program& program = programFor(batch);
+    if (m_program != &program) program.use();
+    m_program = &program;
     // A program may read more textures than the batch has: plain white, which is quickly read.
     const std::size_t reads = Batch::texturesReadFor(batch.textures.size());
     for (std::size_t slot = 0; slot < reads; ++slot)
         m_textures.bind(slot < batch.textures.size() ? batch.textures[slot] : nullptr, slot);
-    const Program& program = programFor(batch);
-    if (m_program != &program) program.use();
-    m_program = &program;
     const bool blend = !hidesWhatIsBehind(batch);
     if (m_blend != blend) blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     m_blend = blend;
