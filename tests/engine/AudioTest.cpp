@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioTap.h"
 #include "engine/audio/Limiter.h"
+#include "engine/base/LoadingTime.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -152,8 +153,10 @@ TEST_F(Mixing, AnEffectSoundsAsItsFileFromTheStepItIsFirstPlayedIn) {
     struct Case {
         const char* name;
         int length;
+        bool decodedOnPlay;
     };
-    for (const auto& [name, length] : {Case{"short.wav", kHeard}, Case{"long.wav", 6 * 44100}}) {
+    for (const auto& [name, length, decodedOnPlay] :
+         {Case{"short.wav", kHeard, true}, Case{"long.wav", 6 * 44100, false}}) {
         const std::vector<int16_t> samples = noise(length);
         writeResource(name, waveOf(samples));
         audio().preloadEffect(name);
@@ -161,7 +164,9 @@ TEST_F(Mixing, AnEffectSoundsAsItsFileFromTheStepItIsFirstPlayedIn) {
             const std::lock_guard lock(listener->m_lock);
             listener->effectsLeft.clear();
         }
+        takeLoadingSeconds();
         const EffectHandle handle = audio().playEffect(name);
+        EXPECT_EQ(takeLoadingSeconds() > 0, decodedOnPlay) << name;
         EXPECT_EQ(audio().copiesSounding(name), 1) << name;
 
         std::vector<float> heard;
@@ -188,7 +193,8 @@ TEST_F(Mixing, AnEffectThatCannotBeReadIsReportedOnceWhenPreloaded) {
         return std::ranges::count(log, "missing or unreadable sound: " + name);
     };
     writeResource("garbled.wav", "sound");
-    for (const char* name : {"absent.wav", "garbled.wav"}) {
+    writeResource("empty.wav", "");
+    for (const char* name : {"absent.wav", "garbled.wav", "empty.wav"}) {
         audio().preloadEffect(name);
         EXPECT_EQ(reports(name), 1) << name;
         EXPECT_EQ(audio().playEffect(name), EffectHandle::None);

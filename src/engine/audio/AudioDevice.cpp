@@ -76,10 +76,11 @@ public:
         Mix_VolumeMusic(mixerVolume(volume, kMusicLevel));
     }
 
-    /// Reads the file and opens it as a stream to see that it can be read, which also tells its
-    /// length without decoding it. A long effect is decoded and keeps its samples from here on; a
-    /// short one keeps only the file's bytes, a tenth of the room, and is decoded from them when
-    /// first played: a run plays few of its effects, and none waits for a file.
+    /// Reads the file and opens it as a stream, which refuses a file whose head the mixer cannot
+    /// read and tells its length without decoding it. A long effect is decoded and keeps its
+    /// samples from here on; a short one keeps only the file's bytes, a tenth of the room, and is
+    /// decoded from them when first played: a run plays few of its effects, and none waits for a
+    /// file. A body that cannot be decoded is found then.
     bool loadEffect(const std::string& path) override {
         std::optional<std::string> file = readFile(path);
         const std::optional<double> seconds = file ? lengthOf(*file) : std::nullopt;
@@ -119,6 +120,7 @@ public:
 
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+    using Bytes = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
     /// Until it is first played, a short effect is only its file.
     struct Effect {
@@ -126,19 +128,22 @@ private:
         std::shared_ptr<const EffectSound> sound;
     };
 
-    /// The mixer does not always close what it reads when it cannot tell the format.
+    /// The mixer is handed them not to close, as it does not always close what it reads when it
+    /// cannot tell the format. None for an empty file.
+    static Bytes bytesOf(const std::string& file) {
+        return {SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose};
+    }
     static Chunk decode(const std::string& file) {
-        SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-        Chunk chunk{Mix_LoadWAV_RW(bytes, 0), Mix_FreeChunk};
-        SDL_RWclose(bytes);
-        return chunk;
+        const Bytes bytes = bytesOf(file);
+        return {bytes ? Mix_LoadWAV_RW(bytes.get(), 0) : nullptr, Mix_FreeChunk};
     }
     /// In seconds; none when the mixer cannot read it. An unknown length counts as long.
     static std::optional<double> lengthOf(const std::string& file) {
-        SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        const Bytes bytes = bytesOf(file);
+        if (!bytes) return std::nullopt;
+        // A stream may read its bytes until it is freed.
         const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{
-            Mix_LoadMUS_RW(bytes, 0), Mix_FreeMusic};
-        SDL_RWclose(bytes);
+            Mix_LoadMUS_RW(bytes.get(), 0), Mix_FreeMusic};
         if (!stream) return std::nullopt;
         const double seconds = Mix_MusicDuration(stream.get());
         return seconds >= 0 ? seconds : INFINITY;
@@ -176,7 +181,7 @@ private:
     }
 
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
-    // The effects found readable.
+    // The effects whose files could be opened.
     std::map<std::string, Effect> m_effects;
     EffectVoices m_voices{kVoices};
     Limiter m_limiter{kSampleRate};
