@@ -160,8 +160,8 @@ void Renderer::upload(std::span<Batch> batches, Size view, int reach) {
 }
 
 Renderer::Place Renderer::submit(const Batch& batch, Place place) {
-    // Before the textures, which may wait for the loader thread: a first frame compiles its
-    // program meanwhile.
+    // Before the textures, which may wait for the loader thread: a first frame starts compiling
+    // its program meanwhile.
     const Program& program = programFor(batch);
     if (m_program != &program) program.use();
     m_program = &program;
