@@ -25,10 +25,10 @@ constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kEndlessly = -1;
-// An effect longer than this keeps its samples from the start. Decoding the rain's loop of 15 s
-// takes the main thread about 12 ms, too long a pause to spring on a battle when the rain sets in;
-// the longest other effect takes under 4.
-constexpr std::size_t kLongestDecodedOnPlay = 5 * kSampleRate;
+// An effect longer than this many seconds keeps its samples from the start. Decoding the rain's
+// loop of 15 s takes the main thread about 12 ms, too long a pause to spring on a battle when the
+// rain sets in; the longest other effect takes under 4.
+constexpr double kLongestDecodedOnPlay = 5;
 // Without a sound card, this driver still takes the mix at true speed.
 constexpr char kSilentDriver[] = "dummy";
 
@@ -85,7 +85,7 @@ public:
         std::optional<std::string> file = readFile(path);
         const std::optional<double> seconds = file ? lengthOf(*file) : std::nullopt;
         if (!seconds) return false;
-        if (*seconds * kSampleRate <= kLongestDecodedOnPlay) {
+        if (*seconds <= kLongestDecodedOnPlay) {
             m_effects[path] = Effect{.file = std::move(*file)};
             return true;
         }
