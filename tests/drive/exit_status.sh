@@ -41,11 +41,15 @@ if [[ $output == *"ALSA lib"* ]]; then
     failures=$((failures + 1))
 fi
 
-# ./play answers these before it installs or builds anything, in the game's own words.
-for question in --help -h --version "--lang zh --version"; do
+# ./play answers these before it installs or builds anything, in the game's own words and with
+# its status: a build would have said so.
+for question in --help -h --version "--lang zh --version" --bogus "--lang zh --bogus=1" "a b" \
+    --size "--size 10x10" "--size=0128x99999" "--lang fr" --data-dir --resources=; do
     # shellcheck disable=SC2086
-    if [[ $("$play" $question 2>&1) != "$(./vorgle $question 2>&1)" ]]; then
-        echo "./play $question does not answer as the game does: $("$play" $question 2>&1)"
+    played=$("$play" $question 2>&1; echo "status $?")
+    # shellcheck disable=SC2086
+    if [[ $played != "$(./vorgle $question 2>&1; echo "status $?")" ]]; then
+        echo "./play $question does not answer as the game does: $played"
         failures=$((failures + 1))
     fi
 done
