@@ -44,10 +44,11 @@ float digitsWidth(int number) {
 
 }  // namespace
 
-InfoWidget::InfoWidget(BasWidget* parent, float holdSeconds)
+InfoWidget::InfoWidget(BasWidget* parent, std::optional<float> holdSeconds)
     : ModalDialog(parent, {.veil = veil::kNotice,
                            .moveIn = {.duration = 0.6f},
-                           .moveOut = {.duration = 0.6f, .startDelay = holdSeconds}}) {
+                           .moveOut = {.duration = 0.6f, .startDelay = holdSeconds.value_or(0)}}),
+      m_untilTapped(!holdSeconds) {
     board()->addTitle(kTitleString);
     touchPriority = kPriority;
     // The board is drawn smaller than the others; the veil behind it dims the whole screen, so
@@ -66,6 +67,17 @@ void InfoWidget::setInfo(InfoType type, int gateNumber) {
         message->addChild(twoDigitPicture(kDigits, gateNumber, {250, 0, 0}),
                           Place().rightOf(message, kDigitsGap).vertical(0.18f));
     message->setScale(kMessageScale);
+}
+
+void InfoWidget::onMoveInFinished() {
+    // A tap anywhere closes it: the notice covers the whole view, and a button would say there
+    // was a choice to make.
+    if (!m_untilTapped) {
+        close();
+        return;
+    }
+    setCanTouch(true);
+    setClickCB({this, [this] { close(); }});
 }
 
 void InfoWidget::addNote(const std::string& text) {

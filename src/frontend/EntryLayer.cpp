@@ -27,8 +27,6 @@ constexpr int kBattleZ = 10000;
 constexpr int kPopupZ = 100001;
 constexpr int kPopupPriority = -900;
 constexpr int kEndlessUnlockGate = 50;
-/// Time to read a folder's name.
-constexpr float kUnsavedNoticeHold = 5;
 
 // Both wait until the opening play is well under way.
 constexpr float kLoadingDelay = 5;
@@ -101,7 +99,8 @@ void EntryLayer::tellIfProgressNotKept() {
     if (m_toldProgressNotKept || store().keepsProgress()) return;
     if (!rootWidget()->isVisible() || !m_popups->uiChildren().empty()) return;
     m_toldProgressNotKept = true;
-    auto* notice = make<InfoWidget>(m_popups, kUnsavedNoticeHold);
+    // Worth more than a glance, so it stays until the player has seen it.
+    auto* notice = make<InfoWidget>(m_popups, std::nullopt);
     notice->setInfo(InfoWidget::InfoType::ProgressNotKept);
     notice->addNote(director().settings().dataDir);
     notice->show();

@@ -59,7 +59,7 @@ char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=24)");
     EXPECT_NEAR(rim.bottom(), glyphs.bottom() - 3, 1);
 }
 
-TEST_F(TextTest, WrappingBreaksAtSpacesAndBetweenChineseCharacters) {
+TEST_F(TextTest, WrappingBreaksAtSpacesSlashesAndBetweenChineseCharacters) {
     // Without a font file every character is half an em wide.
     const auto wrap = [](const char32_t* text) {
         return TrueTypeFont::named("")->wrap(text, 2.5f);
@@ -67,6 +67,8 @@ TEST_F(TextTest, WrappingBreaksAtSpacesAndBetweenChineseCharacters) {
     EXPECT_THAT(wrap(U"aa bb  cccc d"), ElementsAre(U"aa bb", U"cccc", U"d"));
     EXPECT_THAT(wrap(U"abcdefg"), ElementsAre(U"abcde", U"fg"));
     EXPECT_THAT(wrap(U"一二三四五，六"), ElementsAre(U"一二三四", U"五，六"));
+    EXPECT_THAT(wrap(U"/ab/cd/efgh"), ElementsAre(U"/ab/", U"cd/", U"efgh"));
+    EXPECT_THAT(wrap(U"a 12/30"), ElementsAre(U"a", U"12/30"));
     EXPECT_THAT(wrap(U""), ElementsAre(U""));
 }
 

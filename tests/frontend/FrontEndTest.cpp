@@ -186,7 +186,7 @@ TEST_F(FrontEnd, NothingElseActsWhileTheHeartFlies) {
     EXPECT_EQ(profile().getCurrThew(), 55);
 }
 
-TEST_F(FrontEnd, AFolderThatCannotBeWrittenIsToldOnceWithItsName) {
+TEST_F(FrontEnd, AFolderThatCannotBeWrittenIsToldOnceWithItsNameUntilTapped) {
     const std::string folder = settings.dataDir + "/taken";
     std::ofstream(folder) << "a file where the folder should be";
     settings.dataDir = folder;
@@ -195,7 +195,10 @@ TEST_F(FrontEnd, AFolderThatCannotBeWrittenIsToldOnceWithItsName) {
     EXPECT_TRUE(shows("unsavedinfo_en.png"));
     EXPECT_TRUE(findText(folder));
 
-    wait(8);
+    wait(30);
+    EXPECT_TRUE(shows("unsavedinfo_en.png"));
+    tap({100, 100});
+    wait(1);
     EXPECT_FALSE(shows("unsavedinfo_en.png"));
     choose(themeImage("menustart"));
     profile().saveUserInfo();

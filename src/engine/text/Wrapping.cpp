@@ -8,6 +8,7 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     constexpr char32_t kFirstIdeograph = 0x2E80;
     constexpr std::u32string_view kNeverStartsLine = U"，。！？、：；）”…,.!?:;)";
     if (before == ' ' || after == ' ') return true;
+    if (before == '/') return after < '0' || after > '9';
     return std::max(before, after) >= kFirstIdeograph &&
            kNeverStartsLine.find(after) == kNeverStartsLine.npos;
 }

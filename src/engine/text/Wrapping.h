@@ -9,11 +9,13 @@
 
 namespace engine {
 
-/// At spaces, and between Chinese characters unless the second one never starts a line.
+/// At spaces, after a slash unless a digit follows (a folder's path breaks between its folders, a
+/// count such as 3/10 stays whole), and between Chinese characters unless the second one never
+/// starts a line.
 bool mayBreakBetween(char32_t before, char32_t after);
 
-/// Breaks at spaces and between Chinese characters; inside a word only when it must. The spaces
-/// at a break are dropped.
+/// Breaks at spaces, slashes and between Chinese characters; inside a word only when it must. The
+/// spaces at a break are dropped.
 std::vector<std::u32string> wrapText(std::u32string_view text, float width,
                                      const std::function<float(std::u32string_view)>& widthOf);
 
