@@ -33,18 +33,32 @@ void playUntilClosed(Window& window, AppRun& run) {
     }
 }
 
+/// Why the game will not start, for a player who started it from a launcher and sees no terminal:
+/// in a box, in the player's language.
+void sayInBox(const LaunchOptions& options, const std::string& english,
+              const std::string& chinese) {
+    const bool inChinese = options.language.value_or(systemLanguage()) == Language::Chinese;
+    Window::showError(LaunchOptions::kTitle, inChinese ? chinese : english);
+}
+
 void sayAlreadyRunning(const LaunchOptions& options) {
     const std::string& folder = options.dataDir;
     logLine("the game is already running on the data folder ", folder,
             "; close it first, or give this one another folder with --data-dir");
-    const bool chinese = options.language.value_or(systemLanguage()) == Language::Chinese;
-    Window::showError(LaunchOptions::kTitle,
-                      chinese ? concat("游戏已经在数据文件夹 ", folder,
-                                       " 上开着了。\n请先关掉那一个，或者用 --data-dir "
-                                       "给这一个换个文件夹。")
-                              : concat("The game is already running on the data folder ", folder,
-                                       ".\nClose that one first, or give this one another folder "
-                                       "with --data-dir."));
+    sayInBox(options,
+             concat("The game is already running on the data folder ", folder,
+                    ".\nClose that one first, or give this one another folder with --data-dir."),
+             concat("游戏已经在数据文件夹 ", folder,
+                    " 上开着了。\n请先关掉那一个，或者用 --data-dir 给这一个换个文件夹。"));
+}
+
+void sayResourcesMissing(const LaunchOptions& options) {
+    const std::string& folder = options.resourceDir;
+    sayInBox(options,
+             concat("The game's pictures and sounds are not in ", folder,
+                    ".\nBuild them first, or give their folder with --resources."),
+             concat("游戏的图片和声音不在 ", folder,
+                    " 里。\n请先把它们构建出来，或者用 --resources 指明它们所在的文件夹。"));
 }
 
 }  // namespace
@@ -61,7 +75,7 @@ int WindowedGame::main(int argc, char** argv, std::shared_ptr<HostBridge> host) 
 }
 
 bool WindowedGame::run() const {
-    if (!m_options.checkResources()) return false;
+    if (!m_options.checkResources()) return sayResourcesMissing(m_options), false;
     // Held until the game has closed and saved.
     const FolderLock lock(m_options.dataDir);
     if (lock.isTaken()) return sayAlreadyRunning(m_options), false;

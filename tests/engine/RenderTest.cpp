@@ -214,6 +214,18 @@ TEST_F(RenderTest, AnOddWindowGetsBarsThatNothingDrawsOn) {
     EXPECT_EQ(letterbox.toView({299, 40}), Point(100, 20));
 }
 
+TEST(WindowTest, AWindowTooLargeForTheScreenShrinksToFitItInItsOwnShape) {
+    const struct {
+        PixelSize asked, room, opened;
+    } cases[] = {
+        {{1280, 720}, {1280, 720}, {1280, 720}}, {{1024, 768}, {1280, 720}, {960, 720}},
+        {{8192, 8192}, {1280, 800}, {800, 800}}, {{2048, 1536}, {1280, 800}, {1066, 800}},
+        {{4000, 300}, {1000, 1000}, {1000, 75}},
+    };
+    for (const auto& [asked, room, opened] : cases)
+        EXPECT_EQ(Window::fitWithin(asked, room), opened) << asked.width << "x" << asked.height;
+}
+
 TEST_F(RenderTest, ARenderTextureSavesLayeredSubtreesWhereTheyAre) {
     Node* parent = put(make<Node>(), {0, 50});
     Node* clip = parent->addChild(make<ClippingNode>(Rect{0, 0, 50, 50}));

@@ -1,6 +1,7 @@
 """The real game in a window on a virtual display, ended from outside: a data folder takes one copy
 at a time, also after a copy that crashed, and a hang-up or the window destroyed under the game
-saves the profile as closing the window does; so does the connection to the display cut.
+saves the profile as closing the window does; so does the connection to the display cut. What
+stops the game from starting is said in a box, and a window larger than the screen shrinks to fit.
 
     python3 tests/robustness/windowed.py build/vorgle
 """
@@ -106,10 +107,10 @@ class Copy:
     """One copy of the game on a data folder. Every copy is killed when the test ends."""
     started = []
 
-    def __init__(self, display, game, folder):
+    def __init__(self, display, game, folder, *options):
         self.display = display
-        self.process = subprocess.Popen([game, "--data-dir", folder], env=display.environment, text=True,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.process = subprocess.Popen([game, "--data-dir", folder, *options], env=display.environment,
+                                        text=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         Copy.started.append(self)
 
     def window(self):
@@ -145,29 +146,37 @@ def expect_saved_at(end, folder):
         raise trial.Fault(f"nothing saved\n{log}")
 
 
-def one_copy_a_folder(display, game, folder):
-    first = Copy(display, game, folder)
-    first.window()
-    others = display.windows()
-    second = Copy(display, game, folder)
+def refused_in_box(display, copy, others, what):
+    """Waits for the box that a copy refusing to play shows instead of its window, dismisses it, and
+    gives what the copy said."""
 
     def box():
-        if display.tool("search", "--pid", second.process.pid):
-            raise trial.Fault("a second copy plays on the same folder")
+        if display.tool("search", "--pid", copy.process.pid):
+            raise trial.Fault(f"a copy plays, although {what}")
         return display.windows() - others
 
-    box = await_("message box", box, second.process).pop()
+    box = await_("message box", box, copy.process).pop()
 
     def dismiss():
         display.tool("windowfocus", box)
         display.tool("key", "Return")
         time.sleep(0.5)
-        return second.process.poll() is not None
+        return copy.process.poll() is not None
 
     await_("end of the message box", dismiss)
-    status, log = second.end()
-    if status == 0 or "already running" not in log:
-        raise trial.Fault(f"a second copy ended with {status}, saying\n{log}")
+    status, log = copy.end()
+    if status == 0:
+        raise trial.Fault(f"a copy played on, although {what}, saying\n{log}")
+    return log
+
+
+def one_copy_a_folder(display, game, folder):
+    first = Copy(display, game, folder)
+    first.window()
+    second = Copy(display, game, folder)
+    log = refused_in_box(display, second, display.windows(), "the folder is taken")
+    if "already running" not in log:
+        raise trial.Fault(f"a second copy ended saying\n{log}")
     if first.process.poll() is not None:
         raise trial.Fault("the second copy ended the first")
 
@@ -182,6 +191,26 @@ def one_copy_a_folder(display, game, folder):
         raise trial.Fault(f"saved before the hang-up: the test would prove nothing")
     third.process.send_signal(signal.SIGHUP)
     expect_saved_at(third.end(), folder)
+
+
+def resources_missing(display, game, folder):
+    copy = Copy(display, game, folder, "--resources", folder / "nowhere")
+    log = refused_in_box(display, copy, display.windows(), "it has no resources")
+    if "resources are not in" not in log:
+        raise trial.Fault(f"a copy without resources ended saying\n{log}")
+
+
+def too_large_for_the_screen(display, game, folder):
+    copy = Copy(display, game, folder, "--size", "2048x1536")
+    window = copy.window()[0]
+    size = display.tool("getwindowgeometry", "--shell", window)
+    geometry = dict(line.split("=") for line in size)
+    opened = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+    copy.process.send_signal(signal.SIGHUP)
+    status, log = copy.end()
+    if opened != (1066, 800) or "does not fit on the screen" not in log:
+        raise trial.Fault(f"a window asked for at 2048x1536 on a screen of 1280x800 opened at {opened}, "
+                          f"saying\n{log}")
 
 
 def window_destroyed(display, game, folder):
@@ -206,7 +235,8 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         display = Display(Path(scratch))
         try:
-            for test in one_copy_a_folder, window_destroyed, connection_dropped:
+            for test in (one_copy_a_folder, resources_missing, too_large_for_the_screen, window_destroyed,
+                         connection_dropped):
                 test(display, game, Path(scratch) / test.__name__)
                 print("passed:", test.__name__)
         finally:

@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/base/Instance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -43,6 +46,20 @@ bool startVideo(bool offscreen) {
     return true;
 }
 
+/// Where a window of this size shows whole: inside the area that the desktop's panels leave, and
+/// in its middle.
+SDL_Rect placeOnScreen(PixelSize size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+    const PixelSize fitted = Window::fitWithin(size, {usable.w, usable.h});
+    if (fitted != size)
+        logLine("a window of ", size.width, "x", size.height,
+                " does not fit on the screen; it opens at ", fitted.width, "x", fitted.height);
+    return {usable.x + (usable.w - fitted.width) / 2, usable.y + (usable.h - fitted.height) / 2,
+            fitted.width, fitted.height};
+}
+
 SDL_Window* createWindow(const std::string& title, PixelSize size, Window::Mode mode) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     SDL_DisplayMode desktop;
@@ -50,8 +67,11 @@ SDL_Window* createWindow(const std::string& title, PixelSize size, Window::Mode 
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         size = {desktop.w, desktop.h};
     }
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            size.width, size.height, flags);
+    const SDL_Rect place =
+        mode == Window::Mode::Windowed
+            ? placeOnScreen(size)
+            : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+    return SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
 }
 
 /// Mesa's drivers lose what they have allocated when they are unloaded with the last context.
@@ -103,6 +123,15 @@ std::unique_ptr<Window> Window::open(const std::string& title, PixelSize size, M
     SDL_GL_SetSwapInterval(1);
     opened->m_renderer = std::make_unique<Renderer>();
     return opened;
+}
+
+PixelSize Window::fitWithin(PixelSize size, PixelSize room) {
+    if (size.width <= room.width && size.height <= room.height) return size;
+    // In whole numbers, so that the side that binds fills the room exactly.
+    const std::int64_t width = size.width, height = size.height;
+    if (room.width * height <= room.height * width)
+        return {room.width, std::max(1, static_cast<int>(height * room.width / width))};
+    return {std::max(1, static_cast<int>(width * room.height / height)), room.height};
 }
 
 void Window::showError(const std::string& title, const std::string& text) {

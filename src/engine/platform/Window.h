@@ -14,8 +14,11 @@ public:
     enum class Mode { Windowed, Fullscreen, Offscreen };
 
     /// Null, after one line in the log, when there is no display or no GL. Replaces the run's
-    /// offscreen window.
+    /// offscreen window. A window too large for the screen's usable area is shrunk to fit it,
+    /// keeping its shape, with one line in the log.
     static std::unique_ptr<Window> open(const std::string& title, PixelSize size, Mode mode);
+    /// The size itself where it fits in the room, else the largest of its shape that does.
+    static PixelSize fitWithin(PixelSize size, PixelSize room);
     /// A box with the text and a button to dismiss it, for an error that ends the program before
     /// it has a window. Returns when the box is dismissed, at once without a display.
     static void showError(const std::string& title, const std::string& text);
