@@ -82,15 +82,16 @@ void Bombs::launch(WeaponId id, Point from) {
 }
 
 void Bombs::onBombReachedDest(WeaponId id, Point point) {
-    switch (id) {
-        case weapon::kDepthKeg: return sinkKeg(point);
-        case weapon::kCocoBoom:
+    switch (throwOf(id).landing) {
+        case BombLanding::None: return;
+        case BombLanding::Sinks: return sinkKeg(id, point);
+        case BombLanding::Bursts:
             hero().blasts().addFireball(point, 0.6f, "bombeffect3", 1.2f);
             return hero().blasts().hitSoon(point, blastSideOf(id), damageOf(id), SoundId::Blast);
-        case weapon::kHotSauce:
+        case BombLanding::Burns:
             playEffect(SoundId::Fire);
             return hero().fires().addBombFire(Fires::keptOnWater(point), durationOf(id));
-        case weapon::kTikiInferno:
+        case BombLanding::BurnsAround:
             playEffect(SoundId::Fire);
             for (const float y : {300, 150}) {
                 for (const float side : {-100, 100}) {
@@ -98,28 +99,27 @@ void Bombs::onBombReachedDest(WeaponId id, Point point) {
                 }
             }
             return;
-        case weapon::kUrchinMine: return hero().charges().layMine(point);
-        case weapon::kSnowGlobe: return freezeAround(point);
-        case weapon::kWakeUpCall: return hero().charges().layCharge(point);
+        case BombLanding::Mine: return hero().charges().layMine(point);
+        case BombLanding::Freezes: return freezeAround(id, point);
+        case BombLanding::Charge: return hero().charges().layCharge(point);
     }
 }
 
-void Bombs::sinkKeg(Point point) {
-    const auto blowUp = [this, point] {
+void Bombs::sinkKeg(WeaponId id, Point point) {
+    const auto blowUp = [this, id, point] {
         playEffect(SoundId::DepthBlast);
         m_board.shakeBoard(Blasts::kShake);
         hero().blasts().addWaterBlowUp(point, 0.8f);
-        hero().blasts().hitSoon(point, blastSideOf(weapon::kDepthKeg), damageOf(weapon::kDepthKeg));
+        hero().blasts().hitSoon(point, blastSideOf(id), damageOf(id));
     };
     BasAnimSprite* keg = put(map(), animSprite("weapon31sank"), point, mapZ::kSurface);
     keg->playInLoop(1);
     keg->run(sequence(delay(kSinkSeconds), call(blowUp), removeSelf()));
 }
 
-void Bombs::freezeAround(Point point) {
+void Bombs::freezeAround(WeaponId id, Point point) {
     playEffect(SoundId::Frost);
     const Rect area =
         putInAir(oneShotSprite("weapon36blowup"), point)->boundingBox().overlap(view());
-    after(Blasts::kSwellSeconds,
-          [area] { enemies().checkIceBound(area, durationOf(weapon::kSnowGlobe)); });
+    after(Blasts::kSwellSeconds, [area, id] { enemies().checkIceBound(area, durationOf(id)); });
 }

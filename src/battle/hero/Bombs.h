@@ -1,5 +1,5 @@
-// The seven bombs: the hand that takes the gun's place and throws one at the crosshair, its flight,
-// and what each does where it lands.
+// The bombs: the hand that takes the gun's place and throws one at the crosshair, its flight, and
+// what it does where it lands, as its row in the weapon table says.
 #pragma once
 
 #include "battle/hero/BattlePart.h"
@@ -18,8 +18,8 @@ public:
 private:
     void throwBomb(WeaponId id);
     void launch(WeaponId id, engine::Point from);
-    void sinkKeg(engine::Point point);
-    void freezeAround(engine::Point point);
+    void sinkKeg(WeaponId id, engine::Point point);
+    void freezeAround(WeaponId id, engine::Point point);
 
     engine::Weak<engine::Node> m_bombHand;
 };

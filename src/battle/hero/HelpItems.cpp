@@ -9,6 +9,7 @@
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;
@@ -35,14 +36,17 @@ void HelpItems::choose(WeaponId id) {
 }
 
 void HelpItems::triggerHelp(WeaponId id) {
-    hero().notices().addHelpWord(id);
+    const std::optional<HelpCall>& call = weapon::rowOf(id).help;
+    if (call) hero().notices().addHelpWord(*call);
     clearHelp();
-    switch (id) {
-        case weapon::kSergeantShell: m_swimmer->surface(); break;
-        case weapon::kSkyGalleon: m_airRaid->callGalleon(); break;
-        case weapon::kPelicanPost: m_airRaid->callPelican(); break;
-        case weapon::kPuffinAce: m_airRaid->callPuffin(); break;
-        case weapon::kFirePhoenix: m_airRaid->callPhoenix(); break;
+    if (call) {
+        switch (call->helper) {
+            case Helper::Swimmer: m_swimmer->surface(); break;
+            case Helper::Galleon: m_airRaid->callGalleon(); break;
+            case Helper::Pelican: m_airRaid->callPelican(); break;
+            case Helper::Puffin: m_airRaid->callPuffin(); break;
+            case Helper::Phoenix: m_airRaid->callPhoenix(); break;
+        }
     }
     arsenal().useOneHelp(id);
     m_board.panel().updateBulletInfo(WeaponType::Help);

@@ -1,5 +1,5 @@
-// The five help items: what choosing one costs, the half minute that must pass before the next, and
-// which helper comes. Only one is at work at a time.
+// The help items: what choosing one costs, the half minute that must pass before the next, and the
+// helper that its row in the weapon table calls. Only one is at work at a time.
 #pragma once
 
 #include "battle/hero/BattlePart.h"
