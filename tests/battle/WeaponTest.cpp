@@ -1,6 +1,5 @@
 // Aiming, firing, reloading and changing weapons.
 #include "BattleTest.h"
-#include "battle/hero/Gun.h"
 #include "core/Resources.h"
 #include "engine/base/Strings.h"
 
@@ -140,7 +139,7 @@ TEST_F(WeaponTest, LessonShotsThatCutEachOtherShortStopAtTheEmptyMagazine) {
         aimAt(kOpenWater);
         std::size_t inFlight = 0;
         for (int step = 0; step < 10; ++step) {
-            if (step < 3) hero().gun().fireForLesson(true);
+            if (step < 3) hero().fireForLesson(true);
             wait(0.05f);
             inFlight = std::max(inFlight, findAll("rocketbomb.png").size());
         }
@@ -193,7 +192,7 @@ TEST_F(WeaponTest, ABorrowedGunIsOfferedWhenItIsDryAndKeptIfBought) {
     ASSERT_TRUE(waitUntil([this] { return dialogCount() == 0; }));
     EXPECT_EQ(arsenal().p1, kSwordfish);
     EXPECT_EQ(arsenal().assistWeaponId, kNone);
-    EXPECT_EQ(hero().gun().weaponType(), WeaponType::Gun);
+    EXPECT_EQ(hero().getCurrWeaponType(), WeaponType::Gun);
     EXPECT_TRUE(waitFor(themeImage("loadtext"), 1));
 }
 

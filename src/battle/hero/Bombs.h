@@ -5,9 +5,24 @@
 #include "battle/hero/BattlePart.h"
 #include "data/WeaponId.h"
 
+class BattleDialogs;
+class Blasts;
+class Charges;
+class Fires;
+class Gun;
+class SightBead;
+
 class Bombs : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    Bombs(GameBoard& board, Gun& gun, const SightBead& sightBead, Blasts& blasts, Fires& fires,
+          Charges& charges, BattleDialogs& dialogs)
+        : BattlePart(board),
+          m_gun(gun),
+          m_sightBead(sightBead),
+          m_blasts(blasts),
+          m_fires(fires),
+          m_charges(charges),
+          m_dialogs(dialogs) {}
 
     /// Throws one, or offers more when there is none.
     void choose(WeaponId id);
@@ -21,5 +36,11 @@ private:
     void sinkKeg(WeaponId id, engine::Point point);
     void freezeAround(WeaponId id, engine::Point point);
 
+    Gun& m_gun;
+    const SightBead& m_sightBead;
+    Blasts& m_blasts;
+    Fires& m_fires;
+    Charges& m_charges;
+    BattleDialogs& m_dialogs;
     engine::Weak<engine::Node> m_bombHand;
 };

@@ -3,7 +3,6 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/dialogs/BattleDialogs.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/Shots.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
@@ -152,12 +151,12 @@ void Gun::startFire() {
     become(GunState::Firing);
     playEffect(sounds::weaponShot(def.id.number));
     m_hand->fire([this] { onFireFinished(); });
-    hero().shots().fire({.weapon = m_weaponId,
-                         .damage = def.damavalue,
-                         .accuracy = def.accuracy,
-                         .muzzle = m_hand->muzzle(),
-                         .shell = def.waste,
-                         .shellStart = m_hand->pointOfGun(def.wastePoint)});
+    m_shots.fire({.weapon = m_weaponId,
+                  .damage = def.damavalue,
+                  .accuracy = def.accuracy,
+                  .muzzle = m_hand->muzzle(),
+                  .shell = def.waste,
+                  .shellStart = m_hand->pointOfGun(def.wastePoint)});
 }
 
 void Gun::spendBullet() {
@@ -191,12 +190,12 @@ void Gun::runDry() {
     if (m_weaponType != WeaponType::Assist) {
         clearFireFlags();
         playThrottled(SoundId::DryClick);
-        return hero().dialogs().showOutOfStock(m_weaponId);
+        return m_dialogs.showOutOfStock(m_weaponId);
     }
     if (isAutomatic()) clearFireFlags();
     const bool forSale = isAutomatic() && !arsenal().isWeaponUnlock(m_weaponId) && !isBoardPaused();
     if (forSale) {
-        hero().dialogs().showAssistOffer(m_weaponId);
+        m_dialogs.showAssistOffer(m_weaponId);
     } else {
         endAssistWeapon();
     }

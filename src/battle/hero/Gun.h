@@ -33,9 +33,13 @@ enum class GunState {
     PutAwayReloading,
 };
 
+class BattleDialogs;
+class Shots;
+
 class Gun : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    Gun(GameBoard& board, Shots& shots, BattleDialogs& dialogs)
+        : BattlePart(board), m_shots(shots), m_dialogs(dialogs) {}
 
     /// Fills the loadout's magazines and brings up the gun, or else the pistol.
     void startWithDefaultWeapon();
@@ -96,6 +100,8 @@ private:
     void raise();
     void onGunPutOn();
 
+    Shots& m_shots;
+    BattleDialogs& m_dialogs;
     engine::Weak<GunHand> m_hand;
     engine::Weak<engine::Node> m_reloadBar;
     WeaponType m_weaponType = WeaponType::Gun;

@@ -3,7 +3,6 @@
 #include "battle/GameBoard.h"
 #include "battle/dialogs/BattleDialogs.h"
 #include "battle/hero/AirRaid.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/Notices.h"
 #include "battle/hero/Swimmer.h"
 #include "battle/hud/PanelWidget.h"
@@ -21,13 +20,16 @@ constexpr Point kNoticePlace{kMapSize.width / 2, 120};
 
 }  // namespace
 
-HelpItems::HelpItems(GameBoard& board)
+HelpItems::HelpItems(GameBoard& board, Notices& notices, Weather& weather, Blasts& blasts,
+                     Fires& fires, Charges& charges, BattleDialogs& dialogs)
     : BattlePart(board),
-      m_swimmer(addChild(make<Swimmer>(board))),
-      m_airRaid(addChild(make<AirRaid>(board))) {}
+      m_notices(notices),
+      m_dialogs(dialogs),
+      m_swimmer(addChild(make<Swimmer>(board, charges))),
+      m_airRaid(addChild(make<AirRaid>(board, weather, blasts, fires))) {}
 
 void HelpItems::choose(WeaponId id) {
-    if (!arsenal().hasHelp(id)) return hero().dialogs().showOutOfStock(id);
+    if (!arsenal().hasHelp(id)) return m_dialogs.showOutOfStock(id);
     if (!m_waitNotice) {
         startCooldown();
         triggerHelp(id);
@@ -37,7 +39,7 @@ void HelpItems::choose(WeaponId id) {
 
 void HelpItems::triggerHelp(WeaponId id) {
     const std::optional<HelpCall>& call = weapon::rowOf(id).help;
-    if (call) hero().notices().addHelpWord(*call);
+    if (call) m_notices.addHelpWord(*call);
     clearHelp();
     if (call) {
         switch (call->helper) {
