@@ -164,6 +164,24 @@ TEST_F(WeaponTest, ABombInTheMiddleOfAChangeBringsBackTheNewWeapon) {
     EXPECT_TRUE(waitFor("jiqiangzidan.png", 0.3f));
 }
 
+// The reload runs on behind a bomb, whichever of the two ends first, and the gun is then ready.
+TEST_F(WeaponTest, ABombThrownDuringAReloadLetsItFinishAndTheGunFiresAfter) {
+    for (const float before : {0.0f, 1.9f}) {
+        equip(kCocoBoom);
+        startWithRockets(0, 2);
+        tapFire();
+        ASSERT_TRUE(shows("load_bg.png"));
+        wait(before);
+        tapSlot(kCocoBoom);
+        EXPECT_TRUE(waitFor("2/0", 4)) << before;
+        EXPECT_FALSE(shows("load_bg.png")) << before;
+        wait(1);
+        tapFire();
+        EXPECT_TRUE(waitFor("rocketbomb.png", 0.5f)) << before;
+        board->failGame();
+    }
+}
+
 TEST_F(WeaponTest, ASlotsNumbersAreWrittenToThatSlotAlone) {
     startWithRockets(4, 9);
     board->panel().updateBulletInfo(WeaponType::Gun);
