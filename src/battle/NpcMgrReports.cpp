@@ -4,7 +4,6 @@
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
 #include "battle/hero/GunActor.h"
-#include "battle/hero/TalkScene.h"
 #include "battle/hud/GameInfoWidget.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/SoundMgr.h"
@@ -56,7 +55,7 @@ Rect NpcMgr::getVisibleRect() const {
 std::vector<Rect> NpcMgr::getCoveredRects() const {
     // The HUD is made with the gate.
     if (!m_board || !m_board->getGateInfo()) return {};
-    std::vector<Rect> covered = m_board->hero().talk().barBoxes();
+    std::vector<Rect> covered = m_board->hero().talkBarBoxes();
     const Node& map = m_board->mapNode();
     for (const Rect& part : m_board->panel().hud().partBoxes()) {
         covered.push_back(

@@ -1,8 +1,8 @@
 // The weapon table: one row for each of the 32 weapons, with its resource id and every rule of play
 // that its definition file does not give. How a gun's shot flies and what its blast covers, how
 // long a held trigger rests between shots, whether the magazine counts down in battle, the reload
-// sound, how a bomb is thrown and the videos that unlock it are fields here, so a weapon's rules
-// have one home.
+// sound, how a bomb is thrown and what it does where it lands, whom a help item calls and the voice
+// that names it, and the videos that unlock it are fields here, so a weapon's rules have one home.
 #pragma once
 
 #include <optional>
@@ -33,8 +33,29 @@ struct VideoUnlock {
     int counterKey;
 };
 
-/// How a bomb sits in the hand and flies to its target.
+/// What a bomb does where it lands.
+enum class BombLanding {
+    /// Not a bomb: nothing.
+    None,
+    /// Sinks, and blows up under the water a while later.
+    Sinks,
+    /// Bursts at once.
+    Bursts,
+    /// One field of fire, kept on the water.
+    Burns,
+    /// Four fields of fire about the spot.
+    BurnsAround,
+    /// Floats until an enemy comes near.
+    Mine,
+    /// Freezes the enemies about the spot.
+    Freezes,
+    /// Ticks, then hits the whole sea.
+    Charge,
+};
+
+/// How a bomb sits in the hand, flies to its target and what it does there.
 struct BombThrow {
+    BombLanding landing = BombLanding::None;
     float rotation = 30;
     float scale = 1.2f;
     /// None for a little, at random.
@@ -42,6 +63,17 @@ struct BombThrow {
     /// A flame on the bomb in hand.
     std::optional<engine::Point> wick;
     float wickScale = 1;
+};
+
+/// Who comes at a help item's call.
+enum class Helper { Swimmer, Galleon, Pelican, Puffin, Phoenix };
+
+/// A help item: whom it calls, the words that announce it and the voice that says them in Chinese.
+struct HelpCall {
+    Helper helper;
+    SoundId voice;
+    /// The localized picture of the words.
+    const char* words;
 };
 
 struct WeaponRow {
@@ -62,6 +94,8 @@ struct WeaponRow {
     /// The side of the square that the weapon's blast hits, for rockets, water balls and bombs.
     float blastSide = 0;
     BombThrow bombThrow;
+    /// For a help item only.
+    std::optional<HelpCall> help;
     std::optional<VideoUnlock> video;
     /// A help item that shows another's animation in the hand.
     WeaponId animationOf = weapon::kNone;

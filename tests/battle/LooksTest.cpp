@@ -1,7 +1,6 @@
 // What the battle shows keeps out of the way of the rest, in both window shapes and languages.
 #include "BattleTest.h"
 #include "battle/gods/GodAttacks.h"
-#include "battle/hero/TalkScene.h"
 #include "core/BasAnimSprite.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
@@ -215,7 +214,7 @@ TEST_P(LooksTest, TheRainFallsBetweenTheTalkScenesBarsAndOverTheWholeViewAfter) 
     EXPECT_TRUE(window().empty());
     ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
 
-    const std::vector<Rect> bars = hero().talk().barBoxes();
+    const std::vector<Rect> bars = hero().talkBarBoxes();
     ASSERT_EQ(bars.size(), 2u);
     ASSERT_FALSE(window().empty());
     const Rect open = boundsOf(window(), [](Point at) { return at; });
@@ -295,7 +294,7 @@ TEST_P(LooksTest, ANoticeSlidesInClearOfTheHudAndOfTheShipsTreasure) {
 TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
     startQuiet();
     addTarget(kOpenWater);
-    hero().godAttacks().strike(GodKind::Light, {500, 400});
+    hero().strikeAsGod(GodKind::Light, {500, 400});
     wait(0.6f);
     const std::vector<Node*> words = findAll(localizedPicture("electrictxt"));
     ASSERT_EQ(words.size(), 1u);
@@ -402,7 +401,7 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
                         [this](Point at) { return toView(board->mapNode().toWorld(at)); });
     };
     std::vector<Rect> covered;
-    for (const Rect& bar : hero().talk().barBoxes()) covered.push_back(inView(bar));
+    for (const Rect& bar : hero().talkBarBoxes()) covered.push_back(inView(bar));
     ASSERT_EQ(covered.size(), 2u);
     for (const Rect& part : board->panel().hud().partBoxes()) {
         covered.push_back(boundsOf(part.corners(), [](Point world) { return toView(world); }));
@@ -455,7 +454,7 @@ TEST_P(LooksTest, AGodsCallShowsHighInTheViewClearOfTheHud) {
                             Call{GodKind::Tree, "treetxt"}, Call{GodKind::Evil, "eviltxt"}}) {
         startQuiet();
         addTarget({board->visibleRect().left() + 120, 60});
-        hero().godAttacks().strike(call.god, {board->visibleRect().left() + 150, kHorizon});
+        hero().strikeAsGod(call.god, {board->visibleRect().left() + 150, kHorizon});
         // Settled, then risen as it fades.
         for (const float seconds : {0.4f, 1.2f}) {
             wait(seconds);

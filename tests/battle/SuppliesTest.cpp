@@ -1,7 +1,6 @@
 // Bombs, help items, gods and bonus boxes: that each does its work, and leaves nothing behind.
 #include "BattleTest.h"
 #include "battle/gods/HelpGods.h"
-#include "battle/hero/BonusBoxes.h"
 #include "core/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
@@ -56,7 +55,7 @@ protected:
     }
 
     void floatBox(BonusType type, WeaponId gun = kNone) {
-        hero().boxes().addFloatBox(type, gun, kOpenWater);
+        hero().addFloatBoxAt(type, gun, kOpenWater);
     }
 };
 

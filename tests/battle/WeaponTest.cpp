@@ -1,6 +1,5 @@
 // Aiming, firing, reloading and changing weapons.
 #include "BattleTest.h"
-#include "battle/hero/Gun.h"
 #include "core/Resources.h"
 #include "engine/base/Strings.h"
 
@@ -140,7 +139,7 @@ TEST_F(WeaponTest, LessonShotsThatCutEachOtherShortStopAtTheEmptyMagazine) {
         aimAt(kOpenWater);
         std::size_t inFlight = 0;
         for (int step = 0; step < 10; ++step) {
-            if (step < 3) hero().gun().fireForLesson(true);
+            if (step < 3) hero().fireForLesson(true);
             wait(0.05f);
             inFlight = std::max(inFlight, findAll("rocketbomb.png").size());
         }
@@ -163,6 +162,24 @@ TEST_F(WeaponTest, ABombInTheMiddleOfAChangeBringsBackTheNewWeapon) {
     EXPECT_FALSE(shows(GameCoreStatus::getWeaponAnim(kOldBarnacle)));
     tapFire();
     EXPECT_TRUE(waitFor("jiqiangzidan.png", 0.3f));
+}
+
+// The reload runs on behind a bomb, whichever of the two ends first, and the gun is then ready.
+TEST_F(WeaponTest, ABombThrownDuringAReloadLetsItFinishAndTheGunFiresAfter) {
+    for (const float before : {0.0f, 1.9f}) {
+        equip(kCocoBoom);
+        startWithRockets(0, 2);
+        tapFire();
+        ASSERT_TRUE(shows("load_bg.png"));
+        wait(before);
+        tapSlot(kCocoBoom);
+        EXPECT_TRUE(waitFor("2/0", 4)) << before;
+        EXPECT_FALSE(shows("load_bg.png")) << before;
+        wait(1);
+        tapFire();
+        EXPECT_TRUE(waitFor("rocketbomb.png", 0.5f)) << before;
+        board->failGame();
+    }
 }
 
 TEST_F(WeaponTest, ASlotsNumbersAreWrittenToThatSlotAlone) {
@@ -193,7 +210,7 @@ TEST_F(WeaponTest, ABorrowedGunIsOfferedWhenItIsDryAndKeptIfBought) {
     ASSERT_TRUE(waitUntil([this] { return dialogCount() == 0; }));
     EXPECT_EQ(arsenal().p1, kSwordfish);
     EXPECT_EQ(arsenal().assistWeaponId, kNone);
-    EXPECT_EQ(hero().gun().weaponType(), WeaponType::Gun);
+    EXPECT_EQ(hero().getCurrWeaponType(), WeaponType::Gun);
     EXPECT_TRUE(waitFor(themeImage("loadtext"), 1));
 }
 

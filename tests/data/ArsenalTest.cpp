@@ -59,6 +59,20 @@ TEST(WeaponTableTest, HoldsOneRowForEachWeaponAndNoNumberTwice) {
     EXPECT_EQ(rowOf(WeaponId{11}).resourceId.number, 0);
 }
 
+// What a bomb does and whom a help item calls is its row's: one added without it would land
+// without effect or come unannounced, and one copied from another would speak the other's words.
+TEST(WeaponTableTest, EveryBombLandsSomehowAndEveryHelpItemCallsWithItsOwnWords) {
+    std::set<std::string> words;
+    std::set<SoundId> voices;
+    for (const WeaponRow& row : rows()) {
+        EXPECT_EQ(row.bombThrow.landing != BombLanding::None, kBombs.contains(row.id)) << row.id;
+        EXPECT_EQ(row.help.has_value(), kHelpItems.contains(row.id)) << row.id;
+        if (!row.help) continue;
+        EXPECT_TRUE(words.insert(row.help->words).second) << row.id;
+        EXPECT_TRUE(voices.insert(row.help->voice).second) << row.id;
+    }
+}
+
 TEST_F(ArsenalTest, DefinitionsKeepTheirDefaultsWhereTheFilesAreEmpty) {
     EXPECT_EQ(gun(kSharkRocket).cost, 900);
     EXPECT_EQ(gun(kSharkRocket).feangle, 90);

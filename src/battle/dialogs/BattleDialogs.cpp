@@ -3,9 +3,7 @@
 #include "battle/NpcTasker.h"
 #include "battle/dialogs/OpenDialog.h"
 #include "battle/dialogs/PauseWidget.h"
-#include "battle/hero/Gun.h"
 #include "battle/hero/GunActor.h"
-#include "battle/hero/TalkScene.h"
 #include "data/GateMgr.h"
 #include "shop/BuyBulletWidget.h"
 #include "shop/GunShowWidget.h"
@@ -22,11 +20,11 @@ constexpr int kShowcasePriority = PanelWidget::kDialogPriority - 100;
 }  // namespace
 
 bool BattleDialogs::isFree() const {
-    return m_board.isInBattle() && !isBoardPaused() && !hero().talk().isPendingOrTalking();
+    return m_board.isInBattle() && !isBoardPaused() && !hero().isTalkPendingOrTalking();
 }
 
 void BattleDialogs::suspendBattle() {
-    hero().gun().clearFireFlags();
+    hero().clearFireFlags();
     m_board.pauseGame();
     m_board.panel().setVisible(false);
 }
@@ -43,7 +41,7 @@ void BattleDialogs::showPauseDialog() {
 }
 
 void BattleDialogs::closePauseWidgetWithType(CloseCode code) {
-    hero().talk().setTalkEnabled(code != CloseCode::Restart);
+    hero().setTalkEnabled(code != CloseCode::Restart);
     resumeBattle();
     if (code == CloseCode::Quit) m_board.failGame();
     if (code == CloseCode::Restart) m_board.restartGame();
@@ -64,11 +62,11 @@ void BattleDialogs::onShopClosed() {
     panel.changeBulletInfo(WeaponType::Help);
     resumeBattle();
 
-    const WeaponType type = hero().gun().weaponType();
+    const WeaponType type = hero().getCurrWeaponType();
     if (arsenal().slot(type) == hero().getCurrWeapon()) {
         panel.changeBulletInfo(type);
     } else {
-        hero().gun().choose(type, arsenal().slot(type));
+        hero().chooseFirearm(type, arsenal().slot(type));
     }
 }
 
@@ -87,7 +85,7 @@ void BattleDialogs::onBuyBulletClosed(WeaponId id) {
     if (weapon::isFirearm(id)) {
         const WeaponType other = type == WeaponType::Gun ? WeaponType::Pistol : WeaponType::Gun;
         const WeaponType next = refilled ? type : other;
-        hero().gun().choose(next, arsenal().slot(next));
+        hero().chooseFirearm(next, arsenal().slot(next));
     } else if (type == WeaponType::Help && refilled) {
         hero().changeCurrWeapon(type, id);
     }
@@ -101,7 +99,7 @@ void BattleDialogs::showAssistOffer(WeaponId id) {
 
 void BattleDialogs::onSellWidgetClosed(WeaponId id) {
     resumeBattle();
-    if (!arsenal().isWeaponUnlock(id)) return hero().gun().endAssistWeapon();
+    if (!arsenal().isWeaponUnlock(id)) return hero().endAssistWeapon();
 
     const WeaponType type = GameCoreStatus::getWeaponPosType(id);
     WeaponDef& bought = *arsenal().getWeaponById(type, id);
@@ -110,13 +108,13 @@ void BattleDialogs::onSellWidgetClosed(WeaponId id) {
     arsenal().slot(type) = id;
     m_board.removeAssistWeapon();
     m_board.panel().triggerWeapon();
-    hero().gun().choose(type, id);
+    hero().chooseFirearm(type, id);
 }
 
 void BattleDialogs::showNewGun(WeaponId id) {
     // Whatever else holds the board paused also resumes it.
     const bool resumes = !isBoardPaused();
-    hero().gun().clearFireFlags();
+    hero().clearFireFlags();
     m_board.pauseGame();
     const auto onClosed = [this, resumes] {
         if (resumes) m_board.resumeGame();

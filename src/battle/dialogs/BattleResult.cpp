@@ -4,9 +4,7 @@
 #include "battle/NpcTasker.h"
 #include "battle/dialogs/OpenDialog.h"
 #include "battle/dialogs/ReviveWidget.h"
-#include "battle/hero/Gun.h"
 #include "battle/hero/GunActor.h"
-#include "battle/hero/TalkScene.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GameResultRecord.h"
@@ -50,7 +48,7 @@ BattleResult::Verdict BattleResult::judge() const {
 }
 
 void BattleResult::checkGameResult() {
-    if (isBoardPaused() || hero().talk().isPendingOrTalking()) return;
+    if (isBoardPaused() || hero().isTalkPendingOrTalking()) return;
     const Verdict verdict = judge();
     if (verdict == Verdict::Lost) showLostAllTreasureInfo();
     if (verdict == Verdict::Won && !startClosingTalk()) showReadyWonInfo();
@@ -59,7 +57,7 @@ void BattleResult::checkGameResult() {
 bool BattleResult::startClosingTalk() {
     const bool isFinale = m_board.getGateInfo()->id == GateMgr::kGateCount;
     if (!isFinale || std::exchange(m_closingTalkShown, true)) return false;
-    hero().talk().setTalkEnabled(true);
+    hero().setTalkEnabled(true);
     hero().setTalkTips({kClosingTalk.begin(), kClosingTalk.end()});
     return true;
 }
@@ -68,7 +66,7 @@ bool BattleResult::startClosingTalk() {
 
 void BattleResult::showReadyWonInfo() {
     unschedule("check");
-    hero().gun().clearFireFlags();
+    hero().clearFireFlags();
     m_board.pauseGame();
 
     const bool hasHoard = gameTypes::rowOf(waves().getGameType()).hoard != Hoard::Nothing;
@@ -112,7 +110,7 @@ void BattleResult::showWonPage() {
 
 void BattleResult::closeWonPageWithType(CloseCode exit) {
     if (waves().isEndlessMode()) waves().addEndlessStage();
-    hero().talk().setTalkEnabled(true);
+    hero().setTalkEnabled(true);
     m_board.finishGame(exit);
 }
 
@@ -129,7 +127,7 @@ void BattleResult::showBlowupAllTreasure() {
 void BattleResult::showDefeat(const std::string& stem, bool throttled) {
     SoundMgr::getInstance()->stopSoundBg();
     playVoice(SoundId::Defeat, {.throttled = throttled});
-    hero().gun().clearFireFlags();
+    hero().clearFireFlags();
     if (isBoardPaused()) return startCheckResult();
 
     m_board.pauseGame();
@@ -150,7 +148,7 @@ void BattleResult::onFailTextFinished() {
 }
 
 void BattleResult::closeReiveWidgetWithType(CloseCode code) {
-    hero().talk().setTalkEnabled(true);
+    hero().setTalkEnabled(true);
     discard(m_lostShade);
     // A refusal has come behind a door already.
     if (code != CloseCode::Revived) return showSuggestWeaponDialog(false);
@@ -188,7 +186,7 @@ void BattleResult::leaveBehindDoor(bool bought) {
 }
 
 void BattleResult::leave(bool bought) {
-    hero().talk().setTalkEnabled(true);
+    hero().setTalkEnabled(true);
     if (bought) {
         m_board.quitGame();
     } else {

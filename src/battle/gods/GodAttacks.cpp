@@ -3,7 +3,6 @@
 #include "battle/NpcMgr.h"
 #include "battle/hero/Bombs.h"
 #include "battle/hero/Fires.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/KillEffects.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
@@ -45,8 +44,8 @@ void GodAttacks::strike(GodKind god, Point from) {
 }
 
 void GodAttacks::addTriggerEffect(const std::string& stem) {
-    hero().killEffects().showBanner(stem, {view().center().x, kCallHeight}, false,
-                                    {.seconds = 1.2f, .rise = 120});
+    m_killEffects.showBanner(stem, {view().center().x, kCallHeight}, false,
+                             {.seconds = 1.2f, .rise = 120});
 }
 
 // Fire and frost
@@ -58,7 +57,7 @@ void GodAttacks::throwFire(Point from) {
     playEffect(SoundId::FireGod);
     lob("weaponicon33big.png", from, target, from.x, [this, target] {
         playThrottled(SoundId::Fire);
-        hero().fires().addBombFire(target, Fires::kMagicSeconds);
+        m_fires.addBombFire(target, Fires::kMagicSeconds);
     });
     addTriggerEffect("firetxt");
 }
@@ -68,7 +67,7 @@ void GodAttacks::throwFrost(Point from) {
     if (!target) return;
     playEffect(SoundId::FrostGod);
     lob("weaponicon36big.png", from, *target, target->x,
-        [this, target] { hero().bombs().onBombReachedDest(weapon::kSnowGlobe, *target); });
+        [this, target] { m_bombs.onBombReachedDest(weapon::kSnowGlobe, *target); });
     addTriggerEffect("frosttxt");
 }
 

@@ -8,9 +8,14 @@
 #include "core/BasAnimSprite.h"
 #include "data/HelpSpriteDef.h"
 
+class Bombs;
+class Fires;
+class KillEffects;
+
 class GodAttacks : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    GodAttacks(GameBoard& board, KillEffects& killEffects, Fires& fires, Bombs& bombs)
+        : BattlePart(board), m_killEffects(killEffects), m_fires(fires), m_bombs(bombs) {}
 
     void strike(GodKind god, engine::Point from);
 
@@ -33,4 +38,8 @@ private:
 
     void openRing();
     void addEvilReached(BasAnimSprite& ring, engine::Node& god);
+
+    KillEffects& m_killEffects;
+    Fires& m_fires;
+    Bombs& m_bombs;
 };

@@ -3,7 +3,6 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcTasker.h"
 #include "battle/gods/GodAttacks.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hud/PanelWidget.h"
 #include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
@@ -42,7 +41,7 @@ HelpSpriteInfo::Slots HelpGods::godsFor(HelpSpriteInfo::Slots chosen, int gateId
 
 void HelpGods::addHelpSprite() {
     const HelpSpriteInfo& info = *HelpSpriteInfo::getInstance();
-    const CallBackDef<GodKind, Point> strike{&hero().godAttacks(), &GodAttacks::strike};
+    const CallBackDef<GodKind, Point> strike{&m_attacks, &GodAttacks::strike};
     for (const GodKind kind :
          godsFor(info.getSelectIndex(), m_board.getGateInfo()->id, waves().getGameType())) {
         if (kind == GodKind::None) continue;

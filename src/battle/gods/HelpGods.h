@@ -8,9 +8,11 @@
 #include "data/GameCoreStatus.h"
 #include "data/HelpSpriteInfo.h"
 
+class GodAttacks;
+
 class HelpGods : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    HelpGods(GameBoard& board, GodAttacks& attacks) : BattlePart(board), m_attacks(attacks) {}
 
     /// Some gates lend a god, to show it off; no whirlwind may come near the pumpkins.
     static HelpSpriteInfo::Slots godsFor(HelpSpriteInfo::Slots chosen, int gateId, GameType type);
@@ -23,5 +25,6 @@ private:
     void reset() override { m_gods.clear(); }
     float nextSeatX() const;
 
+    GodAttacks& m_attacks;
     std::vector<BasHelpSprite*> m_gods;
 };

@@ -3,7 +3,6 @@
 #include "battle/GameBoard.h"
 #include "battle/hero/Blasts.h"
 #include "battle/hero/Fires.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/Supplies.h"
 #include "battle/hero/Weather.h"
 #include "core/Resources.h"
@@ -78,9 +77,9 @@ void AirRaid::fireMissile(Node* missile, Arrival onArrival) {
 void AirRaid::blowUp(Point point, float scale, int flashPercent, int damage) {
     playEffect(SoundId::Blast);
     m_board.shakeBoard(Blasts::kShake);
-    if (chance(flashPercent)) hero().weather().whiteBoard();
-    hero().blasts().addWaterBlowUp(point, scale);
-    hero().blasts().hitSoon(point, kBlastSide * scale, damage);
+    if (chance(flashPercent)) m_weather.whiteBoard();
+    m_blasts.addWaterBlowUp(point, scale);
+    m_blasts.hitSoon(point, kBlastSide * scale, damage);
 }
 
 // The galleon
@@ -178,14 +177,14 @@ void AirRaid::onShellLanded(Point point) {
 
 void AirRaid::onShellBlowUp(Point point) {
     const int damage = damageOf(weapon::kPuffinAce);
-    hero().weather().whiteBoard();
+    m_weather.whiteBoard();
     m_board.shakeBoard(Blasts::kHeavyShake);
-    hero().blasts().addWaterBlowUp(point, 2);
-    hero().blasts().addGlare(point.x, 2.5f, 8);
+    m_blasts.addWaterBlowUp(point, 2);
+    m_blasts.addGlare(point.x, 2.5f, 8);
     m_board.bombAt(view(), damage);
 
     schedule("afterBlast", {.interval = 0.33f, .delay = 0.5f},
-             [this, damage] { hero().blasts().addAfterBlast(damage, 200, 0.5f); });
+             [this, damage] { m_blasts.addAfterBlast(damage, 200, 0.5f); });
     after(kAfterBlastSeconds, [this] {
         unschedule("afterBlast");
         m_board.resumeBoardPos();
@@ -198,7 +197,7 @@ void AirRaid::callPhoenix() {
     const auto spitFire = [this] {
         fireMissile(loopingSprite("weapon44_bomb"), [this](Point point) {
             playThrottled(SoundId::Fire);
-            hero().fires().addBombFire(Fires::keptOnWater(point), Fires::kMagicSeconds);
+            m_fires.addBombFire(Fires::keptOnWater(point), Fires::kMagicSeconds);
         });
     };
     const auto openFire = [=, this] {

@@ -7,9 +7,14 @@
 #include "battle/hero/BattlePart.h"
 #include "core/BasAnimSprite.h"
 
+class Blasts;
+class Fires;
+class Weather;
+
 class AirRaid : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    AirRaid(GameBoard& board, Weather& weather, Blasts& blasts, Fires& fires)
+        : BattlePart(board), m_weather(weather), m_blasts(blasts), m_fires(fires) {}
 
     /// Thirty rockets.
     void callGalleon();
@@ -46,6 +51,9 @@ private:
     void onShellBlowUp(engine::Point point);
     engine::Point puffinsHome() const;
 
+    Weather& m_weather;
+    Blasts& m_blasts;
+    Fires& m_fires;
     engine::Weak<engine::Node> m_craft;
     int m_attacksLeft = 0;
 };

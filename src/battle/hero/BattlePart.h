@@ -1,6 +1,8 @@
 // The base of the hero's concerns: the gun, the bombs, the weather and so on. A part is a node that
 // draws nothing and is there to run timers and delayed steps. What it puts on the map needs no
-// book-keeping: the board sweeps the map at the end of a battle.
+// book-keeping: the board sweeps the map at the end of a battle. A part is handed its neighbours
+// when it is made; only the battle's own parts, the dialogs, the result and the lessons, talk to
+// the hero's face.
 #pragma once
 
 #include <functional>
@@ -23,6 +25,8 @@ protected:
 
     GunActor& hero() const;
     engine::Node& map() const;
+    /// Over the map, where the hero shows what it does.
+    engine::Node& air() const;
     const engine::Rect& view() const;
     bool isBoardPaused() const;
 
@@ -43,6 +47,5 @@ protected:
     GameBoard& m_board;
 
 private:
-    engine::Node& air() const;
     engine::Node& water() const;
 };

@@ -7,7 +7,7 @@
 #include "battle/hero/Charges.h"
 #include "battle/hero/Fires.h"
 #include "battle/hero/Gun.h"
-#include "battle/hero/GunActor.h"
+#include "battle/hero/SightBead.h"
 #include "battle/hero/Supplies.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
@@ -32,9 +32,9 @@ const BombThrow& throwOf(WeaponId id) {
 }  // namespace
 
 void Bombs::choose(WeaponId id) {
-    if (!arsenal().hasBomb(id)) return hero().dialogs().showOutOfStock(id);
+    if (!arsenal().hasBomb(id)) return m_dialogs.showOutOfStock(id);
 
-    const Point below{hero().gun().putAway(), -kHandDepth};
+    const Point below{m_gun.putAway(), -kHandDepth};
     Node* hand = putInAir(animSprite(GameCoreStatus::getWeaponAnim(id)), below, heroZ::kHand);
     hand->setAnchorPoint(supplyDef(id).anchor);
     if (const BombThrow& style = throwOf(id); style.wick) {
@@ -60,11 +60,11 @@ void Bombs::throwBomb(WeaponId id) {
     launch(id, throwing->toParentTransform().apply(kReleasePoint));
     arsenal().useOneBomb(id);
     m_board.panel().updateBulletInfo(WeaponType::Bomb);
-    hero().gun().takeOut();
+    m_gun.takeOut();
 }
 
 void Bombs::launch(WeaponId id, Point from) {
-    const Point aim = hero().getSightBeadPostion();
+    const Point aim = m_sightBead.position();
     const Point target{aim.x, std::min<float>(aim.y, kHorizon)};
     const BombThrow& style = throwOf(id);
     Node* bomb = putInAir(Sprite::fromFrame(GameCoreStatus::getWeaponBigIcon(supplyDef(id).id)),
@@ -82,44 +82,44 @@ void Bombs::launch(WeaponId id, Point from) {
 }
 
 void Bombs::onBombReachedDest(WeaponId id, Point point) {
-    switch (id) {
-        case weapon::kDepthKeg: return sinkKeg(point);
-        case weapon::kCocoBoom:
-            hero().blasts().addFireball(point, 0.6f, "bombeffect3", 1.2f);
-            return hero().blasts().hitSoon(point, blastSideOf(id), damageOf(id), SoundId::Blast);
-        case weapon::kHotSauce:
+    switch (throwOf(id).landing) {
+        case BombLanding::None: return;
+        case BombLanding::Sinks: return sinkKeg(id, point);
+        case BombLanding::Bursts:
+            m_blasts.addFireball(point, 0.6f, "bombeffect3", 1.2f);
+            return m_blasts.hitSoon(point, blastSideOf(id), damageOf(id), SoundId::Blast);
+        case BombLanding::Burns:
             playEffect(SoundId::Fire);
-            return hero().fires().addBombFire(Fires::keptOnWater(point), durationOf(id));
-        case weapon::kTikiInferno:
+            return m_fires.addBombFire(Fires::keptOnWater(point), durationOf(id));
+        case BombLanding::BurnsAround:
             playEffect(SoundId::Fire);
             for (const float y : {300, 150}) {
                 for (const float side : {-100, 100}) {
-                    hero().fires().addBombFire({point.x + side, y}, durationOf(id));
+                    m_fires.addBombFire({point.x + side, y}, durationOf(id));
                 }
             }
             return;
-        case weapon::kUrchinMine: return hero().charges().layMine(point);
-        case weapon::kSnowGlobe: return freezeAround(point);
-        case weapon::kWakeUpCall: return hero().charges().layCharge(point);
+        case BombLanding::Mine: return m_charges.layMine(point);
+        case BombLanding::Freezes: return freezeAround(id, point);
+        case BombLanding::Charge: return m_charges.layCharge(point);
     }
 }
 
-void Bombs::sinkKeg(Point point) {
-    const auto blowUp = [this, point] {
+void Bombs::sinkKeg(WeaponId id, Point point) {
+    const auto blowUp = [this, id, point] {
         playEffect(SoundId::DepthBlast);
         m_board.shakeBoard(Blasts::kShake);
-        hero().blasts().addWaterBlowUp(point, 0.8f);
-        hero().blasts().hitSoon(point, blastSideOf(weapon::kDepthKeg), damageOf(weapon::kDepthKeg));
+        m_blasts.addWaterBlowUp(point, 0.8f);
+        m_blasts.hitSoon(point, blastSideOf(id), damageOf(id));
     };
     BasAnimSprite* keg = put(map(), animSprite("weapon31sank"), point, mapZ::kSurface);
     keg->playInLoop(1);
     keg->run(sequence(delay(kSinkSeconds), call(blowUp), removeSelf()));
 }
 
-void Bombs::freezeAround(Point point) {
+void Bombs::freezeAround(WeaponId id, Point point) {
     playEffect(SoundId::Frost);
     const Rect area =
         putInAir(oneShotSprite("weapon36blowup"), point)->boundingBox().overlap(view());
-    after(Blasts::kSwellSeconds,
-          [area] { enemies().checkIceBound(area, durationOf(weapon::kSnowGlobe)); });
+    after(Blasts::kSwellSeconds, [area, id] { enemies().checkIceBound(area, durationOf(id)); });
 }

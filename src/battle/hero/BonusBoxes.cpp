@@ -4,8 +4,7 @@
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
 #include "battle/dialogs/BattleDialogs.h"
-#include "battle/hero/Gun.h"
-#include "battle/hero/GunActor.h"
+#include "battle/hero/HeldWeapon.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
 #include "data/GameTypeTable.h"
@@ -72,7 +71,7 @@ void BonusBoxes::lendWeapon(WeaponId id, int bullets) {
     showPayout("bonusweapon_effect");
     const bool hasTheBest =
         arsenal().p1 == weapon::kKrakenKing || arsenal().p2 == weapon::kTidalWhale;
-    if (!arsenal().isWeaponUnlock(id) && !hasTheBest) hero().dialogs().showNewGun(id);
+    if (!arsenal().isWeaponUnlock(id) && !hasTheBest) m_dialogs.showNewGun(id);
 }
 
 void BonusBoxes::addBonusBullet() {
@@ -81,7 +80,7 @@ void BonusBoxes::addBonusBullet() {
             id == weapon::kNone ? nullptr : arsenal().getWeaponById(WeaponType::Gun, id);
         if (def) def->spare = std::max(def->spare, def->magavalue);
     }
-    m_board.panel().updateBulletInfo(hero().gun().weaponType());
+    m_board.panel().updateBulletInfo(m_held.getCurrWeaponType());
 }
 
 void BonusBoxes::showPayout(const std::string& key) {

@@ -6,9 +6,13 @@
 #include "battle/hero/BattlePart.h"
 #include "battle/hero/BonusBox.h"
 
+class BattleDialogs;
+class HeldWeapon;
+
 class BonusBoxes : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    BonusBoxes(GameBoard& board, BattleDialogs& dialogs, const HeldWeapon& held)
+        : BattlePart(board), m_dialogs(dialogs), m_held(held) {}
 
     /// Somewhere before the ship. A limited drop is skipped while three boxes float.
     void drop(BonusType type, WeaponId gun, bool limited);
@@ -26,5 +30,7 @@ private:
     void addBonusBullet();
     void showPayout(const std::string& key);
 
+    BattleDialogs& m_dialogs;
+    const HeldWeapon& m_held;
     std::vector<BonusBox> m_boxes;
 };

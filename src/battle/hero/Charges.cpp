@@ -3,7 +3,6 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/hero/Blasts.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/Supplies.h"
 #include "battle/hero/Weather.h"
 #include "core/Resources.h"
@@ -34,9 +33,9 @@ void Charges::checkFloatBomb() {
         if (!mine || !enemies().checkFloatBombColl(mine->boundingBox())) continue;
         mine->removeFromParent();
         m_board.shakeBoard(Blasts::kShake);
-        hero().blasts().addWaterBlowUp(mine->position(), 0.6f);
-        hero().blasts().hitSoon(mine->position(), blastSideOf(weapon::kUrchinMine),
-                                damageOf(weapon::kUrchinMine), SoundId::MineBlast);
+        m_blasts.addWaterBlowUp(mine->position(), 0.6f);
+        m_blasts.hitSoon(mine->position(), blastSideOf(weapon::kUrchinMine),
+                         damageOf(weapon::kUrchinMine), SoundId::MineBlast);
     }
     std::erase(m_mines, nullptr);
     if (m_mines.empty()) unschedule("mines");
@@ -55,9 +54,9 @@ void Charges::blowUpCharge(Node& charge) {
     playEffect(SoundId::ChargeBlast);
     charge.removeFromParent();
 
-    hero().weather().whiteBoard();
-    hero().blasts().addFireball(charge.position(), 1.5f, "bombeffect4", 3.2f)->setOpacity(230);
-    hero().blasts().addGlare(charge.position().x, 2, 4);
+    m_weather.whiteBoard();
+    m_blasts.addFireball(charge.position(), 1.5f, "bombeffect4", 3.2f)->setOpacity(230);
+    m_blasts.addGlare(charge.position().x, 2, 4);
     m_board.shakeBoard(Blasts::kHeavyShake);
 
     // A charge that goes off amid another's after-blasts only prolongs them.
@@ -73,5 +72,5 @@ void Charges::startAfterBlasts() {
         unschedule("afterBlast");
     });
     schedule("afterBlast", {.interval = 0.5f},
-             [this] { hero().blasts().addAfterBlast(damageOf(weapon::kWakeUpCall), 60, 0.2f); });
+             [this] { m_blasts.addAfterBlast(damageOf(weapon::kWakeUpCall), 60, 0.2f); });
 }

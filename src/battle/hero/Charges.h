@@ -6,9 +6,13 @@
 
 #include "battle/hero/BattlePart.h"
 
+class Blasts;
+class Weather;
+
 class Charges : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    Charges(GameBoard& board, Blasts& blasts, Weather& weather)
+        : BattlePart(board), m_blasts(blasts), m_weather(weather) {}
 
     void layMine(engine::Point point);
     void layCharge(engine::Point point, float scale = 1);
@@ -19,6 +23,8 @@ private:
     void blowUpCharge(engine::Node& charge);
     void startAfterBlasts();
 
+    Blasts& m_blasts;
+    Weather& m_weather;
     std::vector<engine::Weak<engine::Node>> m_mines;
     int m_tickingCharges = 0;
     int m_afterBlastSeconds = 0;

@@ -3,7 +3,6 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/dialogs/BattleDialogs.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/Shots.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
@@ -53,13 +52,41 @@ void Gun::startWithDefaultWeapon() {
     if (!getCurrWeaponDef()) return;
     discard(m_hand);
     m_hand = putInAir(make<GunHand>(), {view().right() - 400, 0}, heroZ::kHand);
-    showNewWeapon();
+    // The first weapon comes up as after a change.
+    become(GunState::Changing);
     raise();
 }
 
 void Gun::reset() {
-    clearFireFlags();
-    m_gunBusy = m_putAway = m_changePending = m_bulletOwed = false;
+    m_fingerDown = false;
+    become(GunState::Ready);
+}
+
+void Gun::become(GunState next) {
+    const bool wasReloading = isReloading();
+    m_state = next;
+    if (isReloading() == wasReloading) return;
+    if (!isReloading()) return discard(m_reloadBar);
+
+    m_reloadBar = putInAir(make<Node>(), {kMapSize.width / 2, 160});
+    put(*m_reloadBar, themeSprite("loadtext"), {0, 25});
+    m_reloadBar->addChild(Sprite::fromFrame("load_bg.png"));
+    auto* bar = m_reloadBar->addChild(make<ProgressBar>(Sprite::fromFrame("load_pro.png")));
+    bar->run(sequence(progressTo(*bar, getCurrWeaponDef()->load, 100),
+                      call([this] { onReloadingFinished(); })));
+}
+
+bool Gun::isReloading() const {
+    return m_state == GunState::Reloading || m_state == GunState::PutAwayReloading;
+}
+
+bool Gun::isBusy() const {
+    return m_state == GunState::Changing || m_state == GunState::Raising || isPutAway();
+}
+
+bool Gun::isPutAway() const {
+    return m_state == GunState::PutAway || m_state == GunState::PutAwayChanging ||
+           m_state == GunState::PutAwayReloading;
 }
 
 WeaponDef* Gun::getCurrWeaponDef() const {
@@ -84,18 +111,25 @@ void Gun::changeWeaponShowStatus(Point target) {
 
 void Gun::press() {
     m_fingerDown = true;
-    if (!m_hand || !getCurrWeaponDef() || m_firing || m_gunBusy || isReloading()) return;
+    if (!m_hand || !getCurrWeaponDef() || m_state == GunState::Firing || isBusy() || isReloading())
+        return;
     fireIfLoaded();
 }
 
 void Gun::release() {
     m_fingerDown = false;
-    if (m_weaponType == WeaponType::Assist && isAutomatic()) m_firing = false;
+    if (m_weaponType == WeaponType::Assist && isAutomatic() && m_state == GunState::Firing)
+        become(GunState::LetGo);
+}
+
+void Gun::clearFireFlags() {
+    m_fingerDown = false;
+    if (m_state == GunState::Firing) become(GunState::LetGo);
 }
 
 void Gun::fireForLesson(bool keepHeld) {
     m_fingerDown = keepHeld;
-    if (!m_hand || !getCurrWeaponDef() || m_putAway || isReloading()) return;
+    if (!m_hand || !getCurrWeaponDef() || isPutAway() || isReloading()) return;
     finishChange();
     fireIfLoaded();
 }
@@ -114,26 +148,26 @@ void Gun::fireIfLoaded() {
 void Gun::startFire() {
     spendBullet();
     const WeaponDef& def = *getCurrWeaponDef();
-    m_firing = m_bulletOwed = true;
+    become(GunState::Firing);
     playEffect(sounds::weaponShot(def.id.number));
     m_hand->fire([this] { onFireFinished(); });
-    hero().shots().fire({.weapon = m_weaponId,
-                         .damage = def.damavalue,
-                         .accuracy = def.accuracy,
-                         .muzzle = m_hand->muzzle(),
-                         .shell = def.waste,
-                         .shellStart = m_hand->pointOfGun(def.wastePoint)});
+    m_shots.fire({.weapon = m_weaponId,
+                  .damage = def.damavalue,
+                  .accuracy = def.accuracy,
+                  .muzzle = m_hand->muzzle(),
+                  .shell = def.waste,
+                  .shellStart = m_hand->pointOfGun(def.wastePoint)});
 }
 
 void Gun::spendBullet() {
-    if (!std::exchange(m_bulletOwed, false)) return;
+    if (!owesBullet()) return;
+    become(GunState::Ready);
     arsenal().useOneBullet(m_weaponType, m_weaponId);
     m_board.panel().updateBulletInfo(m_weaponType);
 }
 
 void Gun::onFireFinished() {
     spendBullet();
-    m_firing = false;
     const WeaponDef* def = getCurrWeaponDef();
     if (!def || reloadIfEmpty()) return;
     if (def->magazine < 1) return runDry();
@@ -156,12 +190,12 @@ void Gun::runDry() {
     if (m_weaponType != WeaponType::Assist) {
         clearFireFlags();
         playThrottled(SoundId::DryClick);
-        return hero().dialogs().showOutOfStock(m_weaponId);
+        return m_dialogs.showOutOfStock(m_weaponId);
     }
     if (isAutomatic()) clearFireFlags();
     const bool forSale = isAutomatic() && !arsenal().isWeaponUnlock(m_weaponId) && !isBoardPaused();
     if (forSale) {
-        hero().dialogs().showAssistOffer(m_weaponId);
+        m_dialogs.showAssistOffer(m_weaponId);
     } else {
         endAssistWeapon();
     }
@@ -177,31 +211,25 @@ bool Gun::reloadIfEmpty() {
 }
 
 void Gun::startLoading() {
-    interrupt();
+    spendBullet();
     scheduleOnce("lunge", kLungeDelay, [this] {
         if (!isBoardPaused()) enemies().pushForwardNpc();
     });
     const std::optional<SoundId> sound = weapon::rowOf(m_weaponId).reloadSound;
     playEffect(sound ? *sound : sounds::kReload.any());
     m_hand->lower();
-
-    discard(m_reloadBar);
-    m_reloadBar = putInAir(make<Node>(), {kMapSize.width / 2, 160});
-    put(*m_reloadBar, themeSprite("loadtext"), {0, 25});
-    m_reloadBar->addChild(Sprite::fromFrame("load_bg.png"));
-    auto* bar = m_reloadBar->addChild(make<ProgressBar>(Sprite::fromFrame("load_pro.png")));
-    bar->run(sequence(progressTo(*bar, getCurrWeaponDef()->load, 100),
-                      call([this] { onReloadingFinished(); })));
+    become(GunState::Reloading);
 }
 
 void Gun::onReloadingFinished() {
-    discard(m_reloadBar);
+    const bool putAway = isPutAway();
+    become(putAway ? GunState::PutAway : GunState::Ready);
     if (WeaponDef* def = getCurrWeaponDef()) {
         def->magazine = std::min(def->spare, def->magachange);
         def->spare -= def->magazine;
     }
     m_board.panel().updateBulletInfo(m_weaponType);
-    if (!m_putAway) m_hand->raise(0.2f);
+    if (!putAway) m_hand->raise(0.2f);
 }
 
 // Changing
@@ -211,19 +239,19 @@ void Gun::choose(WeaponType type, WeaponId id) {
     if (!m_hand || !def) return;
     m_board.resumeBoardPos();
     if (type == m_weaponType && id == m_weaponId) {
-        if (m_gunBusy || isReloading() || reloadIfEmpty()) return;
+        if (isBusy() || isReloading() || reloadIfEmpty()) return;
         const bool worthIt = def->magazine < def->magachange && def->spare >= def->magachange;
         if (worthIt && type != WeaponType::Assist) startLoading();
         return;
     }
 
     playEffect(SoundId::WeaponChange);
-    interrupt();
-    discard(m_reloadBar);
+    spendBullet();
+    const bool putAway = isPutAway();
     m_weaponType = type;
     m_weaponId = id;
-    m_gunBusy = m_changePending = true;
-    if (!m_putAway) m_hand->lower([this] { raise(); });
+    become(putAway ? GunState::PutAwayChanging : GunState::Changing);
+    if (!putAway) m_hand->lower([this] { raise(); });
 }
 
 void Gun::endAssistWeapon() {
@@ -231,24 +259,18 @@ void Gun::endAssistWeapon() {
     choose(loadoutFirearm(), arsenal().slot(loadoutFirearm()));
 }
 
-void Gun::interrupt() {
-    spendBullet();
-    m_firing = false;
-}
-
 void Gun::showNewWeapon() {
-    m_changePending = false;
     if (const WeaponDef* def = getCurrWeaponDef()) m_hand->hold(m_weaponId, *def);
 }
 
 void Gun::raise() {
-    if (m_changePending) showNewWeapon();
-    m_gunBusy = true;
+    if (m_state == GunState::Changing || m_state == GunState::PutAwayChanging) showNewWeapon();
+    become(GunState::Raising);
     m_hand->raise(kRaiseSeconds, [this] { onGunPutOn(); });
 }
 
 void Gun::onGunPutOn() {
-    m_gunBusy = false;
+    become(GunState::Ready);
     m_board.panel().changeBulletInfo(m_weaponType);
     const WeaponDef* def = getCurrWeaponDef();
     if (m_weaponType == WeaponType::Assist && (!def || def->bullets() < 1))
@@ -257,26 +279,29 @@ void Gun::onGunPutOn() {
 }
 
 void Gun::finishChange() {
-    if (!m_hand || !m_gunBusy) return;
-    if (m_changePending) showNewWeapon();
-    m_gunBusy = false;
+    if (!m_hand || (m_state != GunState::Changing && m_state != GunState::Raising)) return;
+    if (m_state == GunState::Changing) showNewWeapon();
+    become(GunState::Ready);
     m_hand->raiseAtOnce();
     m_board.panel().changeBulletInfo(m_weaponType);
 }
 
 float Gun::putAway() {
     if (!m_hand) return view().center().x;
-    interrupt();
-    m_gunBusy = m_putAway = true;
+    spendBullet();
+    switch (m_state) {
+        case GunState::Changing: become(GunState::PutAwayChanging); break;
+        case GunState::Reloading: become(GunState::PutAwayReloading); break;
+        case GunState::PutAwayChanging:
+        case GunState::PutAwayReloading: break;
+        default: become(GunState::PutAway); break;
+    }
     m_hand->lower();
     return m_hand->position().x;
 }
 
 void Gun::takeOut() {
-    if (!std::exchange(m_putAway, false)) return;
-    if (isReloading()) {
-        m_gunBusy = false;
-    } else {
-        raise();
-    }
+    if (!isPutAway()) return;
+    if (m_state == GunState::PutAwayReloading) return become(GunState::Reloading);
+    raise();
 }

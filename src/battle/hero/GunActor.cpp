@@ -1,5 +1,7 @@
 #include "battle/hero/GunActor.h"
 
+#include <utility>
+
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/dialogs/BattleDialogs.h"
@@ -51,9 +53,9 @@ std::vector<Point> comboSpots(const Rect& view) {
 
 }  // namespace
 
-template <class Part>
-Part* GunActor::addPart() {
-    Part* part = m_partsNode->addChild(make<Part>(m_board));
+template <class Part, class... Neighbours>
+Part* GunActor::addPart(Neighbours&... neighbours) {
+    Part* part = m_partsNode->addChild(make<Part>(m_board, neighbours...));
     m_parts.push_back(part);
     return part;
 }
@@ -64,24 +66,25 @@ GunActor::GunActor(GameBoard& board)
       m_sightBead(put(*this, make<SightBead>(), kFirstAim, heroZ::kCrosshair)),
       m_comboShow(
           put(*this, make<ComboShow>(), comboSpots(board.visibleRect()).front(), heroZ::kCombo)),
-      m_gun(addPart<Gun>()),
-      m_shots(addPart<Shots>()),
-      m_bombs(addPart<Bombs>()),
+      m_dialogs(addPart<BattleDialogs>()),
+      m_lessons(addPart<Lessons>()),
+      m_result(addPart<BattleResult>()),
+      m_weather(addPart<Weather>()),
       m_blasts(addPart<Blasts>()),
       m_fires(addPart<Fires>()),
-      m_charges(addPart<Charges>()),
-      m_helpItems(addPart<HelpItems>()),
-      m_boxes(addPart<BonusBoxes>()),
-      m_notices(addPart<Notices>()),
+      m_charges(addPart<Charges>(*m_blasts, *m_weather)),
       m_killEffects(addPart<KillEffects>()),
-      m_talk(addPart<TalkScene>()),
-      m_weather(addPart<Weather>()),
+      m_notices(addPart<Notices>()),
       m_scenery(addPart<Scenery>()),
-      m_gods(addPart<HelpGods>()),
-      m_godAttacks(addPart<GodAttacks>()),
-      m_result(addPart<BattleResult>()),
-      m_dialogs(addPart<BattleDialogs>()),
-      m_lessons(addPart<Lessons>()) {
+      m_boxes(addPart<BonusBoxes>(*m_dialogs, static_cast<const HeldWeapon&>(*this))),
+      m_shots(addPart<Shots>(*m_sightBead, *m_blasts, *m_boxes, std::as_const(*m_lessons))),
+      m_gun(addPart<Gun>(*m_shots, *m_dialogs)),
+      m_bombs(addPart<Bombs>(*m_gun, *m_sightBead, *m_blasts, *m_fires, *m_charges, *m_dialogs)),
+      m_helpItems(
+          addPart<HelpItems>(*m_notices, *m_weather, *m_blasts, *m_fires, *m_charges, *m_dialogs)),
+      m_talk(addPart<TalkScene>(*m_gun, *m_weather)),
+      m_godAttacks(addPart<GodAttacks>(*m_killEffects, *m_fires, *m_bombs)),
+      m_gods(addPart<HelpGods>(*m_godAttacks)) {
     setContentSize(kMapSize);
 }
 
@@ -127,6 +130,10 @@ Point GunActor::getSightBeadPostion() const {
     return m_sightBead->position();
 }
 
+void GunActor::runOnSightBead(Action action) {
+    m_sightBead->run(std::move(action));
+}
+
 // Weapons
 
 void GunActor::userFingerPress() {
@@ -146,8 +153,32 @@ void GunActor::changeCurrWeapon(WeaponType type, WeaponId id) {
     }
 }
 
+void GunActor::chooseFirearm(WeaponType type, WeaponId id) {
+    m_gun->choose(type, id);
+}
+
+void GunActor::endAssistWeapon() {
+    m_gun->endAssistWeapon();
+}
+
 WeaponId GunActor::getCurrWeapon() const {
     return m_gun->weaponId();
+}
+
+WeaponType GunActor::getCurrWeaponType() const {
+    return m_gun->weaponType();
+}
+
+void GunActor::clearFireFlags() {
+    m_gun->clearFireFlags();
+}
+
+void GunActor::fireForLesson(bool keepHeld) {
+    m_gun->fireForLesson(keepHeld);
+}
+
+void GunActor::finishWeaponChange() {
+    m_gun->finishChange();
 }
 
 void GunActor::fireAtNull(Point point) {
@@ -160,6 +191,10 @@ void GunActor::fireAtNull(Point point) {
 
 void GunActor::addFloatBox(BonusType type, WeaponId gun, bool limited) {
     m_boxes->drop(type, gun, limited);
+}
+
+void GunActor::addFloatBoxAt(BonusType type, WeaponId gun, Point point) {
+    m_boxes->addFloatBox(type, gun, point);
 }
 
 void GunActor::checkWithBonus(const Rect& blast, int damage) {
@@ -242,8 +277,20 @@ void GunActor::setTalkTips(const std::vector<int>& tips) {
     m_talk->setTalkTips(tips);
 }
 
+void GunActor::setTalkEnabled(bool enabled) {
+    m_talk->setTalkEnabled(enabled);
+}
+
 bool GunActor::isInTalking() const {
     return m_talk->isInTalking();
+}
+
+bool GunActor::isTalkPendingOrTalking() const {
+    return m_talk->isPendingOrTalking();
+}
+
+std::vector<Rect> GunActor::talkBarBoxes() const {
+    return m_talk->barBoxes();
 }
 
 void GunActor::speedUpTalking() {
@@ -296,4 +343,10 @@ void GunActor::showPauseDialog() {
 
 void GunActor::openShopDialog() {
     m_dialogs->openShopDialog();
+}
+
+// The gods
+
+void GunActor::strikeAsGod(GodKind god, Point from) {
+    m_godAttacks->strike(god, from);
 }

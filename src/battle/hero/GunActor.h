@@ -1,12 +1,18 @@
 // The hero: the player's side of a battle. It lies over the map, in the map's units, and is the
-// face that the board, the enemy manager and the wave scheduler talk to. The work is done by its
-// parts, one for each concern, which reach each other through it.
+// face that the board, the HUD, the enemy manager, the wave scheduler, the dialogs and the lessons
+// talk to. The work is done by its parts, one for each concern. Each part is handed the neighbours
+// it works with when it is made; the dialogs, the result and the lessons, which are parts of the
+// battle more than of the hero, ask this face instead, so that the parts that need them can be
+// made after them.
 #pragma once
 
 #include <vector>
 
+#include "battle/hero/HeldWeapon.h"
 #include "data/GameCoreStatus.h"
+#include "data/HelpSpriteDef.h"
 #include "data/NpcGenInfo.h"
+#include "engine/action/Action.h"
 #include "engine/scene/Node.h"
 
 class BattleDialogs;
@@ -32,7 +38,7 @@ class SightBead;
 class TalkScene;
 class Weather;
 
-class GunActor : public engine::Node {
+class GunActor : public engine::Node, public HeldWeapon {
 public:
     explicit GunActor(GameBoard& board);
 
@@ -47,19 +53,34 @@ public:
     void moveSightBeadPostion(engine::Point delta);
     void setSightBeadPostion(engine::Point point);
     engine::Point getSightBeadPostion() const;
+    /// A lesson's show of aiming, which moves the crosshair without the gun following.
+    void runOnSightBead(engine::Action action);
 
     // Weapons
     void userFingerPress();
     void userFingerRelease();
     /// A firearm is taken in hand; a bomb is thrown and a help item called at once.
     void changeCurrWeapon(WeaponType type, WeaponId id);
-    WeaponId getCurrWeapon() const;
+    /// A firearm that a dialog hands over, even while a bomb is in the hand.
+    void chooseFirearm(WeaponType type, WeaponId id);
+    /// Gives the lent weapon back and takes the player's own.
+    void endAssistWeapon();
+    WeaponId getCurrWeapon() const override;
+    WeaponType getCurrWeaponType() const override;
     /// A bullet that has hit no enemy.
     void fireAtNull(engine::Point point);
+    /// Lets go of the trigger for the player, as a dialog or a lesson opens.
+    void clearFireFlags();
+    /// A lesson's shot: at once, on a paused board, even while the weapon is still on its way up.
+    void fireForLesson(bool keepHeld);
+    /// Ends a change under way, with the new weapon up.
+    void finishWeaponChange();
 
     // Boxes, kills and combos
     /// `weapon::kNone` in a weapon box stands for one that the player might like.
     void addFloatBox(BonusType type, WeaponId gun, bool limited);
+    /// Just there, as a lesson wants it.
+    void addFloatBoxAt(BonusType type, WeaponId gun, engine::Point point);
     void checkWithBonus(const engine::Rect& blast, int damage);
     void addHeadExplode(engine::Point point);
     void addBodyExplode(engine::Point point);
@@ -78,8 +99,13 @@ public:
     void showFirstWaveInfo();
     void showLastWaveInfo();
     void setTalkTips(const std::vector<int>& tips);
+    /// Off, the next tips are dropped, which a restarted battle's player has just heard.
+    void setTalkEnabled(bool enabled);
     bool isInTalking() const;
+    bool isTalkPendingOrTalking() const;
     void speedUpTalking();
+    /// Where the talk's bars lie, in map units, from the moment a scene is due until it ends.
+    std::vector<engine::Rect> talkBarBoxes() const;
     void addZarnWord(int word);
 
     // Weather and scenery
@@ -96,27 +122,13 @@ public:
     void showPauseDialog();
     void openShopDialog();
 
-    // The parts
-    SightBead& sightBead() const { return *m_sightBead; }
-    Gun& gun() const { return *m_gun; }
-    Shots& shots() const { return *m_shots; }
-    Bombs& bombs() const { return *m_bombs; }
-    Blasts& blasts() const { return *m_blasts; }
-    Fires& fires() const { return *m_fires; }
-    Charges& charges() const { return *m_charges; }
-    HelpItems& helpItems() const { return *m_helpItems; }
-    BonusBoxes& boxes() const { return *m_boxes; }
-    Notices& notices() const { return *m_notices; }
-    KillEffects& killEffects() const { return *m_killEffects; }
-    TalkScene& talk() const { return *m_talk; }
-    Weather& weather() const { return *m_weather; }
-    GodAttacks& godAttacks() const { return *m_godAttacks; }
-    BattleDialogs& dialogs() const { return *m_dialogs; }
-    Lessons& lessons() const { return *m_lessons; }
+    // The gods
+    /// What a god's strike from there does, without the god.
+    void strikeAsGod(GodKind god, engine::Point from);
 
 private:
-    template <class Part>
-    Part* addPart();
+    template <class Part, class... Neighbours>
+    Part* addPart(Neighbours&... neighbours);
     void placeCombo();
     /// What the plate must not cover: the gods and the HUD, which both sit in the sky, and the
     /// bosses' faces.
@@ -126,24 +138,25 @@ private:
     engine::Node* m_partsNode;
     std::vector<BattlePart*> m_parts;
 
+    // In the order in which they are made: each after the neighbours that it is handed.
     SightBead* m_sightBead;
     ComboShow* m_comboShow;
-    Gun* m_gun;
-    Shots* m_shots;
-    Bombs* m_bombs;
+    BattleDialogs* m_dialogs;
+    Lessons* m_lessons;
+    BattleResult* m_result;
+    Weather* m_weather;
     Blasts* m_blasts;
     Fires* m_fires;
     Charges* m_charges;
-    HelpItems* m_helpItems;
-    BonusBoxes* m_boxes;
-    Notices* m_notices;
     KillEffects* m_killEffects;
-    TalkScene* m_talk;
-    Weather* m_weather;
+    Notices* m_notices;
     Scenery* m_scenery;
-    HelpGods* m_gods;
+    BonusBoxes* m_boxes;
+    Shots* m_shots;
+    Gun* m_gun;
+    Bombs* m_bombs;
+    HelpItems* m_helpItems;
+    TalkScene* m_talk;
     GodAttacks* m_godAttacks;
-    BattleResult* m_result;
-    BattleDialogs* m_dialogs;
-    Lessons* m_lessons;
+    HelpGods* m_gods;
 };

@@ -3,12 +3,12 @@
 #include "battle/GameBoard.h"
 #include "battle/dialogs/BattleDialogs.h"
 #include "battle/hero/AirRaid.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/Notices.h"
 #include "battle/hero/Swimmer.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;
@@ -20,13 +20,16 @@ constexpr Point kNoticePlace{kMapSize.width / 2, 120};
 
 }  // namespace
 
-HelpItems::HelpItems(GameBoard& board)
+HelpItems::HelpItems(GameBoard& board, Notices& notices, Weather& weather, Blasts& blasts,
+                     Fires& fires, Charges& charges, BattleDialogs& dialogs)
     : BattlePart(board),
-      m_swimmer(addChild(make<Swimmer>(board))),
-      m_airRaid(addChild(make<AirRaid>(board))) {}
+      m_notices(notices),
+      m_dialogs(dialogs),
+      m_swimmer(addChild(make<Swimmer>(board, charges))),
+      m_airRaid(addChild(make<AirRaid>(board, weather, blasts, fires))) {}
 
 void HelpItems::choose(WeaponId id) {
-    if (!arsenal().hasHelp(id)) return hero().dialogs().showOutOfStock(id);
+    if (!arsenal().hasHelp(id)) return m_dialogs.showOutOfStock(id);
     if (!m_waitNotice) {
         startCooldown();
         triggerHelp(id);
@@ -35,14 +38,17 @@ void HelpItems::choose(WeaponId id) {
 }
 
 void HelpItems::triggerHelp(WeaponId id) {
-    hero().notices().addHelpWord(id);
+    const std::optional<HelpCall>& call = weapon::rowOf(id).help;
+    if (call) m_notices.addHelpWord(*call);
     clearHelp();
-    switch (id) {
-        case weapon::kSergeantShell: m_swimmer->surface(); break;
-        case weapon::kSkyGalleon: m_airRaid->callGalleon(); break;
-        case weapon::kPelicanPost: m_airRaid->callPelican(); break;
-        case weapon::kPuffinAce: m_airRaid->callPuffin(); break;
-        case weapon::kFirePhoenix: m_airRaid->callPhoenix(); break;
+    if (call) {
+        switch (call->helper) {
+            case Helper::Swimmer: m_swimmer->surface(); break;
+            case Helper::Galleon: m_airRaid->callGalleon(); break;
+            case Helper::Pelican: m_airRaid->callPelican(); break;
+            case Helper::Puffin: m_airRaid->callPuffin(); break;
+            case Helper::Phoenix: m_airRaid->callPhoenix(); break;
+        }
     }
     arsenal().useOneHelp(id);
     m_board.panel().updateBulletInfo(WeaponType::Help);

@@ -1,16 +1,23 @@
-// The five help items: what choosing one costs, the half minute that must pass before the next, and
-// which helper comes. Only one is at work at a time.
+// The help items: what choosing one costs, the half minute that must pass before the next, and the
+// helper that its row in the weapon table calls. Only one is at work at a time.
 #pragma once
 
 #include "battle/hero/BattlePart.h"
 #include "data/WeaponId.h"
 
 class AirRaid;
+class BattleDialogs;
+class Blasts;
+class Charges;
+class Fires;
+class Notices;
 class Swimmer;
+class Weather;
 
 class HelpItems : public BattlePart {
 public:
-    explicit HelpItems(GameBoard& board);
+    HelpItems(GameBoard& board, Notices& notices, Weather& weather, Blasts& blasts, Fires& fires,
+              Charges& charges, BattleDialogs& dialogs);
 
     /// Calls it, or offers more when there is none.
     void choose(WeaponId id);
@@ -22,6 +29,8 @@ private:
     void startCooldown();
     void showHelpNoTimeInfo();
 
+    Notices& m_notices;
+    BattleDialogs& m_dialogs;
     Swimmer* m_swimmer;
     AirRaid* m_airRaid;
     /// There, if faded, for as long as the cooldown lasts.

@@ -23,11 +23,6 @@ constexpr float kSpeechWait = 0.8f;
 constexpr int kGoldPerKill = 50;
 constexpr int kLargestNamedKill = 6;
 
-/// By weapon id.
-constexpr std::array<SoundId, weapon::kHelpItems.size()> kHelpVoices{
-    SoundId::SwimmerVoice, SoundId::GalleonVoice, SoundId::PelicanVoice, SoundId::PuffinVoice,
-    SoundId::PhoenixVoice};
-
 /// Throttled, so that a crowd reaching the ship does not make a chorus.
 void speak(SoundId line) {
     playVoice(line, {.throttled = true});
@@ -43,11 +38,10 @@ void Notices::addZarnWord(int word) {
     show(localizedSprite(concat("zarnword", word)), high(), kSpeechWait);
 }
 
-void Notices::addHelpWord(WeaponId item) {
-    const int index = weapon::kHelpItems.indexOf(item);
-    if (isChinese()) return speak(kHelpVoices[index]);
+void Notices::addHelpWord(const HelpCall& call) {
+    if (isChinese()) return speak(call.voice);
     discard(m_notice);
-    show(localizedSprite(concat("help", index + 1, "txt")), high(), kSpeechWait);
+    show(localizedSprite(call.words), high(), kSpeechWait);
 }
 
 void Notices::addHeadKilled() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/hero/BattlePart.h"
-#include "data/WeaponId.h"
+#include "data/WeaponTable.h"
 
 class Notices : public BattlePart {
 public:
@@ -12,7 +12,7 @@ public:
     /// From 1 to 4.
     void addZarnWord(int word);
     /// Takes the place of any other notice.
-    void addHelpWord(WeaponId item);
+    void addHelpWord(const HelpCall& call);
     void addHeadKilled();
     /// Pays the multi-kill's gold, unless another notice is in the way.
     void addDoubleHit(int kills);

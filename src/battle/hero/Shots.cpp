@@ -4,7 +4,6 @@
 #include "battle/NpcMgr.h"
 #include "battle/hero/Blasts.h"
 #include "battle/hero/BonusBoxes.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/SightBead.h"
 #include "battle/lessons/Lessons.h"
 #include "core/Resources.h"
@@ -35,7 +34,7 @@ void Shots::fire(const Shot& shot) {
 }
 
 void Shots::onRealFire(const Shot& shot) {
-    const Point aim = hero().getSightBeadPostion();
+    const Point aim = m_sightBead.position();
     const WeaponRow& rules = weapon::rowOf(shot.weapon);
     switch (rules.flight) {
         case ShotFlight::Rocket: return fireRocket(shot, aim, rules.blastSide);
@@ -57,7 +56,7 @@ Node* Shots::launch(const Flight& flight, Point from, Point to, std::function<vo
 // The tracer is only for show: the bullet hits at once.
 void Shots::fireBullet(const Shot& shot, Point aim) {
     if (shot.shell != 0) ejectShell(shot);
-    const int spread = hero().sightBead().fire(std::max(shot.accuracy, 1));
+    const int spread = m_sightBead.fire(std::max(shot.accuracy, 1));
     const Point hit = aim + Point{scatter(spread), scatter(spread)};
     launch({"jiqiangzidan.png", 0.0002f, 0.2f}, shot.muzzle, hit, [] {});
     m_board.fireAt(hit, shot.damage);
@@ -97,10 +96,10 @@ void Shots::firePellets(const Shot& shot, Point aim, const char* splash) {
 void Shots::onPelletArrived(const Shot& shot, Point point, const char* splash) {
     const bool hit = enemies().getShoot(point, shot.damage);
     // Pellets pass boxes by, except where a lesson cannot end until one is open.
-    if (!hit && hero().lessons().isTeachingBoxes()) hero().boxes().checkWithBonus(point);
+    if (!hit && m_lessons.isTeachingBoxes()) m_boxes.checkWithBonus(point);
     if (point.y > kHorizon) return;
 
-    hero().blasts().addSplash(point, 0.2f);
+    m_blasts.addSplash(point, 0.2f);
     Node* spray = putOnWater(oneShotSprite(splash), point);
     spray->setPositionY(point.y + 20);
     spray->setOpacity(kSplashOpacity);
@@ -111,14 +110,14 @@ void Shots::fireRocket(const Shot& shot, Point aim, float blastSide) {
     launch({"rocketbomb.png", 0.0007f, 0.3f}, shot.muzzle, aim, [=, this] {
         const Point point{aim.x, std::min(aim.y, kHighestRocket)};
         playEffect(SoundId::Blast);
-        hero().blasts().addFireball(point, 1, "bombeffect2", 2);
-        hero().blasts().hitSoon(point, blastSide, shot.damage);
+        m_blasts.addFireball(point, 1, "bombeffect2", 2);
+        m_blasts.hitSoon(point, blastSide, shot.damage);
     });
 }
 
 void Shots::fireWater(const Shot& shot, Point aim, float blastSide) {
     launch({"watergunbullet.png", 0.0005f, 0.3f}, shot.muzzle, aim, [=, this] {
-        hero().blasts().addFireball(aim, 0.6f, "bombeffect2", 1.2f);
-        hero().blasts().hitSoon(aim, blastSide, shot.damage, SoundId::Blast);
+        m_blasts.addFireball(aim, 0.6f, "bombeffect2", 1.2f);
+        m_blasts.hitSoon(aim, blastSide, shot.damage, SoundId::Blast);
     });
 }

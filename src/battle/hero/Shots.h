@@ -15,9 +15,20 @@ struct Shot {
     engine::Point shellStart;
 };
 
+class Blasts;
+class BonusBoxes;
+class Lessons;
+class SightBead;
+
 class Shots : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    Shots(GameBoard& board, SightBead& sightBead, Blasts& blasts, BonusBoxes& boxes,
+          const Lessons& lessons)
+        : BattlePart(board),
+          m_sightBead(sightBead),
+          m_blasts(blasts),
+          m_boxes(boxes),
+          m_lessons(lessons) {}
 
     /// It leaves a moment later, for wherever the crosshair is then.
     void fire(const Shot& shot);
@@ -39,4 +50,9 @@ private:
     void onPelletArrived(const Shot& shot, engine::Point point, const char* splash);
     void fireRocket(const Shot& shot, engine::Point aim, float blastSide);
     void fireWater(const Shot& shot, engine::Point aim, float blastSide);
+
+    SightBead& m_sightBead;
+    Blasts& m_blasts;
+    BonusBoxes& m_boxes;
+    const Lessons& m_lessons;
 };

@@ -2,7 +2,6 @@
 
 #include "battle/NpcMgr.h"
 #include "battle/hero/Charges.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/Supplies.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
@@ -78,7 +77,7 @@ void Swimmer::dropCharge() {
     const Point at = m_figure->position() - Point{20, 0};
     const auto dive = [this, at] {
         reset();
-        hero().charges().layCharge(at - Point{30, 20}, 1.5f);
+        m_charges.layCharge(at - Point{30, 20}, 1.5f);
     };
     BasAnimSprite* figure = changeInto("help1_dropbomb", at);
     figure->setAnimFinishCB({this, dive});

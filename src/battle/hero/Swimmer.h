@@ -7,9 +7,11 @@
 #include "battle/hero/BattlePart.h"
 #include "core/BasAnimSprite.h"
 
+class Charges;
+
 class Swimmer : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    Swimmer(GameBoard& board, Charges& charges) : BattlePart(board), m_charges(charges) {}
 
     void surface();
 
@@ -22,6 +24,7 @@ private:
     /// Shows this animation in place of the last.
     BasAnimSprite* changeInto(const std::string& animation, engine::Point at);
 
+    Charges& m_charges;
     engine::Weak<BasAnimSprite> m_wake;
     engine::Weak<engine::Node> m_figure;
 };

@@ -3,7 +3,6 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/hero/Gun.h"
-#include "battle/hero/GunActor.h"
 #include "battle/hero/Weather.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
@@ -78,12 +77,12 @@ void TalkScene::setTalkTips(const std::vector<int>& stringIds) {
 }
 
 void TalkScene::doRealTalkTips() {
-    hero().gun().clearFireFlags();
+    m_gun.clearFireFlags();
     m_board.pauseGame();
     m_board.panel().setVisible(false);
     m_lowerBar = slideInBar(-kBarHeight, kBarHeight, true);
     m_upperBar = slideInBar(kMapSize.height, -kBarHeight, false);
-    hero().weather().keepRainWithin(
+    m_weather.keepRainWithin(
         Rect{{view().left(), kBarHeight}, {view().size.width, kMapSize.height - 2 * kBarHeight}});
     putInAir(themeSprite("clickcon"), {kMapSize.width / 2, 160}, heroZ::kCrosshair)
         ->run(sequence(delay(1), together(fadeOut(2), moveBy(1, {0, -200})), removeSelf()));
@@ -122,7 +121,7 @@ void TalkScene::changeTalkWord() {
     m_talkTaps = 0;
     if (m_talkTips.empty()) return endScene();
     const auto speak = [this] { m_talker->talk({this, &TalkScene::changeTalkWord}); };
-    m_talker->showLine(hero(), m_talkTips.front(), call(speak));
+    m_talker->showLine(air(), m_talkTips.front(), call(speak));
     m_talkTips.pop_front();
 }
 
@@ -135,7 +134,7 @@ void TalkScene::endScene() {
                  removeSelf()));
     m_lowerBar->run(sequence(moveBy(0.1f, {0, -kBarHeight}), removeSelf()));
     m_upperBar->run(sequence(moveBy(0.1f, {0, kBarHeight}), removeSelf()));
-    hero().weather().keepRainWithin(std::nullopt);
+    m_weather.keepRainWithin(std::nullopt);
     m_board.endTalking();
     m_board.panel().showFadingIn(kPanelReturnDelay, kPanelReturnSeconds);
 }

@@ -8,9 +8,13 @@
 #include "battle/hero/BattlePart.h"
 #include "battle/hero/FatGuy.h"
 
+class Gun;
+class Weather;
+
 class TalkScene : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    TalkScene(GameBoard& board, Gun& gun, Weather& weather)
+        : BattlePart(board), m_gun(gun), m_weather(weather) {}
 
     /// The scene opens three seconds later, or after that as soon as the board runs.
     void setTalkTips(const std::vector<int>& stringIds);
@@ -30,6 +34,8 @@ private:
     void changeTalkWord();
     void endScene();
 
+    Gun& m_gun;
+    Weather& m_weather;
     std::deque<int> m_talkTips;
     engine::Weak<FatGuy> m_talker;
     engine::Weak<engine::Node> m_lowerBar;

@@ -1,9 +1,7 @@
 #include "battle/lessons/Lesson1Widget.h"
 
 #include "battle/BattleMap.h"
-#include "battle/hero/Gun.h"
 #include "battle/hero/GunActor.h"
-#include "battle/hero/SightBead.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;
@@ -35,14 +33,14 @@ void Lesson1Widget::teachFiring(int shotsLeft) {
     if (shotsLeft == 0) return teachAiming();
     say(kFire);
     highlightFire([this, shotsLeft] {
-        hero().gun().fireForLesson(false);
+        hero().fireForLesson(false);
         teachFiring(shotsLeft - 1);
     });
 }
 
 void Lesson1Widget::teachAiming() {
     say(kDragToAim);
-    hero().sightBead().run(dragToAndFro());
+    hero().runOnSightBead(dragToAndFro());
     put(*this, Sprite::fromFrame("finger.png"), {250, 180})
         ->run(sequence(dragToAndFro(), call([this] { sayGoodbye(1); }), removeSelf()));
 }

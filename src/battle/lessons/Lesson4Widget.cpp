@@ -1,7 +1,5 @@
 #include "battle/lessons/Lesson4Widget.h"
 
-#include "battle/hero/BonusBoxes.h"
-#include "battle/hero/Gun.h"
 #include "battle/hero/GunActor.h"
 #include "data/GateMgr.h"
 
@@ -30,7 +28,7 @@ void Lesson4Widget::teach() {
     uilib::BasSpriteButton* trigger = addFireHighlight();
     trigger->setTouchInCB({this, [this] {
                                hero().setSightBeadPostion(kBoxPlace);
-                               hero().gun().fireForLesson(true);
+                               hero().fireForLesson(true);
                            }});
     trigger->setTouchOutCB({this, [this] { hero().userFingerRelease(); }});
 
@@ -45,7 +43,7 @@ void Lesson4Widget::teach() {
 
 void Lesson4Widget::addLess4Weapon() {
     hero().setSightBeadPostion(kBoxPlace);
-    hero().boxes().addFloatBox(BonusType::Weapon, gunToLend(), kBoxPlace);
+    hero().addFloatBoxAt(BonusType::Weapon, gunToLend(), kBoxPlace);
 }
 
 void Lesson4Widget::teachAssistWeapon() {

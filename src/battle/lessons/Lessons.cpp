@@ -2,7 +2,6 @@
 
 #include "battle/NpcMgr.h"
 #include "battle/dialogs/OpenDialog.h"
-#include "battle/hero/Gun.h"
 #include "battle/hero/GunActor.h"
 #include "battle/lessons/Lesson1Widget.h"
 #include "battle/lessons/Lesson4Widget.h"
@@ -42,7 +41,7 @@ void Lessons::giveOnce(StarterGift gift, WeaponId firstWeapon, void (Lessons::*n
 
 template <class Lesson>
 Lesson* Lessons::open() {
-    hero().gun().clearFireFlags();
+    hero().clearFireFlags();
     m_board.pauseGame();
     auto* lesson = make<Lesson>(m_board);
     lesson->show(PanelWidget::kDialogPriority);
@@ -93,7 +92,7 @@ void Lessons::startGate4() {
 void Lessons::startBattle() {
     m_board.panel().triggerWeapon();
     m_board.startGame();
-    hero().gun().finishChange();
+    hero().finishWeaponChange();
     hero().setSightBeadPostion(kLessonAim);
 }
 
