@@ -33,9 +33,13 @@ public:
     /// One of the four taunts, in a bubble.
     void showVorgleWord(int word, float seconds);
 
-protected:
     /// Children that are effects on the figure, not parts of it.
     enum Tag { kLightningTag = 777, kWindTag = 888, kBubbleTag = 999, kCoverTag };
+
+    /// A point of a part, given in fractions of its size.
+    static engine::Point worldPointOf(const engine::Node& part, engine::Point fractions);
+
+protected:
     using Part = engine::Ref<BasAnimSprite>;
 
     static constexpr float kLifeShowSeconds = 5;
@@ -67,8 +71,6 @@ protected:
     engine::Rect partsOutline() const;
     static void setFigureOpacity(engine::Node& part, int opacity);
 
-    /// A point of a part, given in fractions of its size.
-    static engine::Point worldPointOf(const engine::Node& part, engine::Point fractions);
     engine::Point toMap(engine::Point world) const {
         return m_field.getBoardBgNode()->toLocal(world);
     }
