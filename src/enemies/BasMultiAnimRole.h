@@ -38,7 +38,6 @@ class BasMultiAnimRole : public BasAnimRole,
 public:
     // Setting out
 
-    void initById(NpcKind kind) override;
     void setPosition(engine::Point position) override;
     /// Once, after `initById`: the box that turns most shots away early.
     void calculateMergeRect();
@@ -101,6 +100,8 @@ protected:
     static constexpr float kOutOfReach = 1e7f;
 
     BasMultiAnimRole(BattleField& field, const RoleTraits& traits);
+
+    void initById(NpcKind kind) override;
 
     // Moving
 
