@@ -50,6 +50,11 @@ BasAnimRole::BasAnimRole(BattleField& field, const RoleTraits& traits)
     setFrame("roleproxy.png");
 }
 
+void BasAnimRole::setUpAs(NpcKind kind, std::string looks) {
+    m_looks = std::move(looks);
+    initById(kind);
+}
+
 void BasAnimRole::initById(NpcKind kind) {
     // Without a record it must still come on, or its gate could never end.
     static const NpcData kWithoutRecord{.life = 1, .speed = 60};

@@ -11,11 +11,13 @@
 #include "enemies/BattleField.h"
 #include "enemies/LifeBar.h"
 #include "enemies/RoleTraits.h"
+#include "engine/base/Strings.h"
 
 class BasAnimRole : public engine::Sprite, public BasRoleAttr {
 public:
-    /// Takes the kind's record. Each kind goes on to build its parts.
-    virtual void initById(NpcKind kind);
+    /// Takes the kind's record and the stem that the names of its own pictures begin with, and
+    /// builds its parts.
+    void setUpAs(NpcKind kind, std::string looks);
     /// Stops everything and removes what the role has put on the map. Comes before every removal.
     void clearAll();
 
@@ -33,14 +35,27 @@ public:
     /// One of the four taunts, in a bubble.
     void showVorgleWord(int word, float seconds);
 
-protected:
     /// Children that are effects on the figure, not parts of it.
     enum Tag { kLightningTag = 777, kWindTag = 888, kBubbleTag = 999, kCoverTag };
+
+    /// A point of a part, given in fractions of its size.
+    static engine::Point worldPointOf(const engine::Node& part, engine::Point fractions);
+
+protected:
     using Part = engine::Ref<BasAnimSprite>;
 
     static constexpr float kLifeShowSeconds = 5;
 
     BasAnimRole(BattleField& field, const RoleTraits& traits);
+
+    /// Takes the kind's record. Each kind goes on to build its parts.
+    virtual void initById(NpcKind kind);
+    /// One of the kind's own pictures: its stem and then these pieces, as "_body" or "_dead",
+    /// ".png". A kind modelled on another wears its own pictures so, and none of the other's.
+    template <class... Pieces>
+    std::string look(const Pieces&... rest) const {
+        return engine::concat(m_looks, rest...);
+    }
 
     // Parts. Those in the part list make up the outline that is shot at, frozen and sunk.
 
@@ -67,8 +82,6 @@ protected:
     engine::Rect partsOutline() const;
     static void setFigureOpacity(engine::Node& part, int opacity);
 
-    /// A point of a part, given in fractions of its size.
-    static engine::Point worldPointOf(const engine::Node& part, engine::Point fractions);
     engine::Point toMap(engine::Point world) const {
         return m_field.getBoardBgNode()->toLocal(world);
     }
@@ -121,6 +134,7 @@ private:
     BasAnimSprite* topPart() const { return m_head ? m_head : m_body; }
 
     NpcKind m_animId = NpcKind::None;
+    std::string m_looks;
     int m_boatHp = 20;
     engine::Weak<LifeBar> m_lifeBar;
     engine::Point m_lifeOffset;

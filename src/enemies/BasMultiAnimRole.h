@@ -2,8 +2,10 @@
 // rows to the treasure, steals and rows back; the kinds change what they need to. Its work is
 // spread over one source file for each section below, and each concern (the flame, the ice,
 // lightning, the wind, the lunges, the evil god's pull, the theft at the treasure, the ambush, the
-// pumpkin hunt, the deaths and the water line it sinks behind) is a small part in `parts/`, which
-// works on the role as a friend.
+// pumpkin hunt, the deaths and the water line it sinks behind) is a small part in `parts/`. A part
+// is handed, when it is made, the faces of the role that it works with (its travel, its figure, its
+// life and its numbers), the role's node for the actions it runs, and the neighbours it needs; it
+// sees no more of the role than that.
 //
 // Points and rectangles are in map units. Hit boxes are the parts' frames at the role's position:
 // they neither mirror nor scale with the role. Hits and status effects are for live roles only.
@@ -22,27 +24,20 @@
 #include "enemies/parts/Lightning.h"
 #include "enemies/parts/Lunges.h"
 #include "enemies/parts/PumpkinHunt.h"
+#include "enemies/parts/RoleFigure.h"
+#include "enemies/parts/RoleLife.h"
+#include "enemies/parts/RoleMotion.h"
 #include "enemies/parts/Theft.h"
 #include "enemies/parts/WaterLine.h"
 #include "enemies/parts/Wind.h"
 
-class BasMultiAnimRole : public BasAnimRole {
-    friend class AmbushFade;
-    friend class Burning;
-    friend class Deaths;
-    friend class EvilPull;
-    friend class Ice;
-    friend class Lightning;
-    friend class Lunges;
-    friend class PumpkinHunt;
-    friend class Theft;
-    friend class WaterLine;
-    friend class Wind;
-
+class BasMultiAnimRole : public BasAnimRole,
+                         private RoleMotion,
+                         private RoleFigure,
+                         private RoleLife {
 public:
     // Setting out
 
-    void initById(NpcKind kind) override;
     void setPosition(engine::Point position) override;
     /// Once, after `initById`: the box that turns most shots away early.
     void calculateMergeRect();
@@ -74,8 +69,8 @@ public:
     /// At the steal line: slips past.
     virtual void handleKillType();
     /// Shows the loot.
-    virtual void addStolenGold() {}
-    void setStolened() { m_stolen = true; }
+    void addStolenGold() override {}
+    void setStolened() override { m_stolen = true; }
     void setReverseSpeed();
     void handleForAttackDia(engine::Point diamondBoat);
     bool isAttackDia() const { return m_attackingDia; }
@@ -97,8 +92,8 @@ public:
     /// A lunge towards the treasure.
     void handlePushEffect();
     /// Holds and releases the actions of the role and its parts.
-    void freezeAllAnim();
-    void unfreezeAllAnim();
+    void freezeAllAnim() override;
+    void unfreezeAllAnim() override;
 
 protected:
     /// No role gets this far, so an edge put here never triggers.
@@ -106,46 +101,43 @@ protected:
 
     BasMultiAnimRole(BattleField& field, const RoleTraits& traits);
 
+    void initById(NpcKind kind) override;
+
     // Moving
 
     void setBaseSpeed(float speed);
-    /// Stands still until `goOn`, whatever thaws or lunges end meanwhile.
-    void holdStill();
-    void goOn(float speedX);
-    /// After a thaw, a wind or a lunge.
-    void resumeMoving();
-    /// 1 when it is moving right, else -1.
-    int heading() const { return m_moveController.speed().x > 0 ? 1 : -1; }
-    /// 1 unless it is mirrored.
-    int facing() const { return isMirrored() ? -1 : 1; }
-    float gateSpeedRate() const;
+    void holdStill() override;
+    void goOn(float speedX) override;
+    void resumeMoving() override;
+    int heading() const override { return m_moveController.speed().x > 0 ? 1 : -1; }
+    int facing() const override { return isMirrored() ? -1 : 1; }
+    float gateSpeedRate() const override;
     /// An edge so far from the left of the view, in the one game type that has edges.
     float edgeFromLeft(int least, int spread) const;
     /// Each move that leaves the live role right of `x` runs `reaction`, until it forgets the edge.
     void watchEdge(float x, std::function<void()> reaction);
     void forgetEdge() { m_edge = kOutOfReach; }
-    void playUmmm();
+    void playUmmm() override;
 
     // Hits
 
-    engine::Rect boxOf(const engine::Node& part) const {
+    engine::Rect boxOf(const engine::Node& part) const override {
         return part.boundingBox().movedBy(position());
     }
-    bool touches(const BasAnimSprite* part, const engine::Rect& area) const;
-    bool mayTouch(const engine::Rect& area) const;
+    bool touches(const BasAnimSprite* part, const engine::Rect& area) const override;
+    bool mayTouch(const engine::Rect& area) const override;
     /// After a bomb: credits the kill, or else is thrown away from the blast.
     void reelFromBomb(const engine::Rect& blast, engine::Point struck);
-    void creditKillIfDead();
-    void handleHitEffect();
-    void handleHitBloodEffect();
+    void creditKillIfDead() override;
+    void handleHitEffect() override;
+    void handleHitBloodEffect() override;
     void handleChangeSkullEffect();
     /// Whether a wound that has not been dealt yet is dealt now.
     static bool takesWound(bool& dealt);
     /// Goo and, at times, pieces from this point of a freshly wounded part.
     void showWound(const engine::Node& part, std::optional<engine::Point> piecesFrom);
     void changeHead() override;
-    /// Leaves a stump where the body was; false for a kind that has none.
-    virtual bool changeToBodyPiece() { return false; }
+    bool changeToBodyPiece() override { return false; }
     /// Puts a picture in the place of a part, and hides the part.
     engine::Sprite* replaceByPiece(BasAnimSprite& part, const std::string& frame, float drop = 2);
 
@@ -155,18 +147,15 @@ protected:
     void dieForHp() override;
     void dieForBoat() override;
     void dieForBomb() override;
-    /// Puts the role behind a water line at its lowest point.
-    virtual void throwBody();
-    virtual void onRotFinished();
-    virtual void onDieFinished();
-    /// The end of every role that ends by itself.
-    virtual void onAnimFinished();
-    void leaveBattle();
+    void throwBody() override;
+    void onRotFinished() override;
+    void onDieFinished() override;
+    void onAnimFinished() override;
+    void leaveBattle() override;
 
     // Status effects
 
-    /// In the body's space.
-    virtual engine::Point getBurnFirePositon() const;
+    engine::Point getBurnFirePositon() const override;
 
     NpcMoveController m_moveController{*this};
     float m_baseSpeedX = 0;
@@ -174,20 +163,58 @@ protected:
     bool m_stolen = false;
     bool m_triggered = true;
     bool m_displayOnly = false;
-    Ice m_ice{*this};
-    Wind m_wind{*this};
-    Lunges m_lunges{*this};
-    EvilPull m_evilPull{*this};
-    WaterLine m_waterLine{*this};
-    Theft m_theft{*this};
-    Lightning m_lightning{*this};
-    Deaths m_deaths{*this};
+
+private:
+    // The faces that the parts are handed
+
+    RoleMotion& motion() { return *this; }
+    RoleFigure& figure() { return *this; }
+    RoleLife& life() { return *this; }
+    BasRoleAttr& numbers() { return *this; }
+
+    bool isTravelling() const override { return m_moveController.isRunning(); }
+    void stopTravelling() override { m_moveController.setRunning(false); }
+    void travelAtShare(float share) override {
+        m_moveController.setSpeedX(facing() * share * m_baseSpeedX);
+    }
+    float baseSpeed() const override { return m_baseSpeedX; }
+    /// Still and unseen, for a part that makes it appear.
+    void appearOnTheSpot() override;
+
+    BasAnimSprite* body() const override { return m_body; }
+    BasAnimSprite* head() const override { return m_head; }
+    BasAnimSprite* boat() const override { return m_boat; }
+    BasAnimSprite* spray() const override { return m_spray; }
+    BasAnimSprite* gold() const override { return m_gold; }
+    const RoleTraits& traits() const override { return m_traits; }
+    bool touchesBoat(const engine::Rect& area) const override {
+        return m_boat && boatBox().intersects(area);
+    }
+    engine::Rect figureOutline() const override { return partsOutline(); }
+    void fadeLeadPart(int opacity) override;
+    engine::Point mapPointOf(engine::Point world) const override { return toMap(world); }
+    void castAdrift(BasAnimSprite& part, int z) override { setAdrift(part, z); }
+    void keepOnMap(engine::Node* node, int z) override { leaveOnMap(node, z); }
+    void replaceLifeBar() override { placeLifeBar(); }
+
+    NpcKind kind() const override { return getAnimId(); }
+    const NpcData& record() const override { return m_npcData; }
+    void hurtSurely(int damage) override { getHurt(damage); }
+    void setHitPoint(engine::Point point) override { m_hitPoint = point; }
+    void woundBody(int damage) override { hurtBody(damage); }
+
+protected:
+    Ice m_ice{*this, figure(), motion(), m_field};
+    Wind m_wind{*this, figure(), motion()};
+    Lunges m_lunges{*this, motion(), m_wind, m_ice};
+    EvilPull m_evilPull{*this, numbers(), motion(), life(), m_field};
+    WaterLine m_waterLine{*this, figure()};
+    Theft m_theft{*this, motion(), figure(), life(), m_field, m_lunges};
+    Lightning m_lightning{figure(), life(), numbers()};
+    Deaths m_deaths{*this, motion(), figure(), life(), m_field, m_waterLine};
 
 private:
     engine::Rect boatBox() const;
-    bool touchesBoat(const engine::Rect& area) const {
-        return m_boat && boatBox().intersects(area);
-    }
     bool shootBoat(int damage);
     bool shootBody(int damage);
     bool shootHead(int damage);
@@ -195,9 +222,6 @@ private:
     void onHitEffectFinished();
     void handleHeadBlowUpEffect();
     BasAnimSprite* splatter(const std::string& animation, float fromScale, float toScale);
-
-    /// Still and unseen, for a part that makes it appear.
-    void appearOnTheSpot();
 
     engine::Point m_initPos;
     std::optional<engine::Rect> m_mergeRect;
@@ -208,7 +232,7 @@ private:
     float m_edge = kOutOfReach;
     std::function<void()> m_onEdge;
 
-    Burning m_burning{*this};
-    AmbushFade m_ambush{*this};
-    PumpkinHunt m_hunt{*this};
+    Burning m_burning{*this, figure(), motion(), life(), numbers(), m_field, m_ice, m_wind};
+    AmbushFade m_ambush{*this, motion(), figure(), life(), m_field, m_wind};
+    PumpkinHunt m_hunt{*this, motion(), life(), m_field};
 };

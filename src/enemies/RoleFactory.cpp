@@ -22,6 +22,7 @@
 #include "enemies/kinds/Rowers.h"
 #include "enemies/kinds/TreasureEaters.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 using namespace engine;
 using enum GameType;
@@ -49,7 +50,8 @@ enum class Arrival {
 };
 
 /// One kind of enemy. Everything that tells the kinds apart is here, or in its class, its record
-/// in the enemy data and its pictures, which are all named after its number.
+/// in the enemy data and its pictures. The record is named after its number, and so are the
+/// pictures unless the row names their stem.
 struct KindRow {
     NpcKind kind;
     BasMultiAnimRole* (*build)(BattleField&);
@@ -65,6 +67,8 @@ struct KindRow {
     unsigned refusedIn = 0;
     /// How far off the view it starts.
     float runUp = 100;
+    /// What the names of its own pictures begin with; none for "npc" and its number.
+    const char* looks = nullptr;
 };
 
 constexpr unsigned kEscorts = setOf({DefendDiamondBoat, DeliverPumpkins});
@@ -75,28 +79,34 @@ using enum Arrival;
 
 // clang-format off
 constexpr KindRow kKinds[] = {
-    {Swabby, build<Npc1AnimRole>, 80, 300, 1, 0.9f, true},
-    {KegHead, build<Npc2AnimRole>, 80, 300, 2, 0.9f, true},
-    {Cookie, build<Npc3AnimRole>, 80, 300, 3, 0.9f, true},
-    {Ducky, build<Npc4AnimRole>, 70, 310, 4, 0.9f, true},
-    {Dangler, build<Npc5AnimRole>, 180, 240, 5, 0.75f, true, SailsIn, kEscorts},
-    {Clanker, build<Npc6AnimRole>, 90, 290, 6, 0.9f, true},
-    {Kaboomer, build<Npc7AnimRole>, 100, 250, 7, 0.9f, true, SailsIn, 0, 200},
-    {LassoLou, build<Npc8AnimRole>, 100, 250, 8, 0.9f, true},
-    {FogPuffer, build<Npc9AnimRole>, 120, 250, 9, 0.9f, true, SailsIn, kEscorts},
-    {RivetShark, build<Npc10AnimRole>, 70, 310, 10, 0.9f, true},
-    {StormSpartan, build<Npc11AnimRole>, 160, 120, 11, 1, true},
-    {BaronFlyfish, build<Npc12AnimRole>, 120, 220, 12, 0.9f, true},
-    {DiveWitch, build<Npc13AnimRole>, 80, 300, 13, 0.9f, true, SailsIn, setOf({DeliverPumpkins})},
-    {RedEye, build<Npc14AnimRole>, 100, 250, 14},
-    {CaptainBot, build<Npc15AnimRole>, 80, 300, 15, 1, false, SailsIn, kEscorts},
-    {Inkbeard, build<OctopusAnimRole>, 100, 200, 16, 0.6f, false, SailsIn,
-        kEscorts | setOf({RobGold})},
-    {Nibbler, build<Npc17AnimRole>, 80, 300, 17, 1, false, SailsIn, kEscorts},
-    {SkyGulper, build<BossAnimRole>, 230, 0, 18, 0.6f, false, BossRow, kAllButDefence},
-    {Sirenling, build<Npc19AnimRole>, 70, 310, 19},
-    {SirenQueen, build<MermaidAnimRole>, 230, 0, 20, 0.6f, false, BossRow, kAllButDefence},
-    {Pumpkin, build<PumpkinRole>, 230, 0, 0, 1, false, Cargo},
+    {.kind = Swabby, .build = build<Npc1AnimRole>, .lowestY = 80, .spreadY = 300, .bookPage = 1, .bookScale = 0.9f, .lunges = true},
+    {.kind = KegHead, .build = build<Npc2AnimRole>, .lowestY = 80, .spreadY = 300, .bookPage = 2, .bookScale = 0.9f, .lunges = true},
+    {.kind = Cookie, .build = build<Npc3AnimRole>, .lowestY = 80, .spreadY = 300, .bookPage = 3, .bookScale = 0.9f, .lunges = true},
+    {.kind = Ducky, .build = build<Npc4AnimRole>, .lowestY = 70, .spreadY = 310, .bookPage = 4, .bookScale = 0.9f, .lunges = true},
+    {.kind = Dangler, .build = build<Npc5AnimRole>, .lowestY = 180, .spreadY = 240, .bookPage = 5, .bookScale = 0.75f, .lunges = true,
+        .refusedIn = kEscorts},
+    {.kind = Clanker, .build = build<Npc6AnimRole>, .lowestY = 90, .spreadY = 290, .bookPage = 6, .bookScale = 0.9f, .lunges = true},
+    {.kind = Kaboomer, .build = build<Npc7AnimRole>, .lowestY = 100, .spreadY = 250, .bookPage = 7, .bookScale = 0.9f, .lunges = true,
+        .runUp = 200},
+    {.kind = LassoLou, .build = build<Npc8AnimRole>, .lowestY = 100, .spreadY = 250, .bookPage = 8, .bookScale = 0.9f, .lunges = true},
+    {.kind = FogPuffer, .build = build<Npc9AnimRole>, .lowestY = 120, .spreadY = 250, .bookPage = 9, .bookScale = 0.9f, .lunges = true,
+        .refusedIn = kEscorts},
+    {.kind = RivetShark, .build = build<Npc10AnimRole>, .lowestY = 70, .spreadY = 310, .bookPage = 10, .bookScale = 0.9f, .lunges = true},
+    {.kind = StormSpartan, .build = build<Npc11AnimRole>, .lowestY = 160, .spreadY = 120, .bookPage = 11, .lunges = true},
+    {.kind = BaronFlyfish, .build = build<Npc12AnimRole>, .lowestY = 120, .spreadY = 220, .bookPage = 12, .bookScale = 0.9f, .lunges = true},
+    {.kind = DiveWitch, .build = build<Npc13AnimRole>, .lowestY = 80, .spreadY = 300, .bookPage = 13, .bookScale = 0.9f, .lunges = true,
+        .refusedIn = setOf({DeliverPumpkins})},
+    {.kind = RedEye, .build = build<Npc14AnimRole>, .lowestY = 100, .spreadY = 250, .bookPage = 14},
+    {.kind = CaptainBot, .build = build<Npc15AnimRole>, .lowestY = 80, .spreadY = 300, .bookPage = 15, .refusedIn = kEscorts},
+    {.kind = Inkbeard, .build = build<OctopusAnimRole>, .lowestY = 100, .spreadY = 200, .bookPage = 16, .bookScale = 0.6f,
+        .refusedIn = kEscorts | setOf({RobGold}), .looks = "octopus"},
+    {.kind = Nibbler, .build = build<Npc17AnimRole>, .lowestY = 80, .spreadY = 300, .bookPage = 17, .refusedIn = kEscorts},
+    {.kind = SkyGulper, .build = build<BossAnimRole>, .lowestY = 230, .spreadY = 0, .bookPage = 18, .bookScale = 0.6f, .arrival = BossRow,
+        .refusedIn = kAllButDefence, .looks = "boss"},
+    {.kind = Sirenling, .build = build<Npc19AnimRole>, .lowestY = 70, .spreadY = 310, .bookPage = 19, .looks = "smallmermaid"},
+    {.kind = SirenQueen, .build = build<MermaidAnimRole>, .lowestY = 230, .spreadY = 0, .bookPage = 20, .bookScale = 0.6f, .arrival = BossRow,
+        .refusedIn = kAllButDefence, .looks = "mermaid"},
+    {.kind = Pumpkin, .build = build<PumpkinRole>, .lowestY = 230, .spreadY = 0, .arrival = Cargo, .looks = "pumpkin"},
 };
 // clang-format on
 
@@ -122,7 +132,7 @@ BasMultiAnimRole* buildRole(NpcKind kind, BattleField& field) {
         return nullptr;
     }
     BasMultiAnimRole* role = row->build(field);
-    role->initById(kind);
+    role->setUpAs(kind, row->looks ? row->looks : concat("npc", kind));
     return role;
 }
 

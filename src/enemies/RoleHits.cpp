@@ -150,7 +150,7 @@ bool BasMultiAnimRole::takesWound(bool& dealt) {
 
 void BasMultiAnimRole::changeHead() {
     if (!m_traits.holedHead || !takesWound(m_headHoled)) return;
-    swapPart(m_head, concat("npc", getAnimId(), "_head_hole"));
+    swapPart(m_head, look("_head_hole"));
     showWound(*m_head, m_traits.shedsHeadPieces ? std::optional(anchor::kCenter) : std::nullopt);
 }
 

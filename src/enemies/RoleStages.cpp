@@ -47,6 +47,10 @@ void BasMultiAnimRole::appearOnTheSpot() {
     setOpacity(0);
 }
 
+void BasMultiAnimRole::fadeLeadPart(int opacity) {
+    if (!m_parts.empty()) setFigureOpacity(*m_parts.front(), opacity);
+}
+
 void BasMultiAnimRole::startFadeInOut(Point position) {
     m_ambush.start(position);
 }

@@ -39,7 +39,7 @@ struct RoleTraits {
     bool enrages = true;
     Fire fire = Fire::Burns;
 
-    /// Below half life the head is holed, by the animation "npc<kind>_head_hole", and whether
+    /// Below half life the head is holed, by the kind's animation "_head_hole", and whether
     /// pieces may fly then.
     bool holedHead = false;
     bool shedsHeadPieces = true;

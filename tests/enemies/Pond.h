@@ -15,6 +15,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         loadAllResources();
+        // A kind wears the pictures of its own stem, which only playing it names.
+        failOnMissing();
         map = scene().addChild(engine::make<engine::Node>());
         map->setContentSize({1032, 550});
         batch = map->addChild(engine::make<engine::Node>(), 10);

@@ -38,7 +38,7 @@ void BossAnimRole::initById(NpcKind kind) {
 
 void BossAnimRole::start() {
     holdStill();
-    m_head = addPart("boss_fly", {});
+    m_head = addPart(look("_fly"), {});
     setPosition(getInitPos() + Point{-100, 500});
     run(moveTo(0.5f, getInitPos()));
     attackAfter(2);
@@ -46,21 +46,21 @@ void BossAnimRole::start() {
 
 void BossAnimRole::startForStand() {
     BasBossRole::startForStand();
-    m_head = addPart("boss_fly", {});
+    m_head = addPart(look("_fly"), {});
 }
 
 void BossAnimRole::onRealFire() {
     const int gate = gateNumber();
     releaseMinions(gate <= 10 ? 2 : gate <= 20 ? 4 : firstPlusRandomBelow(4, 4));
     --m_firesLeft;
-    perform(m_head, "boss_fire", kFiringShift, 1, [this] {
-        perform(m_head, "boss_fire2", {}, 3,
-                [this] { perform(m_head, "boss_fire3", {}, 1, [this] { onFire3Finished(); }); });
+    perform(m_head, look("_fire"), kFiringShift, 1, [this] {
+        perform(m_head, look("_fire2"), {}, 3,
+                [this] { perform(m_head, look("_fire3"), {}, 1, [this] { onFire3Finished(); }); });
     });
 }
 
 void BossAnimRole::onFire3Finished() {
-    swapPart(m_head, "boss_fly", -kFiringShift);
+    swapPart(m_head, look("_fly"), -kFiringShift);
     if (m_firesLeft > 0) return attackAfter(firstPlusRandomBelow(3, 5));
     setMirrored(true);
     run(sequence(moveBy(2, {-400, 200}), call([this] { onDieFinished(); })));
@@ -72,7 +72,7 @@ void BossAnimRole::hurtByBomb(int damage) {
 
 void BossAnimRole::dieForBoat() {
     playEffect(SoundId::Blast);
-    swapPart(m_head, "boss_dead", kWreckPlace - m_head->position());
+    swapPart(m_head, look("_dead"), kWreckPlace - m_head->position());
     m_head->setAnimFinishCB({this, [this] {
                                  m_field.addBossDiamond(firstPlusRandomBelow(2, 3));
                                  onDieFinished();

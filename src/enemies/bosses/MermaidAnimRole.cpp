@@ -16,7 +16,7 @@ MermaidAnimRole::MermaidAnimRole(BattleField& field)
 
 void MermaidAnimRole::start() {
     holdStill();
-    m_head = addPart("mermaid_stand", {});
+    m_head = addPart(look("_stand"), {});
     m_spray = attach(*this, "dropwater1", {-30, -140}, 1);
     setPosition(getInitPos() + Point{-200, 100});
     run(moveTo(0.5f, getInitPos()));
@@ -25,7 +25,7 @@ void MermaidAnimRole::start() {
 
 void MermaidAnimRole::startForStand() {
     BasBossRole::startForStand();
-    m_head = addPart("mermaid_stand", {});
+    m_head = addPart(look("_stand"), {});
 }
 
 void MermaidAnimRole::onRealFire() {
@@ -35,8 +35,8 @@ void MermaidAnimRole::onRealFire() {
 
 void MermaidAnimRole::onFireReady() {
     playVoice(SoundId::MermaidAttack, {.throttled = true});
-    perform(m_head, "mermaid_attack", {}, 1, [this] {
-        swapPart(m_head, "mermaid_stand");
+    perform(m_head, look("_attack"), {}, 1, [this] {
+        swapPart(m_head, look("_stand"));
         attackAfter(5);
     });
 }

@@ -24,7 +24,7 @@ void OctopusAnimRole::initById(NpcKind kind) {
     m_boat = addPart("boat2", {});
     m_spray = addPart("waterspray", {-8, -42}, -1);
     m_spray->setScale(2);
-    m_body = addPart("octopus_stand", {-20, 80});
+    m_body = addPart(look("_stand"), {-20, 80});
     m_attacksBeforeRest =
         profile().getCurrGateNum() <= 10 ? firstPlusRandomBelow(4, 2) : firstPlusRandomBelow(6, 5);
 }
@@ -47,11 +47,11 @@ void OctopusAnimRole::onRealFire() {
                    : gate <= 20 ? firstPlusRandomBelow(3, 3)
                                 : firstPlusRandomBelow(4, 4));
     playVoice(SoundId::Octopus, {.throttled = true});
-    perform(m_body, "octopus_attack", kAttackShift, 2, [this] { onFireFinished(); });
+    perform(m_body, look("_attack"), kAttackShift, 2, [this] { onFireFinished(); });
 }
 
 void OctopusAnimRole::onFireFinished() {
-    swapPart(m_body, "octopus_stand", -kAttackShift);
+    swapPart(m_body, look("_stand"), -kAttackShift);
     attackAfter(--m_attacksBeforeRest == 0 ? 8 : 4);
 }
 

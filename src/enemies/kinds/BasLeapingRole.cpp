@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kLeapHeight = 100;
 constexpr float kSkip = 10;
+/// The ripple that every leaper surfaces in, drawn once for them all.
+constexpr char kWave[] = "npc13_wave";
 
 }  // namespace
 
@@ -22,7 +24,7 @@ BasLeapingRole::BasLeapingRole(BattleField& field, float deathRoll)
 // The cycle
 
 void BasLeapingRole::addWave(Point at) {
-    m_spray = addChild(animSprite("npc13_wave"), -1);
+    m_spray = addChild(animSprite(kWave), -1);
     m_spray->setPosition(at);
     m_spray->setAnimFinishCB({this, [](BasAnimSprite* wave) { wave->setVisible(false); }});
 }
@@ -32,7 +34,8 @@ void BasLeapingRole::playWave(int loops) {
     m_spray->playInLoop(loops);
 }
 
-BasAnimSprite* BasLeapingRole::addPhase(const char* animation, void (BasLeapingRole::*next)()) {
+BasAnimSprite* BasLeapingRole::addPhase(const std::string& animation,
+                                        void (BasLeapingRole::*next)()) {
     BasAnimSprite* phase = addChild(animSprite(animation));
     phase->setRestoreFirstFrame(true);
     phase->setAnimFinishCB({this, next});
@@ -43,11 +46,11 @@ BasAnimSprite* BasLeapingRole::addPhase(const char* animation, void (BasLeapingR
 void BasLeapingRole::startLeaping(const Pictures& pictures) {
     stopLeaping();
     removePart(m_body);
-    m_body = addPart(pictures.body, {});
+    m_body = addPart(look(pictures.body), {});
     m_body->setVisible(false);
-    m_show = addPhase(pictures.show, &BasLeapingRole::onAnimShowFinished);
+    m_show = addPhase(look(pictures.show), &BasLeapingRole::onAnimShowFinished);
     m_show->setPosition(m_show->contentSize().at(0, pictures.showLift));
-    m_hide = addPhase(pictures.hide, &BasLeapingRole::onAnimHideFinished);
+    m_hide = addPhase(look(pictures.hide), &BasLeapingRole::onAnimHideFinished);
     surface(2);
 }
 

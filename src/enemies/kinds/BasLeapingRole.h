@@ -13,6 +13,7 @@ public:
     void startForStand() override;
 
 protected:
+    /// The kind's own pictures, by what follows its stem.
     struct Pictures {
         const char* body;
         const char* show;
@@ -36,7 +37,7 @@ private:
     void onBodyFinished();
     void onAnimHideFinished();
     void playWave(int loops);
-    BasAnimSprite* addPhase(const char* animation, void (BasLeapingRole::*next)());
+    BasAnimSprite* addPhase(const std::string& animation, void (BasLeapingRole::*next)());
 
     void dieForHp() override;
     void dieForBomb() override;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kSplashZ = 19;
 constexpr int kFogZ = 401;
+/// The bird and its rope carry both kinds, whichever hangs below.
+constexpr char kBird[] = "npc5_bird";
+constexpr char kRope[] = "npc5_rope";
 
 }  // namespace
 
@@ -25,9 +28,9 @@ BasBirdCarriedRole::BasBirdCarriedRole(BattleField& field, int birdPercent, Role
       m_fall(fall) {}
 
 void BasBirdCarriedRole::hang(const std::string& body, Point birdAt, Point bodyAt, int ropeZ) {
-    m_head = addPart("npc5_bird", birdAt, 2);
+    m_head = addPart(kBird, birdAt, 2);
     m_body = addPart(body, bodyAt);
-    attach(*m_body, "npc5_rope", m_body->contentSize().at(0.4f, 1) - Point{0, 7}, ropeZ);
+    attach(*m_body, kRope, m_body->contentSize().at(0.4f, 1) - Point{0, 7}, ropeZ);
 }
 
 void BasBirdCarriedRole::drop(int birdDirection) {
@@ -77,8 +80,8 @@ Npc5AnimRole::Npc5AnimRole(BattleField& field)
 
 void Npc5AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
-    hang("npc5_body", {0, 70}, {3.5f, -31.5f}, 0);
-    attach(*m_body, "npc5_arm", {56, 56}, -2)->setAnchorPoint(anchor::kBottomLeft);
+    hang(look("_body"), {0, 70}, {3.5f, -31.5f}, 0);
+    attach(*m_body, look("_arm"), {56, 56}, -2)->setAnchorPoint(anchor::kBottomLeft);
 }
 
 void Npc5AnimRole::addStolenGold() {
@@ -101,7 +104,7 @@ Npc9AnimRole::Npc9AnimRole(BattleField& field)
 
 void Npc9AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
-    hang("npc9_body", {-5.6f, 87.5f}, {}, -1);
+    hang(look("_body"), {-5.6f, 87.5f}, {}, -1);
 }
 
 void Npc9AnimRole::start() {

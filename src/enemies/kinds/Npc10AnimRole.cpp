@@ -7,8 +7,8 @@ Npc10AnimRole::Npc10AnimRole(BattleField& field)
 
 void Npc10AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
-    m_spray = addPart("npc10_spray", {0, -5.6f}, 1);
-    m_body = addPart("npc10_body", {0, 14});
+    m_spray = addPart(look("_spray"), {0, -5.6f}, 1);
+    m_body = addPart(look("_body"), {0, 14});
 }
 
 void Npc10AnimRole::dieForHp() {

@@ -12,21 +12,21 @@ Npc11AnimRole::Npc11AnimRole(BattleField& field)
 
 void Npc11AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
-    m_body = addPart("npc11_body", {0, 20});
+    m_body = addPart(look("_body"), {0, 20});
     m_body->setScale(1.2f);
-    m_spray = addPart("npc11_spray", {0, -30});
+    m_spray = addPart(look("_spray"), {0, -30});
     playEffect(SoundId::SpartanArrives);
 }
 
 void Npc11AnimRole::addStolenGold() {
     m_stolen = true;
-    swapPart(m_body, "npc11_body2");
+    swapPart(m_body, look("_body2"));
 }
 
 bool Npc11AnimRole::changeToBodyPiece() {
-    const std::string frame =
-        m_stolen ? concat("npc11_gold_bodypiece_", firstPlusRandomBelow(1, 3), ".png")
-                 : concat("npc11_bodypiece_", firstPlusRandomBelow(1, 2), ".png");
+    const std::string frame = m_stolen
+                                  ? look("_gold_bodypiece_", firstPlusRandomBelow(1, 3), ".png")
+                                  : look("_bodypiece_", firstPlusRandomBelow(1, 2), ".png");
     replaceByPiece(*m_body, frame)->run(fadeIn(0.2f));
     m_body->setVisible(true);
     m_body->run(fadeOut(0.2f));

@@ -10,12 +10,12 @@ public:
     void initById(NpcKind kind) override {
         BasLeapingRole::initById(kind);
         addWave({});
-        startLeaping({"npc13_body", "npc13_show", "npc13_hide"});
+        startLeaping({"_body", "_show", "_hide"});
     }
 
     void addStolenGold() override {
         m_stolen = true;
-        startLeaping({"npc13_body2", "npc13_show2", "npc13_hide2", 0.7f});
+        startLeaping({"_body2", "_show2", "_hide2", 0.7f});
         m_body->setPositionX(14);
     }
 };

@@ -20,9 +20,9 @@ Npc14AnimRole::Npc14AnimRole(BattleField& field)
 void Npc14AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
     setBaseSpeed(m_npcData.speed);
-    m_body = addPart("npc14_body", {0, -10});
-    m_shadow = attach(*m_body, "npc14_shadow", {m_body->contentSize().width / 2, -15}, 1);
-    m_head = addPart("npc14_head", {0, 35});
+    m_body = addPart(look("_body"), {0, -10});
+    m_shadow = attach(*m_body, look("_shadow"), {m_body->contentSize().width / 2, -15}, 1);
+    m_head = addPart(look("_head"), {0, 35});
     m_eye = m_head->addChild(Sprite::fromFrame("eyered.png"));
     m_eye->setPosition({45, 41});
     m_eye->setVisible(false);

@@ -10,7 +10,7 @@ Npc15AnimRole::Npc15AnimRole(BattleField& field)
 void Npc15AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
     m_spray = addPart("waterspray", {-8, -18}, 1);
-    m_body = addPart("npc15_body", {});
+    m_body = addPart(look("_body"), {});
 }
 
 void Npc15AnimRole::setFreeze(const Rect& area, float seconds) {
@@ -21,7 +21,7 @@ void Npc15AnimRole::setFreeze(const Rect& area, float seconds) {
 
 void Npc15AnimRole::changeBody() {
     if (!takesWound(m_bodyHoled)) return;
-    attach(*m_body, "npc15_hole", {50, 35});
+    attach(*m_body, look("_hole"), {50, 35});
     showWound(*m_body, Point{0.8f, 0.8f});
 }
 

@@ -9,7 +9,7 @@ public:
     explicit Npc15AnimRole(BattleField& field);
 
     void initById(NpcKind kind) override;
-    void addStolenGold() override { swapPart(m_body, "npc15_body2"); }
+    void addStolenGold() override { swapPart(m_body, look("_body2")); }
     void setFreeze(const engine::Rect& area, float seconds) override;
 
 private:

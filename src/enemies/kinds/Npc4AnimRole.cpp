@@ -11,8 +11,8 @@ Npc4AnimRole::Npc4AnimRole(BattleField& field)
 
 void Npc4AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
-    m_body = addPart("npc4_body", {});
-    attach(*m_body, "npc4_footwater", {10.5f, 10.5f});
+    m_body = addPart(look("_body"), {});
+    attach(*m_body, look("_footwater"), {10.5f, 10.5f});
     m_spray = addPart("waterspray", {-14, -19.6f}, -1);
 }
 
@@ -23,15 +23,15 @@ void Npc4AnimRole::addStolenGold() {
 
 void Npc4AnimRole::changeBody() {
     if (!takesWound(m_bodyHoled)) return;
-    swapPart(m_body, "npc4_body_hole");
+    swapPart(m_body, look("_body_hole"));
     showWound(*m_body, Point{0.8f, 0.8f});
 }
 
 void Npc4AnimRole::dieForHp() {
     m_deaths.playDeathCry();
     const bool withGold = m_gold && isMirrored();
-    Sprite* wreck = addChild(Sprite::fromFrame(concat("npc4_dead", withGold ? "_gold" : "",
-                                                      m_bodyHoled ? "_hole" : "", ".png")),
+    Sprite* wreck = addChild(Sprite::fromFrame(look("_dead", withGold ? "_gold" : "",
+                                                    m_bodyHoled ? "_hole" : "", ".png")),
                              1);
     wreck->setPosition({10, -22});
     wreck->setRotation(70);

@@ -26,13 +26,13 @@ Npc6AnimRole::Npc6AnimRole(BattleField& field)
 void Npc6AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
     setBaseSpeed(std::min(m_baseSpeedX, kTopSpeed));
-    m_spray = addPart("npc6_spray", {-14, -31.5f}, 1);
-    m_head = addPart("npc6_head", {-6.3f, 43.4f});
-    m_body = addPart("npc6_body", {-7, 0});
+    m_spray = addPart(look("_spray"), {-14, -31.5f}, 1);
+    m_head = addPart(look("_head"), {-6.3f, 43.4f});
+    m_body = addPart(look("_body"), {-7, 0});
 }
 
 void Npc6AnimRole::updateBody() {
-    swapPart(m_body, concat(m_laden ? "npc6_gold" : "npc6_body", m_bodyHoled ? "_hole" : ""));
+    swapPart(m_body, look(m_laden ? "_gold" : "_body", m_bodyHoled ? "_hole" : ""));
 }
 
 void Npc6AnimRole::addStolenGold() {
@@ -56,8 +56,8 @@ void Npc6AnimRole::hurtByBomb(int damage) {
 }
 
 bool Npc6AnimRole::changeToBodyPiece() {
-    const char* stem = m_stolen ? "npc6_gold_bodypiece_" : "npc6_bodypiece_";
-    return replaceByPiece(*m_body, concat(stem, firstPlusRandomBelow(1, 3), ".png"), 3);
+    const char* piece = m_stolen ? "_gold_bodypiece_" : "_bodypiece_";
+    return replaceByPiece(*m_body, look(piece, firstPlusRandomBelow(1, 3), ".png"), 3);
 }
 
 void Npc6AnimRole::dieForHp() {

@@ -19,7 +19,7 @@ Npc7AnimRole::Npc7AnimRole(BattleField& field) : BasMultiAnimRole(field, {}) {}
 
 void Npc7AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
-    m_body = addPart("npc7_body", {});
+    m_body = addPart(look("_body"), {});
     m_spray = addPart("waterspray", {-7, -42}, -1);
 }
 

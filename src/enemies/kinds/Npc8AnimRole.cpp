@@ -19,9 +19,9 @@ void Npc8AnimRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
     m_boat = addPart("boat1", {});
     m_spray = addPart("waterspray", {-14, -19.6f}, -1);
-    m_body = addPart("npc8_body", {-3.5f, 35}, 1);
-    m_head = addPart("npc8_head", {-35, 73.5f}, 1);
-    m_lasso = attach(*m_head, "npc8_rotrope", {-7, 0}, -1);
+    m_body = addPart(look("_body"), {-3.5f, 35}, 1);
+    m_head = addPart(look("_head"), {-35, 73.5f}, 1);
+    m_lasso = attach(*m_head, look("_rotrope"), {-7, 0}, -1);
     m_lasso->setAnchorPoint(anchor::kBottomLeft);
 }
 
@@ -32,8 +32,8 @@ void Npc8AnimRole::start() {
 
 void Npc8AnimRole::addStolenGold() {
     removePart(m_lasso);
-    m_gold = attach(*m_head, "npc8_gold1", {32.2f, 60.2f}, 2);
-    attach(*this, "npc8_gold2", {-31, 42}, -1)->setAnchorPoint(anchor::kBottomLeft);
+    m_gold = attach(*m_head, look("_gold1"), {32.2f, 60.2f}, 2);
+    attach(*this, look("_gold2"), {-31, 42}, -1)->setAnchorPoint(anchor::kBottomLeft);
     startAllAnim();
 }
 
@@ -59,15 +59,15 @@ void Npc8AnimRole::startSteal() {
 
 void Npc8AnimRole::showHaulingPoses() {
     // The poses ride on the role, so they stay in the boat when a lunge or a wind moves it.
-    const auto addPose = [this](const char* frame) {
+    const auto addPose = [this](const std::string& frame) {
         Sprite* pose = addChild(Sprite::fromFrame(frame), kPoseZ);
         pose->setAnchorPoint(anchor::kBottom);
         pose->setPosition(m_body->toParentTransform().apply(m_body->contentSize().at(0.2f, 0)));
         m_throwSprites.emplace_back(pose);
         return pose;
     };
-    Sprite* swinging = addPose("npc8_get_1.png");
-    Sprite* hauling = addPose("npc8_get_2.png");
+    Sprite* swinging = addPose(look("_get_1", ".png"));
+    Sprite* hauling = addPose(look("_get_2", ".png"));
     const auto showSwinging = [=](bool show) {
         swinging->setVisible(show);
         hauling->setVisible(!show);
@@ -80,7 +80,7 @@ void Npc8AnimRole::showHaulingPoses() {
 }
 
 void Npc8AnimRole::throwRope() {
-    BasAnimSprite* rope = leaveOnMap(animSprite("npc8_throw"), kRopeZ);
+    BasAnimSprite* rope = leaveOnMap(animSprite(look("_throw")), kRopeZ);
     m_throwSprites.emplace_back(rope);
     rope->setAnchorPoint(anchor::kBottomLeft);
     rope->setPosition(toMap(m_lasso->toWorld({})) - Point{75, 0});

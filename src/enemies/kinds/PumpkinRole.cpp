@@ -12,8 +12,8 @@ void PumpkinRole::initById(NpcKind kind) {
     m_spray = addPart("waterspray", {-14, -20}, -1);
 
     // The lighter the load, the faster the boat.
-    const char* load = rate >= 1.2f ? "pumpkin1.png" : rate >= 1 ? "pumpkin2.png" : "pumpkin3.png";
-    Sprite* cargo = m_boat->addChild(Sprite::fromFrame(load));
+    const int load = rate >= 1.2f ? 1 : rate >= 1 ? 2 : 3;
+    Sprite* cargo = m_boat->addChild(Sprite::fromFrame(look(load, ".png")));
     cargo->setPosition({47, 40});
     const float half = m_boat->getOnceLoopTime() / 2;
     cargo->run(repeatForever(sequence(moveBy(half, {0, 0.8f}), moveBy(half, {0, -0.8f}))));

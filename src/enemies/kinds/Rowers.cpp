@@ -9,8 +9,8 @@ void BasRowerRole::initById(NpcKind kind) {
     BasMultiAnimRole::initById(kind);
     m_boat = addPart("boat", {});
     m_spray = addPart("waterspray", m_layout.spray, -1);
-    m_head = addPart(concat("npc", kind, "_head"), m_layout.head, m_layout.headInFront ? 2 : 0);
-    m_body = addPart(concat("npc", kind, "_body"), m_layout.body, m_layout.headInFront ? 1 : 0);
+    m_head = addPart(look("_head"), m_layout.head, m_layout.headInFront ? 2 : 0);
+    m_body = addPart(look("_body"), m_layout.body, m_layout.headInFront ? 1 : 0);
 }
 
 void BasRowerRole::addStolenGold() {
@@ -19,8 +19,7 @@ void BasRowerRole::addStolenGold() {
 }
 
 bool BasRowerRole::changeToBodyPiece() {
-    return replaceByPiece(
-        *m_body, concat("npc", getAnimId(), "_bodypiece_", firstPlusRandomBelow(1, 3), ".png"));
+    return replaceByPiece(*m_body, look("_bodypiece_", firstPlusRandomBelow(1, 3), ".png"));
 }
 
 Npc1AnimRole::Npc1AnimRole(BattleField& field)

@@ -8,6 +8,10 @@ using namespace engine;
 namespace {
 
 constexpr float kApproachSpeed = 200;
+/// Borrowed by both eaters from the clankers' pictures.
+constexpr char kEatingSpray[] = "npc6_spray";
+/// The little mermaids swim in the rivet sharks' spray.
+constexpr char kSwimmingSpray[] = "npc10_spray";
 
 }  // namespace
 
@@ -25,9 +29,9 @@ void TreasureEater<Swimmer>::onMoveFinished() {
     this->setBaseSpeed(0);
     this->removePart(this->m_body);
     this->removePart(this->m_spray);
-    this->m_body = this->addPart(m_eatAnimation, {});
+    this->m_body = this->addPart(this->look("_eat"), {});
     this->m_body->setAnimFinishCB({this, &TreasureEater::onEatFinished});
-    this->m_spray = this->addPart("npc6_spray", {-5, -46});
+    this->m_spray = this->addPart(kEatingSpray, {-5, -46});
     this->setScale(randomBetween(0.81f, 1.01f));
     bite(true);
 }
@@ -47,12 +51,12 @@ void TreasureEater<Swimmer>::onEatFinished() {
 template class TreasureEater<BasLeapingRole>;
 template class TreasureEater<BasMultiAnimRole>;
 
-Npc17AnimRole::Npc17AnimRole(BattleField& field) : TreasureEater(field, 10.f, "npc17_eat") {}
+Npc17AnimRole::Npc17AnimRole(BattleField& field) : TreasureEater(field, 10.f) {}
 
 void Npc17AnimRole::initById(NpcKind kind) {
     TreasureEater::initById(kind);
     addWave({0, 10});
-    startLeaping({"npc17_body", "npc17_show", "npc17_hide"});
+    startLeaping({"_body", "_show", "_hide"});
 }
 
 void Npc17AnimRole::handleSteal() {
@@ -63,11 +67,10 @@ void Npc17AnimRole::handleSteal() {
 }
 
 Npc19AnimRole::Npc19AnimRole(BattleField& field)
-    : TreasureEater(field, RoleTraits{.shotPercent = 60, .fire = RoleTraits::Fire::Smoulders},
-                    "smallmermaid_eat") {}
+    : TreasureEater(field, RoleTraits{.shotPercent = 60, .fire = RoleTraits::Fire::Smoulders}) {}
 
 void Npc19AnimRole::initById(NpcKind kind) {
     TreasureEater::initById(kind);
-    m_spray = addPart("npc10_spray", {17, -8}, 1);
-    m_body = addPart("smallmermaid_move", {-5, 14});
+    m_spray = addPart(kSwimmingSpray, {17, -8}, 1);
+    m_body = addPart(look("_move"), {-5, 14});
 }

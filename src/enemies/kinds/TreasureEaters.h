@@ -12,15 +12,12 @@ public:
 
 protected:
     template <class Setting>
-    TreasureEater(BattleField& field, const Setting& setting, const char* eatAnimation)
-        : Swimmer(field, setting), m_eatAnimation(eatAnimation) {}
+    TreasureEater(BattleField& field, const Setting& setting) : Swimmer(field, setting) {}
 
 private:
     void onMoveFinished();
     void bite(bool withSound);
     void onEatFinished();
-
-    const char* m_eatAnimation;
 };
 
 class Npc17AnimRole : public TreasureEater<BasLeapingRole> {

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "core/Resources.h"
-#include "enemies/BasMultiAnimRole.h"
+#include "enemies/BattleField.h"
+#include "enemies/parts/RoleFigure.h"
+#include "enemies/parts/RoleLife.h"
+#include "enemies/parts/RoleMotion.h"
+#include "enemies/parts/Wind.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;
@@ -21,24 +25,22 @@ int opacityAt(float seconds, float stay) {
 }  // namespace
 
 void AmbushFade::start(Point position) {
-    BasMultiAnimRole& role = m_role;
-    role.appearOnTheSpot();
-    role.setPosition(position);
+    m_motion.appearOnTheSpot();
+    m_role.setPosition(position);
 
     // The role keeps the time, not its parts, which a wound may replace. The first part lingers.
-    const float rate = role.gateSpeedRate();
+    const float rate = m_motion.gateSpeedRate();
     const float total = 2 * kFadeSeconds + 2.5f * rate;
-    const auto fade = [&role, rate, total](float progress) {
-        role.setOpacity(opacityAt(progress * total, 2 * rate));
-        if (!role.m_parts.empty())
-            role.setFigureOpacity(*role.m_parts.front(), opacityAt(progress * total, 2.5f * rate));
+    const auto fade = [this, rate, total](float progress) {
+        m_role.setOpacity(opacityAt(progress * total, 2 * rate));
+        m_figure.fadeLeadPart(opacityAt(progress * total, 2.5f * rate));
     };
-    m_fading = role.run(sequence(tween(total, fade), call([&role] {
-                                     role.m_field.stealTreasure(role.getStealGold(), false);
-                                     role.leaveBattle();
-                                 })));
+    m_fading = m_role.run(sequence(tween(total, fade), call([this] {
+                                       m_field.stealTreasure(m_life.record().steal, false);
+                                       m_life.leaveBattle();
+                                   })));
 
-    BasAnimSprite* whirlwind = role.m_wind.addWhirlwind();
+    BasAnimSprite* whirlwind = m_wind.addWhirlwind();
     whirlwind->removeWhenFinished = true;
     whirlwind->playInLoop(3);
 }

@@ -5,17 +5,38 @@
 #include "engine/action/Action.h"
 #include "engine/base/Geometry.h"
 
-class BasMultiAnimRole;
+class BattleField;
+class RoleFigure;
+class RoleLife;
+class RoleMotion;
+class Wind;
+
+namespace engine {
+class Node;
+}
 
 class AmbushFade {
 public:
-    explicit AmbushFade(BasMultiAnimRole& role) : m_role(role) {}
+    /// The node is the role's own, which keeps the time of the fading.
+    AmbushFade(engine::Node& role, RoleMotion& motion, RoleFigure& figure, RoleLife& life,
+               BattleField& field, Wind& wind)
+        : m_role(role),
+          m_motion(motion),
+          m_figure(figure),
+          m_life(life),
+          m_field(field),
+          m_wind(wind) {}
 
     void start(engine::Point position);
     /// Stops the fading and shows the role whole, as a death must.
     void end();
 
 private:
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    RoleMotion& m_motion;
+    RoleFigure& m_figure;
+    RoleLife& m_life;
+    BattleField& m_field;
+    Wind& m_wind;
     engine::ActionId m_fading = engine::ActionId::None;
 };

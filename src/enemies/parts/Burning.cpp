@@ -1,7 +1,12 @@
 #include "enemies/parts/Burning.h"
 
 #include "core/Resources.h"
-#include "enemies/BasMultiAnimRole.h"
+#include "enemies/BasAnimRole.h"
+#include "enemies/parts/Ice.h"
+#include "enemies/parts/RoleFigure.h"
+#include "enemies/parts/RoleLife.h"
+#include "enemies/parts/RoleMotion.h"
+#include "enemies/parts/Wind.h"
 
 using namespace engine;
 
@@ -14,37 +19,34 @@ constexpr float kBurningPace = 0.3f;
 }  // namespace
 
 void Burning::start(const Rect& area, int rounds, int damage) {
-    BasMultiAnimRole& role = m_role;
-    if (role.m_traits.fire == RoleTraits::Fire::Immune || isOn() || role.isInFreeze() ||
-        role.isTreeWind())
-        return;
-    if (!role.mayTouch(area) || !role.touches(role.m_body, area)) return;
+    const RoleTraits::Fire fire = m_figure.traits().fire;
+    if (fire == RoleTraits::Fire::Immune || isOn() || m_ice.isOn() || m_wind.isOn()) return;
+    if (!m_figure.mayTouch(area) || !m_figure.touches(m_figure.body(), area)) return;
     m_damage = damage;
     m_roundsLeft = rounds - 1;
 
-    m_flame = role.addChild(animSprite("npcfired"), kFlameZ, BasAnimRole::kCoverTag);
+    m_flame = m_role.addChild(animSprite("npcfired"), kFlameZ, BasAnimRole::kCoverTag);
     m_flame->setAnchorPoint({0.5f, 0.1f});
-    m_flame->setPosition(role.m_body->toParentTransform().apply(role.getBurnFirePositon()));
+    m_flame->setPosition(m_figure.body()->toParentTransform().apply(m_figure.getBurnFirePositon()));
     m_flame->setOpacity(kFlameOpacity);
-    m_flame->setVisible(role.m_traits.fire == RoleTraits::Fire::Burns);
-    m_flame->setAnimFinishCB({&role, [this] { onRoundFinished(); }});
+    m_flame->setVisible(fire == RoleTraits::Fire::Burns);
+    m_flame->setAnimFinishCB({&m_role, [this] { onRoundFinished(); }});
     m_flame->playInLoop(1);
 
     tick();
-    role.m_moveController.setSpeedX(role.facing() * kBurningPace * role.m_baseSpeedX);
+    m_motion.travelAtShare(kBurningPace);
 }
 
 void Burning::tick() {
-    m_role.getHurt(m_damage);
-    if (!m_role.isLive())
-        m_role.m_field.addGameRecordBurnKilled(m_role.getAnimId(), m_role.getGiveGold());
+    m_life.hurtSurely(m_damage);
+    if (!m_numbers.isLive()) m_field.addGameRecordBurnKilled(m_life.kind(), m_life.record().give);
 }
 
 void Burning::onRoundFinished() {
-    if (!m_role.isLive()) return;
+    if (!m_numbers.isLive()) return;
     if (--m_roundsLeft <= 0) {
         putOut();
-        m_role.m_moveController.setSpeedX(m_role.facing() * m_role.m_baseSpeedX);
+        m_motion.travelAtShare(1);
         return;
     }
     m_flame->playInLoop(1);

@@ -6,11 +6,31 @@
 #include "engine/base/Geometry.h"
 
 class BasAnimSprite;
-class BasMultiAnimRole;
+class BasRoleAttr;
+class BattleField;
+class Ice;
+class RoleFigure;
+class RoleLife;
+class RoleMotion;
+class Wind;
+
+namespace engine {
+class Node;
+}
 
 class Burning {
 public:
-    explicit Burning(BasMultiAnimRole& role) : m_role(role) {}
+    /// The flame goes on the role's node; ice and the wind keep it off.
+    Burning(engine::Node& role, RoleFigure& figure, RoleMotion& motion, RoleLife& life,
+            const BasRoleAttr& numbers, BattleField& field, const Ice& ice, const Wind& wind)
+        : m_role(role),
+          m_figure(figure),
+          m_motion(motion),
+          m_life(life),
+          m_numbers(numbers),
+          m_field(field),
+          m_ice(ice),
+          m_wind(wind) {}
 
     /// Sets the role on fire if the area reaches its body, or its boat when it has none.
     void start(const engine::Rect& area, int rounds, int damage);
@@ -22,7 +42,14 @@ private:
     void tick();
     void onRoundFinished();
 
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    RoleFigure& m_figure;
+    RoleMotion& m_motion;
+    RoleLife& m_life;
+    const BasRoleAttr& m_numbers;
+    BattleField& m_field;
+    const Ice& m_ice;
+    const Wind& m_wind;
     BasAnimSprite* m_flame = nullptr;
     int m_roundsLeft = 0;
     int m_damage = 0;

@@ -7,11 +7,27 @@
 #include "engine/base/Color.h"
 
 class BasAnimSprite;
-class BasMultiAnimRole;
+class BattleField;
+class RoleFigure;
+class RoleLife;
+class RoleMotion;
+class WaterLine;
+
+namespace engine {
+class Node;
+}
 
 class Deaths {
 public:
-    explicit Deaths(BasMultiAnimRole& role) : m_role(role) {}
+    /// The falls run on the role's node, which sinks behind the water line.
+    Deaths(engine::Node& role, RoleMotion& motion, RoleFigure& figure, RoleLife& life,
+           BattleField& field, WaterLine& waterLine)
+        : m_role(role),
+          m_motion(motion),
+          m_figure(figure),
+          m_life(life),
+          m_field(field),
+          m_waterLine(waterLine) {}
 
     /// The common deaths: shot, sunk with its boat, blown up.
     void forHp();
@@ -37,5 +53,10 @@ public:
 private:
     void flingHead(float seconds, int reach, int height, int spin);
 
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    RoleMotion& m_motion;
+    RoleFigure& m_figure;
+    RoleLife& m_life;
+    BattleField& m_field;
+    WaterLine& m_waterLine;
 };

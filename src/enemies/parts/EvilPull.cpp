@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "data/HelpSpriteInfo.h"
-#include "enemies/BasMultiAnimRole.h"
+#include "enemies/BasRoleAttr.h"
+#include "enemies/BattleField.h"
 #include "enemies/Chance.h"
+#include "enemies/parts/RoleLife.h"
+#include "enemies/parts/RoleMotion.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
 
 using namespace engine;
 
@@ -20,27 +24,25 @@ constexpr float kLongestPull = 1.5f;
 }  // namespace
 
 void EvilPull::pull(Point evilGod) {
-    BasMultiAnimRole& role = m_role;
-    role.setDead();
+    m_numbers.setDead();
     m_taken = true;
-    role.onKilled();
-    role.m_moveController.setRunning(false);
-    if (chance(49)) role.playUmmm();
+    m_life.onKilled();
+    m_motion.stopTravelling();
+    if (chance(49)) m_life.playUmmm();
 
     const float seconds =
-        std::min(kSecondsPerUnit * distance(role.position(), evilGod), kLongestPull);
-    role.run(
+        std::min(kSecondsPerUnit * distance(m_role.position(), evilGod), kLongestPull);
+    m_role.run(
         sequence(together(moveTo(seconds, evilGod), scaleTo(seconds, 0.5f), skewTo(seconds, 40, 0)),
                  call([this] { pay(); })));
 }
 
 void EvilPull::pay() {
-    BattleField& field = m_role.m_field;
     if (HelpSpriteInfo::getInstance()->getSpriteLevel(GodKind::Evil) >= kEvilDiamondLevel) {
-        field.addEvilDiamod(1);
+        m_field.addEvilDiamod(1);
     } else {
-        field.addGoldStarFromWorldPos(m_role.toWorld({}));
-        field.addGameRecordRoundGold(kEvilGold);
+        m_field.addGoldStarFromWorldPos(m_role.toWorld({}));
+        m_field.addGameRecordRoundGold(kEvilGold);
     }
-    m_role.onDieFinished();
+    m_life.onDieFinished();
 }

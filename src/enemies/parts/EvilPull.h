@@ -4,11 +4,21 @@
 
 #include "engine/base/Geometry.h"
 
-class BasMultiAnimRole;
+class BasRoleAttr;
+class BattleField;
+class RoleLife;
+class RoleMotion;
+
+namespace engine {
+class Node;
+}
 
 class EvilPull {
 public:
-    explicit EvilPull(BasMultiAnimRole& role) : m_role(role) {}
+    /// The pull runs on the role's node.
+    EvilPull(engine::Node& role, BasRoleAttr& numbers, RoleMotion& motion, RoleLife& life,
+             BattleField& field)
+        : m_role(role), m_numbers(numbers), m_motion(motion), m_life(life), m_field(field) {}
 
     void pull(engine::Point evilGod);
     /// The role is the evil god's, and ends by his pull rather than by itself.
@@ -17,6 +27,10 @@ public:
 private:
     void pay();
 
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    BasRoleAttr& m_numbers;
+    RoleMotion& m_motion;
+    RoleLife& m_life;
+    BattleField& m_field;
     bool m_taken = false;
 };

@@ -1,6 +1,8 @@
 #include "enemies/parts/Ice.h"
 
-#include "enemies/BasMultiAnimRole.h"
+#include "enemies/BasAnimRole.h"
+#include "enemies/parts/RoleFigure.h"
+#include "enemies/parts/RoleMotion.h"
 #include "engine/drawing/SpriteFrameCache.h"
 
 using namespace engine;
@@ -13,15 +15,15 @@ constexpr char kIceFrame[] = "weapon36cover.png";
 }  // namespace
 
 void Ice::freeze(const Rect& area, float seconds) {
-    if (m_role.mayTouch(area) && reaches(area)) freezeSolid(m_role.partsOutline(), seconds);
+    if (m_figure.mayTouch(area) && reaches(area)) freezeSolid(m_figure.figureOutline(), seconds);
 }
 
 // Ice must reach the rider himself: a role is tested by its head, or by its body when it has no
 // head, and only by its boat when it has neither.
 bool Ice::reaches(const Rect& area) const {
-    if (m_role.m_head) return m_role.touches(m_role.m_head, area);
-    if (m_role.m_body) return m_role.touches(m_role.m_body, area);
-    return m_role.touchesBoat(area);
+    if (m_figure.head()) return m_figure.touches(m_figure.head(), area);
+    if (m_figure.body()) return m_figure.touches(m_figure.body(), area);
+    return m_figure.touchesBoat(area);
 }
 
 Size Ice::size() {
@@ -34,13 +36,13 @@ void Ice::encase(Point center, float scale, float seconds) {
     m_cover->setPosition(center);
     m_cover->setScale(scale);
     m_timeLeft = seconds;
-    m_role.m_moveController.setRunning(false);
+    m_motion.stopTravelling();
 }
 
 void Ice::freezeSolid(const Rect& box, float seconds) {
     encase(box.center(), 1.2f * box.size.height / size().height, seconds);
-    m_role.freezeAllAnim();
-    m_role.m_field.addGameRecordFreeze();
+    m_figure.freezeAllAnim();
+    m_field.addGameRecordFreeze();
 }
 
 void Ice::countDown(float seconds) {
@@ -51,6 +53,6 @@ void Ice::countDown(float seconds) {
 void Ice::thaw() {
     if (!isOn()) return;
     m_role.removeChild(std::exchange(m_cover, nullptr));
-    m_role.resumeMoving();
-    m_role.unfreezeAllAnim();
+    m_motion.resumeMoving();
+    m_figure.unfreezeAllAnim();
 }

@@ -4,15 +4,20 @@
 
 #include "engine/base/Geometry.h"
 
-class BasMultiAnimRole;
+class BattleField;
+class RoleFigure;
+class RoleMotion;
 
 namespace engine {
+class Node;
 class Sprite;
-}
+}  // namespace engine
 
 class Ice {
 public:
-    explicit Ice(BasMultiAnimRole& role) : m_role(role) {}
+    /// The cover goes on the role's node.
+    Ice(engine::Node& role, RoleFigure& figure, RoleMotion& motion, BattleField& field)
+        : m_role(role), m_figure(figure), m_motion(motion), m_field(field) {}
 
     /// Freezes the role if the area reaches its head, or its body when it has no head, or else
     /// its boat.
@@ -31,7 +36,10 @@ public:
 private:
     bool reaches(const engine::Rect& area) const;
 
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    RoleFigure& m_figure;
+    RoleMotion& m_motion;
+    BattleField& m_field;
     engine::Sprite* m_cover = nullptr;
     float m_timeLeft = 0;
 };

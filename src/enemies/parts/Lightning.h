@@ -5,14 +5,19 @@
 
 #include "engine/base/Geometry.h"
 
-class BasMultiAnimRole;
+class BasRoleAttr;
+class RoleFigure;
+class RoleLife;
 
 class Lightning {
 public:
-    explicit Lightning(BasMultiAnimRole& role) : m_role(role) {}
+    Lightning(RoleFigure& figure, RoleLife& life, const BasRoleAttr& numbers)
+        : m_figure(figure), m_life(life), m_numbers(numbers) {}
 
     void strike(const engine::Rect& area, int damage);
 
 private:
-    BasMultiAnimRole& m_role;
+    RoleFigure& m_figure;
+    RoleLife& m_life;
+    const BasRoleAttr& m_numbers;
 };

@@ -1,8 +1,11 @@
 #include "enemies/parts/Lunges.h"
 
-#include "enemies/BasMultiAnimRole.h"
 #include "enemies/Chance.h"
+#include "enemies/parts/Ice.h"
+#include "enemies/parts/RoleMotion.h"
+#include "enemies/parts/Wind.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
 
 using namespace engine;
 
@@ -11,26 +14,25 @@ void Lunges::push() {
 }
 
 void Lunges::enrage() {
-    lunge(0.3f, m_role.facing() * firstPlusRandomBelow(70, 15));
+    lunge(0.3f, m_motion.facing() * firstPlusRandomBelow(70, 15));
 }
 
 void Lunges::reel(bool toRight) {
-    if (!m_role.m_moveController.isRunning()) return;
+    if (!m_motion.isTravelling()) return;
     interruptTravel(moveBy(0.2f, {(toRight ? 1 : -1) * firstPlusRandomBelow(20, 10), 0}));
 }
 
 void Lunges::lunge(float seconds, float distance) {
-    if (!m_role.m_moveController.isRunning()) return;
+    if (!m_motion.isTravelling()) return;
     m_pushed = true;
     interruptTravel(
         eased(chance(49) ? ease::in(1.5f) : ease::out(1.5f), moveBy(seconds, {distance, 0})));
 }
 
 void Lunges::interruptTravel(Action move) {
-    m_role.m_moveController.setRunning(false);
+    m_motion.stopTravelling();
     m_role.run(sequence(std::move(move), call([this] {
                             m_pushed = false;
-                            if (!m_role.m_wind.isCarrying() && !m_role.isInFreeze())
-                                m_role.resumeMoving();
+                            if (!m_wind.isCarrying() && !m_ice.isOn()) m_motion.resumeMoving();
                         })));
 }

@@ -5,11 +5,19 @@
 
 #include "engine/action/Action.h"
 
-class BasMultiAnimRole;
+class Ice;
+class RoleMotion;
+class Wind;
+
+namespace engine {
+class Node;
+}
 
 class Lunges {
 public:
-    explicit Lunges(BasMultiAnimRole& role) : m_role(role) {}
+    /// The lunges run on the role's node; the wind and the ice keep it from moving on after them.
+    Lunges(engine::Node& role, RoleMotion& motion, const Wind& wind, const Ice& ice)
+        : m_role(role), m_motion(motion), m_wind(wind), m_ice(ice) {}
 
     void push();
     void enrage();
@@ -23,6 +31,9 @@ private:
     void lunge(float seconds, float distance);
     void interruptTravel(engine::Action move);
 
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    RoleMotion& m_motion;
+    const Wind& m_wind;
+    const Ice& m_ice;
     bool m_pushed = false;
 };

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/Resources.h"
-#include "enemies/BasMultiAnimRole.h"
+#include "enemies/BattleField.h"
 #include "enemies/Chance.h"
+#include "enemies/parts/RoleLife.h"
+#include "enemies/parts/RoleMotion.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
 
 using namespace engine;
 
@@ -18,7 +21,7 @@ constexpr float kPounceReach = 100;
 }  // namespace
 
 void PumpkinHunt::start() {
-    m_role.appearOnTheSpot();
+    m_motion.appearOnTheSpot();
     m_fadingIn =
         m_role.run(sequence(fadeIn(1.5f), delay(1), call([this] { onPumpReadyFinished(); })));
 }
@@ -35,7 +38,7 @@ void PumpkinHunt::travelTo(Point target, float secondsPerUnit, void (PumpkinHunt
 
 void PumpkinHunt::onPumpReadyFinished() {
     const Point here = m_role.position();
-    if (const auto pumpkin = m_role.m_field.getSuitPumpKinPos(here))
+    if (const auto pumpkin = m_field.getSuitPumpKinPos(here))
         return travelTo((here + *pumpkin) / 2, 0.01f, &PumpkinHunt::onPumpMoveFinished);
     if (chance(29)) {
         m_role.run(sequence(delay(1), call([this] { onPumpReadyFinished(); })));
@@ -47,9 +50,9 @@ void PumpkinHunt::onPumpReadyFinished() {
 }
 
 void PumpkinHunt::onPumpMoveFinished() {
-    const auto pumpkin = m_role.m_field.getSuitPumpKinPos(m_role.position());
+    const auto pumpkin = m_field.getSuitPumpKinPos(m_role.position());
     const Rect inReach = Rect::around(m_role.position(), {2 * kPounceReach, 2 * kPounceReach});
     if (!pumpkin || !inReach.contains(*pumpkin)) return onPumpReadyFinished();
-    if (chance(49)) m_role.playUmmm();
+    if (chance(49)) m_life.playUmmm();
     travelTo(*pumpkin, 0.006f, &PumpkinHunt::onPumpMoveFinished);
 }

@@ -5,11 +5,19 @@
 #include "engine/action/Action.h"
 #include "engine/base/Geometry.h"
 
-class BasMultiAnimRole;
+class BattleField;
+class RoleLife;
+class RoleMotion;
+
+namespace engine {
+class Node;
+}
 
 class PumpkinHunt {
 public:
-    explicit PumpkinHunt(BasMultiAnimRole& role) : m_role(role) {}
+    /// The hunt runs on the role's node.
+    PumpkinHunt(engine::Node& role, RoleMotion& motion, RoleLife& life, BattleField& field)
+        : m_role(role), m_motion(motion), m_life(life), m_field(field) {}
 
     void start();
     /// Stops the fading in and shows the role whole, as a death must.
@@ -20,6 +28,9 @@ private:
     void onPumpMoveFinished();
     void travelTo(engine::Point target, float secondsPerUnit, void (PumpkinHunt::*next)());
 
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    RoleMotion& m_motion;
+    RoleLife& m_life;
+    BattleField& m_field;
     engine::ActionId m_fadingIn = engine::ActionId::None;
 };

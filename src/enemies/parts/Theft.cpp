@@ -1,8 +1,13 @@
 #include "enemies/parts/Theft.h"
 
-#include "enemies/BasMultiAnimRole.h"
+#include "enemies/BattleField.h"
 #include "enemies/Chance.h"
+#include "enemies/parts/Lunges.h"
+#include "enemies/parts/RoleFigure.h"
+#include "enemies/parts/RoleLife.h"
+#include "enemies/parts/RoleMotion.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
 
 using namespace engine;
 
@@ -14,9 +19,9 @@ constexpr int kSlipOpacity = 200;
 }  // namespace
 
 void Theft::stopForTreasure() {
-    m_role.m_lunges.stopPushing();
-    m_role.m_stolen = true;
-    m_role.holdStill();
+    m_lunges.stopPushing();
+    m_life.setStolened();
+    m_motion.holdStill();
 }
 
 Action Theft::swerveToTreasure() {
@@ -32,22 +37,21 @@ void Theft::steal() {
 void Theft::onStealStage1Finished() {
     m_role.setVisible(false);
     m_role.run(sequence(delay(0.2f), call([this] { onStealStage2Finished(); })));
-    m_role.m_field.stealTreasure(m_role.getStealGold(), true);
+    m_field.stealTreasure(m_life.record().steal, true);
 }
 
 void Theft::onStealStage2Finished() {
-    BasMultiAnimRole& role = m_role;
-    role.addStolenGold();
-    role.setVisible(true);
-    role.setMirrored(true);
+    m_life.addStolenGold();
+    m_role.setVisible(true);
+    m_role.setMirrored(true);
     const int side = randomSign();
-    role.run(sequence(moveBy(0.5f, {-50, side * firstPlusRandomBelow(40, 40)}),
-                      call([this] { onStealStage3Finished(); })));
+    m_role.run(sequence(moveBy(0.5f, {-50, side * firstPlusRandomBelow(40, 40)}),
+                        call([this] { onStealStage3Finished(); })));
 }
 
 void Theft::onStealStage3Finished() {
-    m_role.goOn(-m_role.m_baseSpeedX * m_role.m_npcData.rspeed);
-    m_role.placeLifeBar();
+    m_motion.goOn(-m_motion.baseSpeed() * m_life.record().rspeed);
+    m_figure.replaceLifeBar();
 }
 
 void Theft::slipPast() {
@@ -55,9 +59,8 @@ void Theft::slipPast() {
 }
 
 void Theft::onKillTypeStage1Finished() {
-    BasMultiAnimRole& role = m_role;
-    role.setOpacity(kSlipOpacity);
-    role.run(sequence(together(scaleTo(0.5f, 0.5f), moveBy(0.5f, {120, 0})),
-                      call([this] { m_role.onDieFinished(); })));
-    role.m_field.stealTreasure(role.getGiveGold(), true);
+    m_role.setOpacity(kSlipOpacity);
+    m_role.run(sequence(together(scaleTo(0.5f, 0.5f), moveBy(0.5f, {120, 0})),
+                        call([this] { m_life.onDieFinished(); })));
+    m_field.stealTreasure(m_life.record().give, true);
 }

@@ -6,11 +6,27 @@
 
 #include "engine/action/Action.h"
 
-class BasMultiAnimRole;
+class BattleField;
+class Lunges;
+class RoleFigure;
+class RoleLife;
+class RoleMotion;
+
+namespace engine {
+class Node;
+}
 
 class Theft {
 public:
-    explicit Theft(BasMultiAnimRole& role) : m_role(role) {}
+    /// The stages run on the role's node; a lunge under way ends at the line.
+    Theft(engine::Node& role, RoleMotion& motion, RoleFigure& figure, RoleLife& life,
+          BattleField& field, Lunges& lunges)
+        : m_role(role),
+          m_motion(motion),
+          m_figure(figure),
+          m_life(life),
+          m_field(field),
+          m_lunges(lunges) {}
 
     void steal();
     void slipPast();
@@ -26,5 +42,10 @@ private:
     void onStealStage2Finished();
     void onStealStage3Finished();
 
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    RoleMotion& m_motion;
+    RoleFigure& m_figure;
+    RoleLife& m_life;
+    BattleField& m_field;
+    Lunges& m_lunges;
 };

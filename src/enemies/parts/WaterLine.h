@@ -6,7 +6,7 @@
 #include "engine/base/Object.h"
 
 class BasAnimSprite;
-class BasMultiAnimRole;
+class RoleFigure;
 
 namespace engine {
 class Node;
@@ -14,7 +14,8 @@ class Node;
 
 class WaterLine {
 public:
-    explicit WaterLine(BasMultiAnimRole& role) : m_role(role) {}
+    /// The role's node is what goes behind the line.
+    WaterLine(engine::Node& role, RoleFigure& figure) : m_role(role), m_figure(figure) {}
 
     /// Puts the role behind the line, and the splash on the water unless its kind makes none.
     void dive();
@@ -27,7 +28,8 @@ public:
 private:
     void addSplash();
 
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    RoleFigure& m_figure;
     engine::Rect m_outline;
     engine::Weak<engine::Node> m_container;
     engine::Weak<BasAnimSprite> m_splash;

@@ -1,8 +1,10 @@
 #include "enemies/parts/Wind.h"
 
 #include "core/Resources.h"
-#include "enemies/BasMultiAnimRole.h"
+#include "enemies/BasAnimRole.h"
 #include "enemies/Chance.h"
+#include "enemies/parts/RoleFigure.h"
+#include "enemies/parts/RoleMotion.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;
@@ -24,29 +26,28 @@ bool Wind::isCarrying() const {
 }
 
 BasAnimSprite* Wind::addWhirlwind() {
-    BasMultiAnimRole& role = m_role;
     BasAnimSprite* whirlwind =
-        role.addChild(animSprite("god_wind2"), kWindZ, BasAnimRole::kWindTag);
+        m_role.addChild(animSprite("god_wind2"), kWindZ, BasAnimRole::kWindTag);
     whirlwind->setOpacity(kWhirlwindOpacity);
-    whirlwind->setPosition(role.m_head ? role.toLocal(role.worldPointOf(*role.m_head, anchor::kTop))
-                                       : Point{0, 60});
+    const BasAnimSprite* head = m_figure.head();
+    whirlwind->setPosition(head ? m_role.toLocal(BasAnimRole::worldPointOf(*head, anchor::kTop))
+                                : Point{0, 60});
     return whirlwind;
 }
 
 void Wind::blow(Point center, float seconds) {
-    BasMultiAnimRole& role = m_role;
     addWhirlwind()->playInLoop(kForever);
-    role.m_moveController.setRunning(false);
+    m_motion.stopTravelling();
 
     // Each role drifts in at a pace of its own.
-    const Point way = center - role.position();
+    const Point way = center - m_role.position();
     const Point rest{way.x * (1 - randomBetween(0.5f, 0.85f)),
                      way.y * (1 - randomBetween(0.5f, 0.85f))};
-    m_carry = role.run(moveTo(0.2f * rest.length(), center));
-    role.scheduleOnce(kWindTimer, seconds, [this] {
+    m_carry = m_role.run(moveTo(0.2f * rest.length(), center));
+    m_role.scheduleOnce(kWindTimer, seconds, [this] {
         end();
-        m_role.m_moveController.setSpeedX(m_role.facing() * m_role.m_baseSpeedX);
-        m_role.resumeMoving();
+        m_motion.travelAtShare(1);
+        m_motion.resumeMoving();
     });
 }
 

@@ -6,11 +6,18 @@
 #include "engine/base/Geometry.h"
 
 class BasAnimSprite;
-class BasMultiAnimRole;
+class RoleFigure;
+class RoleMotion;
+
+namespace engine {
+class Node;
+}
 
 class Wind {
 public:
-    explicit Wind(BasMultiAnimRole& role) : m_role(role) {}
+    /// The whirlwind goes on the role's node, and the carry runs on it.
+    Wind(engine::Node& role, const RoleFigure& figure, RoleMotion& motion)
+        : m_role(role), m_figure(figure), m_motion(motion) {}
 
     void blow(engine::Point center, float seconds);
     bool isOn() const;
@@ -22,6 +29,8 @@ public:
     BasAnimSprite* addWhirlwind();
 
 private:
-    BasMultiAnimRole& m_role;
+    engine::Node& m_role;
+    const RoleFigure& m_figure;
+    RoleMotion& m_motion;
     engine::ActionId m_carry = engine::ActionId::None;
 };
