@@ -13,6 +13,9 @@ namespace {
 
 /// Between the view's edge and a board that has moved over to make room on its other side.
 constexpr float kFarMargin = 6;
+/// Around a board that has moved over beside the mermaid, on both its sides: it hangs in the
+/// middle of the room she leaves it, not against the view's edge.
+constexpr float kSideMargin = 16;
 /// Between the view's top and a raised board's top edge: room for the rope's knots and rings, which
 /// reach a little above the board, and for a length of rope above them.
 constexpr float kRopeHeadroom = 30;
@@ -58,11 +61,10 @@ float halfWidth(float width, float scale) {
     return width * scale / 2;
 }
 
-/// In the middle if that leaves `room` on each side, else against the view's edge away from it.
+/// In the middle if that leaves `room` on each side, else in the middle of what the room leaves.
 BoardPlace awayFrom(bool left, float room, float width, float scale, float rise) {
-    const float shift = BasUiNode::designWidth() / 2 - halfWidth(width, scale) - kFarMargin;
-    if (shift + kFarMargin >= room) return {scale, {0, -rise}};
-    return {scale, {left ? shift : -shift, -rise}};
+    if (BasUiNode::designWidth() / 2 - halfWidth(width, scale) >= room) return {scale, {0, -rise}};
+    return {scale, {left ? room / 2 : -room / 2, -rise}};
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ float ModalDialog::placeBoard() {
     const float width = m_board->nodeSize().width;
     const float roomScale = (viewWidth - width) / 2 >= m_roomWanted
                                 ? 1
-                                : (viewWidth - m_roomWanted - kFarMargin) / width;
+                                : (viewWidth - m_roomWanted - 2 * kSideMargin) / width;
     const float scale = std::min(1.0f, roomScale);
     BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, width, scale, riseAt(scale));
     const float left = viewWidth / 2 + place.offset.x - halfWidth(width, place.scale);

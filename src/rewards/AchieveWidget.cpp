@@ -56,14 +56,27 @@ AchieveWidget::AchieveWidget(BasWidget* parent)
         row->addChild(wrap(localizedSprite(concat("ach", index + 1))),
                       Place().left(2).vertical(0.5f));
         if (!std::invoke(kAchievements[index].isEarned, Record::getInstance())) continue;
-        row->addChild(themedButton("drawbutton", {this, &AchieveWidget::onDrawButtonClicked}),
-                      Place().right(8).vertical(0.5f))
-            ->buttonTag = index;
+        // What can be claimed stands out on a gold band; once claimed, a seal takes the button's
+        // place and the band goes.
+        auto* band = make<BasNodeDelegateWidget>(Sprite::fromFrame("achready.png"),
+                                                 Size{kRowWidth, kRowHeight});
+        row->addChild(band, Place().centered(), -1);
+        BasSpriteButton* button =
+            row->addChild(themedButton("drawbutton", {this, &AchieveWidget::onDrawButtonClicked}),
+                          Place().right(8).vertical(0.5f));
+        button->buttonTag = index;
+        BasWidget* seal = row->addChild(picture("achclaimed.png"),
+                                        Place().horizontalOf(button, 0.5f).vertical(0.5f));
+        seal->setVisible(false);
+        m_claimLooks[index] = {band, seal};
     }
 }
 
 void AchieveWidget::onDrawButtonClicked(const Click& click) {
     click.sender->setVisible(false);
+    const ClaimLook& look = m_claimLooks.at(click.tag);
+    look.band->setVisible(false);
+    look.seal->setVisible(true);
     const Achievement& claimed = kAchievements[click.tag];
     int& counter = Record::getInstance()->counter(claimed.counter);
     counter -= std::min(counter, claimed.cost);

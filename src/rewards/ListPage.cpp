@@ -8,7 +8,6 @@ using namespace uilib;
 
 namespace {
 
-constexpr float kRowHeight = 50;
 /// How far the arrow reaches over the board's side, and how high it hangs, clear of the corner.
 constexpr float kArrowOverlap = 14;
 constexpr float kArrowRise = 62;
@@ -38,7 +37,10 @@ ListPage::ListPage(BasWidget* parent, int titleId, Arrow arrow)
     m_list = board()->addChild(make<VerScrollWidget>(),
                                Place().left(50).top(54).right(50).bottom(kListFoot));
     m_list->setGap(0);
-    board()->addChild(picture("listfade.png"), Place().horizontal(0.5f).bottom(kParchmentFoot));
+    auto* fade =
+        board()->addChild(picture("listfade.png"), Place().horizontal(0.5f).bottom(kParchmentFoot));
+    // Scrolled to its end, the list shows its last row whole, above the fade.
+    m_list->itemContainer()->trail = fade->nodeSize().height - (kListFoot - kParchmentFoot);
 }
 
 BasWidget* ListPage::addRow(float width) {

@@ -12,6 +12,7 @@ public:
 
 protected:
     enum class Arrow { Left, Right };
+    static constexpr float kRowHeight = 50;
 
     ListPage(uilib::BasWidget* parent, int titleId, Arrow arrow);
 

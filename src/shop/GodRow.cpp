@@ -70,6 +70,8 @@ constexpr float kChineseDescriptionRimShare = 0.035f;
 /// Below the description: the level lines, or the word that there are no more levels.
 constexpr float kLevelLinesTop = 55;
 constexpr float kLevelLineGap = -2;
+/// The width of the tile's rim, inside which its picture stands.
+constexpr float kTileRim = 6;
 /// Hanzi lines stand taller: they close up so that the second stays clear of the card's lower edge.
 constexpr float kChineseLevelLineGap = -5;
 constexpr float kLockedChainTop = 58;
@@ -120,6 +122,16 @@ Sprite* portrait(const char* frame) {
     return Sprite::fromFrame(spriteFrames().find(frame) ? frame : "spritecommon.png");
 }
 
+/// A god drawn for the battle is taller than the tile: it is drawn smaller, inside the tile's rim,
+/// rather than spill over it onto the rows above and below.
+Sprite* fitted(Sprite* figure, Size tile) {
+    const Size size = figure->contentSize();
+    const float room = std::min((tile.width - 2 * kTileRim) / std::max(size.width, 1.0f),
+                                (tile.height - 2 * kTileRim) / std::max(size.height, 1.0f));
+    figure->setScale(std::min(1.0f, room));
+    return figure;
+}
+
 }  // namespace
 
 bool GodRow::isOffered(GodKind god) {
@@ -139,7 +151,8 @@ GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
     setTileListener({this, &GodRow::onChangeSpriteClicked});
     addChild(descriptionLine(entryOf(god).description.get()),
              Place().left(textLeft() + kTextIndent).below(m_nameWidget, 2));
-    addToTile(portrait(entryOf(god).picture), anchor::kCenter, {}, 1);
+    addToTile(fitted(portrait(entryOf(god).picture), m_tile->contentSize()), anchor::kCenter, {},
+              1);
     m_checkMark = addToTile(Sprite::fromFrame("checked.png"), anchor::kRight, {-2, 0}, 2);
     m_panel = addChild(make<BasWidget>(), Place().left(textLeft()).top().right().bottom());
     fillPanel();

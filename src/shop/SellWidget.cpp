@@ -21,9 +21,9 @@ constexpr char kClock[] = "clock";
 constexpr Color kClockColor{0, 200, 0};
 constexpr Currency kBrightGold{kGold.icon, {250, 250, 56}};
 /// How far the stroke through an old price reaches past its digits, both ends together, and its
-/// least length, so that a single digit still reads as struck out rather than as a slashed one.
-constexpr float kStrokeOverhang = 8;
-constexpr float kShortestStroke = 30;
+/// least length, so that a single digit still reads as struck out rather than as a crossed letter.
+constexpr float kStrokeOverhang = 14;
+constexpr float kShortestStroke = 36;
 
 std::string twoDigits(int number) {
     return concat(number < 10 ? "0" : "", number);
@@ -42,12 +42,14 @@ BasNodeDelegateWidget* addAmount(HangingBoard* board, const Currency& currency, 
                            beside(icon, 5));
 }
 
-/// The stroke spans the number, however many digits it has.
+/// The stroke spans the number, however many digits it has. It starts just before the first digit
+/// and runs on past the last, never back over the currency's icon.
 void strikeThrough(BasNodeDelegateWidget* amount) {
     Sprite* stroke = Sprite::fromFrame("blackcross.png");
     const float length = std::max(amount->nodeSize().width + kStrokeOverhang, kShortestStroke);
     const Size across{length, stroke->contentSize().height};
-    amount->addChild(make<BasNodeDelegateWidget>(stroke, across), Place().centered());
+    amount->addChild(make<BasNodeDelegateWidget>(stroke, across),
+                     Place().left(-kStrokeOverhang / 2).vertical(0.5f));
 }
 
 }  // namespace

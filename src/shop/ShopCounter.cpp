@@ -34,8 +34,9 @@ constexpr float kSlack = 20;
 constexpr float kHeaderY = 510;
 constexpr float kPanelTop = 60;
 
-/// How far each loadout plate is tucked behind the frame.
-constexpr std::array kPlateTuck{24.f, 20.f, 20.f, 24.f};
+/// How far each loadout plate is tucked behind the frame: no further than the pillar's outer rim,
+/// so that the pillar never crops the plate's own frame or the icon on it.
+constexpr std::array kPlateTuck{6.f, 3.f, 3.f, 6.f};
 
 float centredScale(Size picture, Size page) {
     if (picture.width <= 0 || page.width <= kSideRoom) return 1;

@@ -16,8 +16,9 @@ namespace {
 constexpr float kFrameScale = 1.2f;
 constexpr float kIconScale = 0.7f;
 constexpr float kFlareSqueeze = 0.65f;
-// Light enough to stand out from the ribbon, which the tint darkens too.
-constexpr Color kNameTint{160, 255, 110};
+// The name keeps a green cast, but light: the tint darkens the ribbon under the words as well, and
+// a stronger green turns the ribbon green too, dark green words on dark green.
+constexpr Color kNameTint{220, 255, 200};
 
 struct PanelLayout {
     float scale;

@@ -220,7 +220,8 @@ float roomBeside(float width) {
 }
 
 // Where a view is too narrow for her beside a centred board, the board moves over, and shrinks if
-// it must; a wide view keeps it in the middle.
+// it must, into the middle of the room she leaves: never against the view's edge. A wide view keeps
+// it in the middle.
 TEST_F(DialogTest, TheMermaidAndHerBubbleStandClearOfTheBoardInEveryShape) {
     EXPECT_EQ(Sprite::fromFile(HangingBoard::kPicture)->contentSize().width, HangingBoard::kWidth);
     for (const float width : {733.f, 825.f, 978.f, 1100.f}) {
@@ -232,8 +233,8 @@ TEST_F(DialogTest, TheMermaidAndHerBubbleStandClearOfTheBoardInEveryShape) {
             dialog->show();
             wait(1.2f);
             const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
-            EXPECT_TRUE(board.left() >= 0 && board.right() <= width) << width;
-            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.85f) << width;
+            EXPECT_TRUE(board.left() >= 15 && board.right() <= width - 15) << width;
+            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.8f) << width;
             if (roomBeside(width) > 155) {
                 EXPECT_NEAR(board.center().x, width / 2, 0.01f) << width;
             }

@@ -133,5 +133,22 @@ TEST_F(TextTest, ATextFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard) {
     EXPECT_FALSE(textInput().isActive());
 }
 
+// The caret stands after the last character, in the text's colour, only while the field listens.
+TEST_F(TextTest, ATextFieldShowsItsCaretOnlyWhileEditing) {
+    TextField* field = put(make<TextField>("", "", 20), {0, 0});
+    field->setTextColor(color::kRed);
+    field->setText("ZZ");
+    const Size size = field->contentSize();
+    const Probe caret{static_cast<int>(size.width) + 1, static_cast<int>(size.height / 2), kRed};
+    expectPixels({{caret.x, caret.y, kBlack}});
+    field->beginEditing();
+    expectPixels({caret});
+    textInput().type("Z");
+    const int end = static_cast<int>(field->contentSize().width) + 1;
+    expectPixels({{end, caret.y, kRed}});
+    textInput().pressReturn();
+    expectPixels({{end, caret.y, kBlack}});
+}
+
 }  // namespace
 }  // namespace engine

@@ -117,13 +117,20 @@ TEST_P(BoardLayout, TheLockNoticeCentresItsWordsAndNumber) {
     }
 }
 
-TEST_P(BoardLayout, TheEnemyBookShowsWhole) {
+// In a narrow view the book shrinks a little and lets the outer edge of its left page go, rather
+// than shrink its words and stand between bands of bare sand.
+TEST_P(BoardLayout, TheEnemyBookShowsItsPagesWordsWholeAndLarge) {
     make<IntroPage>(root);
     root->layout();
     wait(0.1f);
     const Rect book = findPicture("book.png")->worldBox();
-    EXPECT_GE(book.left(), 0);
+    const Size natural = Sprite::fromFrame("book.png")->contentSize();
+    EXPECT_GE(book.left(), -0.1f * natural.width);
     EXPECT_LE(book.right(), GetParam().width);
+    EXPECT_GE(book.size.height, 0.9f * natural.height - 0.01f);
+    const Rect words = findPicture("vorgle/intro/introtxt0_en.png")->worldBox();
+    EXPECT_GE(words.left(), 0);
+    EXPECT_LE(words.top(), GetParam().height);
 }
 
 // The daily gift is in the top corner above the tree, from the start of the opening play.

@@ -27,7 +27,11 @@ protected:
 
     /// Looks at the drawn frame, between the wedge's star and the rim. None on a wedge's outline.
     std::optional<bool> pointsAtGold() const {
-        const Point spot = toView(shown("plateframe.png")->worldBox().center() + Point{0, 103});
+        // The board, and the wheel on it, may be drawn smaller to leave the mermaid room.
+        const Node* board = shown(HangingBoard::kPicture);
+        const float scale = board->worldBox().size.width / board->contentSize().width;
+        const Point spot =
+            toView(shown("plateframe.png")->worldBox().center() + Point{0, 103 * scale});
         const Pixel pixel = drawFrame().at(static_cast<int>(spot.x), static_cast<int>(spot.y));
         if (pixel.r > 230 && pixel.b < 90) return true;
         if (pixel.b > 140 && pixel.r < 90) return false;

@@ -71,6 +71,13 @@ TEST_F(ListTest, PercentOneIsTheTopAndShortContentStaysPut) {
     wait(0.2f);
     EXPECT_THAT(item(7), Covers(150, 100, 300, 95));
 
+    // Room after the last item lifts it off the window's foot at the end.
+    list->itemContainer()->trail = 40;
+    root->layout();
+    list->scrollToEnd(true);
+    wait(0.2f);
+    EXPECT_THAT(item(7), Covers(150, 140, 300, 95));
+
     addList(1);
     root->layout();
     list->scrollToEnd(true);

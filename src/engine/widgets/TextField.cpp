@@ -1,8 +1,20 @@
 #include "engine/widgets/TextField.h"
 
+#include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 
 namespace engine {
+
+namespace {
+
+/// The caret is a bar as tall as most of a line, and blinks on and off at this pace.
+constexpr float kCaretWidth = 2;
+/// Between the caret and the letters beside it.
+constexpr float kCaretGap = 1;
+constexpr float kCaretHeight = 0.8f;
+constexpr float kBlinkSeconds = 0.5f;
+
+}  // namespace
 
 bool TextField::isPrintable(char32_t c) {
     return c >= 0x20 && (c < 0x7F || c >= 0xA0);
@@ -10,10 +22,14 @@ bool TextField::isPrintable(char32_t c) {
 
 TextField::TextField(const std::string& placeholder, const std::string& fontName, float fontSize)
     : m_label(addChild(make<TrueTypeLabel>("", fontName, fontSize))),
+      m_caret(addChild(make<Node>())),
+      m_caretBar(m_caret->addChild(
+          make<ColorLayer>(color::kWhite, kOpaque, Size{kCaretWidth, fontSize * kCaretHeight}))),
       m_placeholder(placeholder),
       m_filter([](const std::u32string&, char32_t c) { return isPrintable(c); }) {
     setAnchorPoint(anchor::kCenter);
     m_label->setAnchorPoint(anchor::kBottomLeft);
+    m_caret->setVisible(false);
     refresh();
 }
 
@@ -23,6 +39,13 @@ void TextField::refresh() {
     if (!m_text.empty()) keepEndInWidth();
     m_label->setColor(m_text.empty() ? m_placeholderColor : m_textColor);
     setContentSize(m_label->contentSize());
+    // After the last character; before the placeholder, which typing replaces. It stands outside
+    // the field's size, which is that of the words.
+    const Size size = m_label->contentSize();
+    const float height = m_caretBar->contentSize().height;
+    const float x = m_text.empty() ? -kCaretWidth - kCaretGap : size.width + kCaretGap;
+    m_caret->setPosition({x, (size.height - height) / 2});
+    m_caretBar->setColor(m_caretColor.value_or(m_textColor));
 }
 
 // The longest end that fits, by halves.
@@ -59,6 +82,11 @@ void TextField::setPlaceholderColor(Color color) {
     refresh();
 }
 
+void TextField::setCaretColor(Color color) {
+    m_caretColor = color;
+    refresh();
+}
+
 void TextField::setMasked(bool masked) {
     m_masked = masked;
     refresh();
@@ -71,10 +99,28 @@ void TextField::setWidestShown(float width) {
 
 void TextField::beginEditing() {
     textInput().attach(*this);
+    showCaret(isEditing());
 }
 
 void TextField::endEditing() {
     textInput().detach(*this);
+    showCaret(false);
+}
+
+void TextField::onKeyboardLost() {
+    showCaret(false);
+}
+
+// Each time it shows, and after each change, the caret starts a blink afresh, lit: it stays in
+// view while the player types.
+void TextField::showCaret(bool shown) {
+    m_caret->setVisible(shown);
+    ColorLayer* bar = m_caretBar;
+    bar->stopAllActions();
+    bar->setVisible(true);
+    if (!shown) return;
+    bar->run(repeatForever(sequence(delay(kBlinkSeconds), call([bar] { bar->setVisible(false); }),
+                                    delay(kBlinkSeconds), call([bar] { bar->setVisible(true); }))));
 }
 
 bool TextField::isEditing() const {
@@ -98,6 +144,7 @@ void TextField::onBackspace() {
 
 void TextField::edit(const std::u32string& characters) {
     setText(encodeUtf8(characters));
+    showCaret(isEditing());
     m_changeListener();
 }
 

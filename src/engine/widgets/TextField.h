@@ -1,14 +1,16 @@
 // One line of text to type into, anchored at its centre and as large as what it shows: the text,
 // or a grey placeholder while there is none. Characters that its font cannot draw never go in, and
 // a filter decides about the others (by default all but control characters); backspace takes a
-// whole character, and Return ends the editing. The text may be shown masked, and a long one only
-// by its end.
+// whole character, and Return ends the editing. While it has the keyboard a caret blinks where the
+// typing goes. The text may be shown masked, and a long one only by its end.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/CallBackDef.h"
+#include "engine/drawing/ColorLayer.h"
 #include "engine/input/TextInput.h"
 #include "engine/text/TrueTypeLabel.h"
 
@@ -29,6 +31,8 @@ public:
     void setPlaceholder(const std::string& placeholder);
     void setTextColor(Color color);
     void setPlaceholderColor(Color color);
+    /// The caret takes the text's colour unless given one of its own.
+    void setCaretColor(Color color);
     /// Rims the text and the placeholder alike.
     void setOutline(Color color, float width) { m_label->setOutline(color, width); }
     void setFilter(Filter filter) { m_filter = std::move(filter); }
@@ -49,6 +53,7 @@ public:
     void onTextTyped(const std::string& text) override;
     void onBackspace() override;
     void onReturn() override;
+    void onKeyboardLost() override;
 
 protected:
     void onExit() override;
@@ -57,12 +62,17 @@ private:
     void refresh();
     void keepEndInWidth();
     void edit(const std::u32string& characters);
+    void showCaret(bool shown);
 
     TrueTypeLabel* m_label;
+    /// Shown while editing; the bar in it blinks.
+    Node* m_caret;
+    ColorLayer* m_caretBar;
     std::string m_text;
     std::string m_placeholder;
     Color m_textColor = color::kWhite;
     Color m_placeholderColor{127, 127, 127};
+    std::optional<Color> m_caretColor;
     Filter m_filter;
     bool m_masked = false;
     float m_widestShown = 0;

@@ -1,5 +1,7 @@
 #include "frontend/map/GateButton.h"
 
+#include <algorithm>
+
 #include "core/Resources.h"
 #include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
@@ -29,14 +31,19 @@ GateButton::GateButton(const GateInfo& gate, bool unlocked)
     : m_number(gate.id), m_unlocked(unlocked) {
     setButtonInfo(Sprite::fromFrame("gatebase.png"));
     if (!unlocked) face()->setColor(kLockedTint);
-    if (const char* sign = signOf(gate)) {
-        addChild(picture(sign), Place().horizontal(0.5f).above(this, gate.boss ? 2 : 0), -1);
-    }
     m_flag = face()->addChild(animSprite("redflag"));
     m_flag->setAnchorPoint(anchor::kBottomRight);
     m_flag->setPosition({20, 15});
     m_flag->setVisible(unlocked);
     m_digits = addChild(twoDigitPicture("gatenum", m_number), Place().at(0.6f, 0.08f));
+    // The number reaches above the button; a sign stands on the higher of the two, so that a
+    // boss's crown never sits on the number.
+    if (const char* sign = signOf(gate)) {
+        const float overhang =
+            std::max(0.0f, m_digits->getPreferedSize().height / 2 - 0.08f * buttonSize().height);
+        addChild(picture(sign),
+                 Place().horizontal(0.5f).above(this, (gate.boss ? 2 : 0) + overhang), -1);
+    }
     showStars();
 }
 

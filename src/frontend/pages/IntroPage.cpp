@@ -1,5 +1,7 @@
 #include "frontend/pages/IntroPage.h"
 
+#include <algorithm>
+
 #include "battle/NpcMgr.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
@@ -23,6 +25,7 @@ constexpr float kBookBottom = -18;
 constexpr float kBackButtonMargin = 20;
 /// Between the back button and a shrunk book's left edge.
 constexpr float kBackButtonGap = 10;
+constexpr float kLeastBookScale = 0.9f;
 
 // On the book's picture.
 constexpr Point kSpineFoot{290, 72};
@@ -48,13 +51,15 @@ IntroPage::IntroPage(BasWidget* parent) {
     showText(kIntroductionCenter);
 }
 
-// In a view too narrow for the whole book it shrinks into the room right of the back button and
-// hangs in the middle of the height, its bookmark in sight, rather than lose its left page off the
-// screen or leave bare sand above it.
+// In a view too narrow for the whole book it shrinks towards the room right of the back button and
+// hangs in the middle of the height, its bookmark in sight. It shrinks only so far: smaller, its
+// words would be hard to read and bare sand would stand above and below it, so the outer edge of
+// its left page, which holds only the chart, may pass under the button and the view's edge.
 void IntroPage::addBook(Size view, float leftRoom) {
     BasNodeDelegateWidget* book = picture("book.png");
     const Size size = book->nodeSize();
-    const float scale = std::min(1.0f, (view.width - kBookRight - leftRoom) / size.width);
+    const float scale =
+        std::clamp((view.width - kBookRight - leftRoom) / size.width, kLeastBookScale, 1.0f);
     const Size lost = size * ((1 - scale) / 2);
     const float bottom = scale < 1 ? (view.height - size.height * scale) / 2 : kBookBottom;
     addChild(book, Place().right(kBookRight - lost.width).bottom(bottom - lost.height));

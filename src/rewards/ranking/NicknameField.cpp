@@ -14,14 +14,18 @@ constexpr float kFontSize = 24;
 constexpr float kBorder = 20;
 /// The pencil stands in the tag's top right corner; the words keep to its left.
 constexpr float kPencil = 12;
-/// A longer name is not shrunk past this; it shows its end, where the typing goes on.
+/// A longer name is not shrunk past this; it shows its end, where the typing goes on. The caret
+/// has room at either end: after a name, before the prompt.
 constexpr float kLeastScale = 0.6f;
+constexpr float kCaretRoom = 4;
 /// Lettered like the buttons around it: a cream face in an ink rim.
 constexpr Color kInk{43, 29, 58};
 constexpr float kRim = 1.3f;
 constexpr Color kFace{255, 250, 232};
-/// A duller face, so that the prompt reads as a prompt.
-constexpr Color kPromptFace{226, 204, 170};
+/// A sanded-wood face, so that the prompt reads as a prompt: duller than a typed name, yet dark
+/// enough to stand out from the yellow tag.
+constexpr Color kPromptFace{150, 104, 62};
+
 constexpr Color kEditingTint{255, 236, 140};
 
 const char* prompt() {
@@ -40,6 +44,7 @@ NicknameField::NicknameField()
     field().setTextColor(kFace);
     field().setPlaceholderColor(kPromptFace);
     field().setOutline(kInk, kRim);
+    field().setCaretColor(kInk);
     field().setWidestShown(room() / kLeastScale);
     scheduleUpdate();
 }
@@ -62,10 +67,10 @@ void NicknameField::onFieldTapped(bool inside) {
     field().beginEditing();
 }
 
-// The field has no caret, and with a physical keyboard nothing else shows that it listens.
+// Besides the caret, the tag lights up while the field listens.
 void NicknameField::update(float) {
     m_tag->setColor(isEditing() ? kEditingTint : color::kWhite);
-    const float room = this->room();
+    const float room = this->room() - 2 * kCaretRoom;
     const float width = field().contentSize().width;
     const float scale = std::max(kLeastScale, room / std::max(room, width));
     field().setScale(scale);

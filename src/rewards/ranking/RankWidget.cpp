@@ -33,13 +33,20 @@ constexpr float kDiscNumberSize = 26;
 constexpr float kRimShare = 0.07f;
 constexpr float kDiscRoom = 32;
 constexpr int kFirstBareRank = 100;
-/// Below this a name is hard to read, so a longer one loses its end instead.
+/// Below this a figure is hard to read, so a longer one loses its end instead.
 constexpr float kLeastScale = 0.6f;
+/// A name shrinks less before it loses its end: a name much smaller than those above and below it
+/// looks like a fault rather than a long name.
+constexpr float kLeastNameScale = 0.85f;
+/// Names are lettered as the game's other display words are, with an ink stroke. It is thinner than
+/// the bright caption's, so that it firms up the thin Chinese strokes without swallowing the
+/// maroon.
+constexpr float kNameRimShare = 0.045f;
 constexpr char kEllipsis[] = "\u2026";
 constexpr Color kInk{43, 29, 58};
 /// The rows' own colours: names in maroon, scores in brown, the caption in green, the player in
-/// red. The bright caption is rimmed in ink; the dark fills are rimmed in cream instead, where ink
-/// would run into them, so that they stand off the row behind them.
+/// red. The bright caption is rimmed in ink; the dark figures are rimmed in cream instead, where
+/// ink would run into them, so that they stand off the row behind them.
 constexpr Color kNameColor{128, 0, 0};
 constexpr Color kScoreColor{64, 53, 38};
 constexpr Color kCaptionColor{0, 200, 0};
@@ -63,13 +70,24 @@ void cutToWidth(TrueTypeLabel& label, float width) {
 }
 
 /// Shrunk where it would be wider than its column, and cut short where even that is not enough.
+BasNodeDelegateWidget* fitted(TrueTypeLabel* label, float width, float leastScale) {
+    cutToWidth(*label, width / leastScale);
+    return wrap(label, width / std::max(width, label->contentSize().width));
+}
+
 BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, float width) {
     auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
     label->setColor(color);
     // Figures in ink, on a disc, need no rim: it would fill their counters.
     if (color != kInk) label->setOutline(color == kCaptionColor ? kInk : kCream, size * kRimShare);
-    cutToWidth(*label, width / kLeastScale);
-    return wrap(label, width / std::max(width, label->contentSize().width));
+    return fitted(label, width, kLeastScale);
+}
+
+BasNodeDelegateWidget* nameCell(const std::string& name, Color color, float width) {
+    auto* label = make<TrueTypeLabel>(name, font::kDefault, kTextSize);
+    label->setColor(color);
+    label->setOutline(kInk, kTextSize * kNameRimShare);
+    return fitted(label, width, kLeastNameScale);
 }
 
 /// A medal for the best three, a disc under a rank of two figures, and the bare figures beyond.
@@ -112,7 +130,7 @@ BasWidget* RankWidget::addRankRow(int rank, const std::string& name, int score,
                                   const Colors& colors) {
     BasWidget* row = addRow(kRowWidth);
     row->addChild(rankMark(rank, colors.rank), Place().at(0.1f, 0.5f));
-    row->addChild(cell(name, kTextSize, colors.name, kScoreLeft - kNameLeft - kColumnGap),
+    row->addChild(nameCell(name, colors.name, kScoreLeft - kNameLeft - kColumnGap),
                   Place().left(kNameLeft).vertical(0.5f));
 
     auto* caption = cell(isChinese() ? "得分:" : "Score:", kCaptionSize, kCaptionColor, kRowWidth);

@@ -14,9 +14,10 @@ constexpr float kWedgeDegrees = 24;
 constexpr float kHubScale = 0.7f;
 constexpr float kWeakestSwipe = 100;
 constexpr float kStrongestSwipe = 400;
-/// Where the prize stands on a paying wedge, on the disc drawn there, and how large it is at most.
+/// Where the prize stands on a paying wedge, on the disc drawn there, and how large it is at most:
+/// the disc is as wide as the wedge's outer part allows, so that a god still reads after a spin.
 constexpr float kPrizeRadius = 77;
-constexpr float kPrizeSize = 31;
+constexpr float kPrizeSize = 38;
 
 /// The turn is cut short before its end, where it would only creep.
 void coast(Node* node, float degrees, float seconds, float stopAfter, CallBackDef<> onStopped) {

@@ -54,7 +54,8 @@ void FSizeWidgetContainer::exec() {
         breadth = std::max(breadth, m_axis.across(item->getFixedSize()));
     }
     // An explicit size of 0 would count as unset.
-    m_containerSize = m_axis.size(length == 0 ? 1 : length + gap, breadth == 0 ? 1 : breadth);
+    m_containerSize =
+        m_axis.size(length == 0 ? 1 : length + gap + trail, breadth == 0 ? 1 : breadth);
     setExplicitSize(m_containerSize);
 }
 

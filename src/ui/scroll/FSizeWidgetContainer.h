@@ -35,6 +35,9 @@ public:
     bool listenerReleaseEvent(const engine::Touch& touch) override;
 
     float gap = 5;
+    /// Room after the last item, so that the list's end scrolls clear of whatever lies over its far
+    /// edge.
+    float trail = 0;
 
 private:
     void anchorItem(BasFixedSizeWidget& item, const TouchNode* previous) const;
