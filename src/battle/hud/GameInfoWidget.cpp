@@ -60,6 +60,7 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     m_stageBar = addChild(
         make<StageBar>(gate.durations, CallBackDef<int>{this, &GameInfoWidget::onStageFinished}),
         Place().leftOf(pauseButton, 25).top(kBarTop));
+    m_gauges.push_back(m_stageBar);
     m_roundGold =
         addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
                  Place().left(20).below(treasureFrame, 20));
@@ -77,7 +78,8 @@ BasWidget* GameInfoWidget::addTreasureBar() {
     m_treasureBar =
         put(*frame->node(), make<ProgressBar>(Sprite::fromFrame("barface.png")), middle);
     m_treasureBar->setPercentage(100);
-    addChild(picture("skull.png", 0.4f), Place().top().left(frame->name(), LEFT));
+    auto* skull = addChild(picture("skull.png", 0.4f), Place().top().left(frame->name(), LEFT));
+    m_gauges = {frame, skull};
     return frame;
 }
 
@@ -141,6 +143,10 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
     };
     for (Node* part : uiChildren()) {
         if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
+        // A faded bar would read as switched off. From their seats the gods reach up behind a bar
+        // with no more than the tips of a crown or a flame, so the bar stays whole and the god
+        // below it still reads.
+        if (std::ranges::find(m_gauges, part) != m_gauges.end()) continue;
         const Rect box = shownBox(*part);
         // Boxes that only graze each other have nothing but air in common.
         const auto covers = [&box](const Rect& other) {

@@ -42,8 +42,8 @@ public:
 
     /// In the world, around each bar, counter and sign with whatever it shows now.
     std::vector<engine::Rect> partBoxes() const;
-    /// The parts that stand in front of these world boxes turn see-through, so that what sits
-    /// behind them in the sky shows.
+    /// The counters and signs that stand in front of these world boxes turn see-through, so that
+    /// what sits behind them in the sky shows. The bars never do.
     void letShowThrough(const std::vector<engine::Rect>& behind);
 
 private:
@@ -72,6 +72,8 @@ private:
     engine::Label* m_diamondLabel = nullptr;
     /// Null in the game types without a target.
     engine::Label* m_targetLabel = nullptr;
+    /// The treasure bar with its badge, and the stage bar.
+    std::vector<const engine::Node*> m_gauges;
     /// The parts that already let what is behind them show.
     std::vector<const engine::Node*> m_seeThrough;
 };

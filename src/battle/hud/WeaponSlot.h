@@ -1,8 +1,9 @@
-// One of the panel's five slots: a button with its weapon's icon, or an empty socket, and above it
-// what is left of the ammunition or the stock.
+// One of the panel's five slots: a button with its weapon's icon in a mount braced to the rack, or
+// a slim empty socket, and above the button what is left of the ammunition or the stock.
 #pragma once
 
 #include "data/GameCoreStatus.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/text/Label.h"
 #include "ui/Widgets.h"
 
@@ -18,6 +19,7 @@ public:
     void updateSupply();
 
 private:
+    void addMount();
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
 
@@ -25,6 +27,8 @@ private:
     WeaponId m_weapon = weapon::kNone;
     uilib::BasSpriteButton* m_button;
     uilib::BasWidget* m_socket;
+    engine::Sprite* m_brace = nullptr;
+    engine::Sprite* m_mount = nullptr;
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
