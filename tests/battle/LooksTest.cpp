@@ -182,6 +182,23 @@ TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsStayWhole) {
     }
 }
 
+TEST_P(LooksTest, ASignOrCounterLetsAnEnemyBehindItShowUntilItHasGone) {
+    // No gods, who would leave a sign see-through for good.
+    startQuiet(GameType::RobGold, 52'000);
+    for (const std::string& sign : {themeImage("tarrowtip"), std::string("goldicon.png")}) {
+        ASSERT_TRUE(shows(sign)) << sign;
+        const Node* picture = findAll(sign).front();
+        const Point behind = board->mapNode().toLocal(picture->worldBox().center());
+        addTarget(behind);
+        wait(0.5f);
+        EXPECT_LT(picture->opacity(), kOpaque) << sign;
+        killAll();
+        EXPECT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5)) << sign;
+        wait(3);
+        EXPECT_EQ(picture->opacity(), kOpaque) << sign;
+    }
+}
+
 TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);

@@ -1,6 +1,7 @@
 #include "battle/hud/GameInfoWidget.h"
 
 #include "battle/BattleMap.h"
+#include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
@@ -26,6 +27,11 @@ constexpr float kBalancesTop = 12;
 constexpr float kEdge = 2;
 /// Between the target's picture and its count.
 constexpr float kTargetGap = 2;
+/// Between the target's count and the right edge of the view, which the count's last digit should
+/// not touch.
+constexpr float kTargetEdge = 10;
+/// How often the signs and counters look for enemies behind them.
+constexpr float kGiveWaySeconds = 0.2f;
 
 constexpr Color kDiamondBlue{110, 205, 255};
 /// A part in front of a god lets this much of itself show.
@@ -64,6 +70,7 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     m_roundGold =
         addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
                  Place().left(20).below(treasureFrame, 20));
+    m_yielding.push_back(m_roundGold);
     addGameType();
     addBalances(treasureFrame);
 
@@ -88,10 +95,12 @@ void GameInfoWidget::addGameType() {
     // Under the pause button, right of every seat a god may take, and the target under the sign,
     // its count on the edge.
     auto* type = addChild(themedPicture(signs.type), Place().right(kEdge).below(m_stageBar, 20));
+    m_yielding.push_back(type);
     if (!signs.target) return;
     BasNodeDelegateWidget* tip = addTarget(themedPicture(signs.target));
     const float count = m_targetLabel->contentSize().width * m_targetLabel->scaleX();
-    addChild(tip, Place().right(kEdge + kTargetGap + count).below(type, 5));
+    addChild(tip, Place().right(kTargetEdge + kTargetGap + count).below(type, 5));
+    m_yielding.push_back(tip);
 }
 
 BasNodeDelegateWidget* GameInfoWidget::addTarget(BasNodeDelegateWidget* tip) {
@@ -136,26 +145,54 @@ std::vector<Rect> GameInfoWidget::partBoxes() const {
     return boxes;
 }
 
+namespace {
+
+/// Every node of the part, whose children do not take its opacity by themselves.
+void scaleOpacity(Node& node, int numerator, int denominator) {
+    node.setOpacity(std::min(node.opacity() * numerator / denominator, kOpaque));
+    for (Node* child : node.children()) scaleOpacity(*child, numerator, denominator);
+}
+
+/// Boxes that only graze each other have nothing but air in common.
+bool coversAny(const Rect& box, const std::vector<Rect>& behind) {
+    return std::ranges::any_of(behind, [&box](const Rect& other) {
+        const std::optional<Rect> common = getIntersectRect(box, other);
+        return common && std::min(common->size.width, common->size.height) >= kLeastCover;
+    });
+}
+
+}  // namespace
+
 void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
-    const auto thin = [](auto& self, Node& node) -> void {
-        node.setOpacity(node.opacity() * kSeeThrough / kOpaque);
-        for (Node* child : node.children()) self(self, *child);
-    };
     for (Node* part : uiChildren()) {
         if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
         // A faded bar would read as switched off. From their seats the gods reach up behind a bar
         // with no more than the tips of a crown or a flame, so the bar stays whole and the god
         // below it still reads.
         if (std::ranges::find(m_gauges, part) != m_gauges.end()) continue;
-        const Rect box = shownBox(*part);
-        // Boxes that only graze each other have nothing but air in common.
-        const auto covers = [&box](const Rect& other) {
-            const std::optional<Rect> common = getIntersectRect(box, other);
-            return common && std::min(common->size.width, common->size.height) >= kLeastCover;
-        };
-        if (std::ranges::none_of(behind, covers)) continue;
-        thin(thin, *part);
+        if (!coversAny(shownBox(*part), behind)) continue;
+        if (std::erase(m_givingWay, part) == 0) scaleOpacity(*part, kSeeThrough, kOpaque);
         m_seeThrough.push_back(part);
+    }
+}
+
+// An enemy that comes in behind a sign or a counter, as the gold boats do under the goal and a
+// boss under the round's gold, shows through it while it is there; the words still read.
+void GameInfoWidget::giveWayToEnemies() {
+    std::vector<Rect> enemyBoxes;
+    for (const NpcMgr::Role* role : enemies().roles().live()) enemyBoxes.push_back(shownBox(*role));
+    for (Node* part : m_yielding) {
+        if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
+        const bool covered = coversAny(shownBox(*part), enemyBoxes);
+        const bool yielding = std::ranges::find(m_givingWay, part) != m_givingWay.end();
+        if (covered == yielding) continue;
+        if (covered) {
+            scaleOpacity(*part, kSeeThrough, kOpaque);
+            m_givingWay.push_back(part);
+        } else {
+            scaleOpacity(*part, kOpaque, kSeeThrough);
+            std::erase(m_givingWay, part);
+        }
     }
 }
 
@@ -163,6 +200,7 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
 
 void GameInfoWidget::start() {
     m_stageBar->start();
+    schedule("giveWay", {.interval = kGiveWaySeconds}, [this] { giveWayToEnemies(); });
     m_gate.currentWave = 0;
     m_gate.treasureMax = kFullTreasure;
     m_gate.treasure = kFullTreasure;

@@ -24,7 +24,10 @@ public:
     void quickFinish() { m_stageBar->quickFinish(); }
     void pauseStages() { m_stageBar->pause(); }
     void resumeStages() { m_stageBar->resume(); }
-    void end() { m_stageBar->end(); }
+    void end() {
+        m_stageBar->end();
+        unschedule("giveWay");
+    }
 
     // The treasure
     /// Where the bar counts events, the amount does not matter.
@@ -54,6 +57,7 @@ private:
     void showTarget(int count);
     void onStageFinished(int stagesOver);
 
+    void giveWayToEnemies();
     void countEvent();
     void setTreasure(float treasure);
     void flashRed();
@@ -74,6 +78,10 @@ private:
     engine::Label* m_targetLabel = nullptr;
     /// The treasure bar with its badge, and the stage bar.
     std::vector<const engine::Node*> m_gauges;
-    /// The parts that already let what is behind them show.
+    /// The signs and counters, which let an enemy behind them show.
+    std::vector<engine::Node*> m_yielding;
+    /// Those of them that do so now, for an enemy.
+    std::vector<const engine::Node*> m_givingWay;
+    /// The parts that already let what is behind them show, for a god.
     std::vector<const engine::Node*> m_seeThrough;
 };
