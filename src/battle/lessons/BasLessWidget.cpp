@@ -19,9 +19,9 @@ constexpr int kGoodbyeTip = 55;
 constexpr float kReadingSeconds = 2;
 constexpr float kFireHighlightSide = 165;
 constexpr float kSlotHighlightSide = 120;
-/// Between the end of a tip's bubble and the first enemy, in the overlay's units: the bubble's own
-/// margin and a little air.
-constexpr float kRoomBeforeEnemies = 24;
+/// Between the end of a tip's words and the first enemy's frame, in the overlay's units: the
+/// bubble's own margin. The frame's empty edge leaves the air between the two.
+constexpr float kRoomBeforeEnemies = 12;
 
 }  // namespace
 
