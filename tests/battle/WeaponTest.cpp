@@ -60,6 +60,35 @@ TEST_F(WeaponTest, ThePanelIsHiddenUntilTheBattleStarts) {
     EXPECT_TRUE(shows("firebutton.png"));
 }
 
+TEST_F(WeaponTest, OnlyAFilledSlotHasAMountAndItsBraceReachesWhatHoldsIt) {
+    equip(kCocoBoom);
+    startQuiet();
+    // The starter gun and pistol, and the bomb; the help item's and the assist's slots are empty.
+    EXPECT_EQ(findAll("slotmount.png").size(), 3u);
+    EXPECT_EQ(findAll("slotbrace.png").size(), 3u);
+    EXPECT_EQ(findAll("weaponnobg.png").size(), 2u);
+
+    equip(kPelicanPost);
+    board->panel().triggerWeapon();
+    board->addAssistWeapon(kTidalWhale, 0);
+    wait(0.1f);
+    const std::vector<Node*> mounts = findAll("slotmount.png");
+    ASSERT_EQ(mounts.size(), 5u);
+    EXPECT_FALSE(shows("weaponnobg.png"));
+    // Its far end lies inside the fire button or another slot's mount, never in the open.
+    std::vector<Rect> holders{findAll("firebutton.png").front()->worldBox()};
+    for (const Node* mount : mounts) holders.push_back(mount->worldBox());
+    for (const Node* brace : findAll("slotbrace.png")) {
+        const Size size = brace->contentSize();
+        const Point end = brace->toWorld({size.width, size.height / 2});
+        const Point start = brace->toWorld({0, size.height / 2});
+        EXPECT_TRUE(std::ranges::any_of(
+            holders,
+            [&](const Rect& holder) { return holder.contains(end) && !holder.contains(start); }))
+            << end.x << " " << end.y;
+    }
+}
+
 TEST_F(WeaponTest, EveryFirearmHurtsWhatItIsAimedAt) {
     for (const WeaponRange range : {kGuns, kPistols}) {
         for (const WeaponId id : range.ids()) {
