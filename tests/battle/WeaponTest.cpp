@@ -89,6 +89,25 @@ TEST_F(WeaponTest, OnlyAFilledSlotHasAMountAndItsBraceReachesWhatHoldsIt) {
     }
 }
 
+TEST_F(WeaponTest, AnIdleSlotLetsAnEnemyBehindItShowButTheOneInHandStaysWhole) {
+    startQuiet();
+    ASSERT_EQ(hero().getCurrWeapon(), arsenal().p1);
+    const auto iconOf = [this](WeaponId id) { return findAll(GameCoreStatus::getWeaponIcon(id)); };
+    for (const WeaponId id : {arsenal().p1, arsenal().p2}) {
+        ASSERT_EQ(iconOf(id).size(), 1u) << id;
+        addTarget(board->mapNode().toLocal(iconOf(id).front()->worldBox().center()));
+    }
+    wait(0.5f);
+    EXPECT_EQ(iconOf(arsenal().p1).front()->opacity(), kOpaque);
+    EXPECT_LT(iconOf(arsenal().p2).front()->opacity(), kOpaque);
+    EXPECT_EQ(findAll("firebutton.png").front()->opacity(), kOpaque);
+
+    killAll();
+    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
+    wait(0.5f);
+    EXPECT_EQ(iconOf(arsenal().p2).front()->opacity(), kOpaque);
+}
+
 TEST_F(WeaponTest, EveryFirearmHurtsWhatItIsAimedAt) {
     for (const WeaponRange range : {kGuns, kPistols}) {
         for (const WeaponId id : range.ids()) {

@@ -3,6 +3,7 @@
 #include "battle/BattleMap.h"
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "data/GameResultRecord.h"
@@ -30,14 +31,8 @@ constexpr float kTargetGap = 2;
 /// Between the target's count and the right edge of the view, which the count's last digit should
 /// not touch.
 constexpr float kTargetEdge = 10;
-/// How often the signs and counters look for enemies behind them.
-constexpr float kGiveWaySeconds = 0.2f;
 
 constexpr Color kDiamondBlue{110, 205, 255};
-/// A part in front of a god lets this much of itself show.
-constexpr int kSeeThrough = 140;
-/// In world units, which are pixels.
-constexpr float kLeastCover = 16;
 /// The gold figure the diamonds keep clear of, however little gold there is at first.
 constexpr const char* kWidestGold = "x000000";
 
@@ -145,24 +140,6 @@ std::vector<Rect> GameInfoWidget::partBoxes() const {
     return boxes;
 }
 
-namespace {
-
-/// Every node of the part, whose children do not take its opacity by themselves.
-void scaleOpacity(Node& node, int numerator, int denominator) {
-    node.setOpacity(std::min(node.opacity() * numerator / denominator, kOpaque));
-    for (Node* child : node.children()) scaleOpacity(*child, numerator, denominator);
-}
-
-/// Boxes that only graze each other have nothing but air in common.
-bool coversAny(const Rect& box, const std::vector<Rect>& behind) {
-    return std::ranges::any_of(behind, [&box](const Rect& other) {
-        const std::optional<Rect> common = getIntersectRect(box, other);
-        return common && std::min(common->size.width, common->size.height) >= kLeastCover;
-    });
-}
-
-}  // namespace
-
 void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
     for (Node* part : uiChildren()) {
         if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
@@ -170,8 +147,8 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
         // with no more than the tips of a crown or a flame, so the bar stays whole and the god
         // below it still reads.
         if (std::ranges::find(m_gauges, part) != m_gauges.end()) continue;
-        if (!coversAny(shownBox(*part), behind)) continue;
-        if (std::erase(m_givingWay, part) == 0) scaleOpacity(*part, kSeeThrough, kOpaque);
+        if (!seeThrough::coversAny(shownBox(*part), behind)) continue;
+        if (std::erase(m_givingWay, part) == 0) seeThrough::fade(*part);
         m_seeThrough.push_back(part);
     }
 }
@@ -179,18 +156,17 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
 // An enemy that comes in behind a sign or a counter, as the gold boats do under the goal and a
 // boss under the round's gold, shows through it while it is there; the words still read.
 void GameInfoWidget::giveWayToEnemies() {
-    std::vector<Rect> enemyBoxes;
-    for (const NpcMgr::Role* role : enemies().roles().live()) enemyBoxes.push_back(shownBox(*role));
+    const std::vector<Rect> enemyBoxes = seeThrough::liveEnemyBoxes();
     for (Node* part : m_yielding) {
         if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
-        const bool covered = coversAny(shownBox(*part), enemyBoxes);
+        const bool covered = seeThrough::coversAny(shownBox(*part), enemyBoxes);
         const bool yielding = std::ranges::find(m_givingWay, part) != m_givingWay.end();
         if (covered == yielding) continue;
         if (covered) {
-            scaleOpacity(*part, kSeeThrough, kOpaque);
+            seeThrough::fade(*part);
             m_givingWay.push_back(part);
         } else {
-            scaleOpacity(*part, kOpaque, kSeeThrough);
+            seeThrough::restore(*part);
             std::erase(m_givingWay, part);
         }
     }
@@ -200,7 +176,7 @@ void GameInfoWidget::giveWayToEnemies() {
 
 void GameInfoWidget::start() {
     m_stageBar->start();
-    schedule("giveWay", {.interval = kGiveWaySeconds}, [this] { giveWayToEnemies(); });
+    schedule("giveWay", {.interval = seeThrough::kLookSeconds}, [this] { giveWayToEnemies(); });
     m_gate.currentWave = 0;
     m_gate.treasureMax = kFullTreasure;
     m_gate.treasure = kFullTreasure;

@@ -2,6 +2,7 @@
 
 #include "battle/BattleMap.h"
 #include "battle/hud/ControlLayout.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/PiecedBox.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
@@ -53,6 +54,12 @@ void WeaponSlot::setWeapon(WeaponId id) {
     m_icon = put(*m_button, Sprite::fromFrame(GameCoreStatus::getWeaponIcon(id)),
                  m_button->buttonSize().center(), 1);
     m_icon->setScale(0.65f);
+    if (m_givingWay) seeThrough::fade(*m_icon);
+}
+
+void WeaponSlot::giveWay(bool yes) {
+    if (yes == std::exchange(m_givingWay, yes)) return;
+    yes ? seeThrough::fade(*this) : seeThrough::restore(*this);
 }
 
 void WeaponSlot::showSupply() {
@@ -74,6 +81,7 @@ void WeaponSlot::showSupply() {
                      2 * kSupplyPlate.corner};
     put(*m_supply, make<PiecedBox>(kSupplyPlate, plate),
         Point{(words.width - plate.width) / 2, (words.height - plate.height) / 2}, -1);
+    if (m_givingWay) seeThrough::fade(*m_supply);
 }
 
 void WeaponSlot::hideSupply() {

@@ -18,6 +18,11 @@ public:
     /// Does nothing while no number is shown.
     void updateSupply();
 
+    /// Holds a weapon that is not in hand.
+    bool isIdle(WeaponId inHand) const { return m_weapon != weapon::kNone && m_weapon != inHand; }
+    /// Lets what is behind it show, or stops doing so.
+    void giveWay(bool yes);
+
 private:
     void addMount();
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
@@ -32,4 +37,5 @@ private:
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
+    bool m_givingWay = false;
 };
