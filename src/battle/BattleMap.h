@@ -29,8 +29,15 @@ enum : int {
     kRoles = 20,
     kPieces = 21,
     kMagic = 22,
+    /// Goo that a hit throws onto the glass: over the enemies, under the hero's crosshair, hand and
+    /// combo plate, and under the HUD, whose numbers stay readable through it.
+    kGoo = 24,
     kHero = 25,
     kSparks = 250,
+    /// The stripes behind a banner's words.
+    kBannerStripes = 300,
+    /// Notices, call-outs and banners: their words are read over every craft, enemy, bubble and
+    /// piece of goo.
     kNotice = 301,
 };
 }

@@ -24,7 +24,7 @@ using namespace uilib;
 
 namespace {
 
-enum BoardZ { kBackdropZ = -2, kMapZ = -1, kScreenZ = 10000 };
+enum BoardZ { kBackdropZ = -2, kMapZ = -1 };
 
 constexpr int kRootPriority = -900;
 /// After the panel and the dialogs, before everything of the menu beneath.
@@ -62,7 +62,6 @@ GameBoard::GameBoard() {
 
 void GameBoard::initMapElement() {
     m_map = addMapSizedNode(kMapZ);
-    m_screen = addMapSizedNode(kScreenZ);
     m_roles = m_map->addChild(make<BatchNode>(), mapZ::kRoles);
     m_pieces = m_map->addChild(make<BatchNode>(), mapZ::kPieces);
     m_visibleRect =
@@ -186,7 +185,6 @@ void GameBoard::endBattle() {
 
     m_harbor->clear();
     m_pieces->removeAllChildren();
-    m_screen->removeAllChildren();
     removeChildrenExcept(*m_map, {m_roles, m_pieces, m_hero});
     removeMapBg();
     resumeBoardPos();

@@ -96,7 +96,6 @@ public:
     /// Above the enemies: flying pieces and banners.
     engine::Node& pieceNode() const { return *m_pieces; }
     /// Above everything, in map units, and never shaken.
-    engine::Node& screenNode() const { return *m_screen; }
     /// The part of the map that the window shows.
     const engine::Rect& visibleRect() const { return m_visibleRect; }
     /// The x at which enemies reach the treasure.
@@ -124,7 +123,6 @@ private:
     engine::Node* m_map = nullptr;
     engine::Node* m_roles = nullptr;
     engine::Node* m_pieces = nullptr;
-    engine::Node* m_screen = nullptr;
     engine::Weak<engine::Node> m_backdrop;
     std::optional<Harbor> m_harbor;
     GunActor* m_hero = nullptr;

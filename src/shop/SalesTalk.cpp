@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kStickerCount = 3;
 constexpr int kFarthestStart = 500;
+/// What share of the drawn offset and turn it starts with, and how large.
+constexpr float kStartNearness = 0.08f;
+constexpr float kStartScale = 1.8f;
 
 float drawStartOffset() {
     return static_cast<float>(kFarthestStart - randomBelow(2 * kFarthestStart));
@@ -23,13 +26,15 @@ float drawStartTurn() {
     return static_cast<float>(sign * (180 + randomBelow(180)));
 }
 
-// It comes spinning in from in front of the screen and lands with a shudder.
+// It drops onto its corner of the card from a little in front of it, with a short twist, and lands
+// with a shudder. It starts near where it lands, so it never sweeps across the card's words and
+// picture on its way.
 void slapOn(Node* sticker, float restingAngle) {
-    const float dx = drawStartOffset();
-    const float dy = drawStartOffset();
-    const float turn = drawStartTurn();
+    const float dx = drawStartOffset() * kStartNearness;
+    const float dy = drawStartOffset() * kStartNearness;
+    const float turn = restingAngle + (drawStartTurn() - restingAngle) * kStartNearness;
     sticker->setPosition(sticker->position() + Point{dx, dy});
-    sticker->setScale(10);
+    sticker->setScale(kStartScale);
     sticker->setOpacity(10);
     sticker->setRotation(turn);
     sticker->run(sequence(together(scaleTo(0.9f, 1), eased(ease::out(50), moveBy(1, {-dx, -dy})),

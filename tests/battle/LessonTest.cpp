@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(NarrowLessonTest, TheRowersStandInFrontOfTheBubbleAndTheWordsInFrontOfThem) {
+TEST_F(NarrowLessonTest, TheTipIsDrawnWholeOverTheRowersAndEndsBeforeThem) {
     // The player has the lesson's guns, so it opens without the gift.
     startLesson(1);
     ASSERT_TRUE(waitFor(langString(50), 5));
@@ -103,18 +103,17 @@ TEST_F(NarrowLessonTest, TheRowersStandInFrontOfTheBubbleAndTheWordsInFrontOfThe
     ASSERT_FALSE(bubble.empty());
     ASSERT_EQ(rowers.size(), 2u);
     ASSERT_EQ(words.size(), 1u);
-    EXPECT_LT(bubble.back(), rowers.front());
-    EXPECT_GT(words.front(), rowers.back());
+    // One layer: the bubble, then its words, with no rower between them or over them.
+    EXPECT_GT(bubble.front(), rowers.back());
+    EXPECT_LT(bubble.back(), words.front());
 
-    // The bubble still lies around the words, and a rower does stand over it.
+    // The bubble lies around the words, and the words break into rows that end before the rowers.
     const Rect around = findAll(langString(50)).front()->worldBox();
     std::vector<Point> corners;
     for (const size_t piece : bubble)
         std::ranges::copy(order[piece]->worldBox().corners(), std::back_inserter(corners));
-    const Rect shown = boundsOf(corners);
-    EXPECT_TRUE(shown.contains(around.center()));
-    EXPECT_TRUE(std::ranges::any_of(
-        rowers, [&](size_t rower) { return order[rower]->worldBox().intersects(shown); }));
+    EXPECT_TRUE(boundsOf(corners).contains(around.center()));
+    for (const size_t rower : rowers) EXPECT_LT(around.right(), order[rower]->worldBox().left());
 }
 
 TEST_F(NarrowLessonTest, NoBubbleOutlivesTheLesson) {

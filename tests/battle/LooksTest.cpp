@@ -27,6 +27,10 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 
 class LooksTest : public BattleTest, public testing::WithParamInterface<Shape> {
 protected:
+    /// How far up behind a bar a seated god's crown or flame may reach, in window pixels: a few
+    /// tips, with his face well clear below.
+    static constexpr float kTipsBehindABar = 12;
+
     LooksTest() {
         settings.viewSize = GetParam().view;
         settings.language = GetParam().language;
@@ -120,7 +124,7 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     }
 }
 
-TEST_P(LooksTest, AGodBehindAPartOfTheHudShowsThroughIt) {
+TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsStayWhole) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
     gods.setSelectIndex(GodKind::Frost);
@@ -128,6 +132,12 @@ TEST_P(LooksTest, AGodBehindAPartOfTheHudShowsThroughIt) {
         if (!node.isVisible()) return;
         if (node.contentSize().width > 0 && node.contentSize().height > 0) out.push_back(&node);
         for (const Node* child : node.children()) self(self, *child, out);
+    };
+    const auto isBar = [](const std::vector<const Node*>& pieces) {
+        return std::ranges::any_of(pieces, [](const Node* piece) {
+            const std::string_view picture = piece->appearance().picture;
+            return picture == "barbg.png" || picture == "skull.png";
+        });
     };
     // The seats are drawn by lot; the gold target is the widest of the HUD's signs.
     for (int battle = 0; battle < 8; ++battle) {
@@ -138,19 +148,53 @@ TEST_P(LooksTest, AGodBehindAPartOfTheHudShowsThroughIt) {
         for (const Node* part : board->panel().hud().uiChildren()) {
             const Rect hud =
                 boundsOf(shownBox(*part).corners(), [](Point at) { return toView(at); });
+            std::vector<const Node*> pieces;
+            shown(shown, *part, pieces);
+            if (isBar(pieces)) {
+                for (const Node* piece : pieces) {
+                    EXPECT_EQ(piece->opacity(), kOpaque) << battle;
+                    // Only the tips of a god's head may reach up behind a bar or its badge.
+                    if (!isBar({piece})) continue;
+                    for (const Rect& god : figures) {
+                        const std::optional<Rect> common =
+                            getIntersectRect(boundsOf(piece->worldBox().corners(),
+                                                      [](Point at) { return toView(at); }),
+                                             god);
+                        if (common) {
+                            EXPECT_LE(common->size.height, kTipsBehindABar) << battle;
+                        }
+                    }
+                }
+                continue;
+            }
             const bool behind = std::ranges::any_of(figures, [&hud](const Rect& god) {
                 const std::optional<Rect> common = getIntersectRect(hud, god);
                 return common && std::min(common->size.width, common->size.height) >= 16;
             });
             if (!behind) continue;
-            std::vector<const Node*> pieces;
-            shown(shown, *part, pieces);
             for (const Node* piece : pieces) EXPECT_LT(piece->opacity(), kOpaque) << battle;
         }
         // Nothing sits behind the pause button, in the corner.
         EXPECT_EQ(findAll("pausebutton.png").front()->opacity(), kOpaque) << battle;
         board->failGame();
         wait(5);
+    }
+}
+
+TEST_P(LooksTest, ASignOrCounterLetsAnEnemyBehindItShowUntilItHasGone) {
+    // No gods, who would leave a sign see-through for good.
+    startQuiet(GameType::RobGold, 52'000);
+    for (const std::string& sign : {themeImage("tarrowtip"), std::string("goldicon.png")}) {
+        ASSERT_TRUE(shows(sign)) << sign;
+        const Node* picture = findAll(sign).front();
+        const Point behind = board->mapNode().toLocal(picture->worldBox().center());
+        addTarget(behind);
+        wait(0.5f);
+        EXPECT_LT(picture->opacity(), kOpaque) << sign;
+        killAll();
+        EXPECT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5)) << sign;
+        wait(3);
+        EXPECT_EQ(picture->opacity(), kOpaque) << sign;
     }
 }
 

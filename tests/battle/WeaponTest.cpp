@@ -59,6 +59,54 @@ TEST_F(WeaponTest, ThePanelIsHiddenUntilTheBattleStarts) {
     EXPECT_TRUE(shows("firebutton.png"));
 }
 
+TEST_F(WeaponTest, OnlyAFilledSlotHasAMountAndItsBraceReachesWhatHoldsIt) {
+    equip(kCocoBoom);
+    startQuiet();
+    // The starter gun and pistol, and the bomb; the help item's and the assist's slots are empty.
+    EXPECT_EQ(findAll("slotmount.png").size(), 3u);
+    EXPECT_EQ(findAll("slotbrace.png").size(), 3u);
+    EXPECT_EQ(findAll("weaponnobg.png").size(), 2u);
+
+    equip(kPelicanPost);
+    board->panel().triggerWeapon();
+    board->addAssistWeapon(kTidalWhale, 0);
+    wait(0.1f);
+    const std::vector<Node*> mounts = findAll("slotmount.png");
+    ASSERT_EQ(mounts.size(), 5u);
+    EXPECT_FALSE(shows("weaponnobg.png"));
+    // Its far end lies inside the fire button or another slot's mount, never in the open.
+    std::vector<Rect> holders{findAll("firebutton.png").front()->worldBox()};
+    for (const Node* mount : mounts) holders.push_back(mount->worldBox());
+    for (const Node* brace : findAll("slotbrace.png")) {
+        const Size size = brace->contentSize();
+        const Point end = brace->toWorld({size.width, size.height / 2});
+        const Point start = brace->toWorld({0, size.height / 2});
+        EXPECT_TRUE(std::ranges::any_of(
+            holders,
+            [&](const Rect& holder) { return holder.contains(end) && !holder.contains(start); }))
+            << end.x << " " << end.y;
+    }
+}
+
+TEST_F(WeaponTest, AnIdleSlotLetsAnEnemyBehindItShowButTheOneInHandStaysWhole) {
+    startQuiet();
+    ASSERT_EQ(hero().getCurrWeapon(), arsenal().p1);
+    const auto iconOf = [this](WeaponId id) { return findAll(GameCoreStatus::getWeaponIcon(id)); };
+    for (const WeaponId id : {arsenal().p1, arsenal().p2}) {
+        ASSERT_EQ(iconOf(id).size(), 1u) << id;
+        addTarget(board->mapNode().toLocal(iconOf(id).front()->worldBox().center()));
+    }
+    wait(0.5f);
+    EXPECT_EQ(iconOf(arsenal().p1).front()->opacity(), kOpaque);
+    EXPECT_LT(iconOf(arsenal().p2).front()->opacity(), kOpaque);
+    EXPECT_EQ(findAll("firebutton.png").front()->opacity(), kOpaque);
+
+    killAll();
+    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
+    wait(0.5f);
+    EXPECT_EQ(iconOf(arsenal().p2).front()->opacity(), kOpaque);
+}
+
 TEST_F(WeaponTest, EveryFirearmHurtsWhatItIsAimedAt) {
     for (const WeaponRange range : {kGuns, kPistols}) {
         for (const WeaponId id : range.ids()) {

@@ -74,6 +74,9 @@ def battle_runs():
         runs[f"gate{gate}"] = (RICH, played(gate))
         # The gods alone hold out long enough for the last waves and their bosses.
         runs[f"gate{gate}_watched"] = (RICH, watched(gate))
+    # A battle in a window of the narrow shape, where the HUD, the rack and the dialogs have least
+    # room: its talk, its gods under the HUD, the revive dialog and the offers after it.
+    runs["gate10_watched_4x3"] = (f"{RICH} --size 1024x768", watched(10))
     for index, gun in enumerate(GUNS):
         bomb, helper = BOMBS[index % len(BOMBS)], HELP_ITEMS[index % len(HELP_ITEMS)]
         loadout = (f"{PLAYER} --set w{gun}=1 --set p1={gun} --set w{bomb}=1 --set p3={bomb} "

@@ -65,9 +65,13 @@ void ReviveWidget::addReward() {
 }
 
 void ReviveWidget::addMermaid() {
-    const bool right = mermaid::drawSide() == mermaid::Side::Right;
-    mermaid::add(this, right ? mermaid::Side::Right : mermaid::Side::Left,
-                 right ? mermaid::drawSmallTalk() : "gogo", {.clearOfBalances = true});
+    const bool drawnRight = mermaid::drawSide() == mermaid::Side::Right;
+    const std::string line = drawnRight ? mermaid::drawSmallTalk() : "gogo";
+    // In a narrow view she stands under the balances, on the side they take anyway: beside her on
+    // the right, the board would have to shrink past both, to small words on bare parchment.
+    const bool right = drawnRight && !mermaid::isCramped();
+    mermaid::add(this, right ? mermaid::Side::Right : mermaid::Side::Left, line,
+                 {.clearOfBalances = true});
 
     Sprite* cheer = themeSprite("geilibu");
     if (right) cheer->setRotation(-mermaid::kSignTilt);

@@ -5,7 +5,6 @@
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "engine/action/Actions.h"
-#include "engine/drawing/ColorLayer.h"
 #include "engine/text/BitmapLabel.h"
 
 using namespace engine;
@@ -32,70 +31,32 @@ Action bob() {
 
 /// Words in a speech bubble, which keeps them readable over a crowd of enemies. The letters are
 /// tinted a deep sailor's blue, which reads on the white bubble where their cream would not. The
-/// bubble may lie in a layer of its own, under the enemies that the words speak of: it follows the
-/// words there, step by step, and a see-through white glaze stays behind the words, so that they
-/// still read where they cross an enemy, and the enemy still shows. Over the bubble it is unseen.
+/// bubble is the words' own child, so the two are always drawn as one, over whatever they cross.
 class FatGuy::Line : public BitmapLabel {
 public:
-    Line(const std::string& text, SpeechBubble::Tail tail, const BubbleLayer& layer,
-         float wrapWidth)
-        : BitmapLabel(text, font::kTalk), m_layer(layer.node) {
+    Line(const std::string& text, SpeechBubble::Tail tail, float wrapWidth)
+        : BitmapLabel(text, font::kTalk) {
         setWrapWidth(wrapWidth);
         setColor(kSailorBlue);
-        auto bubble = make<SpeechBubble>(contentSize(), tail);
-        m_offset = bubble->position();
-        if (!m_layer) {
-            m_bubble = addChild(std::move(bubble), -1);
-            return;
-        }
-        m_bubble = m_layer->addChild(std::move(bubble), layer.z);
-        const Size glaze{contentSize().width + 2 * kGlazeMargin.x,
-                         contentSize().height + 2 * kGlazeMargin.y};
-        m_glaze = addChild(make<ColorLayer>(color::kWhite, kOpaque, glaze), -1);
-        m_glaze->setPosition(-kGlazeMargin);
-        scheduleUpdate();
+        m_bubble = addChild(make<SpeechBubble>(contentSize(), tail), -1);
     }
 
     void setOpacity(int opacity) override {
         BitmapLabel::setOpacity(opacity);
-        if (m_leaving) return;
-        if (m_bubble) m_bubble->setOpacity(opacity);
-        if (m_glaze) m_glaze->setOpacity(static_cast<int>(opacity * kGlazeShare));
+        if (!m_leaving && m_bubble) m_bubble->setOpacity(opacity);
     }
 
     /// The bubble goes ahead of the fading words, and leaves what comes up behind them in sight.
     void leave(float seconds) {
         m_leaving = true;
-        for (Node* bubble : std::initializer_list<Node*>{m_bubble.get(), m_glaze}) {
-            if (bubble) bubble->run(fadeOut(seconds * kBubbleShareOfLeaving));
-        }
-    }
-
-    void update(float /*seconds*/) override {
-        if (!m_bubble || !m_layer) return;
-        const Point origin = m_layer->toLocal(toWorld(m_offset));
-        const Point across = m_layer->toLocal(toWorld(m_offset + Point{1, 0}));
-        m_bubble->setPosition(origin);
-        m_bubble->setScale(std::hypot(across.x - origin.x, across.y - origin.y));
-    }
-
-protected:
-    /// Also when the words go with whatever holds them.
-    void onExit() override {
-        if (m_layer && m_bubble) m_bubble->removeFromParent();
+        if (m_bubble) m_bubble->run(fadeOut(seconds * kBubbleShareOfLeaving));
     }
 
 private:
     static constexpr Color kSailorBlue{78, 134, 220};
     static constexpr float kBubbleShareOfLeaving = 0.25f;
-    static constexpr float kGlazeShare = 0.4f;
-    static constexpr Point kGlazeMargin{6, 2};
 
-    engine::Weak<engine::Node> m_layer;
     engine::Weak<SpeechBubble> m_bubble;
-    ColorLayer* m_glaze = nullptr;
-    /// Where the bubble's corner lies in the words' own space.
-    Point m_offset;
     bool m_leaving = false;
 };
 
@@ -131,13 +92,14 @@ void FatGuy::showLine(Node& parent, int stringId, Action then) {
     clearLine(wait > 0 ? kLineMakeWaySeconds : kLineFadeSeconds);
     const bool mirrored = isMirrored();
     const Point place = parent.toLocal(toWorld(kLinePlace)) - kLineDrop;
-    const float wrapWidth =
-        mirrored && m_leftmostWords ? std::max(place.x - *m_leftmostWords, kNarrowestLine) : 0;
-    m_line = put(parent,
-                 make<Line>(langString(stringId),
-                            mirrored ? SpeechBubble::Tail::Right : SpeechBubble::Tail::Left,
-                            m_bubbleLayer, wrapWidth),
-                 place, heroZ::kTalk);
+    // Facing right, the words reach rightwards from the place; facing left, leftwards.
+    const std::optional<float> end = mirrored ? m_leftmostWords : m_rightmostWords;
+    const float wrapWidth = end ? std::max(std::abs(place.x - *end), kNarrowestLine) : 0;
+    m_line =
+        put(parent,
+            make<Line>(langString(stringId),
+                       mirrored ? SpeechBubble::Tail::Right : SpeechBubble::Tail::Left, wrapWidth),
+            place, heroZ::kTalk);
     m_line->setAnchorPoint(mirrored ? anchor::kRight : anchor::kLeft);
     m_line->setOpacity(0);
     const float arrival = kLineFadeSeconds - wait;

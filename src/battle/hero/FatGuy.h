@@ -21,28 +21,23 @@ public:
     /// Gone before a banner that follows the talk comes up.
     void clearLastLine();
 
-    /// The bubbles of the lines that follow lie in this layer at this depth, under what it holds
-    /// above them, rather than behind the words.
-    void keepBubblesIn(engine::Node& layer, int z) { m_bubbleLayer = {&layer, z}; }
     /// Lines that follow, when he faces left, break into more rows rather than reach left of this
     /// x in their parent's space, which keeps what stands there in sight.
     void keepLinesRightOf(float x) { m_leftmostWords = x; }
+    /// The same for lines that follow while he faces right, which reach rightwards.
+    void keepLinesLeftOf(float x) { m_rightmostWords = x; }
 
     /// Goes to his body, his head and his mouth, not to his line.
     void setOpacity(int opacity) override;
 
 private:
     class Line;
-    struct BubbleLayer {
-        engine::Weak<engine::Node> node;
-        int z = 0;
-    };
 
     void clearLine(float seconds);
 
     BasAnimSprite* m_mouth;
     engine::Weak<Line> m_line;
     std::optional<SoundId> m_voice;
-    BubbleLayer m_bubbleLayer;
     std::optional<float> m_leftmostWords;
+    std::optional<float> m_rightmostWords;
 };

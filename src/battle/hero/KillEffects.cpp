@@ -18,7 +18,6 @@ constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;
 constexpr int kSplats = 7;
 constexpr int kSplatPercent = 19;
-constexpr int kStripeZ = 20;
 constexpr int kPieceZ = 21;
 constexpr int kComboDamage = 800;
 
@@ -78,8 +77,8 @@ void KillEffects::addScreenBlood(Point point) {
 
 void KillEffects::addSplat(Point point, float scale, bool lingers) {
     Node* splat =
-        put(m_board.screenNode(),
-            Sprite::fromFrame(concat("sblood", firstPlusRandomBelow(1, kSplats), ".png")), point);
+        put(map(), Sprite::fromFrame(concat("sblood", firstPlusRandomBelow(1, kSplats), ".png")),
+            point, mapZ::kGoo);
     const auto seconds = [lingers] { return lingers ? randomBetween(1, 7) : 0.5f; };
     const float stretching = seconds();
     const float sinking = seconds();
@@ -103,15 +102,16 @@ void KillEffects::addMultiKillEffect(int kills, Point point) {
 
 void KillEffects::showBanner(const std::string& stem, Point point, bool easeIn, BannerExit exit) {
     const Point offset{-randomBelow(200), randomBelow(200)};
-    Node* words = put(m_board.pieceNode(), localizedSprite(stem), point + offset, kPieceZ);
+    Node* words = put(map(), localizedSprite(stem), point + offset, mapZ::kNotice);
     words->setScale(10);
     words->setOpacity(0);
     words->run(
         sequence(eased(ease::in(7), together(moveTo(0.3f, point), scaleTo(0.3f, 1), fadeIn(0.3f))),
                  delay(0.5f), together(moveBy(exit.seconds, {0, exit.rise}), fadeOut(exit.seconds)),
                  removeSelf()));
-    showSplitBanner(&m_board.pieceNode(), point,
-                    {.z = kStripeZ, .distance = 700, .easeIn = easeIn, .hold = 0.7f, .spread = 2});
+    showSplitBanner(
+        &map(), point,
+        {.z = mapZ::kBannerStripes, .distance = 700, .easeIn = easeIn, .hold = 0.7f, .spread = 2});
 }
 
 void KillEffects::triggerComboAttack(Point point) {

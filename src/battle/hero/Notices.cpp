@@ -51,17 +51,16 @@ void Notices::addHeadKilled() {
 void Notices::addDoubleHit(int kills) {
     if (m_notice) return;
     records().addRoundGetGold(kGoldPerKill * kills);
-    show(themeSprite(concat("killinfo_hit", std::min(kills, kLargestNamedKill))), high(), 0,
-         mapZ::kNotice);
+    show(themeSprite(concat("killinfo_hit", std::min(kills, kLargestNamedKill))), high(), 0);
 }
 
 float Notices::high() const {
     return gameTypes::rowOf(waves().getGameType()).noticesOverShip ? kOverTheShip : kHigh;
 }
 
-void Notices::show(Node* words, float heightShare, float wait, int z) {
+void Notices::show(Node* words, float heightShare, float wait) {
     m_notice = put(map(), Sprite::fromFrame("killinfo_bg.png"),
-                   {view().right(), heightShare * kMapSize.height}, z);
+                   {view().right(), heightShare * kMapSize.height}, mapZ::kNotice);
     m_notice->setAnchorPoint(anchor::kLeft);
     put(*m_notice, words, {95, 31});
     const Point slide{0.8f * m_notice->contentSize().width, 0};

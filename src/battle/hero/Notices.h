@@ -20,7 +20,7 @@ public:
 private:
     /// The share of the map's height at which a notice slides in high.
     float high() const;
-    void show(engine::Node* words, float heightShare, float wait, int z = mapZ::kPieces);
+    void show(engine::Node* words, float heightShare, float wait);
 
     engine::Weak<engine::Node> m_notice;
 };

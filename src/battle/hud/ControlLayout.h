@@ -2,6 +2,8 @@
 // lessons their highlights.
 #pragma once
 
+#include <cmath>
+
 #include "data/GameCoreStatus.h"
 #include "engine/base/Geometry.h"
 #include "ui/layout/Place.h"
@@ -20,15 +22,47 @@ inline uilib::Place firePlace() {
     return uilib::Place().right(kFireMargin.x).bottom(kFireMargin.y);
 }
 
-/// Three slots lie on an arc around the fire button, and two more continue the row to the left.
-inline uilib::Place slotPlace(WeaponType slot) {
+/// Of each slot's lower right corner from the fire button's. Three slots lie on an arc around the
+/// fire button, and two more continue the row to the left.
+inline constexpr engine::Point slotOffset(WeaponType slot) {
     constexpr float kArc = 140;
     constexpr float kDiagonal = 98.98f;
     constexpr float kStep = kSlotSide + 20;
     constexpr engine::Point kOffsets[] = {
         {kArc, 0}, {kDiagonal, kDiagonal}, {0, kArc}, {kArc + kStep, 0}, {kArc + 2 * kStep, 0}};
-    const engine::Point margin = kFireMargin + kOffsets[static_cast<int>(slot)];
+    return kOffsets[static_cast<int>(slot)];
+}
+
+inline uilib::Place slotPlace(WeaponType slot) {
+    const engine::Point margin = kFireMargin + slotOffset(slot);
     return uilib::Place().right(margin.x).bottom(margin.y);
+}
+
+/// A filled slot is braced to what holds it: the slots of the arc to the fire button, those of the
+/// row to their right-hand neighbour. The beam runs from the slot's centre, y up, and ends just
+/// inside the other's mount.
+struct Brace {
+    engine::Point direction;
+    float length;
+};
+
+inline Brace braceOf(WeaponType slot) {
+    constexpr float kFireMount = 64.5f;
+    constexpr float kSlotMount = 41;
+    constexpr float kOverlap = 4;
+    // Centres from the lower right corner of the screen, leftwards and upwards.
+    const auto slotCentre = [](WeaponType type) {
+        return kFireMargin + slotOffset(type) + engine::Point{kSlotSide / 2, kSlotSide / 2};
+    };
+    const engine::Point fireCentre = kFireMargin + engine::Point{kFireSide / 2, kFireSide / 2};
+    const bool inRow = slot == WeaponType::Help || slot == WeaponType::Assist;
+    const WeaponType neighbour = slot == WeaponType::Assist ? WeaponType::Help : WeaponType::Gun;
+    const engine::Point to = inRow ? slotCentre(neighbour) : fireCentre;
+    const engine::Point from = slotCentre(slot);
+    // Leftwards is positive in these margins, so the way to the right flips x.
+    const engine::Point way{from.x - to.x, to.y - from.y};
+    const float distance = std::hypot(way.x, way.y);
+    return {way * (1 / distance), distance - (inRow ? kSlotMount : kFireMount) + kOverlap};
 }
 
 }  // namespace controls

@@ -1,7 +1,9 @@
 #include "battle/hud/GameInfoWidget.h"
 
 #include "battle/BattleMap.h"
+#include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "data/GameResultRecord.h"
@@ -26,12 +28,11 @@ constexpr float kBalancesTop = 12;
 constexpr float kEdge = 2;
 /// Between the target's picture and its count.
 constexpr float kTargetGap = 2;
+/// Between the target's count and the right edge of the view, which the count's last digit should
+/// not touch.
+constexpr float kTargetEdge = 10;
 
 constexpr Color kDiamondBlue{110, 205, 255};
-/// A part in front of a god lets this much of itself show.
-constexpr int kSeeThrough = 140;
-/// In world units, which are pixels.
-constexpr float kLeastCover = 16;
 /// The gold figure the diamonds keep clear of, however little gold there is at first.
 constexpr const char* kWidestGold = "x000000";
 
@@ -60,9 +61,11 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     m_stageBar = addChild(
         make<StageBar>(gate.durations, CallBackDef<int>{this, &GameInfoWidget::onStageFinished}),
         Place().leftOf(pauseButton, 25).top(kBarTop));
+    m_gauges.push_back(m_stageBar);
     m_roundGold =
         addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
                  Place().left(20).below(treasureFrame, 20));
+    m_yielding.push_back(m_roundGold);
     addGameType();
     addBalances(treasureFrame);
 
@@ -77,7 +80,8 @@ BasWidget* GameInfoWidget::addTreasureBar() {
     m_treasureBar =
         put(*frame->node(), make<ProgressBar>(Sprite::fromFrame("barface.png")), middle);
     m_treasureBar->setPercentage(100);
-    addChild(picture("skull.png", 0.4f), Place().top().left(frame->name(), LEFT));
+    auto* skull = addChild(picture("skull.png", 0.4f), Place().top().left(frame->name(), LEFT));
+    m_gauges = {frame, skull};
     return frame;
 }
 
@@ -86,10 +90,12 @@ void GameInfoWidget::addGameType() {
     // Under the pause button, right of every seat a god may take, and the target under the sign,
     // its count on the edge.
     auto* type = addChild(themedPicture(signs.type), Place().right(kEdge).below(m_stageBar, 20));
+    m_yielding.push_back(type);
     if (!signs.target) return;
     BasNodeDelegateWidget* tip = addTarget(themedPicture(signs.target));
     const float count = m_targetLabel->contentSize().width * m_targetLabel->scaleX();
-    addChild(tip, Place().right(kEdge + kTargetGap + count).below(type, 5));
+    addChild(tip, Place().right(kTargetEdge + kTargetGap + count).below(type, 5));
+    m_yielding.push_back(tip);
 }
 
 BasNodeDelegateWidget* GameInfoWidget::addTarget(BasNodeDelegateWidget* tip) {
@@ -135,21 +141,34 @@ std::vector<Rect> GameInfoWidget::partBoxes() const {
 }
 
 void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
-    const auto thin = [](auto& self, Node& node) -> void {
-        node.setOpacity(node.opacity() * kSeeThrough / kOpaque);
-        for (Node* child : node.children()) self(self, *child);
-    };
     for (Node* part : uiChildren()) {
         if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
-        const Rect box = shownBox(*part);
-        // Boxes that only graze each other have nothing but air in common.
-        const auto covers = [&box](const Rect& other) {
-            const std::optional<Rect> common = getIntersectRect(box, other);
-            return common && std::min(common->size.width, common->size.height) >= kLeastCover;
-        };
-        if (std::ranges::none_of(behind, covers)) continue;
-        thin(thin, *part);
+        // A faded bar would read as switched off. From their seats the gods reach up behind a bar
+        // with no more than the tips of a crown or a flame, so the bar stays whole and the god
+        // below it still reads.
+        if (std::ranges::find(m_gauges, part) != m_gauges.end()) continue;
+        if (!seeThrough::coversAny(shownBox(*part), behind)) continue;
+        if (std::erase(m_givingWay, part) == 0) seeThrough::fade(*part);
         m_seeThrough.push_back(part);
+    }
+}
+
+// An enemy that comes in behind a sign or a counter, as the gold boats do under the goal and a
+// boss under the round's gold, shows through it while it is there; the words still read.
+void GameInfoWidget::giveWayToEnemies() {
+    const std::vector<Rect> enemyBoxes = seeThrough::liveEnemyBoxes();
+    for (Node* part : m_yielding) {
+        if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
+        const bool covered = seeThrough::coversAny(shownBox(*part), enemyBoxes);
+        const bool yielding = std::ranges::find(m_givingWay, part) != m_givingWay.end();
+        if (covered == yielding) continue;
+        if (covered) {
+            seeThrough::fade(*part);
+            m_givingWay.push_back(part);
+        } else {
+            seeThrough::restore(*part);
+            std::erase(m_givingWay, part);
+        }
     }
 }
 
@@ -157,6 +176,7 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
 
 void GameInfoWidget::start() {
     m_stageBar->start();
+    schedule("giveWay", {.interval = seeThrough::kLookSeconds}, [this] { giveWayToEnemies(); });
     m_gate.currentWave = 0;
     m_gate.treasureMax = kFullTreasure;
     m_gate.treasure = kFullTreasure;

@@ -24,7 +24,10 @@ public:
     void quickFinish() { m_stageBar->quickFinish(); }
     void pauseStages() { m_stageBar->pause(); }
     void resumeStages() { m_stageBar->resume(); }
-    void end() { m_stageBar->end(); }
+    void end() {
+        m_stageBar->end();
+        unschedule("giveWay");
+    }
 
     // The treasure
     /// Where the bar counts events, the amount does not matter.
@@ -42,8 +45,8 @@ public:
 
     /// In the world, around each bar, counter and sign with whatever it shows now.
     std::vector<engine::Rect> partBoxes() const;
-    /// The parts that stand in front of these world boxes turn see-through, so that what sits
-    /// behind them in the sky shows.
+    /// The counters and signs that stand in front of these world boxes turn see-through, so that
+    /// what sits behind them in the sky shows. The bars never do.
     void letShowThrough(const std::vector<engine::Rect>& behind);
 
 private:
@@ -54,6 +57,7 @@ private:
     void showTarget(int count);
     void onStageFinished(int stagesOver);
 
+    void giveWayToEnemies();
     void countEvent();
     void setTreasure(float treasure);
     void flashRed();
@@ -72,6 +76,12 @@ private:
     engine::Label* m_diamondLabel = nullptr;
     /// Null in the game types without a target.
     engine::Label* m_targetLabel = nullptr;
-    /// The parts that already let what is behind them show.
+    /// The treasure bar with its badge, and the stage bar.
+    std::vector<const engine::Node*> m_gauges;
+    /// The signs and counters, which let an enemy behind them show.
+    std::vector<engine::Node*> m_yielding;
+    /// Those of them that do so now, for an enemy.
+    std::vector<const engine::Node*> m_givingWay;
+    /// The parts that already let what is behind them show, for a god.
     std::vector<const engine::Node*> m_seeThrough;
 };

@@ -3,6 +3,7 @@
 #include "battle/BattleMap.h"
 #include "battle/GameBoard.h"
 #include "battle/hero/GunActor.h"
+#include "battle/hud/SeeThrough.h"
 #include "battle/hud/WeaponSlot.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
@@ -54,12 +55,27 @@ void PanelWidget::setGateInfo(GateInfo& gate) {
 void PanelWidget::startPanelTask() {
     m_hud->start();
     setVisible(true);
+    schedule("giveWay", {.interval = seeThrough::kLookSeconds}, [this] { letIdleSlotsGiveWay(); });
 }
 
 void PanelWidget::endPanelTask() {
     m_hud->end();
-    for (WeaponSlot* slot : m_slots) slot->setWeapon(weapon::kNone);
+    unschedule("giveWay");
+    for (WeaponSlot* slot : m_slots) {
+        slot->giveWay(false);
+        slot->setWeapon(weapon::kNone);
+    }
     setVisible(false);
+}
+
+// An enemy that reaches the ship under the rack shows through the slots not in hand; the one in
+// hand and the fire button stay whole. Every slot still takes its taps.
+void PanelWidget::letIdleSlotsGiveWay() {
+    const std::vector<Rect> enemyBoxes = seeThrough::liveEnemyBoxes();
+    const WeaponId inHand = m_board.hero().getCurrWeapon();
+    for (WeaponSlot* slot : m_slots) {
+        slot->giveWay(slot->isIdle(inHand) && seeThrough::coversAny(slot->worldBox(), enemyBoxes));
+    }
 }
 
 void PanelWidget::showFadingIn(float delaySeconds, float seconds) {

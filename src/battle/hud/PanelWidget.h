@@ -40,6 +40,7 @@ public:
 private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
+    void letIdleSlotsGiveWay();
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;

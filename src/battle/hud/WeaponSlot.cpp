@@ -2,6 +2,7 @@
 
 #include "battle/BattleMap.h"
 #include "battle/hud/ControlLayout.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/PiecedBox.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
@@ -16,6 +17,8 @@ namespace {
 
 const PiecedBox::Family kSupplyPlate{.stem = "supplytag", .corner = 11, .edge = 12};
 constexpr float kPlateMargin = 7;
+constexpr int kBraceZ = -2;
+constexpr int kMountZ = -1;
 
 }  // namespace
 
@@ -24,7 +27,18 @@ WeaponSlot::WeaponSlot(WeaponType type, ClickCB onClick)
       m_button(addChild(pictureButton("weaponhasbg.png", std::move(onClick)), Place().centered())),
       m_socket(addChild(picture("weaponnobg.png"), Place().centered())) {
     setExplicitSize({controls::kSlotSide, controls::kSlotSide});
+    addMount();
     setWeapon(weapon::kNone);
+}
+
+void WeaponSlot::addMount() {
+    const Point centre = anchoredSize().center();
+    const controls::Brace brace = controls::braceOf(m_type);
+    m_brace = put(*this, Sprite::fromFrame("slotbrace.png"), centre, kBraceZ);
+    m_brace->setAnchorPoint(anchor::kLeft);
+    m_brace->setScale(brace.length / std::max(m_brace->contentSize().width, 1.0f), 1);
+    m_brace->setRotation(-brace.direction.angle());
+    m_mount = put(*this, Sprite::fromFrame("slotmount.png"), centre, kMountZ);
 }
 
 void WeaponSlot::setWeapon(WeaponId id) {
@@ -32,11 +46,20 @@ void WeaponSlot::setWeapon(WeaponId id) {
     const bool filled = id != weapon::kNone;
     m_button->setVisible(filled);
     m_socket->setVisible(!filled);
+    // An empty slot keeps only its slim socket, and leaves the play beneath it in sight.
+    m_brace->setVisible(filled);
+    m_mount->setVisible(filled);
     discard(m_icon);
     if (!filled) return hideSupply();
     m_icon = put(*m_button, Sprite::fromFrame(GameCoreStatus::getWeaponIcon(id)),
                  m_button->buttonSize().center(), 1);
     m_icon->setScale(0.65f);
+    if (m_givingWay) seeThrough::fade(*m_icon);
+}
+
+void WeaponSlot::giveWay(bool yes) {
+    if (yes == std::exchange(m_givingWay, yes)) return;
+    yes ? seeThrough::fade(*this) : seeThrough::restore(*this);
 }
 
 void WeaponSlot::showSupply() {
@@ -58,6 +81,7 @@ void WeaponSlot::showSupply() {
                      2 * kSupplyPlate.corner};
     put(*m_supply, make<PiecedBox>(kSupplyPlate, plate),
         Point{(words.width - plate.width) / 2, (words.height - plate.height) / 2}, -1);
+    if (m_givingWay) seeThrough::fade(*m_supply);
 }
 
 void WeaponSlot::hideSupply() {

@@ -1,8 +1,9 @@
-// One of the panel's five slots: a button with its weapon's icon, or an empty socket, and above it
-// what is left of the ammunition or the stock.
+// One of the panel's five slots: a button with its weapon's icon in a mount braced to the rack, or
+// a slim empty socket, and above the button what is left of the ammunition or the stock.
 #pragma once
 
 #include "data/GameCoreStatus.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/text/Label.h"
 #include "ui/Widgets.h"
 
@@ -17,7 +18,13 @@ public:
     /// Does nothing while no number is shown.
     void updateSupply();
 
+    /// Holds a weapon that is not in hand.
+    bool isIdle(WeaponId inHand) const { return m_weapon != weapon::kNone && m_weapon != inHand; }
+    /// Lets what is behind it show, or stops doing so.
+    void giveWay(bool yes);
+
 private:
+    void addMount();
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
 
@@ -25,7 +32,10 @@ private:
     WeaponId m_weapon = weapon::kNone;
     uilib::BasSpriteButton* m_button;
     uilib::BasWidget* m_socket;
+    engine::Sprite* m_brace = nullptr;
+    engine::Sprite* m_mount = nullptr;
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
+    bool m_givingWay = false;
 };

@@ -2,9 +2,11 @@
 
 #include "battle/BattleMap.h"
 #include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
 #include "battle/hero/GunActor.h"
 #include "battle/hud/ControlLayout.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "engine/action/Actions.h"
 #include "ui/Widgets.h"
 
@@ -17,8 +19,9 @@ constexpr int kGoodbyeTip = 55;
 constexpr float kReadingSeconds = 2;
 constexpr float kFireHighlightSide = 165;
 constexpr float kSlotHighlightSide = 120;
-/// On the water's surface, below the enemies.
-constexpr int kBubbleZ = mapZ::kSurface;
+/// Between the end of a tip's words and the first enemy's frame, in the overlay's units: the
+/// bubble's own margin. The frame's empty edge leaves the air between the two.
+constexpr float kRoomBeforeEnemies = 12;
 
 }  // namespace
 
@@ -31,9 +34,6 @@ BasLessWidget::BasLessWidget(GameBoard& board, int openingTip)
       m_fatGuy(make<FatGuy>()),
       m_openingTip(openingTip) {
     addChild(wrap(m_fatGuy), Place().left().bottom());
-    // In a narrow window his words reach the enemies that they speak of: the bubble lies under
-    // them, on the water, and only the letters cross them.
-    m_fatGuy->keepBubblesIn(board.mapNode(), kBubbleZ);
     setMoveIn(MoveKind::Left, {.duration = 0.4f}, {this, &BasLessWidget::onMoveInFinished});
     setMoveOut(MoveKind::Left, {.duration = 0.8f}, {this, &BasLessWidget::finishClosing});
 }
@@ -53,8 +53,20 @@ void BasLessWidget::say(int tip) {
 }
 
 void BasLessWidget::say(int tip, float seconds, Step next) {
+    keepTipsClearOfEnemies();
     m_fatGuy->talk();
     m_fatGuy->showLine(*this, tip, sequence(delay(seconds), call(std::move(next))));
+}
+
+// In a narrow window a tip in one row would reach the enemies that it speaks of; it breaks into
+// more rows instead, and its bubble, drawn whole over the water, ends before them.
+void BasLessWidget::keepTipsClearOfEnemies() {
+    std::optional<float> leftmost;
+    for (const NpcMgr::Role* role : enemies().roles().live()) {
+        const float left = shownBox(*role).left();
+        leftmost = std::min(leftmost.value_or(left), left);
+    }
+    if (leftmost) m_fatGuy->keepLinesLeftOf(toLocal({*leftmost, 0}).x - kRoomBeforeEnemies);
 }
 
 void BasLessWidget::sayGoodbye(float seconds) {

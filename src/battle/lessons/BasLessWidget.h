@@ -40,6 +40,7 @@ protected:
 
 private:
     void onMoveInFinished() override;
+    void keepTipsClearOfEnemies();
     uilib::BasSpriteButton* addHighlight(uilib::Place place, float buttonSide, float side);
     void takeOneTap(uilib::BasSpriteButton* highlight, Step onTapped);
 

@@ -1,0 +1,52 @@
+// How a HUD piece gives way to what stands behind it: it lets that show through, and its own words
+// and figures still read. The HUD and the panel share the measure.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "battle/NpcMgr.h"
+#include "core/Shapes.h"
+#include "engine/base/Color.h"
+#include "engine/scene/Node.h"
+
+namespace seeThrough {
+
+/// What a piece that gives way keeps of its opacity.
+inline constexpr int kOpacity = 140;
+/// In world units, which are pixels: boxes that only graze each other have nothing but air in
+/// common.
+inline constexpr float kLeastCover = 16;
+/// How often a piece looks for enemies behind it.
+inline constexpr float kLookSeconds = 0.2f;
+
+inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& behind) {
+    return std::ranges::any_of(behind, [&box](const engine::Rect& other) {
+        const std::optional<engine::Rect> common = getIntersectRect(box, other);
+        return common && std::min(common->size.width, common->size.height) >= kLeastCover;
+    });
+}
+
+/// To every node of the piece, whose children do not take its opacity by themselves.
+inline void scaleOpacity(engine::Node& node, int numerator, int denominator) {
+    node.setOpacity(std::min(node.opacity() * numerator / denominator, engine::kOpaque));
+    for (engine::Node* child : node.children()) scaleOpacity(*child, numerator, denominator);
+}
+
+inline void fade(engine::Node& piece) {
+    scaleOpacity(piece, kOpacity, engine::kOpaque);
+}
+
+inline void restore(engine::Node& piece) {
+    scaleOpacity(piece, engine::kOpaque, kOpacity);
+}
+
+/// In the world.
+inline std::vector<engine::Rect> liveEnemyBoxes() {
+    std::vector<engine::Rect> boxes;
+    for (const NpcMgr::Role* role : enemies().roles().live()) boxes.push_back(shownBox(*role));
+    return boxes;
+}
+
+}  // namespace seeThrough
