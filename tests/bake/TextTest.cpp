@@ -4,6 +4,7 @@
 #include <set>
 
 #include "BakeFixture.h"
+#include "support/Owned.h"
 #include "svg/Typefaces.h"
 
 namespace bake {
@@ -17,20 +18,15 @@ public:
     explicit Typeface(const std::string& bytes)
         : m_bytes(hb_blob_create(bytes.data(), bytes.size(), HB_MEMORY_MODE_DUPLICATE, nullptr,
                                  nullptr)),
-          m_face(hb_face_create(m_bytes, 0)),
-          m_font(hb_font_create(m_face)) {}
-    ~Typeface() {
-        hb_font_destroy(m_font);
-        hb_face_destroy(m_face);
-        hb_blob_destroy(m_bytes);
-    }
+          m_face(hb_face_create(m_bytes.get(), 0)),
+          m_font(hb_font_create(m_face.get())) {}
 
     std::set<char32_t> characters() const {
-        hb_set_t* set = hb_set_create();
-        hb_face_collect_unicodes(m_face, set);
+        const Owned<hb_set_t, hb_set_destroy> set(hb_set_create());
+        hb_face_collect_unicodes(m_face.get(), set.get());
         std::set<char32_t> characters;
-        for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(set, &c);) characters.insert(c);
-        hb_set_destroy(set);
+        for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(set.get(), &c);)
+            characters.insert(c);
         return characters;
     }
     // How far the line reaches up and down, and how far each character moves the pen.
@@ -40,21 +36,21 @@ public:
              {HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER,
               HB_OT_METRICS_TAG_HORIZONTAL_LINE_GAP}) {
             hb_position_t position = 0;
-            hb_ot_metrics_get_position(m_font, tag, &position);
+            hb_ot_metrics_get_position(m_font.get(), tag, &position);
             measures.push_back(position);
         }
         for (const char32_t character : text) {
             hb_codepoint_t glyph = 0;
-            hb_font_get_nominal_glyph(m_font, character, &glyph);
-            measures.push_back(hb_font_get_glyph_h_advance(m_font, glyph));
+            hb_font_get_nominal_glyph(m_font.get(), character, &glyph);
+            measures.push_back(hb_font_get_glyph_h_advance(m_font.get(), glyph));
         }
         return measures;
     }
 
 private:
-    hb_blob_t* m_bytes;
-    hb_face_t* m_face;
-    hb_font_t* m_font;
+    Owned<hb_blob_t, hb_blob_destroy> m_bytes;
+    Owned<hb_face_t, hb_face_destroy> m_face;
+    Owned<hb_font_t, hb_font_destroy> m_font;
 };
 
 TEST_F(Text, TheGameDrawsEveryCharacterOfItsFontsByTheSameFileAndMeasureAsBefore) {
