@@ -65,6 +65,8 @@ TEST_F(Sound, AFileThatPeaksTooHighFailsTheBake) {
 TEST_F(Sound, ATuneLastsWholeBarsAndIsListedAsMusic) {
     write("sound/jig.abc", "X:4\nT:Jig\nM:6/8\nL:1/8\nQ:3/8=120\nK:C\n|: CEG CEG | c3 z3 :|\n");
     writeSoundLists("sound |\nsound1 | fx.txt");
+    // A lone line of piano strikes nearly 20 dB above its loudness.
+    write("sound/groups.txt", "tune | -23 | jig\nevery | -20 | *");
     write("sound/fx.txt", "20 | bang | -20 | noise .1");
     bake();
     EXPECT_NEAR(readTune(m_root / "assets/sound/jig.abc").length, 4, 1e-3);

@@ -1,5 +1,6 @@
-// What the baked effects must be like whatever their recipes: every gun has a voice of its own and
-// the dearer one sounds heavier, nothing vanishes on a phone's small speaker, and voices end.
+// What the baked effects must be like whatever their recipes: no two that mean different things
+// sound alike, the dearer gun sounds heavier, nothing vanishes on a phone's small speaker, and
+// voices end.
 
 #include <gmock/gmock.h>
 #include <tinyxml2.h>
@@ -219,21 +220,34 @@ double rankCorrelation(const std::vector<double>& a, const std::vector<double>& 
     return 1 - 6 * squares / (n * (n * n - 1));
 }
 
-TEST(Sounds, EveryGunHasAVoiceOfItsOwnAndTheDearerSoundsHeavier) {
+// Takes of one sound, played in turn or at random, are named alike but for a last number: coin_1,
+// coin_2.
+std::string soundOfTake(const std::string& name) {
+    const size_t last = name.find_last_not_of("0123456789");
+    return last != name.npos && last + 1 < name.size() && name[last] == '_' ? name.substr(0, last)
+                                                                            : name;
+}
+
+TEST(Sounds, NoTwoThatStandForDifferentThingsAreAlike) {
     constexpr double kMostAlike = 0.9;
-    const std::vector<Gun> all = guns();
-    ASSERT_EQ(all.size(), 20);
-    std::vector<Spectrogram> spectrograms;
-    for (const Gun& gun : all) spectrograms.push_back(spectrogram(gun.shot));
+    std::vector<std::pair<std::string, Spectrogram>> all;
+    for (const auto& [name, file] : effects()) all.emplace_back(name, spectrogram(load(file)));
     std::vector<std::string> twins;
     for (size_t i = 0; i < all.size(); ++i) {
         for (size_t j = i + 1; j < all.size(); ++j) {
-            if (const double alike = likeness(spectrograms[i], spectrograms[j]); alike > kMostAlike)
-                twins.push_back(all[i].name + " ~ " + all[j].name + " " + std::to_string(alike));
+            const auto& [name, sound] = all[i];
+            const auto& [otherName, other] = all[j];
+            if (soundOfTake(name) == soundOfTake(otherName)) continue;
+            if (const double alike = likeness(sound, other); alike > kMostAlike)
+                twins.push_back(name + " ~ " + otherName + " " + std::to_string(alike));
         }
     }
     EXPECT_THAT(twins, IsEmpty());
+}
 
+TEST(Sounds, TheDearerGunSoundsHeavier) {
+    const std::vector<Gun> all = guns();
+    ASSERT_EQ(all.size(), 20);
     // Guns that fire faster are mastered softer, so only those mastered alike are weighed.
     const bake::Mastering mastering(kRecipes / "groups.txt");
     std::map<double, std::vector<const Gun*>> byTarget;

@@ -4,6 +4,7 @@
 #include "sound/SoundBaker.h"
 #include "svg/Typefaces.h"
 #include "text/BitmapFont.h"
+#include "text/FontCut.h"
 #include "text/Strings.h"
 
 namespace bake {
@@ -47,7 +48,10 @@ void bakeAll(const fs::path& assets, const Cache& cache, Resources& resources) {
     // Text that the game lays out as it runs is lettered as the pictures are, in a chain of files.
     resources.add("fonts/default-latin.otf", readFile(latinFontFile()), latinFontFile());
     resources.add("fonts/default-hanzi.ttf", readFile(chineseFontFile()), chineseFontFile());
-    resources.add("fonts/default.ttf", readFile(plainFontFile()), plainFontFile());
+    // The plain file keeps the hanzi that the Chinese one also has: with them gone, this
+    // HarfBuzz fails to cut its kerning.
+    resources.add("fonts/default.ttf", fontAfter(latinFontFile(), plainFontFile()),
+                  plainFontFile());
     copyLicences(resources);
 
     Catalogue catalogue(assets / "art");

@@ -13,10 +13,11 @@ namespace {
 
 constexpr size_t kWavHeader = 44, kWavRateAt = 24;
 constexpr float kFullScale = 32767;
-/// Enough for these sounds on a phone's speaker, and the longer tunes keep the resources within
-/// their size on disk.
-constexpr int kStereoKilobitsPerSecond = 96;
+/// Tunes keep the whole band that is heard, the air of their cymbals included: below this rate
+/// the encoder resamples them, or keeps what lies above 16 kHz only where it strikes.
+constexpr int kStereoKilobitsPerSecond = 192;
 constexpr int kMonoKilobitsPerSecond = 128;
+constexpr int kStereoHighestHertz = 20000;
 
 std::string littleEndian(uint32_t number, int bytes) {
     std::string text;
@@ -57,6 +58,10 @@ std::string toMp3(const Signal& left, const Signal& right) {
     const Owned<lame_global_flags, lame_close> encoder(lame_init());
     lame_set_in_samplerate(encoder.get(), kSampleRate);
     lame_set_num_channels(encoder.get(), right.empty() ? 1 : 2);
+    if (!right.empty()) {
+        lame_set_out_samplerate(encoder.get(), kSampleRate);
+        lame_set_lowpassfreq(encoder.get(), kStereoHighestHertz);
+    }
     lame_set_brate(encoder.get(),
                    right.empty() ? kMonoKilobitsPerSecond : kStereoKilobitsPerSecond);
     lame_set_quality(encoder.get(), 5);
