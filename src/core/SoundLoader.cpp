@@ -22,7 +22,7 @@ void SoundLoader::parseXml() {
         const auto path = sound.text();
         if (!number || !path) continue;
         const SoundId id{leadingInt(*number)};
-        m_paths.emplace(id, *path);
+        m_sounds.emplace(id, Sound{*path, kindOf(sound)});
         if (sound.attribute("bg")) {
             audio().preloadMusic(*path);
             continue;
@@ -33,12 +33,26 @@ void SoundLoader::parseXml() {
 }
 
 std::optional<std::string> SoundLoader::getSoundPath(SoundId id) const {
-    const std::string* path = findValue(m_paths, id);
-    return path ? std::optional(*path) : std::nullopt;
+    const Sound* sound = findValue(m_sounds, id);
+    return sound ? std::optional(sound->path) : std::nullopt;
+}
+
+EffectKind SoundLoader::kindOf(SoundId id) const {
+    const Sound* sound = findValue(m_sounds, id);
+    return sound ? sound->kind : EffectKind::Plain;
+}
+
+/// From the "mix" attribute; a kind that the mixer does not know is damage, and plays plainly.
+EffectKind SoundLoader::kindOf(const XmlElement& sound) const {
+    const auto name = sound.attribute("mix");
+    if (!name) return EffectKind::Plain;
+    const auto kind = effectKindNamed(*name);
+    if (!kind) logLine(m_soundXmlFile, ": no such kind of sound in the mix: ", *name);
+    return kind.value_or(EffectKind::Plain);
 }
 
 void SoundLoader::dumpInfo() const {
     std::string line = "SoundLoader: dumpInfo m_soundXmlFile=" + m_soundXmlFile;
-    for (const auto& [id, path] : m_paths) line += concat(" enum=", id, " path=", path);
+    for (const auto& [id, sound] : m_sounds) line += concat(" enum=", id, " path=", sound.path);
     logLine(line);
 }

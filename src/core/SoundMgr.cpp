@@ -91,7 +91,7 @@ void SoundMgr::playEffect(SoundId id, EffectOptions options) {
     if (!path) return;
     // A second loop under a remembered id could never be stopped.
     if (options.loop && options.remember) stopEffect(id);
-    const EffectHandle handle = audio().playEffect(*path, options.loop);
+    const EffectHandle handle = audio().playEffect(*path, options.loop, m_loader.kindOf(id));
     if (options.remember) m_handles[id] = handle;
 }
 

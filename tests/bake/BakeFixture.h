@@ -43,7 +43,7 @@ protected:
     // The lists of sounds, and one group at -20 LUFS for them all.
     void writeSoundLists(const std::string& lists) {
         write("sound/lists.txt", lists);
-        write("sound/groups.txt", "every | -20 | *");
+        write("sound/groups.txt", "every | -20 | | *");
     }
     void bake() {
         Resources resources(m_root / "resources");

@@ -56,17 +56,17 @@ TEST_F(Sound, ALoopHasItsExactLengthAndNoStepAtTheSeam) {
 
 TEST_F(Sound, AFileThatPeaksTooHighFailsTheBake) {
     writeSoundLists("sound | fx.txt");
-    write("sound/groups.txt", "loud | -3 | *");
+    write("sound/groups.txt", "loud | -3 | | *");
     write("sound/fx.txt", "1 | roar | -3 | noise .5 decay=0");
     EXPECT_THAT([&] { bake(); },
                 testing::ThrowsMessage<BakeError>(HasSubstr("sound/roar.mp3: its true peak of")));
 }
 
-TEST_F(Sound, ATuneLastsWholeBarsAndIsListedAsMusic) {
+TEST_F(Sound, ATuneLastsWholeBarsAndIsListedAsMusicAnEffectWithItsKindInTheMix) {
     write("sound/jig.abc", "X:4\nT:Jig\nM:6/8\nL:1/8\nQ:3/8=120\nK:C\n|: CEG CEG | c3 z3 :|\n");
     writeSoundLists("sound |\nsound1 | fx.txt");
     // A lone line of piano strikes nearly 20 dB above its loudness.
-    write("sound/groups.txt", "tune | -23 | jig\nevery | -20 | *");
+    write("sound/groups.txt", "tunes | -23 | | jig\nshots | -20 | repeat | *");
     write("sound/fx.txt", "20 | bang | -20 | noise .1");
     bake();
     EXPECT_NEAR(readTune(m_root / "assets/sound/jig.abc").length, 4, 1e-3);
@@ -74,7 +74,7 @@ TEST_F(Sound, ATuneLastsWholeBarsAndIsListedAsMusic) {
     EXPECT_THAT(baked("sound/sound.xml"),
                 HasSubstr("<sounds>\n<sound num=\"4\" bg=\"1\">sound/jig.mp3</sound>\n</sounds>"));
     EXPECT_THAT(baked("sound/sound1.xml"),
-                HasSubstr("<sounds>\n<sound num=\"20\">sound/bang.mp3</sound>\n</sounds>"));
+                HasSubstr("<sound num=\"20\" mix=\"repeat\">sound/bang.mp3</sound>"));
 }
 
 // A battle lasts about 100 s: it should hear a tune once through, not its loop twice.

@@ -107,3 +107,19 @@ TEST_F(SoundMgrTest, SavedAsOffNothingIsHeardFromLaunchAndTheLastMusicWaits) {
     EXPECT_TRUE(audio().isMusicPlaying());
     EXPECT_EQ(audio().music(), "battle.mp3");
 }
+
+TEST_F(SoundMgrTest, AListGivesEachEffectItsKindInTheMixAndAnUnknownKindIsDamage) {
+    writeResource("sound/sound2.xml", R"(<sounds><sound num="63" mix="cue">hit.mp3</sound>
+        <sound num="95" mix="loudest">splash.mp3</sound><sound num="96">load.mp3</sound>
+        <sound num="8" mix="repeat">door.mp3</sound></sounds>)");
+    SoundLoader loader([] {});
+    loader.setXmlPath("sound/sound.xml");
+    loader.setXmlPath("sound/sound2.xml");
+    EXPECT_EQ(loader.kindOf(SoundId{63}), EffectKind::Cue);
+    EXPECT_FALSE(logged("mix: cue"));
+    EXPECT_EQ(loader.kindOf(SoundId{95}), EffectKind::Plain);
+    EXPECT_TRUE(logged("sound/sound2.xml: no such kind of sound in the mix: loudest"));
+    EXPECT_EQ(loader.kindOf(SoundId{96}), EffectKind::Plain);
+    EXPECT_EQ(loader.kindOf(SoundId::Door), EffectKind::Plain) << "the first list's holds";
+    EXPECT_EQ(loader.kindOf(SoundId::Rain), EffectKind::Plain) << "no list has it";
+}

@@ -81,19 +81,21 @@ std::string fullScaleWave() {
 /// What the mixer hands the tap: the loudest sample of the mix and of the effects alone, and the
 /// effects' left channel.
 struct Listener : AudioTap {
-    void hear(const float* mix, const float*, const float* effects, int frames) override {
+    void hear(const float* mix, const float* music, const float* effects, const float*,
+              int frames) override {
         const std::lock_guard lock(m_lock);
         for (int i = 0; i < 2 * frames; ++i) {
             mixPeak = std::max(mixPeak, std::abs(mix[i]));
             effectsPeak = std::max(effectsPeak, std::abs(effects[i]));
         }
         for (int i = 0; i < frames; ++i) effectsLeft.push_back(effects[2 * i]);
+        for (int i = 0; i < frames; ++i) musicLeft.push_back(music[2 * i]);
         heard += frames;
     }
     std::mutex m_lock;
     float mixPeak = 0, effectsPeak = 0;
     long heard = 0;
-    std::vector<float> effectsLeft;
+    std::vector<float> effectsLeft, musicLeft;
 };
 
 class Mixing : public EngineTest {
@@ -206,6 +208,52 @@ TEST_F(Mixing, AnEffectThatCannotBeReadIsReportedOnceWhenPreloaded) {
     EXPECT_NE(audio().playEffect("a.wav"), EffectHandle::None);
     EXPECT_EQ(audio().copiesSounding("a.wav"), 1);
     EXPECT_EQ(reports("a.wav"), 0);
+}
+
+// A tune of one level, then one of another, then none: the music glides from each to the next,
+// the old one gone before the new one starts, with no step a speaker would click on.
+TEST_F(Mixing, MusicFadesOutBeforeTheNextTuneAndWhenItStops) {
+    writeResource("low.wav", waveOf(std::vector<int16_t>(44100, 8192)));
+    writeResource("high.wav", waveOf(std::vector<int16_t>(44100, 16384)));
+    const auto listen = [this](int milliseconds) {
+        for (int i = 0; i < milliseconds / 10; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            step();
+        }
+    };
+    audio().playMusic("low.wav", true);
+    listen(300);
+    audio().playMusic("high.wav", true);
+    EXPECT_EQ(audio().music(), "high.wav");
+    listen(600);
+    audio().stopMusic();
+    listen(500);
+    const std::lock_guard lock(listener->m_lock);
+    const std::vector<float>& music = listener->musicLeft;
+    ASSERT_GT(music.size(), 44100u);
+    float largestStep = 0;
+    for (std::size_t i = 1; i < music.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(music[i] - music[i - 1]));
+    EXPECT_LT(largestStep, 0.01f);
+    EXPECT_NEAR(*std::ranges::max_element(music), 0.5f, 1e-3) << "the second tune was heard";
+    EXPECT_EQ(music.back(), 0.f);
+    // The low tune was heard whole, and faded out to nothing before the high one began.
+    const auto high = std::ranges::find_if(music, [](float sample) { return sample > 0.26f; });
+    const auto low = std::ranges::find_if(music, [](float sample) { return sample > 0.24f; });
+    EXPECT_NE(std::find(low, high, 0.f), high);
+}
+
+TEST_P(AudioTest, EffectsVaryWithoutMovingTheGamesRandomNumbers) {
+    const auto draws = [] {
+        std::vector<int> numbers;
+        for (int i = 0; i < 5; ++i) numbers.push_back(randomBelow(1000));
+        return numbers;
+    };
+    seedRandom(3);
+    const std::vector<int> untouched = draws();
+    seedRandom(3);
+    for (int i = 0; i < 10; ++i) audio().playEffect("a.wav", false, EffectKind::Cue);
+    EXPECT_EQ(draws(), untouched);
 }
 
 INSTANTIATE_TEST_SUITE_P(Driver, AudioTest, testing::Values("dummy", "none"),

@@ -18,7 +18,7 @@ constexpr int kMode =
 // The meter is fed in pieces and asked for its momentary loudness after each, and for its
 // short-term loudness after every tenth, ten times a second as the standard has it.
 constexpr double kPieceSeconds = 0.01;
-constexpr int kPiecesAShortTermReading = 10;
+constexpr int kPiecesAShortTermReading = int(kShortTermEvery / kPieceSeconds + 0.5);
 
 double decibels(double gain) {
     return gain > 0 ? 20 * std::log10(gain) : kSilence;
@@ -50,11 +50,11 @@ Measure measure(const Sound& sound) {
                                            return ebur128_loudness_momentary(state.get(), value);
                                        }));
         const bool isLast = at + piece >= sound.frames();
-        if (count % kPiecesAShortTermReading == 0 || isLast)
-            result.shortTermMax =
-                std::max(result.shortTermMax, reading([&](double* value) {
-                             return ebur128_loudness_shortterm(state.get(), value);
-                         }));
+        if (count % kPiecesAShortTermReading == 0 || isLast) {
+            result.shortTerm.push_back(reading(
+                [&](double* value) { return ebur128_loudness_shortterm(state.get(), value); }));
+            result.shortTermMax = std::max(result.shortTermMax, result.shortTerm.back());
+        }
     }
     result.integrated =
         reading([&](double* value) { return ebur128_loudness_global(state.get(), value); });

@@ -26,7 +26,12 @@ struct Measure {
     double momentaryMax = 0;    // the loudest 0.4 s
     double shortTermMax = 0;    // the loudest 3 s
     long fullScaleSamples = 0;  // at or beyond what 16 bits can hold
+    /// The short-term loudness, ten readings a second from the start.
+    std::vector<double> shortTerm;
 };
+
+/// The short-term loudness is read every so many seconds.
+inline constexpr double kShortTermEvery = 0.1;
 
 /// A mono sound counts as played on both speakers, as the game plays it.
 Measure measure(const Sound& sound);

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "loudness/Meter.h"
+#include "loudness/MixReport.h"
 #include "loudness/SoundFile.h"
 
 using namespace loudness;
@@ -65,8 +66,11 @@ void compareParts(const std::map<fs::path, Measure>& measured) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> names;
+    fs::path resources = fs::path(argv[0]).parent_path() / "resources";
     CLI::App app("Prints the loudness of sound files by EBU R128", "vorgle-loudness");
     app.add_option("files", names, "WAV or MP3 files, or folders to search for them")->required();
+    app.add_option("--resources", resources,
+                   "where the sounds that a recording's onsets name lie (resources beside this)");
     CLI11_PARSE(app, argc, argv);
 
     printRow({"LUFS", "LU", "dBTP", "at 0dB", "LUFS", "LUFS", "file"});
@@ -86,5 +90,15 @@ int main(int argc, char** argv) {
         }
     }
     compareParts(measured);
+    for (const auto& [file, measure] : measured) {
+        const fs::path onsets = file.parent_path() / (file.stem().string() + "-onsets.txt");
+        if (!fs::exists(onsets)) continue;
+        try {
+            reportMix(file, resources, std::cout);
+        } catch (const std::exception& error) {
+            std::cerr << file.string() << ": " << error.what() << "\n";
+            failed = true;
+        }
+    }
     return failed ? 1 : 0;
 }

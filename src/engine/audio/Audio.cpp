@@ -28,11 +28,24 @@ void Audio::playMusic(const std::string& path, bool loop) {
     if (!started) reportMissing("sound", path);
     m_music = started ? path : "";
     resumeMusic();
+    settleMusic();
 }
 
 void Audio::stopMusic() {
     m_device->stopMusic();
     m_music.clear();
+    settleMusic();
+}
+
+/// Asks again each step until the fade is over, once whatever the calls.
+void Audio::settleMusic() {
+    if (m_musicSettling || m_device->settleMusic()) return;
+    m_musicSettling = true;
+    postToMainThread([this, alive = std::weak_ptr(m_alive)] {
+        if (alive.expired()) return;
+        m_musicSettling = false;
+        settleMusic();
+    });
 }
 
 void Audio::pauseMusic() {
@@ -109,7 +122,7 @@ int Audio::stepsToWait(const std::string& path) {
     return m_startedInStep[path]++;
 }
 
-EffectHandle Audio::playEffect(const std::string& path, bool loop) {
+EffectHandle Audio::playEffect(const std::string& path, bool loop, EffectKind kind) {
     if (!loadEffect(path)) return EffectHandle::None;
     ++m_timesPlayed[path];
     const int steps = stepsToWait(path);
@@ -118,7 +131,14 @@ EffectHandle Audio::playEffect(const std::string& path, bool loop) {
     const int voice = pickVoice(path, loop);
     if (m_voices[voice].handle != EffectHandle::None) stopVoice(voice);
     const EffectHandle handle{++m_handleCount};
-    m_voices[voice] = {handle, path, loop, false, steps > 0};
+    const bool varies = rowOf(kind).varies && !loop;
+    m_voices[voice] = {handle,
+                       path,
+                       loop,
+                       false,
+                       steps > 0,
+                       kind,
+                       varies ? m_variation.next() : Variation::Play{}};
     if (steps > 0)
         startLater(voice, steps);
     else
@@ -141,7 +161,7 @@ void Audio::startLater(int voice, int steps) {
 void Audio::start(int voice) {
     Voice& waiting = m_voices[voice];
     waiting.waits = false;
-    m_device->play(voice, waiting.path, waiting.loops);
+    m_device->play(voice, waiting.path, waiting.loops, waiting.kind, waiting.variation);
     if (waiting.paused) m_device->setPaused(voice, true);
 }
 

@@ -4,6 +4,10 @@
 // A hail of one effect stays a sound rather than a wall: no more than a few copies of it sound at
 // once, the newest taking over from the oldest, and copies asked for in the same step start a step
 // apart, as copies started together would add up in phase into one much louder sound.
+//
+// Each one-off of a kind that varies plays a little higher or lower and louder or softer than the
+// last, drawn from the mixer's own random source. Whatever stops fades: an effect in a few
+// milliseconds, music in a few hundred, before the next tune begins.
 #pragma once
 
 #include <map>
@@ -11,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/EffectKind.h"
+#include "engine/audio/Variation.h"
 #include "engine/base/Instance.h"
 
 namespace engine {
@@ -26,7 +32,7 @@ public:
     ~Audio();
 
     void preloadMusic(const std::string& path);
-    /// Replaces the music that is playing.
+    /// Replaces the music that is playing, which fades out first.
     void playMusic(const std::string& path, bool loop);
     void stopMusic();
     void pauseMusic();
@@ -41,7 +47,8 @@ public:
     void preloadEffect(const std::string& path);
     void unloadEffect(const std::string& path);
     /// None if the effect is missing, or if it has been asked for too often in this step.
-    EffectHandle playEffect(const std::string& path, bool loop = false);
+    EffectHandle playEffect(const std::string& path, bool loop = false,
+                            EffectKind kind = EffectKind::Plain);
     void stopEffect(EffectHandle handle);
     void resumeEffect(EffectHandle handle);
     void stopAllEffects();
@@ -64,10 +71,13 @@ private:
         bool paused = false;
         /// Claimed, and waiting for a later step to start.
         bool waits = false;
+        EffectKind kind = EffectKind::Plain;
+        Variation::Play variation;
     };
     using VoiceOperation = void (Audio::*)(int voice);
 
     bool loadEffect(const std::string& path);
+    void settleMusic();
     int pickVoice(const std::string& path, bool loop) const;
     int stepsToWait(const std::string& path);
     void startLater(int voice, int steps);
@@ -85,6 +95,8 @@ private:
     std::map<std::string, bool> m_effectIsReadable;
     std::map<std::string, int> m_timesPlayed;
     unsigned long m_handleCount = 0;
+    Variation m_variation;
+    bool m_musicSettling = false;
     // The effects started in the latest step that started any, and how many times each.
     long m_startStep = -1;
     std::map<std::string, int> m_startedInStep;

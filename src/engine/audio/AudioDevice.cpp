@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioTap.h"
 #include "engine/audio/EffectVoices.h"
 #include "engine/audio/Limiter.h"
+#include "engine/audio/Ramp.h"
 #include "engine/base/LoadingTime.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -38,6 +40,10 @@ constexpr char kSilentDriver[] = "dummy";
 constexpr double kMusicLevel = 0;
 constexpr double kEffectsLevel = -7;
 constexpr double kMakeUpLevel = 0;
+// Music that stops or gives way to the next fades out over this long; new music fades in quickly,
+// which only takes the edge off its first note.
+constexpr double kMusicFadeOutSeconds = 0.3;
+constexpr double kMusicFadeInSeconds = 0.05;
 
 float gainOf(double decibels) {
     return float(std::pow(10.0, decibels / 20));
@@ -66,10 +72,31 @@ public:
     }
 
     bool playMusic(const std::string& path, bool loop) override {
-        m_music.reset(Mix_LoadMUS(fullPath(path).c_str()));
-        return m_music && Mix_PlayMusic(m_music.get(), loop ? kEndlessly : 1) == 0;
+        Music next{Mix_LoadMUS(fullPath(path).c_str()), Mix_FreeMusic};
+        if (!next) {
+            stopMusic();
+            return false;
+        }
+        const bool audible =
+            m_music && Mix_PlayingMusic() && !Mix_PausedMusic() && m_musicLevel.load() > 0;
+        if (!audible) return start(std::move(next), loop);
+        m_next = std::move(next);
+        m_nextLoops = loop;
+        m_musicTarget = 0;
+        return true;
     }
-    void stopMusic() override { m_music.reset(); }
+    void stopMusic() override {
+        m_next.reset();
+        m_musicTarget = 0;
+    }
+    bool settleMusic() override {
+        if (m_musicTarget.load() > 0 || m_musicLevel.load() > 0) return m_musicTarget.load() > 0;
+        if (m_next)
+            start(std::exchange(m_next, {nullptr, Mix_FreeMusic}), m_nextLoops);
+        else
+            m_music.reset();
+        return true;
+    }
     void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
     bool hasMusicEnded() const override { return !Mix_PlayingMusic(); }
     void setMusicVolume(float volume) override {
@@ -91,11 +118,12 @@ public:
         }
         const Chunk chunk = decode(*file);
         if (!chunk) return false;
-        m_effects[path] = Effect{.sound = soundOf(*chunk)};
+        m_effects[path] = Effect{.sound = soundOf(*chunk, path)};
         return true;
     }
     void unloadEffect(const std::string& path) override { m_effects.erase(path); }
-    void play(int voice, const std::string& path, bool loop) override {
+    void play(int voice, const std::string& path, bool loop, EffectKind kind,
+              Variation::Play variation) override {
         const auto found = m_effects.find(path);
         if (found == m_effects.end()) return;
         Effect& effect = found->second;
@@ -107,9 +135,9 @@ public:
                 m_effects.erase(found);
                 return;
             }
-            effect.sound = soundOf(*chunk);
+            effect.sound = soundOf(*chunk, path);
         }
-        m_voices.play(voice, effect.sound, loop);
+        m_voices.play(voice, effect.sound, loop, kind, variation);
     }
     void stop(int voice) override { m_voices.stop(voice); }
     void setPaused(int voice, bool paused) override { m_voices.setPaused(voice, paused); }
@@ -120,6 +148,7 @@ public:
 
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+    using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
     using Bytes = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
     /// Until it is first played, a short effect is only its file.
@@ -151,9 +180,18 @@ private:
     static std::size_t framesOf(const Mix_Chunk& chunk) {
         return chunk.alen / sizeof(float) / kChannels;
     }
-    static std::shared_ptr<const EffectSound> soundOf(const Mix_Chunk& chunk) {
-        return std::make_shared<const EffectSound>(
-            EffectSound::fromStereo(reinterpret_cast<const float*>(chunk.abuf), framesOf(chunk)));
+    static std::shared_ptr<const EffectSound> soundOf(const Mix_Chunk& chunk,
+                                                      const std::string& path) {
+        return std::make_shared<const EffectSound>(EffectSound::fromStereo(
+            reinterpret_cast<const float*>(chunk.abuf), framesOf(chunk), path));
+    }
+
+    /// Starts the music at once, the old one gone.
+    bool start(Music next, bool loop) {
+        const bool started = Mix_PlayMusic(next.get(), loop ? kEndlessly : 1) == 0;
+        m_music = std::move(next);
+        m_musicTarget = 1;
+        return started;
     }
 
     // Runs on the audio thread, when the music is in the stream.
@@ -163,30 +201,48 @@ private:
     }
     void master(float* frames, int count) {
         const int samples = kChannels * count;
-        if (m_tap) {
-            m_musicHeard.assign(frames, frames + samples);
-            m_effectsHeard.assign(samples, 0.f);
+        m_musicFade.goTo(m_musicTarget.load());
+        for (int i = 0; i < count; ++i) {
+            const float fade = m_musicFade.next();
+            frames[2 * i] *= fade;
+            frames[2 * i + 1] *= fade;
         }
-        m_voices.mixInto(frames, m_tap ? m_effectsHeard.data() : nullptr, count);
+        m_musicLevel = m_musicFade.value();
+        if (m_tap) {
+            m_musicHeard.assign(samples, 0.f);
+            m_effectsHeard.assign(samples, 0.f);
+            m_cuesHeard.assign(samples, 0.f);
+        }
+        m_voices.mixInto(frames, m_tap ? m_musicHeard.data() : nullptr,
+                         m_tap ? m_effectsHeard.data() : nullptr,
+                         m_tap ? m_cuesHeard.data() : nullptr, count);
         const float makeUp = gainOf(kMakeUpLevel);
         for (int i = 0; i < samples; ++i) frames[i] *= makeUp;
         if (m_tap) {
-            for (int i = 0; i < samples; ++i) {
-                m_musicHeard[i] *= makeUp;
-                m_effectsHeard[i] *= makeUp;
-            }
+            for (auto* heard : {&m_musicHeard, &m_effectsHeard, &m_cuesHeard})
+                for (float& sample : *heard) sample *= makeUp;
         }
         m_limiter.process(frames, count);
-        if (m_tap) m_tap->hear(frames, m_musicHeard.data(), m_effectsHeard.data(), count);
+        if (!m_tap) return;
+        for (const EffectVoices::Onset& onset : m_voices.onsets())
+            m_tap->began(onset.sound->name(), onset.kind, onset.rate, onset.gain * makeUp);
+        m_tap->hear(frames, m_musicHeard.data(), m_effectsHeard.data(), m_cuesHeard.data(), count);
     }
 
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
+    Music m_music{nullptr, Mix_FreeMusic};
+    // What waits for the music to fade out, and the fade: the game's thread sets where it goes,
+    // the audio thread moves it there and tells how far it has come.
+    Music m_next{nullptr, Mix_FreeMusic};
+    bool m_nextLoops = false;
+    std::atomic<float> m_musicTarget = 0, m_musicLevel = 0;
+    Ramp m_musicFade{0, float(kMusicFadeOutSeconds* kSampleRate),
+                     float(kMusicFadeInSeconds* kSampleRate)};
     // The effects whose files could be opened.
     std::map<std::string, Effect> m_effects;
-    EffectVoices m_voices{kVoices};
+    EffectVoices m_voices{kVoices, kSampleRate};
     Limiter m_limiter{kSampleRate};
     std::shared_ptr<AudioTap> m_tap;
-    std::vector<float> m_musicHeard, m_effectsHeard;
+    std::vector<float> m_musicHeard, m_effectsHeard, m_cuesHeard;
 };
 
 void sayNothing(const char*, int, const char*, int, const char*, ...) {}

@@ -48,13 +48,13 @@ loudness::Sound roundsOf(const loudness::Sound& loop) {
 
 Mastering::Mastering(const fs::path& table) {
     // A row without a name goes on naming the sounds of the one above.
-    for (const Row& row : readTable(table, 3)) {
+    for (const Row& row : readTable(table, 4)) {
         blame(row.place, [&] {
             if (!row.cells[0].empty())
-                m_groups.push_back({row.cells[0], toNumber(row.cells[1]), {}});
-            else if (m_groups.empty() || !row.cells[1].empty())
+                m_groups.push_back({row.cells[0], toNumber(row.cells[1]), row.cells[2], {}});
+            else if (m_groups.empty() || !row.cells[1].empty() || !row.cells[2].empty())
                 throw BakeError("a group needs its name and its target");
-            const auto sounds = tokens(row.cells[2]);
+            const auto sounds = tokens(row.cells[3]);
             m_groups.back().patterns.insert(m_groups.back().patterns.end(), sounds.begin(),
                                             sounds.end());
         });
@@ -71,6 +71,10 @@ const Mastering::Group& Mastering::groupOf(const std::string& name) const {
 
 double Mastering::targetOf(const std::string& name) const {
     return groupOf(name).target;
+}
+
+const std::string& Mastering::mixOf(const std::string& name) const {
+    return groupOf(name).mix;
 }
 
 double Mastering::loudnessOf(const loudness::Sound& sound, Kind kind) {

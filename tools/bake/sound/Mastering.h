@@ -10,7 +10,8 @@
 
 namespace bake {
 
-// The loudness that each group of sounds is mastered to, from assets/sound/groups.txt, and the
+// The loudness that each group of sounds is mastered to, from assets/sound/groups.txt, with the
+// kind the mixer plays it as, and the
 // check of every baked file against it. A tune and a loop are measured by their integrated
 // loudness, a loop over several rounds; a one-off sound, which is often shorter than the meter's
 // gate, by its loudest 0.4 s (the momentary maximum). Effects are mono and count as played on both
@@ -26,6 +27,8 @@ public:
 
     // Throws if no group names the sound, by its file's name without the extension.
     double targetOf(const std::string& name) const;
+    // How the game's mixer treats the sound, as the game names its kinds; empty for plainly.
+    const std::string& mixOf(const std::string& name) const;
 
     // In LUFS.
     static double loudnessOf(const loudness::Sound& sound, Kind kind);
@@ -46,6 +49,7 @@ private:
     struct Group {
         std::string name;
         double target;
+        std::string mix;
         std::vector<std::string> patterns;
     };
 

@@ -122,8 +122,10 @@ std::string SoundBaker::listXml(const std::string& list) const {
     std::string xml = std::string(kXmlHeader) + "<sounds>\n";
     for (const auto& [id, sound] : m_sounds) {
         if (sound.list != list) continue;
-        xml += "<sound num=\"" + toText(id) + (sound.tune.empty() ? "\">" : "\" bg=\"1\">") +
-               escapeXml(sound.path) + "</sound>\n";
+        const std::string& mix = m_mastering->mixOf(fs::path(sound.path).stem().string());
+        xml += "<sound num=\"" + toText(id) + "\"" + (sound.tune.empty() ? "" : " bg=\"1\"") +
+               (mix.empty() ? "" : " mix=\"" + mix + "\"") + ">" + escapeXml(sound.path) +
+               "</sound>\n";
     }
     return xml + "</sounds>\n";
 }
