@@ -205,14 +205,14 @@ void GameBoard::failGame() {
     const int gateId = m_gate->id;
     endBattle();
     m_failCB();
-    profile().clearSeqWonNum();
+    progress().clearWinsInARow();
     SysHelper::getInstance()->failGameInGate(gateId);
 }
 
 void GameBoard::quitGame() {
     endBattle();
     m_quitCB();
-    profile().clearSeqWonNum();
+    progress().clearWinsInARow();
 }
 
 void GameBoard::restartGame() {

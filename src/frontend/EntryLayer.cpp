@@ -37,7 +37,7 @@ constexpr float kTopUpDelay = 4;
 /// Such a player goes straight into the first gate, where the first gun is a gift. Someone who
 /// closed the game before taking it has a saved profile, but must get there all the same.
 bool isNewPlayer() {
-    return profile().getCurrGateNum() == 1 && (profile().isBeginner() || !arsenal().hasWeapon());
+    return progress().highestGate() == 1 && (logins().isBeginner() || !arsenal().hasWeapon());
 }
 
 }  // namespace
@@ -113,13 +113,14 @@ void EntryLayer::loadGameData() {
     unschedule("load");
     m_panel->dismissLoadingLabel();
     preloader.loadWeaponAuto();
-    if (SysHelper::isInPELK()) profile().setSoundOn(SysHelper::getInstance()->isMusicOpened());
+    if (SysHelper::isInPELK())
+        playerSettings().setSoundOn(SysHelper::getInstance()->isMusicOpened());
 }
 
 void EntryLayer::checkDailyReward() {
-    const int lacking = GateMgr::kDailyThew - profile().getCurrThew();
-    if (lacking > 0 && !profile().isBeginner() && !profile().isTodayCurrDay())
-        profile().addCurrThew(lacking);
+    const int lacking = Wallet::kDailyThew - wallet().thew();
+    if (lacking > 0 && !logins().isBeginner() && !logins().isLastLoginToday())
+        wallet().addThew(lacking);
 }
 
 // The menu's buttons
@@ -139,7 +140,7 @@ void EntryLayer::onChosen(MenuChoice choice) {
         case MenuChoice::Story: return onStoryModeClicked();
         case MenuChoice::Endless: return onEndlessModeClicked();
         case MenuChoice::DailyGift:
-            return make<AwardWidget>(m_popups, profile().getCurrDay())->show();
+            return make<AwardWidget>(m_popups, logins().streakDay())->show();
         case MenuChoice::Achievements: return onAchieveClicked();
         case MenuChoice::Settings: return make<SettingWidget>(m_popups)->show();
         case MenuChoice::Help: return make<HelpPage>(m_popups)->show();
@@ -159,7 +160,7 @@ void EntryLayer::onStoryModeClicked() {
 }
 
 void EntryLayer::onEndlessModeClicked() {
-    if (profile().getCurrGateNum() < kEndlessUnlockGate) {
+    if (progress().highestGate() < kEndlessUnlockGate) {
         auto* notice = make<InfoWidget>(m_popups);
         notice->setInfo(InfoWidget::InfoType::UnlockAtGate, kEndlessUnlockGate);
         notice->show();
@@ -249,7 +250,7 @@ void EntryLayer::onGameFailCB() {
 void EntryLayer::onGameWonCB(CloseCode exit) {
     returnFromBattle();
     const int gate = m_battle->lastGate();
-    if (gate == profile().getCurrGateNum()) unlockGateAfter(gate, exit == CloseCode::Map);
+    if (gate == progress().highestGate()) unlockGateAfter(gate, exit == CloseCode::Map);
 
     switch (exit) {
         case CloseCode::Shop: return openShopDirectly();
@@ -267,9 +268,9 @@ void EntryLayer::playOnFrom(int gate) {
 }
 
 void EntryLayer::unlockGateAfter(int gate, bool sail) {
-    profile().setCurrGateNum(gate + 1);
+    progress().setHighestGate(gate + 1);
     m_map->advanceFrom(gate, sail);
-    if (gate < GateMgr::kGateCount) profile().saveUserInfo();
+    if (gate < Progress::kGateCount) profile().saveUserInfo();
 }
 
 std::string EntryLayer::getShareImg(bool fromBoard) {

@@ -55,11 +55,11 @@ DailyGift DailyGift::draw(int day) {
 
 void DailyGift::credit() const {
     switch (kind) {
-        case Kind::Gold: return profile().buyGold(amount, false);
-        case Kind::Diamonds: return profile().buyCoin(amount);
+        case Kind::Gold: return wallet().addGold(amount, false);
+        case Kind::Diamonds: return wallet().addDiamonds(amount);
         case Kind::Item: return arsenal().addStock(item, amount);
         case Kind::Thew:
-            if (!profile().isMaxThew()) profile().addCurrThew(amount);
+            if (!wallet().isThewUnlimited()) wallet().addThew(amount);
     }
 }
 

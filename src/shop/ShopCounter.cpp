@@ -91,9 +91,9 @@ Label* ShopCounter::addBalance(float x, Color color) {
 }
 
 void ShopCounter::showBalances() {
-    m_goldLabel->setText(concat(profile().getCurrGold()));
+    m_goldLabel->setText(concat(wallet().gold()));
     fitNumber(*m_goldLabel, kBalanceScale, kGoldRoom);
-    m_coinLabel->setText(concat(profile().getCurrCoin()));
+    m_coinLabel->setText(concat(wallet().diamonds()));
     fitNumber(*m_coinLabel, kBalanceScale, kDiamondRoom);
 }
 

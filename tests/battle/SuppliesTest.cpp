@@ -132,7 +132,7 @@ TEST(GodChoiceTest, SomeGatesLendAGodAndPumpkinsKeepTheTreeAway) {
 
 TEST_F(SuppliesTest, ARefilledHelpItemIsCalledAtOnceAndThenRests) {
     equip(kPelicanPost, 0);
-    profile().buyCoin(10'000);
+    wallet().addDiamonds(10'000);
     startQuiet();
     tapSlot(kPelicanPost);
     tapThemed("buybutton");
@@ -149,7 +149,7 @@ TEST_F(SuppliesTest, ARefilledHelpItemIsCalledAtOnceAndThenRests) {
 }
 
 TEST_F(SuppliesTest, TwoChargesShareOneTickingWhichEndsWithThemOrWithTheBattle) {
-    profile().setWeather(false);
+    playerSettings().setWeatherOn(false);
     equip(kWakeUpCall);
     startQuiet();
     const auto tickings = [] { return audio().loopsPlaying("sound/ticking.wav"); };

@@ -48,8 +48,8 @@ TEST_F(RecordsTest, ARoundIsGradedAndPaidIntoTheProfile) {
         EXPECT_EQ(record().getRoundPoint(), round.points);
         EXPECT_EQ(record().getRoundGoodPercent(), round.percent) << round.points;
     }
-    EXPECT_EQ(profile().getCurrGold(), 700);
-    EXPECT_EQ(profile().getUserPoint(), 1637);
+    EXPECT_EQ(wallet().gold(), 700);
+    EXPECT_EQ(standing().points(), 1637);
     EXPECT_EQ(record().getSumPoint(), 1637);
     EXPECT_EQ(record().getSumGold(), 200);
 }

@@ -133,13 +133,13 @@ TEST_F(DialogTest, ADoorWhoseListenerIsGoneStillOpens) {
 }
 
 TEST_F(DialogTest, ASavingDoorWritesTheProfile) {
-    const int gold = GateMgr::getInstance()->getCurrGold();
+    const int gold = wallet().gold();
     for (const bool save : {false, true}) {
-        GateMgr::getInstance()->buyGold(70);
+        wallet().addGold(70);
         DoorChange::pass(nullptr, {.save = save});
         wait(2);
         SetUp();
-        EXPECT_EQ(GateMgr::getInstance()->getCurrGold(), save ? gold + 70 : gold);
+        EXPECT_EQ(wallet().gold(), save ? gold + 70 : gold);
     }
 }
 
@@ -194,11 +194,11 @@ TEST_F(DialogTest, TheBalancesFollowTheProfileAndTipsCallTheirHooks) {
         void noGoldFinished() override { tips += "gold "; }
         std::string tips;
     };
-    GateMgr& player = *GateMgr::getInstance();
+    Wallet& player = wallet();
     auto* till = open<Till>();
     till->show();
-    player.buyCoin(77 - player.getCurrCoin());
-    player.buyGold(1234 - player.getCurrGold());
+    player.addDiamonds(77 - player.diamonds());
+    player.addGold(1234 - player.gold());
     EXPECT_TRUE(findText("x77") && findText("x1234"));
 
     till->showNoGold();
@@ -210,7 +210,7 @@ TEST_F(DialogTest, TheBalancesFollowTheProfileAndTipsCallTheirHooks) {
     EXPECT_FALSE(findPicture("bonuspanel.png"));
 
     till->clearGoldShow();
-    player.buyGold(1);
+    player.addGold(1);
     EXPECT_TRUE(findText("x1234"));
 }
 
@@ -290,9 +290,9 @@ TEST_F(DialogTest, LongBalancesStayClearOfTheMermaidInEveryShape) {
     for (const float width : {978.f, 825.f, 733.f}) {
         settings.viewSize = {width, 550};
         SetUp();
-        GateMgr& player = *GateMgr::getInstance();
-        player.buyGold(123'456'789 - player.getCurrGold());
-        player.buyCoin(98'765'432 - player.getCurrCoin());
+        Wallet& player = wallet();
+        player.addGold(123'456'789 - player.gold());
+        player.addDiamonds(98'765'432 - player.diamonds());
         auto* till = open<GoldHasWidget>();
         mermaid::add(till, mermaid::Side::Left, "gogo", {.clearOfBalances = true});
         till->show();

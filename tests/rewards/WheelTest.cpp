@@ -35,7 +35,7 @@ protected:
     }
 
     static int wealth() {
-        int sum = profile().getCurrCoin();
+        int sum = wallet().diamonds();
         for (WeaponId id : weapon::kBombs.ids()) sum += arsenal().getStock(id);
         return sum;
     }
@@ -95,11 +95,11 @@ TEST_F(WheelTest, ThePrizeOnOfferStandsOnEveryWedgeThatPays) {
 }
 
 TEST_F(WheelTest, TheFirstSpinIsFreeLaterOnesCostAndClosingSaves) {
-    profile().addSeqWonNum();
+    progress().addWinInARow();
     setDiamonds(0);
     open<DrawGiftWidget>();
     spinToTheNextPrize();
-    EXPECT_EQ(profile().getSeqWonNum(), 0);
+    EXPECT_EQ(progress().winsInARow(), 0);
 
     setDiamonds(19);
     tapOn("skull.png");
@@ -125,11 +125,11 @@ TEST_F(WheelTest, ASecondFingerNeitherSpinsAClosingWheelNorClosesASpinningOne) {
         touches().release(1);
         wait(1);
     };
-    profile().addSeqWonNum();
+    progress().addWinInARow();
     open<DrawGiftWidget>();
     holdWhileTapping("skull.png", "closebutton");
     EXPECT_FALSE(shown("plateframe.png"));
-    EXPECT_EQ(profile().getSeqWonNum(), 1);
+    EXPECT_EQ(progress().winsInARow(), 1);
 
     open<DrawGiftWidget>();
     holdWhileTapping("closebutton", "skull.png");

@@ -87,14 +87,14 @@ void ReviveWidget::updateTime() {
 }
 
 void ReviveWidget::onGoClicked() {
-    if (!profile().hasCoin(kPrice)) {
+    if (!wallet().hasDiamonds(kPrice)) {
         unschedule("countdown");
         setEnabled(false);
         return showNoCoin();
     }
     if (!close(CloseCode::Revived)) return;
-    profile().buyCoin(-kPrice);
-    profile().buyGold(0);
+    wallet().addDiamonds(-kPrice);
+    wallet().addGold(0);
     arsenal().addBomb(m_bombType, kBombCount);
     if (SysHelper::isAnalyticsOn() && waves().isStoryMode()) {
         SysHelper::getInstance()->purchaseItem(concat("Revive in gate:", waves().getGateId()), 1,

@@ -96,7 +96,7 @@ WheelPrize WheelPrize::draw(int number) {
 
 void WheelPrize::grant() const {
     switch (kind) {
-        case Kind::Diamonds: profile().buyCoin(amount); return profile().buyGold(0);
+        case Kind::Diamonds: wallet().addDiamonds(amount); return wallet().addGold(0);
         case Kind::God: return HelpSpriteInfo::getInstance()->setSpriteLevel(god, amount);
         case Kind::Bombs:
         case Kind::HelpItems: arsenal().addStock(item, amount); [[fallthrough]];

@@ -1,0 +1,23 @@
+// The switches the player sets: sound, and the weather on the board.
+#pragma once
+
+#include <span>
+
+#include "data/SavedKey.h"
+
+class PlayerSettings {
+public:
+    static std::span<const SavedKey> savedKeys();
+
+    bool isSoundOn() const { return m_soundOn; }
+    /// Pauses or resumes what is playing as well.
+    void setSoundOn(bool on);
+    /// Hands the stored switch to the sound manager.
+    void applySound() const;
+    bool isWeatherOn() const { return m_weatherOn; }
+    void setWeatherOn(bool on) { m_weatherOn = on; }
+
+private:
+    bool m_soundOn = true;
+    bool m_weatherOn = true;
+};
