@@ -1,12 +1,13 @@
 // The weapon table: one row for each of the 32 weapons, with its resource id and every rule of play
 // that its definition file does not give. How a gun's shot flies and what its blast covers, how
 // long a held trigger rests between shots, whether the magazine counts down in battle, the reload
-// sound, how a bomb is thrown and the videos that unlock it are fields here, so a weapon's rules
-// have one home.
+// sound, how a bomb is thrown, the videos that unlock it and the rewards that offer it are fields
+// here, so a weapon's rules have one home.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/SoundId.h"
 #include "data/WeaponId.h"
@@ -31,6 +32,13 @@ struct VideoUnlock {
     int stockPerVideo = 0;
     /// The number in the profile's key for the count of videos watched.
     int counterKey;
+};
+
+/// Which of the rewards may hand the weapon out: the lucky wheel unlocks a gun or a pistol and
+/// gives stock of a bomb or a help item; the daily gift gives stock.
+struct PrizeOffers {
+    bool wheel = false;
+    bool dailyGift = false;
 };
 
 /// How a bomb sits in the hand and flies to its target.
@@ -63,6 +71,7 @@ struct WeaponRow {
     float blastSide = 0;
     BombThrow bombThrow;
     std::optional<VideoUnlock> video;
+    PrizeOffers offeredBy;
     /// A help item that shows another's animation in the hand.
     WeaponId animationOf = weapon::kNone;
 };
@@ -74,5 +83,9 @@ std::span<const WeaponRow> rows();
 const WeaponRow* findRow(WeaponId id);
 /// A number that is no weapon gets the rules of a plain gun.
 const WeaponRow& rowOf(WeaponId id);
+/// The weapons of the range that the lucky wheel offers, or the daily gift, in the order of their
+/// ids.
+std::vector<WeaponId> wheelPrizes(WeaponRange range);
+std::vector<WeaponId> dailyGifts(WeaponRange range);
 
 }  // namespace weapon

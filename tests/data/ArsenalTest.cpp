@@ -59,6 +59,17 @@ TEST(WeaponTableTest, HoldsOneRowForEachWeaponAndNoNumberTwice) {
     EXPECT_EQ(rowOf(WeaponId{11}).resourceId.number, 0);
 }
 
+// A reward draws one of its pool at random, so a pool that the table leaves empty has nothing to
+// draw from.
+TEST(WeaponTableTest, EveryRewardHasWeaponsOfEachKindItDrawsFrom) {
+    const std::pair<const char*, std::vector<WeaponId>> pools[] = {
+        {"wheel guns", wheelPrizes(kGuns)},       {"wheel pistols", wheelPrizes(kPistols)},
+        {"wheel bombs", wheelPrizes(kBombs)},     {"wheel help items", wheelPrizes(kHelpItems)},
+        {"daily gift bombs", dailyGifts(kBombs)}, {"daily gift help items", dailyGifts(kHelpItems)},
+    };
+    for (const auto& [name, pool] : pools) EXPECT_FALSE(pool.empty()) << name;
+}
+
 TEST_F(ArsenalTest, DefinitionsKeepTheirDefaultsWhereTheFilesAreEmpty) {
     EXPECT_EQ(gun(kSharkRocket).cost, 900);
     EXPECT_EQ(gun(kSharkRocket).feangle, 90);
