@@ -39,7 +39,8 @@ TEST_F(GateTest, AGateIsReadWithItsWaves) {
               std::tuple(GameType::DefendDiamondBoat, 25, true, true, 1.5f));
     const NpcGenInfo& wave = gate.waves.at(1);
     EXPECT_THAT(wave.tips, ElementsAre(50, 51));
-    EXPECT_EQ(std::tuple(wave.bon1, wave.bontime, wave.bonrate), std::tuple(WeaponId{17}, 5, 30));
+    EXPECT_EQ(std::tuple(wave.bon1, wave.bontime, wave.bonrate),
+              std::tuple(weapon::kHelmSix, 5, 30));
     EXPECT_THAT(wave.bontype, ElementsAre(BonusType::Bullets, BonusType::Weapon));
 }
 

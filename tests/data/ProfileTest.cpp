@@ -92,7 +92,7 @@ TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAtLoad) {
     wallet().addGold(1000);
     EXPECT_TRUE(wallet().hasGold(1));
     EXPECT_THAT((std::vector{arsenal().p1, arsenal().p3, arsenal().p4}),
-                ElementsAre(weapon::kNone, weapon::kNone, WeaponId{38}));
+                ElementsAre(weapon::kNone, weapon::kNone, weapon::kFirePhoenix));
     const HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     EXPECT_THAT(gods.getSelectIndex(), ElementsAre(GodKind::None, GodKind::None));
     EXPECT_EQ(gods.getSpriteLevel(GodKind::Fire), 20);

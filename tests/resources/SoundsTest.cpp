@@ -20,6 +20,7 @@
 #include "loudness/Meter.h"
 #include "loudness/SoundFile.h"
 #include "sound/Mastering.h"
+#include "support/Weapons.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ double rankCorrelation(const std::vector<double>& a, const std::vector<double>& 
 TEST(Sounds, EveryGunHasAVoiceOfItsOwnAndTheDearerSoundsHeavier) {
     constexpr double kMostAlike = 0.9;
     const std::vector<Gun> all = guns();
-    ASSERT_EQ(all.size(), 20);
+    ASSERT_EQ(std::ssize(all), firearmCount());
     std::vector<Spectrogram> spectrograms;
     for (const Gun& gun : all) spectrograms.push_back(spectrogram(gun.shot));
     std::vector<std::string> twins;
