@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <variant>
 
 #include "core/UserDataMgr.h"
@@ -32,10 +31,4 @@ struct SavedKey {
     /// What a player who has never saved has, whatever is stored; such a player does not save it
     /// either.
     std::optional<int> forBeginners;
-
-    bool isNumber() const {
-        return std::visit(
-            []<class Face, class Value>(Value Face::*) { return std::is_same_v<Value, int>; },
-            field);
-    }
 };

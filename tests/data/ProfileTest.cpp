@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <ranges>
+#include <set>
 
 #include "data/GateMgr.h"
 #include "data/HelpSpriteInfo.h"
@@ -178,9 +179,22 @@ TEST_F(ProfileTest, OnlyTheCalendarsNextDayContinuesTheStreak) {
     }
 }
 
+// Each face lists its own keys; two that took the same one would overwrite each other at a save.
+TEST(ProfileKeysTest, NoTwoFacesKeepAValueUnderTheSameKey) {
+    std::set<std::string> keys;
+    for (const SavedKey& saved : GateMgr::savedKeys()) {
+        EXPECT_TRUE(keys.insert(saved.key).second) << saved.key;
+    }
+}
+
 // A number's row is all it takes for it to be held to its bounds at load and written back.
 TEST_F(ProfileTest, EveryNumberOfTheTableIsHeldToItsBoundsAndSavedAgain) {
-    auto numbers = GateMgr::savedKeys() | std::views::filter(&SavedKey::isNumber);
+    const auto isNumber = [](const SavedKey& saved) {
+        return std::visit(
+            []<class Face, class Value>(Value Face::*) { return std::is_same_v<Value, int>; },
+            saved.field);
+    };
+    auto numbers = GateMgr::savedKeys() | std::views::filter(isNumber);
     for (const bool tooHigh : {true, false}) {
         for (const SavedKey& saved : numbers) {
             store().setInt(saved.key, tooHigh ? saved.highest + 1 : saved.lowest - 7);
