@@ -205,14 +205,14 @@ void GameBoard::failGame() {
     const int gateId = m_gate->id;
     endBattle();
     m_failCB();
-    progress().clearWinsInARow();
+    progress().clearSeqWonNum();
     SysHelper::getInstance()->failGameInGate(gateId);
 }
 
 void GameBoard::quitGame() {
     endBattle();
     m_quitCB();
-    progress().clearWinsInARow();
+    progress().clearSeqWonNum();
 }
 
 void GameBoard::restartGame() {

@@ -128,12 +128,12 @@ void NpcMgr::addGameRecordRoundGold(int gold) {
 
 void NpcMgr::addBossDiamond(int count) {
     m_board->panel().hud().addBossDiamod(count);
-    wallet().addDiamonds(count);
+    wallet().buyCoin(count);
 }
 
 void NpcMgr::addEvilDiamod(int count) {
     m_board->panel().hud().addEvilDiamod(count);
-    wallet().addDiamonds(count);
+    wallet().buyCoin(count);
 }
 
 // Effects

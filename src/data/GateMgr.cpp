@@ -35,7 +35,7 @@ GateMgr* GateMgr::getInstance() {
 }
 
 GateMgr::GateMgr() {
-    progress().loadGates();
+    progress().loadGateInfo();
     loadUserInfo();
 }
 
@@ -80,8 +80,8 @@ void GateMgr::saveUserInfo() {
 }
 
 void GateMgr::saveOnLeaving() {
-    const bool stillNew =
-        isNeverSaved(*UserDataMgr::getInstance()) && wallet().gold() == Wallet::kStartingGold;
+    const bool stillNew = isNeverSaved(*UserDataMgr::getInstance()) &&
+                          wallet().getCurrGold() == Wallet::kStartingGold;
     saveProfile(!stillNew);
 }
 

@@ -17,7 +17,7 @@ std::int64_t readInstallTime(const engine::Store& store) {
 
 }  // namespace
 
-int Logins::hoursSinceInstall() const {
+int Logins::getHoursFromInstall() const {
     if (m_installSeconds == 0) return 0;
     return (getCurrSystemTime().seconds - m_installSeconds) / kSecondsPerHour;
 }

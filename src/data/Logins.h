@@ -9,16 +9,20 @@
 class Logins {
 public:
     bool isBeginner() const { return m_beginner; }
-    void setBeginner(bool beginner) { m_beginner = beginner; }
+    void setIsBeginner(bool beginner) { m_beginner = beginner; }
 
     /// The day of the login streak, 1 to 7; 0 once today's gift has been taken.
-    int streakDay() const { return m_streak.today(); }
-    LoginStreak::MonthDay lastLogin() const { return m_streak.lastLogin(); }
-    bool isLastLoginToday() const { return m_streak.wasLastLoginDaysAgo(0); }
-    bool wasLastLoginYesterday() const { return m_streak.wasLastLoginDaysAgo(1); }
-    void countTodaysLogin() { m_streak.countToday(); }
+    int getCurrDay() const { return m_streak.today(); }
+    /// The month and day of the last counted login.
+    LoginStreak::MonthDay getLastLoginMonthDay() const { return m_streak.lastLogin(); }
+    /// Whether the last counted login was today.
+    bool isTodayCurrDay() const { return m_streak.wasLastLoginDaysAgo(0); }
+    /// Whether the last counted login was yesterday.
+    bool isTodayNextDay() const { return m_streak.wasLastLoginDaysAgo(1); }
+    /// Counts today's login: it becomes the last login, and today's gift is taken.
+    void setTodayAsLastLogin() { m_streak.countToday(); }
     /// Whole hours since the first save.
-    int hoursSinceInstall() const;
+    int getHoursFromInstall() const;
 
     void load(const engine::Store& store, bool neverSaved);
     /// The first save notes the install time.

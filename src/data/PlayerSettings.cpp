@@ -12,7 +12,7 @@ std::span<const SavedKey> PlayerSettings::savedKeys() {
 
 void PlayerSettings::setSoundOn(bool on) {
     m_soundOn = on;
-    applySound();
+    initSound();
     if (on) {
         SoundMgr::getInstance()->resumeAllSound();
     } else {
@@ -20,7 +20,7 @@ void PlayerSettings::setSoundOn(bool on) {
     }
 }
 
-void PlayerSettings::applySound() const {
+void PlayerSettings::initSound() const {
     SoundMgr::getInstance()->setBgSoundOn(m_soundOn);
     SoundMgr::getInstance()->setGameSoundOn(m_soundOn);
 }

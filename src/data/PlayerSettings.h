@@ -13,9 +13,10 @@ public:
     /// Pauses or resumes what is playing as well.
     void setSoundOn(bool on);
     /// Hands the stored switch to the sound manager.
-    void applySound() const;
-    bool isWeatherOn() const { return m_weatherOn; }
-    void setWeatherOn(bool on) { m_weatherOn = on; }
+    void initSound() const;
+    /// Whether the weather shows on the board.
+    bool getWeather() const { return m_weatherOn; }
+    void setWeather(bool on) { m_weatherOn = on; }
 
 private:
     bool m_soundOn = true;

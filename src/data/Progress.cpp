@@ -50,7 +50,7 @@ std::span<const SavedKey> Progress::savedKeys() {
     return kKeys;
 }
 
-void Progress::loadGates() {
+void Progress::loadGateInfo() {
     for (int file = 1; file <= kGateFiles; ++file) {
         GateLoader::loadGates(concat("vorgle/gate/gate", file, ".xml"), m_gates);
     }
@@ -58,44 +58,44 @@ void Progress::loadGates() {
     for (GateInfo& gate : m_gates) gate.id = ++id;
 }
 
-void Progress::reloadGates() {
+void Progress::reloadGateInfo() {
     m_gates.clear();
-    loadGates();
+    loadGateInfo();
 }
 
-GateInfo* Progress::gate(int number) {
-    return elementAt(m_gates, number - 1);
+GateInfo* Progress::getGateInfo(int gate) {
+    return elementAt(m_gates, gate - 1);
 }
 
-int Progress::endlessCount() {
+int Progress::getEndlessNum() {
     if (m_endlessGates.empty()) GateLoader::loadGates("vorgle/gate/endless.xml", m_endlessGates);
     return std::ssize(m_endlessGates);
 }
 
-GateInfo* Progress::endlessGate(int index) {
+GateInfo* Progress::getEndlessInfo(int index) {
     return elementAt(m_endlessGates, index);
 }
 
-void Progress::setHighestGate(int gate) {
+void Progress::setCurrGateNum(int gate) {
     if (gate >= 1 && gate <= kGateCount) m_highestGate = gate;
 }
 
-int Progress::stars(int gate) const {
+int Progress::getGateStar(int gate) const {
     const int* stars = findValue(m_stars, gate);
     return stars ? *stars : 0;
 }
 
-void Progress::raiseStars(int gate, int stars) {
-    if (validStars(stars) <= this->stars(gate)) return;
+void Progress::setGateStar(int gate, int stars) {
+    if (validStars(stars) <= getGateStar(gate)) return;
     m_stars[gate] = stars;
     m_starListeners.notify(gate);
 }
 
-int Progress::videosWatched(WeaponId id) const {
+int Progress::getVideoTime(WeaponId id) const {
     return checkVideoWeapon(id) ? m_videoCounts.at(id) : 0;
 }
 
-void Progress::addVideoWatched(WeaponId id) {
+void Progress::addVideoTime(WeaponId id) {
     if (checkVideoWeapon(id)) ++m_videoCounts[id];
 }
 
@@ -110,7 +110,7 @@ void Progress::load(const Store& store) {
 
 void Progress::save(Store& store) const {
     for (int gate = 1; gate <= m_highestGate; ++gate) {
-        if (const int stars = this->stars(gate)) store.setInt(starKey(gate), stars);
+        if (const int stars = getGateStar(gate)) store.setInt(starKey(gate), stars);
     }
     for (const WeaponRow& row : videoRows()) {
         store.setInt(videoKey(*row.video), m_videoCounts.at(row.id));

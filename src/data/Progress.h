@@ -20,34 +20,40 @@ public:
 
     static std::span<const SavedKey> savedKeys();
 
-    // Gates. Pointers to them hold until `reloadGates`.
+    // Gates. Pointers to them hold until `reloadGateInfo`.
 
-    std::vector<GateInfo>& gates() { return m_gates; }
+    /// The story gates.
+    std::vector<GateInfo>& getGates() { return m_gates; }
     /// From 1; null when there is no such gate.
-    GateInfo* gate(int number);
-    GateInfo* highestGateInfo() { return gate(m_highestGate); }
-    void loadGates();
-    void reloadGates();
-    int endlessCount();
-    /// From 0; null outside the list, which `endlessCount` reads.
-    GateInfo* endlessGate(int index);
+    GateInfo* getGateInfo(int gate);
+    /// The story gate numbered like the highest gate reached.
+    GateInfo* getCurrGateInfo() { return getGateInfo(m_highestGate); }
+    void loadGateInfo();
+    void reloadGateInfo();
+    /// The count of endless gates, which are read on first use.
+    int getEndlessNum();
+    /// From 0; null outside the list, which `getEndlessNum` reads.
+    GateInfo* getEndlessInfo(int index);
 
-    int highestGate() const { return m_highestGate; }
-    void setHighestGate(int gate);
-    int stars(int gate) const;
+    /// The highest gate reached.
+    int getCurrGateNum() const { return m_highestGate; }
+    void setCurrGateNum(int gate);
+    int getGateStar(int gate) const;
     /// Stars only ever rise; a rise tells the listeners.
-    void raiseStars(int gate, int stars);
-    /// Hears the gate's number.
-    void addStarListener(Listener listener) { m_starListeners.add(listener); }
-    void removeStarListener(const engine::Object* target) { m_starListeners.remove(target); }
+    void setGateStar(int gate, int stars);
+    /// Adds a listener, which hears the gate's number.
+    void setStarChangeListener(Listener listener) { m_starListeners.add(listener); }
+    void removeStarChangeListener(const engine::Object* target) { m_starListeners.remove(target); }
 
-    int winsInARow() const { return m_winsInARow; }
-    void addWinInARow() { ++m_winsInARow; }
-    void clearWinsInARow() { m_winsInARow = 0; }
+    /// Battles won in a row.
+    int getSeqWonNum() const { return m_winsInARow; }
+    void addSeqWonNum() { ++m_winsInARow; }
+    void clearSeqWonNum() { m_winsInARow = 0; }
 
-    /// For one of the weapons that videos unlock.
-    int videosWatched(WeaponId id) const;
-    void addVideoWatched(WeaponId id);
+    /// The count of rewarded videos watched for one of the weapons that videos unlock.
+    int getVideoTime(WeaponId id) const;
+    /// Counts one more video watched.
+    void addVideoTime(WeaponId id);
 
     /// The stars and the video counts, which are kept beside the table.
     void load(const engine::Store& store);

@@ -15,19 +15,23 @@ public:
 
     static std::span<const SavedKey> savedKeys();
 
-    const std::string& nick() const { return m_nick; }
-    void setNick(const std::string& nick) { m_nick = nick; }
-    int points() const { return m_points; }
-    void addPoints(int points) { m_points += points; }
-    int rank() const { return m_rank; }
-    void setRank(int rank) { m_rank = rank; }
-    SystemTime movedAt() const { return m_movedAt; }
-    void setMovedAt(SystemTime time) { m_movedAt = time; }
-    const std::vector<int>& topPoints() const { return m_topPoints; }
-    void setTopPoints(const std::vector<int>& points) { m_topPoints = points; }
-    /// Indexes into the ranking's table of names.
-    const std::vector<int>& topNames() const { return m_topNames; }
-    void setTopNames(const std::vector<int>& names) { m_topNames = names; }
+    const std::string& getUserNick() const { return m_nick; }
+    void setUserNick(const std::string& nick) { m_nick = nick; }
+    int getUserPoint() const { return m_points; }
+    /// Adds the points to the total.
+    void setUserPoint(int points) { m_points += points; }
+    /// The player's place.
+    int getUserRank() const { return m_rank; }
+    void setUserRank(int rank) { m_rank = rank; }
+    /// When the ranking last moved.
+    SystemTime getUpdateSec() const { return m_movedAt; }
+    void setUpdateSec(SystemTime time) { m_movedAt = time; }
+    /// The top ten's points.
+    const std::vector<int>& getTop10Point() const { return m_topPoints; }
+    void setTop10Point(const std::vector<int>& points) { m_topPoints = points; }
+    /// The top ten's names, as indexes into the ranking's table of names.
+    const std::vector<int>& getTop10UserName() const { return m_topNames; }
+    void setTop10UserName(const std::vector<int>& names) { m_topNames = names; }
 
     /// The time and the top ten, which are kept beside the table.
     void load(const engine::Store& store);

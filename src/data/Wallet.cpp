@@ -11,17 +11,17 @@ std::span<const SavedKey> Wallet::savedKeys() {
     return kKeys;
 }
 
-void Wallet::addGold(int amount, bool notify) {
+void Wallet::buyGold(int amount, bool notify) {
     m_gold += amount;
     if (notify) m_goldListeners.notify(m_gold);
 }
 
-void Wallet::addThew(int amount, bool notify) {
+void Wallet::addCurrThew(int amount, bool notify) {
     m_thew = std::max(m_thew + amount, 0);
     if (notify) m_thewListeners.notify(amount);
 }
 
-void Wallet::makeThewUnlimited() {
+void Wallet::setMaxThew() {
     m_thew = kUnlimitedThew;
     m_thewListeners.notify(m_thew);
 }

@@ -20,29 +20,36 @@ public:
 
     static std::span<const SavedKey> savedKeys();
 
-    int gold() const { return m_gold; }
+    int getCurrGold() const { return m_gold; }
     bool hasGold(int amount) const { return m_gold >= amount; }
-    void addGold(int amount, bool notify = true);
-    int diamonds() const { return m_diamonds; }
-    bool hasDiamonds(int amount) const { return m_diamonds >= amount; }
-    /// Tells nobody: whoever shows the balances follows it with `addGold(0)`.
-    void addDiamonds(int amount) { m_diamonds += amount; }
+    /// Adds the amount to the gold, whether bought, won or spent.
+    void buyGold(int amount, bool notify = true);
+    /// The diamonds.
+    int getCurrCoin() const { return m_diamonds; }
+    bool hasCoin(int amount) const { return m_diamonds >= amount; }
+    /// Adds the amount to the diamonds and tells nobody: whoever shows the balances follows it with
+    /// `buyGold(0)`.
+    void buyCoin(int amount) { m_diamonds += amount; }
 
-    int thew() const { return m_thew; }
+    int getCurrThew() const { return m_thew; }
     /// Thew never falls below 0.
-    void addThew(int amount, bool notify = true);
-    void makeThewUnlimited();
-    bool isThewUnlimited() const { return m_thew == kUnlimitedThew; }
+    void addCurrThew(int amount, bool notify = true);
+    /// Makes the thew unlimited, which the listeners hear as the new value.
+    void setMaxThew();
+    /// Whether the thew is unlimited.
+    bool isMaxThew() const { return m_thew == kUnlimitedThew; }
     /// A new player who has no thew starts with a day's.
     void giveNewPlayerThew();
 
+    // Each listener is added to those already there.
+
     /// Hears the new balance.
-    void addGoldListener(Listener listener) { m_goldListeners.add(listener); }
+    void setGoldListener(Listener listener) { m_goldListeners.add(listener); }
     /// Hears the change that was asked for, not the new value.
-    void addThewListener(Listener listener) { m_thewListeners.add(listener); }
+    void setThewChangeListener(Listener listener) { m_thewListeners.add(listener); }
     // A listener whose target is gone needs no removing.
     void removeGoldListener(const engine::Object* target) { m_goldListeners.remove(target); }
-    void removeThewListener(const engine::Object* target) { m_thewListeners.remove(target); }
+    void removeThewChangeListener(const engine::Object* target) { m_thewListeners.remove(target); }
 
 private:
     int m_gold = 0;

@@ -37,7 +37,7 @@ constexpr float kTopUpDelay = 4;
 /// Such a player goes straight into the first gate, where the first gun is a gift. Someone who
 /// closed the game before taking it has a saved profile, but must get there all the same.
 bool isNewPlayer() {
-    return progress().highestGate() == 1 && (logins().isBeginner() || !arsenal().hasWeapon());
+    return progress().getCurrGateNum() == 1 && (logins().isBeginner() || !arsenal().hasWeapon());
 }
 
 }  // namespace
@@ -118,9 +118,9 @@ void EntryLayer::loadGameData() {
 }
 
 void EntryLayer::checkDailyReward() {
-    const int lacking = Wallet::kDailyThew - wallet().thew();
-    if (lacking > 0 && !logins().isBeginner() && !logins().isLastLoginToday())
-        wallet().addThew(lacking);
+    const int lacking = Wallet::kDailyThew - wallet().getCurrThew();
+    if (lacking > 0 && !logins().isBeginner() && !logins().isTodayCurrDay())
+        wallet().addCurrThew(lacking);
 }
 
 // The menu's buttons
@@ -140,7 +140,7 @@ void EntryLayer::onChosen(MenuChoice choice) {
         case MenuChoice::Story: return onStoryModeClicked();
         case MenuChoice::Endless: return onEndlessModeClicked();
         case MenuChoice::DailyGift:
-            return make<AwardWidget>(m_popups, logins().streakDay())->show();
+            return make<AwardWidget>(m_popups, logins().getCurrDay())->show();
         case MenuChoice::Achievements: return onAchieveClicked();
         case MenuChoice::Settings: return make<SettingWidget>(m_popups)->show();
         case MenuChoice::Help: return make<HelpPage>(m_popups)->show();
@@ -160,7 +160,7 @@ void EntryLayer::onStoryModeClicked() {
 }
 
 void EntryLayer::onEndlessModeClicked() {
-    if (progress().highestGate() < kEndlessUnlockGate) {
+    if (progress().getCurrGateNum() < kEndlessUnlockGate) {
         auto* notice = make<InfoWidget>(m_popups);
         notice->setInfo(InfoWidget::InfoType::UnlockAtGate, kEndlessUnlockGate);
         notice->show();
@@ -250,7 +250,7 @@ void EntryLayer::onGameFailCB() {
 void EntryLayer::onGameWonCB(CloseCode exit) {
     returnFromBattle();
     const int gate = m_battle->lastGate();
-    if (gate == progress().highestGate()) unlockGateAfter(gate, exit == CloseCode::Map);
+    if (gate == progress().getCurrGateNum()) unlockGateAfter(gate, exit == CloseCode::Map);
 
     switch (exit) {
         case CloseCode::Shop: return openShopDirectly();
@@ -268,7 +268,7 @@ void EntryLayer::playOnFrom(int gate) {
 }
 
 void EntryLayer::unlockGateAfter(int gate, bool sail) {
-    progress().setHighestGate(gate + 1);
+    progress().setCurrGateNum(gate + 1);
     m_map->advanceFrom(gate, sail);
     if (gate < Progress::kGateCount) profile().saveUserInfo();
 }

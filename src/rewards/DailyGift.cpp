@@ -60,11 +60,11 @@ DailyGift DailyGift::draw(int day) {
 
 void DailyGift::credit() const {
     switch (kind) {
-        case Kind::Gold: return wallet().addGold(amount, false);
-        case Kind::Diamonds: return wallet().addDiamonds(amount);
+        case Kind::Gold: return wallet().buyGold(amount, false);
+        case Kind::Diamonds: return wallet().buyCoin(amount);
         case Kind::Item: return arsenal().addStock(item, amount);
         case Kind::Thew:
-            if (!wallet().isThewUnlimited()) wallet().addThew(amount);
+            if (!wallet().isMaxThew()) wallet().addCurrThew(amount);
     }
 }
 

@@ -123,7 +123,7 @@ Sprite* portrait(const char* frame) {
 }  // namespace
 
 bool GodRow::isOffered(GodKind god) {
-    return progress().highestGate() >= entryOf(god).firstGate || gods().isSpriteUnlock(god);
+    return progress().getCurrGateNum() >= entryOf(god).firstGate || gods().isSpriteUnlock(god);
 }
 
 Price GodRow::nextLevelPrice(int level) {

@@ -18,12 +18,12 @@ Price Price::onSale() const {
 }
 
 bool Price::isAffordable() const {
-    return wallet().hasGold(gold) && wallet().hasDiamonds(diamonds);
+    return wallet().hasGold(gold) && wallet().hasCoin(diamonds);
 }
 
 void Price::pay() const {
-    wallet().addDiamonds(-diamonds);
-    wallet().addGold(-gold);
+    wallet().buyCoin(-diamonds);
+    wallet().buyGold(-gold);
 }
 
 bool Price::tryToPay() const {

@@ -49,7 +49,7 @@ ShopPage::ShopPage(BasWidget* parent)
     m_noticeLayer = addChild(make<BasWidget>(), Place().fill());
     initButton();
 
-    wallet().addGoldListener({m_counter, &ShopCounter::showBalances});
+    wallet().setGoldListener({m_counter, &ShopCounter::showBalances});
 }
 
 void ShopPage::initBg(Size pageSize) {
@@ -146,8 +146,8 @@ void ShopPage::onVideoCB(WeaponId id) {
     if (owned && offer.stockPerVideo == 0) return;
     // One video is not worth counting.
     const bool counted = offer.videosToUnlock > 1;
-    if (counted) progress().addVideoWatched(id);
-    const int watched = counted ? progress().videosWatched(id) : 1;
+    if (counted) progress().addVideoTime(id);
+    const int watched = counted ? progress().getVideoTime(id) : 1;
     m_rows.at(id)->showVideoCount(watched);
     if (owned) {
         addStock(id, offer.stockPerVideo);

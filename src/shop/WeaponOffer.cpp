@@ -31,7 +31,7 @@ void WeaponOffer::onBuyClicked() {
     }
     setEnabled(false);
     onTipStarted();
-    wallet().hasDiamonds(m_price.diamonds) ? showNoGold() : showNoCoin();
+    wallet().hasCoin(m_price.diamonds) ? showNoGold() : showNoCoin();
 }
 
 void WeaponOffer::endTip() {

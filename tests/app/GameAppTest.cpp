@@ -18,25 +18,25 @@ protected:
 TEST_F(GameAppTest, TheProfileIsSavedOnGoingToTheBackgroundAndOnClosing) {
     for (const auto leave : {&GameApp::onEnterBackground, &GameApp::onClose}) {
         app.onLaunch();
-        const int diamonds = wallet().diamonds();
-        wallet().addDiamonds(3);
+        const int diamonds = wallet().getCurrCoin();
+        wallet().buyCoin(3);
         (app.*leave)();
         relaunch();
-        EXPECT_EQ(wallet().diamonds(), diamonds + 3);
+        EXPECT_EQ(wallet().getCurrCoin(), diamonds + 3);
     }
 }
 
 TEST_F(GameAppTest, LeavingBeforeTheFirstGateDoesNotCostANewPlayerTheTutorial) {
-    playerSettings().setWeatherOn(false);
+    playerSettings().setWeather(false);
     app.onClose();
     relaunch();
     EXPECT_TRUE(logins().isBeginner());
-    EXPECT_FALSE(playerSettings().isWeatherOn());
+    EXPECT_FALSE(playerSettings().getWeather());
 
-    wallet().addGold(-100);
+    wallet().buyGold(-100);
     app.onClose();
     relaunch();
-    EXPECT_EQ(wallet().gold(), 400);
+    EXPECT_EQ(wallet().getCurrGold(), 400);
 }
 
 TEST_F(GameAppTest, ComingBackResumesTheMusicUnlessTheSoundIsOff) {

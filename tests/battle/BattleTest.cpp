@@ -24,8 +24,8 @@ void BattleTest::SetUp() {
     loadAllResources();
     watchMissing([this](auto kind, auto name) { m_missing.push_back(concat(kind, " ", name)); });
     DoorChange::setDoorParent(root);
-    progress().setHighestGate(20);
-    standing().setNick("Tester");
+    progress().setCurrGateNum(20);
+    standing().setUserNick("Tester");
     equip(weapon::kOldBarnacle);
     equip(weapon::kTrustyFlint);
 

@@ -105,8 +105,8 @@ TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
     makeGate(DefendTreasure, {Swabby});
     start();
     board->panel().hud().stealTreasure(75);
-    const int gold = wallet().gold();
-    const int diamonds = wallet().diamonds();
+    const int gold = wallet().getCurrGold();
+    const int diamonds = wallet().getCurrCoin();
 
     holdFire();
     ASSERT_TRUE(waitUntil([this] {
@@ -119,9 +119,9 @@ TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
 
     EXPECT_EQ(records().getRoundKilled(), 1);
     EXPECT_EQ(records().getRoundGetGold(), forKills + 250);
-    EXPECT_EQ(wallet().gold(), gold + forKills + 250);
-    EXPECT_EQ(wallet().diamonds(), diamonds + 1);
-    EXPECT_EQ(progress().winsInARow(), 1);
+    EXPECT_EQ(wallet().getCurrGold(), gold + forKills + 250);
+    EXPECT_EQ(wallet().getCurrCoin(), diamonds + 1);
+    EXPECT_EQ(progress().getSeqWonNum(), 1);
 }
 
 TEST_F(ResultTest, ARestartThatIsThenLostDoesNotSilenceTheNextGate) {
@@ -198,13 +198,13 @@ TEST_F(ResultTest, TheLastGateEndsWithATalkOnlyOnce) {
 
 TEST_F(ResultTest, APaidReviveChargesOnceAndRefillsTheTreasure) {
     equip(weapon::kWakeUpCall);
-    wallet().addDiamonds(45 - wallet().diamonds());
+    wallet().buyCoin(45 - wallet().getCurrCoin());
     loseAndWaitForRevive();
     tapThemed("buybutton");
     tapOn(findAll(themeImage("buybutton")).at(0));
     wait(1);
 
-    EXPECT_EQ(wallet().diamonds(), 25);
+    EXPECT_EQ(wallet().getCurrCoin(), 25);
     EXPECT_EQ(arsenal().getHasBomb(weapon::kCocoBoom), 5);
     EXPECT_EQ(gate.treasure, 100);
     EXPECT_FALSE(board->isGamePaused());
@@ -213,14 +213,14 @@ TEST_F(ResultTest, APaidReviveChargesOnceAndRefillsTheTreasure) {
 
 TEST_F(ResultTest, WithoutDiamondsTheCountdownGoesOnAndGivesUp) {
     unlockEverything();
-    wallet().addDiamonds(19 - wallet().diamonds());
+    wallet().buyCoin(19 - wallet().getCurrCoin());
     loseAndWaitForRevive();
     tapThemed("buybutton");
     EXPECT_TRUE(waitFor("0", 13));
     EXPECT_THAT(ends, testing::IsEmpty());
     waitForDoors();
     EXPECT_THAT(ends, ElementsAre("fail"));
-    EXPECT_EQ(wallet().diamonds(), 19);
+    EXPECT_EQ(wallet().getCurrCoin(), 19);
 }
 
 TEST_F(ResultTest, AVideoRevivesUnlessThePlayerHasGivenUp) {
@@ -244,14 +244,14 @@ TEST_F(ResultTest, TheOfferAfterADefeatDecidesHowItEndsAndTheGoldIsKept) {
         startQuiet(HoldLine, 1);
         records().addRoundGetGold(70);
         enemies().stealTreasure(1, false);
-        wallet().addGold(10'000'000);
-        wallet().addDiamonds(10'000);
-        const int gold = wallet().gold();
+        wallet().buyGold(10'000'000);
+        wallet().buyCoin(10'000);
+        const int gold = wallet().getCurrGold();
         tapThemed(buys ? "buybutton" : "closebutton");
         ASSERT_TRUE(waitUntil([this] { return !ends.empty(); }));
         EXPECT_THAT(ends, ElementsAre(buys ? "quit" : "fail"));
         if (!buys) {
-            EXPECT_EQ(wallet().gold(), gold + 70);
+            EXPECT_EQ(wallet().getCurrGold(), gold + 70);
         }
         waitForDoors();
     }
@@ -260,13 +260,13 @@ TEST_F(ResultTest, TheOfferAfterADefeatDecidesHowItEndsAndTheGoldIsKept) {
 TEST_F(ResultTest, ThePauseDialogsFirstWayOutLatches) {
     startQuiet();
     records().addRoundGetGold(70);
-    const int gold = wallet().gold();
+    const int gold = wallet().getCurrGold();
     tapPicture("pausebutton.png");
     tapPicture("backbutton.png");
     for (const char* button : {"restartbutton.png", "nextbutton.png"}) tapOn(findAll(button).at(0));
     waitForDoors();
     EXPECT_THAT(ends, ElementsAre("fail"));
-    EXPECT_EQ(wallet().gold(), gold);
+    EXPECT_EQ(wallet().getCurrGold(), gold);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(GodChoiceTest, SomeGatesLendAGodAndPumpkinsKeepTheTreeAway) {
 
 TEST_F(SuppliesTest, ARefilledHelpItemIsCalledAtOnceAndThenRests) {
     equip(kPelicanPost, 0);
-    wallet().addDiamonds(10'000);
+    wallet().buyCoin(10'000);
     startQuiet();
     tapSlot(kPelicanPost);
     tapThemed("buybutton");
@@ -149,7 +149,7 @@ TEST_F(SuppliesTest, ARefilledHelpItemIsCalledAtOnceAndThenRests) {
 }
 
 TEST_F(SuppliesTest, TwoChargesShareOneTickingWhichEndsWithThemOrWithTheBattle) {
-    playerSettings().setWeatherOn(false);
+    playerSettings().setWeather(false);
     equip(kWakeUpCall);
     startQuiet();
     const auto tickings = [] { return audio().loopsPlaying("sound/ticking.wav"); };

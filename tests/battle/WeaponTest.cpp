@@ -184,8 +184,8 @@ TEST_F(WeaponTest, AnOwnedAssistWeaponHandsBackWhenItIsDry) {
 }
 
 TEST_F(WeaponTest, ABorrowedGunIsOfferedWhenItIsDryAndKeptIfBought) {
-    wallet().addGold(10'000'000);
-    wallet().addDiamonds(10'000);
+    wallet().buyGold(10'000'000);
+    wallet().buyCoin(10'000);
     startQuiet();
     takeAssistWeapon(kSwordfish, 1);
     tapFire();

@@ -99,8 +99,8 @@ using CampaignDataTest = GameTest;
 }  // namespace
 
 TEST_F(CampaignDataTest, EveryGateKeepsToTheRanges) {
-    ASSERT_EQ(std::ssize(progress().gates()), Progress::kGateCount);
-    for (GateInfo& gate : progress().gates()) {
+    ASSERT_EQ(std::ssize(progress().getGates()), Progress::kGateCount);
+    for (GateInfo& gate : progress().getGates()) {
         SCOPED_TRACE(concat("gate ", gate.id));
         expectSoundWaves(gate);
         expectReachableTarget(gate);
@@ -112,10 +112,10 @@ TEST_F(CampaignDataTest, EveryGateKeepsToTheRanges) {
         EXPECT_FALSE(kindsOf(gate).contains(Kaboomer) || kindsOf(gate).contains(RedEye));
         EXPECT_TRUE(gate.waves[0].tips.empty() && gate.waves[0].bon1 == weapon::kNone);
     }
-    ASSERT_GE(progress().endlessCount(), 12);
-    for (int stage = 0; stage < progress().endlessCount(); ++stage) {
+    ASSERT_GE(progress().getEndlessNum(), 12);
+    for (int stage = 0; stage < progress().getEndlessNum(); ++stage) {
         SCOPED_TRACE(concat("endless record ", stage));
-        GateInfo& gate = *progress().endlessGate(stage);
+        GateInfo& gate = *progress().getEndlessInfo(stage);
         expectSoundWaves(gate);
         for (const NpcGenInfo& wave : gate.waves) {
             // Shifted by three, a kind must stay an enemy and no boss; scaled by 0.9, present.
@@ -153,7 +153,7 @@ TEST_F(CampaignDataTest, KindsAreIntroducedOneAtATimeAndSpecialGamesVary) {
     std::set<NpcKind> met;
     std::map<GameType, int> games;
     GameType lastSpecial = DefendTreasure;
-    for (const GateInfo& gate : progress().gates()) {
+    for (const GateInfo& gate : progress().getGates()) {
         SCOPED_TRACE(concat("gate ", gate.id));
         std::set<int> tips;
         for (const NpcGenInfo& wave : gate.waves) tips.insert(wave.tips.begin(), wave.tips.end());
@@ -175,7 +175,7 @@ TEST_F(CampaignDataTest, KindsAreIntroducedOneAtATimeAndSpecialGamesVary) {
 // all that fails here, it still wants the gate where it first shows.
 TEST_F(CampaignDataTest, EveryKindIsMetInSomeGate) {
     std::set<NpcKind> met;
-    for (const GateInfo& gate : progress().gates()) met.merge(kindsOf(gate));
+    for (const GateInfo& gate : progress().getGates()) met.merge(kindsOf(gate));
     for (const NpcKind kind : allKinds())
         EXPECT_TRUE(met.contains(kind)) << "no gate sends kind " << static_cast<int>(kind);
 }

@@ -59,14 +59,14 @@ TEST_F(GateTest, GatesAreNumberedAcrossTheFilesThatCanBeRead) {
     writeResource("vorgle/gate/gate2.xml", "<g><gate/><gate");
     writeResource("vorgle/gate/gate7.xml", "<g><gate><typenum>7</typenum></gate></g>");
     writeResource("vorgle/gate/endless.xml", "<g><gate/></g>");
-    EXPECT_EQ(progress().gate(3)->typenum, 7);
-    EXPECT_EQ(progress().gate(3)->id, 3);
-    EXPECT_EQ(progress().gate(4), nullptr);
+    EXPECT_EQ(progress().getGateInfo(3)->typenum, 7);
+    EXPECT_EQ(progress().getGateInfo(3)->id, 3);
+    EXPECT_EQ(progress().getGateInfo(4), nullptr);
     EXPECT_TRUE(logged("gate2.xml is damaged"));
     EXPECT_TRUE(logged("GateLoader::load null error"));
-    EXPECT_EQ(progress().endlessCount(), 1);
-    EXPECT_EQ(progress().endlessGate(0)->id, 0);
-    EXPECT_EQ(progress().endlessGate(-1), nullptr);
+    EXPECT_EQ(progress().getEndlessNum(), 1);
+    EXPECT_EQ(progress().getEndlessInfo(0)->id, 0);
+    EXPECT_EQ(progress().getEndlessInfo(-1), nullptr);
 }
 
 TEST_F(GateTest, AWaveSendsItsWholePoolAndTheSpecReplacesTheFirstDraws) {

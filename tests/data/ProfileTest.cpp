@@ -24,7 +24,7 @@ protected:
     }
 
     void takeGift() {
-        logins().countTodaysLogin();
+        logins().setTodayAsLastLogin();
         profile().saveUserInfo();
     }
 
@@ -37,18 +37,18 @@ protected:
 
 TEST_F(ProfileTest, APlayerIsABeginnerUntilTheFirstSave) {
     EXPECT_TRUE(logins().isBeginner());
-    EXPECT_EQ(wallet().gold(), 500);
-    EXPECT_EQ(wallet().thew(), 60);
-    EXPECT_EQ(logins().hoursSinceInstall(), 0);
-    EXPECT_TRUE(playerSettings().isSoundOn() && playerSettings().isWeatherOn());
+    EXPECT_EQ(wallet().getCurrGold(), 500);
+    EXPECT_EQ(wallet().getCurrThew(), 60);
+    EXPECT_EQ(logins().getHoursFromInstall(), 0);
+    EXPECT_TRUE(playerSettings().isSoundOn() && playerSettings().getWeather());
 
-    wallet().addThew(-60);
+    wallet().addCurrThew(-60);
     saveAndRelaunch();
     clock->shiftWallClock(5 * 3600 + 600);
     saveAndRelaunch();
     EXPECT_FALSE(logins().isBeginner());
-    EXPECT_EQ(wallet().thew(), 0);
-    EXPECT_EQ(logins().hoursSinceInstall(), 5);
+    EXPECT_EQ(wallet().getCurrThew(), 0);
+    EXPECT_EQ(logins().getHoursFromInstall(), 5);
     EXPECT_THAT(log, ElementsAre());
 }
 
@@ -62,20 +62,21 @@ TEST_F(ProfileTest, EveryValueIsReadFromItsKeyAndWrittenBackToIt) {
     store().setString("vapo", "5,3,");
     store().setString("vapi", "8,9,");
 
-    EXPECT_THAT((std::vector{wallet().gold(), wallet().diamonds(), progress().stars(15),
-                             standing().points(), standing().rank(),
-                             progress().videosWatched(weapon::kTopBanana)}),
-                ElementsAre(12, 13, 2, 16, 17, 4));
-    EXPECT_TRUE(wallet().isThewUnlimited());
+    EXPECT_THAT(
+        (std::vector{wallet().getCurrGold(), wallet().getCurrCoin(), progress().getGateStar(15),
+                     standing().getUserPoint(), standing().getUserRank(),
+                     progress().getVideoTime(weapon::kTopBanana)}),
+        ElementsAre(12, 13, 2, 16, 17, 4));
+    EXPECT_TRUE(wallet().isMaxThew());
 
     for (const auto& [key, value] : numbers) store().setInt(key, 0);
     for (const char* key : {"wea", "nick", "vapo", "vapi"}) store().setString(key, "");
     saveAndRelaunch();
     for (const auto& [key, value] : numbers) EXPECT_EQ(store().getInt(key), value) << key;
-    EXPECT_FALSE(playerSettings().isWeatherOn());
-    EXPECT_EQ(standing().nick(), "獭 O'Neil");
-    EXPECT_THAT(standing().topPoints(), ElementsAre(5, 3));
-    EXPECT_THAT(standing().topNames(), ElementsAre(8, 9));
+    EXPECT_FALSE(playerSettings().getWeather());
+    EXPECT_EQ(standing().getUserNick(), "獭 O'Neil");
+    EXPECT_THAT(standing().getTop10Point(), ElementsAre(5, 3));
+    EXPECT_THAT(standing().getTop10UserName(), ElementsAre(8, 9));
 }
 
 TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAtLoad) {
@@ -86,11 +87,11 @@ TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAtLoad) {
     store().setString("vapo", toCommaList(std::vector(14, 1)));
     store().setString("vapi", toCommaList(std::vector(13, 1)));
 
-    EXPECT_EQ(progress().highestGate(), 70);
+    EXPECT_EQ(progress().getCurrGateNum(), 70);
     EXPECT_TRUE(logged("\"num\" cannot be 9000; using 70"));
-    EXPECT_EQ(progress().stars(5), 0);
-    EXPECT_EQ(wallet().thew(), 0);
-    wallet().addGold(1000);
+    EXPECT_EQ(progress().getGateStar(5), 0);
+    EXPECT_EQ(wallet().getCurrThew(), 0);
+    wallet().buyGold(1000);
     EXPECT_TRUE(wallet().hasGold(1));
     EXPECT_THAT((std::vector{arsenal().p1, arsenal().p3, arsenal().p4}),
                 ElementsAre(weapon::kNone, weapon::kNone, weapon::kFirePhoenix));
@@ -98,39 +99,39 @@ TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAtLoad) {
     EXPECT_THAT(gods.getSelectIndex(), ElementsAre(GodKind::None, GodKind::None));
     EXPECT_EQ(gods.getSpriteLevel(GodKind::Fire), 20);
     EXPECT_EQ(gods.getSpriteLevel(GodKind::Light), 0);
-    EXPECT_EQ(standing().topPoints().size(), 10u);
-    EXPECT_EQ(standing().topNames().size(), 10u);
+    EXPECT_EQ(standing().getTop10Point().size(), 10u);
+    EXPECT_EQ(standing().getTop10UserName().size(), 10u);
 }
 
 TEST_F(ProfileTest, ListenersHearTheBalanceTheStaminaChangeAndTheGate) {
-    wallet().addGoldListener(recorder(&scene()));
-    wallet().addThewListener(recorder(&scene()));
-    progress().addStarListener(recorder(&scene()));
-    wallet().addGold(-100);
-    wallet().addGold(1, false);
-    wallet().addDiamonds(5);
-    wallet().addThew(-70);
-    progress().raiseStars(9, 2);
-    progress().raiseStars(9, 2);
-    progress().raiseStars(9, 1);
+    wallet().setGoldListener(recorder(&scene()));
+    wallet().setThewChangeListener(recorder(&scene()));
+    progress().setStarChangeListener(recorder(&scene()));
+    wallet().buyGold(-100);
+    wallet().buyGold(1, false);
+    wallet().buyCoin(5);
+    wallet().addCurrThew(-70);
+    progress().setGateStar(9, 2);
+    progress().setGateStar(9, 2);
+    progress().setGateStar(9, 1);
     EXPECT_THAT(heard, ElementsAre(400, -70, 9));
-    EXPECT_EQ(wallet().thew(), 0);
-    EXPECT_EQ(progress().stars(9), 2);
+    EXPECT_EQ(wallet().getCurrThew(), 0);
+    EXPECT_EQ(progress().getGateStar(9), 2);
 }
 
 TEST_F(ProfileTest, AListenerMayCloseDialogsAndChangeTheListWhileItIsTold) {
     Node* first = scene().addChild(make<Node>());
     Node* closed = scene().addChild(make<Node>());
-    wallet().addGoldListener({first, [&] {
+    wallet().setGoldListener({first, [&] {
                                   wallet().removeGoldListener(first);
-                                  wallet().addGoldListener(recorder(&scene()));
+                                  wallet().setGoldListener(recorder(&scene()));
                                   closed->removeFromParent();
                               }});
-    wallet().addGoldListener(recorder(&scene()));
-    wallet().addGoldListener({closed, [] { FAIL(); }});
-    wallet().addGold(1);
+    wallet().setGoldListener(recorder(&scene()));
+    wallet().setGoldListener({closed, [] { FAIL(); }});
+    wallet().buyGold(1);
     step();
-    wallet().addGold(1);
+    wallet().buyGold(1);
     EXPECT_THAT(heard, ElementsAre(501, 502, 502));
 }
 
@@ -138,17 +139,17 @@ TEST_F(ProfileTest, AListenerMayCloseDialogsAndChangeTheListWhileItIsTold) {
 // on until the end of the step.
 TEST_F(ProfileTest, AListenerRemovedByAnEarlierOneIsNotToldAnyMore) {
     Node* balance = scene().addChild(make<Node>());
-    wallet().addGoldListener({&scene(), [&] { wallet().removeGoldListener(balance); }});
-    wallet().addGoldListener({balance, [] { FAIL(); }});
-    wallet().addGoldListener(recorder(&scene()));
-    wallet().addGold(1);
+    wallet().setGoldListener({&scene(), [&] { wallet().removeGoldListener(balance); }});
+    wallet().setGoldListener({balance, [] { FAIL(); }});
+    wallet().setGoldListener(recorder(&scene()));
+    wallet().buyGold(1);
     EXPECT_THAT(heard, ElementsAre(501));
 }
 
 TEST_F(ProfileTest, VideosAreCountedOnlyForTheWeaponsTheyUnlock) {
-    progress().addVideoWatched(weapon::kFirePhoenix);
-    progress().addVideoWatched(weapon::kBigTuba);
-    EXPECT_EQ(progress().videosWatched(weapon::kFirePhoenix), 1);
+    progress().addVideoTime(weapon::kFirePhoenix);
+    progress().addVideoTime(weapon::kBigTuba);
+    EXPECT_EQ(progress().getVideoTime(weapon::kFirePhoenix), 1);
     EXPECT_THAT(log, ElementsAre("addVideoTime:invalid weapon id=4"));
 }
 
@@ -157,10 +158,10 @@ TEST_F(ProfileTest, TheStreakClimbsWithEachDaysGiftAndNotWithRestarts) {
         launchOn(Date{2026, 12, 28}.plusDays(day));
         saveAndRelaunch();
         saveAndRelaunch();
-        EXPECT_EQ(logins().streakDay(), std::min(day, 7));
+        EXPECT_EQ(logins().getCurrDay(), std::min(day, 7));
         takeGift();
         saveAndRelaunch();
-        EXPECT_EQ(logins().streakDay(), 0);
+        EXPECT_EQ(logins().getCurrDay(), 0);
         takeGift();
     }
 }
@@ -175,7 +176,7 @@ TEST_F(ProfileTest, OnlyTheCalendarsNextDayContinuesTheStreak) {
         launchOn(gift);
         takeGift();
         launchOn(next);
-        EXPECT_EQ(logins().streakDay() > 1, continues) << gift.month << "/" << gift.day;
+        EXPECT_EQ(logins().getCurrDay() > 1, continues) << gift.month << "/" << gift.day;
     }
 }
 

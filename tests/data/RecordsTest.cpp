@@ -49,8 +49,8 @@ TEST_F(RecordsTest, ARoundIsGradedAndPaidIntoTheProfile) {
         EXPECT_EQ(record().getRoundPoint(), round.points);
         EXPECT_EQ(record().getRoundGoodPercent(), round.percent) << round.points;
     }
-    EXPECT_EQ(wallet().gold(), 700);
-    EXPECT_EQ(standing().points(), 1637);
+    EXPECT_EQ(wallet().getCurrGold(), 700);
+    EXPECT_EQ(standing().getUserPoint(), 1637);
     EXPECT_EQ(record().getSumPoint(), 1637);
     EXPECT_EQ(record().getSumGold(), 200);
 }

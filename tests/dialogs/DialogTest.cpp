@@ -133,13 +133,13 @@ TEST_F(DialogTest, ADoorWhoseListenerIsGoneStillOpens) {
 }
 
 TEST_F(DialogTest, ASavingDoorWritesTheProfile) {
-    const int gold = wallet().gold();
+    const int gold = wallet().getCurrGold();
     for (const bool save : {false, true}) {
-        wallet().addGold(70);
+        wallet().buyGold(70);
         DoorChange::pass(nullptr, {.save = save});
         wait(2);
         SetUp();
-        EXPECT_EQ(wallet().gold(), save ? gold + 70 : gold);
+        EXPECT_EQ(wallet().getCurrGold(), save ? gold + 70 : gold);
     }
 }
 
@@ -197,8 +197,8 @@ TEST_F(DialogTest, TheBalancesFollowTheProfileAndTipsCallTheirHooks) {
     Wallet& player = wallet();
     auto* till = open<Till>();
     till->show();
-    player.addDiamonds(77 - player.diamonds());
-    player.addGold(1234 - player.gold());
+    player.buyCoin(77 - player.getCurrCoin());
+    player.buyGold(1234 - player.getCurrGold());
     EXPECT_TRUE(findText("x77") && findText("x1234"));
 
     till->showNoGold();
@@ -210,7 +210,7 @@ TEST_F(DialogTest, TheBalancesFollowTheProfileAndTipsCallTheirHooks) {
     EXPECT_FALSE(findPicture("bonuspanel.png"));
 
     till->clearGoldShow();
-    player.addGold(1);
+    player.buyGold(1);
     EXPECT_TRUE(findText("x1234"));
 }
 
@@ -291,8 +291,8 @@ TEST_F(DialogTest, LongBalancesStayClearOfTheMermaidInEveryShape) {
         settings.viewSize = {width, 550};
         SetUp();
         Wallet& player = wallet();
-        player.addGold(123'456'789 - player.gold());
-        player.addDiamonds(98'765'432 - player.diamonds());
+        player.buyGold(123'456'789 - player.getCurrGold());
+        player.buyCoin(98'765'432 - player.getCurrCoin());
         auto* till = open<GoldHasWidget>();
         mermaid::add(till, mermaid::Side::Left, "gogo", {.clearOfBalances = true});
         till->show();

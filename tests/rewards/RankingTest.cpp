@@ -18,11 +18,13 @@ protected:
     static void storeTopTen() {
         std::vector<int> scores;
         for (int score = 100'000; score > 0; score -= 10'000) scores.push_back(score);
-        standing().setTopPoints(scores);
-        standing().setTopNames({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-        standing().setMovedAt(getCurrSystemTime());
+        standing().setTop10Point(scores);
+        standing().setTop10UserName({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        standing().setUpdateSec(getCurrSystemTime());
     }
-    static void setPoints(int points) { standing().addPoints(points - standing().points()); }
+    static void setPoints(int points) {
+        standing().setUserPoint(points - standing().getUserPoint());
+    }
 
     const Node* findTextStartingWith(std::string_view start) const {
         std::vector<const Node*> open{&scene()};
@@ -46,12 +48,13 @@ TEST(PlayerNames, AreAllDifferentAndKeepTheirStoredPositions) {
 
 TEST_F(RankingTest, MissingOrUnusableListsAreReplacedByAFreshTopTen) {
     for (const auto& scores : {std::vector<int>{}, {500, 400}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}}) {
-        standing().setTopPoints(scores);
-        standing().setTopNames(std::vector<int>(scores.size()));
-        standing().setRank(0);
+        standing().setTop10Point(scores);
+        standing().setTop10UserName(std::vector<int>(scores.size()));
+        standing().setUserRank(0);
         EXPECT_TRUE(topTen().empty());
         EXPECT_EQ(getRankChange(), 0);
-        EXPECT_THAT(standing().rank(), testing::AllOf(testing::Ge(9000), testing::Lt(11'000)));
+        EXPECT_THAT(standing().getUserRank(),
+                    testing::AllOf(testing::Ge(9000), testing::Lt(11'000)));
         const auto entries = topTen();
         ASSERT_EQ(entries.size(), 10u);
         EXPECT_TRUE(std::ranges::is_sorted(entries, std::greater{}, &Entry::score));
@@ -68,9 +71,9 @@ TEST_F(RankingTest, ThePlayersRankFollowsFromThePoints) {
                                        {5000, 5011},
                                        {0, 10'011}}) {
         setPoints(points);
-        standing().setRank(20);
+        standing().setUserRank(20);
         EXPECT_EQ(getRankChange(), 20 - rank) << points;
-        EXPECT_EQ(standing().rank(), rank);
+        EXPECT_EQ(standing().getUserRank(), rank);
     }
 }
 
@@ -90,8 +93,9 @@ TEST_F(RankingTest, RivalsGrowWithTheTimeSinceTheLastUpdate) {
             storeTopTen();
             clock->shiftWallClock(c.minutes * 60);
             getRankChange();
-            EXPECT_EQ(standing().movedAt().seconds == getCurrSystemTime().seconds, c.restartsClock);
-            ASSERT_EQ(standing().topPoints().size(), 10u);
+            EXPECT_EQ(standing().getUpdateSec().seconds == getCurrSystemTime().seconds,
+                      c.restartsClock);
+            ASSERT_EQ(standing().getTop10Point().size(), 10u);
             for (const Entry& entry : topTen()) {
                 if (entry.score >= 200'000) {
                     newcomers = true;
@@ -108,13 +112,13 @@ TEST_F(RankingTest, RivalsGrowWithTheTimeSinceTheLastUpdate) {
 
 TEST_F(RankingTest, ThePlayersRowReplacesARivalsOrFollowsTheList) {
     storeTopTen();
-    standing().setTopNames({9999, -1, 2, 3, 4, 5, 6, 7, 8, 9});
+    standing().setTop10UserName({9999, -1, 2, 3, 4, 5, 6, 7, 8, 9});
     const std::string seventh(playerNames()[6]);
     const std::string third(playerNames()[2]);
-    standing().setNick("Sid");
+    standing().setUserNick("Sid");
     for (const int rank : {0, 7, 4321}) {
         SCOPED_TRACE(rank);
-        standing().setRank(rank);
+        standing().setUserRank(rank);
         auto* page = open<RankWidget>();
         EXPECT_EQ(findText(seventh) == nullptr, rank == 7);
         EXPECT_EQ(findText("4321") != nullptr, rank == 4321);
@@ -127,13 +131,13 @@ TEST_F(RankingTest, ThePlayersRowReplacesARivalsOrFollowsTheList) {
 // However long the nickname, it stays clear of the score and large enough to read.
 TEST_F(RankingTest, ALongNicknameIsCutShortBeforeItGetsTooSmall) {
     storeTopTen();
-    standing().setRank(4321);
+    standing().setUserRank(4321);
     const std::string rival(playerNames()[2]);
     for (const auto& [nick, cut] : {std::pair{std::string("Captain Sid"), false},
                                     {"Captain " + std::string(300, 'W'), true},
                                     {"Captain 浪花里最会打水漂的海獭船长大人", true}}) {
         SCOPED_TRACE(nick);
-        standing().setNick(nick);
+        standing().setUserNick(nick);
         auto* page = open<RankWidget>();
         const Node* name = findTextStartingWith("Captain");
         ASSERT_TRUE(name);
@@ -147,12 +151,12 @@ TEST_F(RankingTest, ALongNicknameIsCutShortBeforeItGetsTooSmall) {
 // A name stored by anything else than the field still shows as one line that the font draws.
 TEST_F(RankingTest, AStoredNicknameShowsOnOneLine) {
     storeTopTen();
-    standing().setRank(4321);
+    standing().setUserRank(4321);
     const Node* rival = nullptr;
     for (const auto& [nick, line] :
          {std::pair{"Sid\nthe\r\nOtter", "Sid the  Otter"}, {"\tSid\U0001F600\x7f!", " Sid !"}}) {
         SCOPED_TRACE(nick);
-        standing().setNick(nick);
+        standing().setUserNick(nick);
         auto* page = open<RankWidget>();
         rival = findText(std::string(playerNames()[2]));
         const Node* name = findText(line);

@@ -35,7 +35,7 @@ protected:
     }
 
     static int wealth() {
-        int sum = wallet().diamonds();
+        int sum = wallet().getCurrCoin();
         for (WeaponId id : weapon::kBombs.ids()) sum += arsenal().getStock(id);
         return sum;
     }
@@ -95,11 +95,11 @@ TEST_F(WheelTest, ThePrizeOnOfferStandsOnEveryWedgeThatPays) {
 }
 
 TEST_F(WheelTest, TheFirstSpinIsFreeLaterOnesCostAndClosingSaves) {
-    progress().addWinInARow();
+    progress().addSeqWonNum();
     setDiamonds(0);
     open<DrawGiftWidget>();
     spinToTheNextPrize();
-    EXPECT_EQ(progress().winsInARow(), 0);
+    EXPECT_EQ(progress().getSeqWonNum(), 0);
 
     setDiamonds(19);
     tapOn("skull.png");
@@ -125,11 +125,11 @@ TEST_F(WheelTest, ASecondFingerNeitherSpinsAClosingWheelNorClosesASpinningOne) {
         touches().release(1);
         wait(1);
     };
-    progress().addWinInARow();
+    progress().addSeqWonNum();
     open<DrawGiftWidget>();
     holdWhileTapping("skull.png", "closebutton");
     EXPECT_FALSE(shown("plateframe.png"));
-    EXPECT_EQ(progress().winsInARow(), 1);
+    EXPECT_EQ(progress().getSeqWonNum(), 1);
 
     open<DrawGiftWidget>();
     holdWhileTapping("closebutton", "skull.png");

@@ -44,10 +44,10 @@ protected:
         failOnMissing();
     }
 
-    static Price purse() { return {wallet().gold(), wallet().diamonds()}; }
+    static Price purse() { return {wallet().getCurrGold(), wallet().getCurrCoin()}; }
     static void setPurse(Price money) {
-        wallet().addDiamonds(money.diamonds - purse().diamonds);
-        wallet().addGold(money.gold - purse().gold);
+        wallet().buyCoin(money.diamonds - purse().diamonds);
+        wallet().buyGold(money.gold - purse().gold);
     }
 
     engine::Node* findThemed(const std::string& key) const { return findPicture(themeImage(key)); }

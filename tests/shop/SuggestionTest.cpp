@@ -33,15 +33,15 @@ TEST_F(SuggestionTest, GunsFollowTheGateReached) {
         {33, idsOf({2, 9, 10, 16, 17, 21})},
     };
     for (const auto& [gate, expected] : cases) {
-        progress().setHighestGate(gate);
+        progress().setCurrGateNum(gate);
         EXPECT_EQ(everySuggestion(ShopPage::getSuggestShootWeapon), expected) << "gate " << gate;
     }
 }
 
 TEST_F(SuggestionTest, SalesAddLockedSuppliesWithTimeLeft) {
-    progress().setHighestGate(5);
+    progress().setCurrGateNum(5);
     EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), idsOf({5, 7, 8}));
-    progress().setHighestGate(16);
+    progress().setCurrGateNum(16);
     EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), idsOf({16, 17, 21}));
 
     arsenal().setWeaponUnlock(weapon::kTidalWhale);

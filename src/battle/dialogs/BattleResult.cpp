@@ -99,10 +99,10 @@ void BattleResult::countEndGold() {
 void BattleResult::showWonPage() {
     const bool endless = waves().isEndlessMode();
     const int gate = waves().getGateId();
-    if (endless || gate >= kFirstStreakGate) progress().addWinInARow();
+    if (endless || gate >= kFirstStreakGate) progress().addSeqWonNum();
     records().setRoundTreasureLeft(m_board.getLeftTreasure());
     records().calculateRoundResult();
-    wallet().addDiamonds(kVictoryDiamonds);
+    wallet().buyCoin(kVictoryDiamonds);
 
     m_board.panel().setVisible(false);
     const Victory victory =

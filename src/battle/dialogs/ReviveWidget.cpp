@@ -87,14 +87,14 @@ void ReviveWidget::updateTime() {
 }
 
 void ReviveWidget::onGoClicked() {
-    if (!wallet().hasDiamonds(kPrice)) {
+    if (!wallet().hasCoin(kPrice)) {
         unschedule("countdown");
         setEnabled(false);
         return showNoCoin();
     }
     if (!close(CloseCode::Revived)) return;
-    wallet().addDiamonds(-kPrice);
-    wallet().addGold(0);
+    wallet().buyCoin(-kPrice);
+    wallet().buyGold(0);
     arsenal().addBomb(m_bombType, kBombCount);
     if (SysHelper::isAnalyticsOn() && waves().isStoryMode()) {
         SysHelper::getInstance()->purchaseItem(concat("Revive in gate:", waves().getGateId()), 1,

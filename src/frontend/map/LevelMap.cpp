@@ -25,9 +25,10 @@ LevelMap::LevelMap(BasWidget* parent, Listeners listeners) : m_listeners(std::mo
     setVisible(false);
     m_popups = addChild(make<BasWidget>(), Place().fill(), kPopupZ);
     m_popups->touchPriority = touchPriority - kPriorityLead;
-    progress().addStarListener({this, [this](int gate) {
-                                    if (GateWidget* page = pageOf(gate)) page->updateGateStar(gate);
-                                }});
+    progress().setStarChangeListener({this, [this](int gate) {
+                                          if (GateWidget* page = pageOf(gate))
+                                              page->updateGateStar(gate);
+                                      }});
 }
 
 void LevelMap::open() {
@@ -39,7 +40,7 @@ void LevelMap::initGate() {
     addChild(makeHarbourBackdrop(anchoredSize()), 0);
     for (int page = 1; page <= kPageCount; ++page) m_pages.push_back(make<GateWidget>(page, *this));
     layout(true);
-    m_front = pageOf(progress().highestGate());
+    m_front = pageOf(progress().getCurrGateNum());
     m_front->moveGateIn(MoveKind::Right);
 }
 
@@ -106,8 +107,8 @@ void LevelMap::showStatistics() {
 }
 
 void LevelMap::goToGate(int gate) {
-    if (wallet().thew() < kThewPerGate) return;
-    wallet().addThew(-kThewPerGate);
+    if (wallet().getCurrThew() < kThewPerGate) return;
+    wallet().addCurrThew(-kThewPerGate);
     m_heartInFlight = true;
     m_front->flyHeartTo(gate, {this, [this, gate] { passGateDoor(gate); }});
 }

@@ -16,11 +16,11 @@ namespace {
 constexpr float kHintDrop = 5;
 
 float percentFull() {
-    return static_cast<float>(wallet().thew()) * 100 / Wallet::kDailyThew;
+    return static_cast<float>(wallet().getCurrThew()) * 100 / Wallet::kDailyThew;
 }
 
 std::string countText() {
-    return concat(wallet().thew(), "/", Wallet::kDailyThew);
+    return concat(wallet().getCurrThew(), "/", Wallet::kDailyThew);
 }
 
 }  // namespace
@@ -39,12 +39,12 @@ ThewWidget::ThewWidget() {
     m_count->setAnchorPoint(anchor::kBottomRight);
     m_count->setPosition({size.width, size.height - 2});
 
-    if (wallet().gold() == Wallet::kStartingGold) {
+    if (wallet().getCurrGold() == Wallet::kStartingGold) {
         m_hint = trough->addChild(themeSprite("thewtip"));
         m_hint->setAnchorPoint(anchor::kTopLeft);
         m_hint->setPosition({0, -kHintDrop});
     }
-    wallet().addThewListener({this, &ThewWidget::onThewChanged});
+    wallet().setThewChangeListener({this, &ThewWidget::onThewChanged});
 }
 
 void ThewWidget::onThewChanged(int change) {

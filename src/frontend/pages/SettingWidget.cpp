@@ -25,8 +25,8 @@ SettingWidget::SettingWidget(BasWidget* parent)
     : MenuBoard(parent, kTitleString, EnlargeTitle::Always, {.openSound = std::nullopt}) {
     addSwitch("soundtxt", 0.4f, playerSettings().isSoundOn(),
               {this, [](bool on) { playerSettings().setSoundOn(on); }});
-    addSwitch("animtxt", 0.55f, playerSettings().isWeatherOn(),
-              {this, [](bool on) { playerSettings().setWeatherOn(on); }});
+    addSwitch("animtxt", 0.55f, playerSettings().getWeather(),
+              {this, [](bool on) { playerSettings().setWeather(on); }});
     board()->addChild(picture("boardspyglass.png"), Place().left(kDeskLeft).bottom(kDeskBottom));
     board()->addChild(picture("boardbunting.png"), Place().horizontal(0.5f).top(kBuntingTop));
     mermaid::add(this, mermaid::Side::Right, mermaid::drawSmallTalk());

@@ -62,8 +62,8 @@ void store(const std::vector<Entry>& entries) {
         scores.push_back(entry.score);
         names.push_back(entry.name);
     }
-    standing().setTopPoints(scores);
-    standing().setTopNames(names);
+    standing().setTop10Point(scores);
+    standing().setTop10UserName(names);
 }
 
 void handleWorldRankInc(std::vector<Entry>& entries) {
@@ -71,12 +71,12 @@ void handleWorldRankInc(std::vector<Entry>& entries) {
     sortBestFirst(entries);
 
     const SystemTime now = getCurrSystemTime();
-    if (standing().movedAt().seconds == 0) standing().setMovedAt(now);
-    const auto minutes = (now.seconds - standing().movedAt().seconds) / 60;
+    if (standing().getUpdateSec().seconds == 0) standing().setUpdateSec(now);
+    const auto minutes = (now.seconds - standing().getUpdateSec().seconds) / 60;
     for (const Growth& growth : kGrowths) {
         if (minutes < growth.minutes) continue;
         grow(entries, growth);
-        if (growth.restartsClock) standing().setMovedAt(now);
+        if (growth.restartsClock) standing().setUpdateSec(now);
         break;
     }
     store(entries);
@@ -93,8 +93,8 @@ int rankAmong(const std::vector<Entry>& entries, int points, int oldRank) {
 }  // namespace
 
 std::vector<Entry> topTen() {
-    const std::vector<int>& scores = standing().topPoints();
-    const std::vector<int>& names = standing().topNames();
+    const std::vector<int>& scores = standing().getTop10Point();
+    const std::vector<int>& names = standing().getTop10UserName();
     if (std::min(scores.size(), names.size()) < Standing::kRankingSize) return {};
     std::vector<Entry> entries;
     for (int i = 0; i < Standing::kRankingSize; ++i) {
@@ -107,9 +107,9 @@ std::vector<Entry> topTen() {
 int getRankChange() {
     std::vector<Entry> entries = topTen();
     handleWorldRankInc(entries);
-    const int oldRank = standing().rank();
-    const int newRank = rankAmong(entries, standing().points(), oldRank);
-    standing().setRank(newRank);
+    const int oldRank = standing().getUserRank();
+    const int newRank = rankAmong(entries, standing().getUserPoint(), oldRank);
+    standing().setUserRank(newRank);
     return oldRank == 0 ? 0 : oldRank - newRank;
 }
 

@@ -60,10 +60,10 @@ void DrawGiftWidget::onFrameClicked(Swipe swipe) {
 
 bool DrawGiftWidget::payForSpin() {
     if (m_awardCount == 1) {
-        progress().clearWinsInARow();
-    } else if (wallet().hasDiamonds(kSpinPrice)) {
-        wallet().addDiamonds(-kSpinPrice);
-        wallet().addGold(0);
+        progress().clearSeqWonNum();
+    } else if (wallet().hasCoin(kSpinPrice)) {
+        wallet().buyCoin(-kSpinPrice);
+        wallet().buyGold(0);
     } else {
         setEnabled(false);
         showNoCoin();

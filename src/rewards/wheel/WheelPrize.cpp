@@ -93,7 +93,7 @@ WheelPrize WheelPrize::draw(int number) {
 
 void WheelPrize::grant() const {
     switch (kind) {
-        case Kind::Diamonds: wallet().addDiamonds(amount); return wallet().addGold(0);
+        case Kind::Diamonds: wallet().buyCoin(amount); return wallet().buyGold(0);
         case Kind::God: return HelpSpriteInfo::getInstance()->setSpriteLevel(god, amount);
         case Kind::Bombs:
         case Kind::HelpItems: arsenal().addStock(item, amount); [[fallthrough]];
