@@ -203,14 +203,14 @@ void GameBoard::failGame() {
     const int gateId = m_gate->id;
     endBattle();
     m_failCB();
-    profile().clearSeqWonNum();
+    progress().clearSeqWonNum();
     SysHelper::getInstance()->failGameInGate(gateId);
 }
 
 void GameBoard::quitGame() {
     endBattle();
     m_quitCB();
-    profile().clearSeqWonNum();
+    progress().clearSeqWonNum();
 }
 
 void GameBoard::restartGame() {

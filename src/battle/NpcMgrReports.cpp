@@ -127,12 +127,12 @@ void NpcMgr::addGameRecordRoundGold(int gold) {
 
 void NpcMgr::addBossDiamond(int count) {
     m_board->panel().hud().addBossDiamod(count);
-    profile().buyCoin(count);
+    wallet().buyCoin(count);
 }
 
 void NpcMgr::addEvilDiamod(int count) {
     m_board->panel().hud().addEvilDiamod(count);
-    profile().buyCoin(count);
+    wallet().buyCoin(count);
 }
 
 // Effects

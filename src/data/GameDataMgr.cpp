@@ -66,7 +66,7 @@ void GameDataMgr::loadGameResource() {
     for (const SheetDef& sheet : sheets::withEveryAnimation(sheets::immediate()))
         loadSheetNow(sheet);
 
-    m_dataQueue.push_back([] { profile().initSound(); });
+    m_dataQueue.push_back([] { playerSettings().initSound(); });
     m_background = sheets::withEveryAnimation(sheets::background());
     for (const SheetDef& sheet : m_background) {
         m_resourceQueue.push_back([this, &sheet] { loadSheetInBackground(sheet); });

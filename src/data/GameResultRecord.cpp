@@ -95,8 +95,8 @@ void GameResultRecord::calculateRoundResult() {
     m_round.goodPercent = roundGoodPercent();
     m_sums.points += m_round.points;
     m_sums.gold += m_round.gold;
-    profile().buyGold(m_round.gold);
-    profile().setUserPoint(m_round.points);
+    wallet().buyGold(m_round.gold);
+    standing().setUserPoint(m_round.points);
 }
 
 int GameResultRecord::roundPoints() const {

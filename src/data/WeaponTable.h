@@ -2,11 +2,13 @@
 // that its definition file does not give. How a gun's shot flies and what its blast covers, how
 // long a held trigger rests between shots, whether the magazine counts down in battle, the reload
 // sound, how a bomb is thrown and what it does where it lands, whom a help item calls and the voice
-// that names it, and the videos that unlock it are fields here, so a weapon's rules have one home.
+// that names it, the videos that unlock it and the rewards that offer it are fields here, so a
+// weapon's rules have one home.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/SoundId.h"
 #include "data/WeaponId.h"
@@ -53,6 +55,13 @@ enum class BombLanding {
     Charge,
 };
 
+/// Which of the rewards may hand the weapon out: the lucky wheel unlocks a gun or a pistol and
+/// gives stock of a bomb or a help item; the daily gift gives stock.
+struct PrizeOffers {
+    bool wheel = false;
+    bool dailyGift = false;
+};
+
 /// How a bomb sits in the hand, flies to its target and what it does there.
 struct BombThrow {
     BombLanding landing = BombLanding::None;
@@ -97,6 +106,7 @@ struct WeaponRow {
     /// For a help item only.
     std::optional<HelpCall> help;
     std::optional<VideoUnlock> video;
+    PrizeOffers offeredBy;
     /// A help item that shows another's animation in the hand.
     WeaponId animationOf = weapon::kNone;
 };
@@ -108,5 +118,9 @@ std::span<const WeaponRow> rows();
 const WeaponRow* findRow(WeaponId id);
 /// A number that is no weapon gets the rules of a plain gun.
 const WeaponRow& rowOf(WeaponId id);
+/// The weapons of the range that the lucky wheel offers, or the daily gift, in the order of their
+/// ids.
+std::vector<WeaponId> wheelPrizes(WeaponRange range);
+std::vector<WeaponId> dailyGifts(WeaponRange range);
 
 }  // namespace weapon

@@ -50,7 +50,7 @@ void GoldHasWidget::initGold() {
     m_goldLabel = addCounter(gold, gold->contentSize().at(1, 0.5f) + gap, kGoldColor);
     m_coinLabel = addCounter(diamond, gold->contentSize().at(1, 0.4f) + gap, kDiamondColor);
 
-    GateMgr::getInstance()->setGoldListener({this, &GoldHasWidget::updateGoldHas});
+    wallet().setGoldListener({this, &GoldHasWidget::updateGoldHas});
     updateGoldHas();
 }
 
@@ -63,12 +63,12 @@ void GoldHasWidget::updateGoldHas() {
         const float room = (kPlateReach - kIconLeft) / kIconScale;
         fitNumber(*counter, kCounterScale, room - counter->position().x);
     };
-    show(m_goldLabel, GateMgr::getInstance()->getCurrGold());
-    show(m_coinLabel, GateMgr::getInstance()->getCurrCoin());
+    show(m_goldLabel, wallet().getCurrGold());
+    show(m_coinLabel, wallet().getCurrCoin());
 }
 
 void GoldHasWidget::clearGoldShow() {
-    GateMgr::getInstance()->removeGoldListener(this);
+    wallet().removeGoldListener(this);
 }
 
 void GoldHasWidget::showNoCoin() {

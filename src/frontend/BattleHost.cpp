@@ -18,7 +18,7 @@ constexpr int kRepeatedStages = 10;
 }  // namespace
 
 bool BattleHost::prepareStory(int gate) {
-    GateInfo* record = profile().getGateInfo(gate);
+    GateInfo* record = progress().getGateInfo(gate);
     if (!record) return false;
     waves().setGameMode(GameMode::Story);
     waves().setGameType(record->type);
@@ -27,9 +27,9 @@ bool BattleHost::prepareStory(int gate) {
 }
 
 bool BattleHost::prepareEndless() {
-    const int count = profile().getEndlessNum();
+    const int count = progress().getEndlessNum();
     const int stage = waves().getEndlessStage();
-    GateInfo* record = profile().getEndlessInfo(
+    GateInfo* record = progress().getEndlessInfo(
         stage < count - 1 ? stage : randomBelow(std::min(count, kRepeatedStages)));
     if (!record) return false;
     waves().setGameMode(GameMode::Endless);
@@ -40,7 +40,7 @@ bool BattleHost::prepareEndless() {
 
 void BattleHost::gateGameStarted() {
     if (!m_board || !m_board->isVisible()) return;
-    const bool withLesson = waves().isStoryMode() && profile().getCurrGateNum() <= kLastLessonGate;
+    const bool withLesson = waves().isStoryMode() && progress().getCurrGateNum() <= kLastLessonGate;
     withLesson ? m_board->showLessonByGateNum() : m_board->startGame();
 }
 

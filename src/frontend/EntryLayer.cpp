@@ -35,7 +35,7 @@ constexpr float kTopUpDelay = 4;
 /// Such a player goes straight into the first gate, where the first gun is a gift. Someone who
 /// closed the game before taking it has a saved profile, but must get there all the same.
 bool isNewPlayer() {
-    return profile().getCurrGateNum() == 1 && (profile().isBeginner() || !arsenal().hasWeapon());
+    return progress().getCurrGateNum() == 1 && (logins().isBeginner() || !arsenal().hasWeapon());
 }
 
 }  // namespace
@@ -112,13 +112,14 @@ void EntryLayer::loadGameData() {
     unschedule("load");
     m_panel->dismissLoadingLabel();
     preloader.loadWeaponAuto();
-    if (SysHelper::isInPELK()) profile().setSoundOn(SysHelper::getInstance()->isMusicOpened());
+    if (SysHelper::isInPELK())
+        playerSettings().setSoundOn(SysHelper::getInstance()->isMusicOpened());
 }
 
 void EntryLayer::checkDailyReward() {
-    const int lacking = GateMgr::kDailyThew - profile().getCurrThew();
-    if (lacking > 0 && !profile().isBeginner() && !profile().isTodayCurrDay())
-        profile().addCurrThew(lacking);
+    const int lacking = Wallet::kDailyThew - wallet().getCurrThew();
+    if (lacking > 0 && !logins().isBeginner() && !logins().isTodayCurrDay())
+        wallet().addCurrThew(lacking);
 }
 
 // The menu's buttons
@@ -138,7 +139,7 @@ void EntryLayer::onChosen(MenuChoice choice) {
         case MenuChoice::Story: return onStoryModeClicked();
         case MenuChoice::Endless: return onEndlessModeClicked();
         case MenuChoice::DailyGift:
-            return make<AwardWidget>(m_popups, profile().getCurrDay())->show();
+            return make<AwardWidget>(m_popups, logins().getCurrDay())->show();
         case MenuChoice::Achievements: return onAchieveClicked();
         case MenuChoice::Settings: return make<SettingWidget>(m_popups)->show();
         case MenuChoice::Help: return make<HelpPage>(m_popups)->show();
@@ -158,7 +159,7 @@ void EntryLayer::onStoryModeClicked() {
 }
 
 void EntryLayer::onEndlessModeClicked() {
-    if (profile().getCurrGateNum() < kEndlessUnlockGate) {
+    if (progress().getCurrGateNum() < kEndlessUnlockGate) {
         auto* notice = make<InfoWidget>(m_popups);
         notice->setInfo(InfoWidget::InfoType::UnlockAtGate, kEndlessUnlockGate);
         notice->show();
@@ -248,7 +249,7 @@ void EntryLayer::onGameFailCB() {
 void EntryLayer::onGameWonCB(CloseCode exit) {
     returnFromBattle();
     const int gate = m_battle->lastGate();
-    if (gate == profile().getCurrGateNum()) unlockGateAfter(gate, exit == CloseCode::Map);
+    if (gate == progress().getCurrGateNum()) unlockGateAfter(gate, exit == CloseCode::Map);
 
     switch (exit) {
         case CloseCode::Shop: return openShopDirectly();
@@ -266,9 +267,9 @@ void EntryLayer::playOnFrom(int gate) {
 }
 
 void EntryLayer::unlockGateAfter(int gate, bool sail) {
-    profile().setCurrGateNum(gate + 1);
+    progress().setCurrGateNum(gate + 1);
     m_map->advanceFrom(gate, sail);
-    if (gate < GateMgr::kGateCount) profile().saveUserInfo();
+    if (gate < Progress::kGateCount) profile().saveUserInfo();
 }
 
 std::string EntryLayer::getShareImg(bool fromBoard) {

@@ -80,8 +80,8 @@ void AchieveWidget::onDrawButtonClicked(const Click& click) {
     const Achievement& claimed = kAchievements[click.tag];
     int& counter = Record::getInstance()->counter(claimed.counter);
     counter -= std::min(counter, claimed.cost);
-    profile().buyCoin(claimed.diamonds);
-    profile().buyGold(claimed.gold);
+    wallet().buyCoin(claimed.diamonds);
+    wallet().buyGold(claimed.gold);
 
     const bool paysGold = claimed.gold > 0;
     showPrize(board(), paysGold ? "goldicon.png" : "coin.png",

@@ -55,7 +55,7 @@ void AwardWidget::onButtonClicked(const Click& click) {
 
     const DailyGift gift = DailyGift::draw(m_day);
     gift.credit();
-    profile().setTodayAsLastLogin();
+    logins().setTodayAsLastLogin();
     m_giftShow =
         showPrize(board(), gift.icon(), gift.amount,
                   {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}});

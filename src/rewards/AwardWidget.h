@@ -1,7 +1,7 @@
 // The daily gift: six boxes, of which the login streak lets the player open up to three. The first
 // box opened counts today as taken.
 //
-//     make<AwardWidget>(popupLayer, profile().getCurrDay())->show();
+//     make<AwardWidget>(popupLayer, logins().getCurrDay())->show();
 #pragma once
 
 #include "dialogs/ModalDialog.h"

@@ -1,6 +1,7 @@
 #include "rewards/DailyGift.h"
 
 #include "data/GateMgr.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Random.h"
 
 using namespace engine;
@@ -14,11 +15,12 @@ struct Offer {
     Kind kind;
     int least;
     int most;
+    /// The kind of item; the gift gives those that it offers.
     WeaponRange items{};
 };
 
-constexpr Offer kBombs{Kind::Item, 4, 7, {weapon::kDepthKeg, weapon::kUrchinMine}};
-constexpr Offer kHelpItems{Kind::Item, 2, 3, {weapon::kSkyGalleon, weapon::kPuffinAce}};
+constexpr Offer kBombs{Kind::Item, 4, 7, weapon::kBombs};
+constexpr Offer kHelpItems{Kind::Item, 2, 3, weapon::kHelpItems};
 
 /// For days 1 to 3, days 4 to 6, and day 7. The first of each row is a little likelier.
 constexpr Offer kOffers[3][3] = {
@@ -47,7 +49,10 @@ DailyGift DailyGift::draw(int day) {
                                                  : luck > 30 ? 1
                                                              : 2];
     DailyGift gift{offer.kind};
-    if (gift.kind == Kind::Item) gift.item = offer.items.ids()[randomBelow(offer.items.size())];
+    if (gift.kind == Kind::Item) {
+        const std::vector<WeaponId> items = weapon::dailyGifts(offer.items);
+        gift.item = items[randomBelow(static_cast<int>(items.size()))];
+    }
     gift.amount = drawBetween(offer.least, offer.most);
     if (gift.kind == Kind::Gold) gift.amount -= gift.amount % kGoldStep;
     return gift;
@@ -55,11 +60,11 @@ DailyGift DailyGift::draw(int day) {
 
 void DailyGift::credit() const {
     switch (kind) {
-        case Kind::Gold: return profile().buyGold(amount, false);
-        case Kind::Diamonds: return profile().buyCoin(amount);
+        case Kind::Gold: return wallet().buyGold(amount, false);
+        case Kind::Diamonds: return wallet().buyCoin(amount);
         case Kind::Item: return arsenal().addStock(item, amount);
         case Kind::Thew:
-            if (!profile().isMaxThew()) profile().addCurrThew(amount);
+            if (!wallet().isMaxThew()) wallet().addCurrThew(amount);
     }
 }
 

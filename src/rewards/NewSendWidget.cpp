@@ -63,8 +63,8 @@ void NewSendWidget::addItem(WeaponId id, float horizontal) {
 
 void NewSendWidget::onGoClicked() {
     if (!close()) return;
-    profile().buyCoin(kDiamonds);
-    profile().buyGold(kGold);
+    wallet().buyCoin(kDiamonds);
+    wallet().buyGold(kGold);
     const Contents& contents = contentsOf(m_gift);
     for (WeaponId id : contents.items) {
         arsenal().setWeaponUnlock(id);

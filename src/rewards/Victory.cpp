@@ -14,10 +14,10 @@ Grade Grade::of(int goodPercent) {
 std::string Grade::verdictKey(const Victory& victory) const {
     const bool hardest = victory.mode == GameMode::Endless || victory.number > 20;
     const int best = hardest ? 1 : victory.number > 10 ? 2 : 3;
-    return engine::concat("won", best + GateMgr::kMaxStars - stars);
+    return engine::concat("won", best + Progress::kMaxStars - stars);
 }
 
 int Grade::thewBonus(int thew) const {
-    if (thew == GateMgr::kUnlimitedThew) return 0;
-    return std::clamp(GateMgr::kDailyThew - thew, 0, maxThewBonus);
+    if (thew == Wallet::kUnlimitedThew) return 0;
+    return std::clamp(Wallet::kDailyThew - thew, 0, maxThewBonus);
 }

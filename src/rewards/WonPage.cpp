@@ -69,7 +69,7 @@ WonPage::WonPage(BasWidget* parent, const Victory& victory)
     scheduleOnce("playWonSound", 1, [] { playVoice(SoundId::Cheer); });
     schedule("updateStar", {.interval = 1.5f},
              [this] { addSparkles(board(), board()->nodeSize()); });
-    if (victory.mode == GameMode::Story) profile().setGateStar(victory.number, m_grade.stars);
+    if (victory.mode == GameMode::Story) progress().setGateStar(victory.number, m_grade.stars);
 
     board()->castShadow();
     board()->addTitle(title::kVictory, EnlargeTitle::Always);
@@ -79,7 +79,7 @@ WonPage::WonPage(BasWidget* parent, const Victory& victory)
     addExitButtons();
     addSideButtons();
     addMermaidAndVerdict(victory);
-    if (profile().getSeqWonNum() >= kWinsForWheel) addWheelButton();
+    if (progress().getSeqWonNum() >= kWinsForWheel) addWheelButton();
     m_popupParent = addChild(make<BasWidget>(), Place().fill(), kPopupZ);
 }
 
@@ -123,7 +123,7 @@ void WonPage::addSideButtons() {
 void WonPage::addMermaidAndVerdict(const Victory& victory) {
     // A narrow view has room beside the board on one side only. The wheel's button, when there is
     // one, takes the top of the right-hand strip, and she stands below it; else she takes the left.
-    const bool wheel = profile().getSeqWonNum() >= kWinsForWheel;
+    const bool wheel = progress().getSeqWonNum() >= kWinsForWheel;
     const mermaid::Side side = !mermaid::isCramped() ? mermaid::drawSide()
                                : wheel               ? mermaid::Side::Right
                                                      : mermaid::Side::Left;
@@ -154,7 +154,7 @@ void WonPage::onMoveInFinished() {
     if (std::exchange(m_arrived, true)) return;
     showDiamond();
     stampGrade();
-    if (profile().getUserNick().empty()) askForNickname();
+    if (standing().getUserNick().empty()) askForNickname();
     const int rankChange = SysHelper::getInstance()->hasNetwork() ? ranking::getRankChange() : 0;
     Sprite* tip = randomBelow(100) >= 50 ? addNotice("sendthewtip") : nullptr;
     m_tip = tip;
@@ -178,8 +178,8 @@ void WonPage::showDiamond() {
 }
 
 void WonPage::stampGrade() {
-    const int bonus = m_grade.thewBonus(profile().getCurrThew());
-    if (bonus > 0) profile().addCurrThew(bonus);
+    const int bonus = m_grade.thewBonus(wallet().getCurrThew());
+    if (bonus > 0) wallet().addCurrThew(bonus);
 
     Sprite* medal = Sprite::fromFrame(concat("level", m_grade.medal, ".png"));
     board()->addChild(medal, TouchNode::kChildZ)->setPosition(kMedalPlace);
@@ -230,7 +230,7 @@ void WonPage::checkNickName() {
 void WonPage::takeNickname() {
     if (!m_nickField || !m_nickField->hasName()) return;
     if (!ranking::isValidNick(m_nickField->getText())) return m_nickField->setInvalidText();
-    profile().setUserNick(m_nickField->getText());
+    standing().setUserNick(m_nickField->getText());
     m_nickField->removeFromParent();
     unschedule(kNicknameTimer);
 }

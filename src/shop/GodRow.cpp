@@ -135,7 +135,7 @@ Sprite* fitted(Sprite* figure, Size tile) {
 }  // namespace
 
 bool GodRow::isOffered(GodKind god) {
-    return profile().getCurrGateNum() >= entryOf(god).firstGate || gods().isSpriteUnlock(god);
+    return progress().getCurrGateNum() >= entryOf(god).firstGate || gods().isSpriteUnlock(god);
 }
 
 Price GodRow::nextLevelPrice(int level) {

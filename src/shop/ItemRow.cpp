@@ -64,7 +64,7 @@ ItemRow::ItemRow(ScrollWidget* list, WeaponId id, const ItemDef& item, Listeners
     if (arsenal().isWeaponUnlock(id)) {
         addOwnedPart();
     } else {
-        m_new = profile().getCurrGateNum() >= item.level;
+        m_new = progress().getCurrGateNum() >= item.level;
         addLockedPart();
     }
 }
@@ -115,7 +115,7 @@ void ItemRow::addVideoCount() {
     m_videoCount = plate->addChild(numberLabel("", color::kBlack));
     m_videoCount->setScale(kPriceScale);
     m_videoCount->setPosition(plate->contentSize().center());
-    showVideoCount(profile().getVideoTime(m_id));
+    showVideoCount(progress().getVideoTime(m_id));
     if (!style().sellsStock) m_lockedPart.push_back(plate);
 }
 

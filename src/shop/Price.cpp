@@ -18,12 +18,12 @@ Price Price::onSale() const {
 }
 
 bool Price::isAffordable() const {
-    return profile().hasGold(gold) && profile().hasCoin(diamonds);
+    return wallet().hasGold(gold) && wallet().hasCoin(diamonds);
 }
 
 void Price::pay() const {
-    profile().buyCoin(-diamonds);
-    profile().buyGold(-gold);
+    wallet().buyCoin(-diamonds);
+    wallet().buyGold(-gold);
 }
 
 bool Price::tryToPay() const {

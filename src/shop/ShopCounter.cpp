@@ -92,9 +92,9 @@ Label* ShopCounter::addBalance(float x, Color color) {
 }
 
 void ShopCounter::showBalances() {
-    m_goldLabel->setText(concat(profile().getCurrGold()));
+    m_goldLabel->setText(concat(wallet().getCurrGold()));
     fitNumber(*m_goldLabel, kBalanceScale, kGoldRoom);
-    m_coinLabel->setText(concat(profile().getCurrCoin()));
+    m_coinLabel->setText(concat(wallet().getCurrCoin()));
     fitNumber(*m_coinLabel, kBalanceScale, kDiamondRoom);
 }
 

@@ -49,7 +49,7 @@ ShopPage::ShopPage(BasWidget* parent)
     m_noticeLayer = addChild(make<BasWidget>(), Place().fill());
     initButton();
 
-    profile().setGoldListener({m_counter, &ShopCounter::showBalances});
+    wallet().setGoldListener({m_counter, &ShopCounter::showBalances});
 }
 
 void ShopPage::initBg(Size pageSize) {
@@ -146,8 +146,8 @@ void ShopPage::onVideoCB(WeaponId id) {
     if (owned && offer.stockPerVideo == 0) return;
     // One video is not worth counting.
     const bool counted = offer.videosToUnlock > 1;
-    if (counted) profile().addVideoTime(id);
-    const int watched = counted ? profile().getVideoTime(id) : 1;
+    if (counted) progress().addVideoTime(id);
+    const int watched = counted ? progress().getVideoTime(id) : 1;
     m_rows.at(id)->showVideoCount(watched);
     if (owned) {
         addStock(id, offer.stockPerVideo);
@@ -183,6 +183,6 @@ void ShopPage::leaveThroughDoor(CallBackDef<> tellOwner) {
 }
 
 void ShopPage::onClosed() {
-    profile().removeGoldListener(m_counter);
+    wallet().removeGoldListener(m_counter);
     m_onClosedInGame();
 }

@@ -32,7 +32,7 @@ constexpr Candidate kOtherGuns[]{{kBambooRattler, kFirstGate, 22},
 void addGuns(std::vector<WeaponId>& choice, std::span<const Candidate> candidates) {
     // Whoever owns one of the two best needs no other.
     if (arsenal().isWeaponUnlock(kKrakenKing) || arsenal().isWeaponUnlock(kTidalWhale)) return;
-    const int gate = profile().getCurrGateNum();
+    const int gate = progress().getCurrGateNum();
     for (const auto& [id, firstGate, lastGate] : candidates) {
         if (gate >= firstGate && gate <= lastGate && !arsenal().isWeaponUnlock(id)) {
             choice.push_back(id);
@@ -41,7 +41,7 @@ void addGuns(std::vector<WeaponId>& choice, std::span<const Candidate> candidate
 }
 
 void addSuppliesOnSale(std::vector<WeaponId>& choice) {
-    if (profile().getCurrGateNum() < kFirstSupplyGate) return;
+    if (progress().getCurrGateNum() < kFirstSupplyGate) return;
     for (const WeaponRange range : {kBombs, kHelpItems}) {
         for (const WeaponId id : range.ids()) {
             if (!arsenal().isWeaponUnlock(id) && arsenal().getWeaponHalfSellTimeLeft(id) > 0) {

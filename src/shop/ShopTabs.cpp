@@ -1,15 +1,39 @@
 #include "shop/ShopTabs.h"
 
+#include "core/Lookup.h"
 #include "core/Resources.h"
-#include "engine/base/Strings.h"
 
 using namespace engine;
 using namespace uilib;
 
 namespace {
 
-/// Where across the panel each title stands.
-constexpr std::array kTitleColumns{0.13f, 0.37f, 0.625f, 0.865f};
+/// Where a tab's mark, its picture when it is shown, sits along the top of the panel.
+enum class MarkPlace {
+    AtLeft,
+    /// Just right of the tab before.
+    Following,
+    AtRight,
+};
+
+struct TabRow {
+    WeaponType type;
+    const char* mark;
+    /// The theme's key of the title.
+    const char* title;
+    /// Where across the panel the title stands.
+    float titleColumn;
+    MarkPlace markPlace;
+};
+
+/// From left to right; the guns' is shown first.
+constexpr TabRow kTabRows[] = {
+    {WeaponType::Gun, "shop1_selected.png", "shoptitle1", 0.13f, MarkPlace::AtLeft},
+    {WeaponType::Pistol, "shop2_selected.png", "shoptitle2", 0.37f, MarkPlace::Following},
+    {WeaponType::Bomb, "shop3_selected.png", "shoptitle3", 0.625f, MarkPlace::Following},
+    {WeaponType::Help, "shop4_selected.png", "shoptitle4", 0.865f, MarkPlace::AtRight},
+};
+constexpr float kMarkGap = 1;
 constexpr int kTitleZ = 2;
 constexpr float kRowGap = 15;
 constexpr float kBadgeScale = 0.75f;
@@ -18,26 +42,27 @@ constexpr Point kBadgeOffset{-6, 2};
 }  // namespace
 
 ShopTabs::ShopTabs() : BasNodeDelegateWidget(Sprite::fromFile(kPicture)) {
-    for (const WeaponType type : GameCoreStatus::kLoadoutTypes) addTab(type);
+    for (const TabRow& row : kTabRows) addTab(row.type);
     triggerCurrType(m_currType);
 }
 
+ShopTabs::Tab& ShopTabs::tab(WeaponType type) {
+    return *findElement(m_tabs, type, &Tab::type);
+}
+
 void ShopTabs::addTab(WeaponType type) {
-    const int index = static_cast<int>(type);
-    Tab& added = tab(type);
+    const TabRow& row = *findElement(kTabRows, type, &TabRow::type);
+    Place markPlace = row.markPlace == MarkPlace::AtLeft ? Place().left()
+                      : row.markPlace == MarkPlace::AtRight
+                          ? Place().right()
+                          : Place().rightOf(m_tabs.back().selectedMark, kMarkGap);
+    Tab& added = m_tabs.emplace_back(Tab{type});
     added.list = addChild(make<VerScrollWidget>(), Place().left(2).top(65).right(2).bottom(20));
     added.list->setGap(kRowGap);
+    added.selectedMark = addChild(picture(row.mark), markPlace.top());
 
-    Place markPlace = type == WeaponType::Gun ? Place().left()
-                      : type == WeaponType::Help
-                          ? Place().right()
-                          : Place().rightOf(m_tabs[index - 1].selectedMark, 1);
-    added.selectedMark =
-        addChild(picture(concat("shop", index + 1, "_selected.png")), markPlace.top());
-
-    auto* button = themedButton(concat("shoptitle", index + 1),
-                                {this, [this, type] { triggerCurrType(type); }});
-    addChild(button, Place().horizontal(kTitleColumns[index]).top(20), kTitleZ);
+    auto* button = themedButton(row.title, {this, [this, type] { triggerCurrType(type); }});
+    addChild(button, Place().horizontal(row.titleColumn).top(20), kTitleZ);
     added.title = button->face();
 }
 

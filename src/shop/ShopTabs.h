@@ -1,7 +1,7 @@
 // The panel on the shop's counter: a tab and a list for each kind of weapon, one of them shown.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "data/GameCoreStatus.h"
 #include "ui/Widgets.h"
@@ -25,15 +25,17 @@ public:
 
 private:
     struct Tab {
+        WeaponType type;
         uilib::VerScrollWidget* list = nullptr;
         uilib::TouchNode* selectedMark = nullptr;
         engine::Node* title = nullptr;
         engine::Weak<engine::Node> blink;
     };
 
-    Tab& tab(WeaponType type) { return m_tabs[static_cast<int>(type)]; }
+    Tab& tab(WeaponType type);
     void addTab(WeaponType type);
 
-    std::array<Tab, GameCoreStatus::kLoadoutTypes.size()> m_tabs;
+    /// From left to right.
+    std::vector<Tab> m_tabs;
     WeaponType m_currType = WeaponType::Gun;
 };

@@ -31,7 +31,7 @@ void WeaponOffer::onBuyClicked() {
     }
     setEnabled(false);
     onTipStarted();
-    profile().hasCoin(m_price.diamonds) ? showNoGold() : showNoCoin();
+    wallet().hasCoin(m_price.diamonds) ? showNoGold() : showNoCoin();
 }
 
 void WeaponOffer::endTip() {

@@ -18,25 +18,25 @@ protected:
 TEST_F(GameAppTest, TheProfileIsSavedOnGoingToTheBackgroundAndOnClosing) {
     for (const auto leave : {&GameApp::onEnterBackground, &GameApp::onClose}) {
         app.onLaunch();
-        const int diamonds = profile().getCurrCoin();
-        profile().buyCoin(3);
+        const int diamonds = wallet().getCurrCoin();
+        wallet().buyCoin(3);
         (app.*leave)();
         relaunch();
-        EXPECT_EQ(profile().getCurrCoin(), diamonds + 3);
+        EXPECT_EQ(wallet().getCurrCoin(), diamonds + 3);
     }
 }
 
 TEST_F(GameAppTest, LeavingBeforeTheFirstGateDoesNotCostANewPlayerTheTutorial) {
-    profile().setWeather(false);
+    playerSettings().setWeather(false);
     app.onClose();
     relaunch();
-    EXPECT_TRUE(profile().isBeginner());
-    EXPECT_FALSE(profile().getWeather());
+    EXPECT_TRUE(logins().isBeginner());
+    EXPECT_FALSE(playerSettings().getWeather());
 
-    profile().buyGold(-100);
+    wallet().buyGold(-100);
     app.onClose();
     relaunch();
-    EXPECT_EQ(profile().getCurrGold(), 400);
+    EXPECT_EQ(wallet().getCurrGold(), 400);
 }
 
 TEST_F(GameAppTest, ComingBackResumesTheMusicUnlessTheSoundIsOff) {
@@ -49,14 +49,14 @@ TEST_F(GameAppTest, ComingBackResumesTheMusicUnlessTheSoundIsOff) {
     };
     app.onLaunch();
     EXPECT_TRUE(isMusicBackAfterATrip());
-    profile().setSoundOn(false);
+    playerSettings().setSoundOn(false);
     EXPECT_FALSE(isMusicBackAfterATrip());
 
     relaunch();
     app.onLaunch();
     EXPECT_FALSE(audio().isMusicPlaying());
     EXPECT_FALSE(isMusicBackAfterATrip());
-    profile().setSoundOn(true);
+    playerSettings().setSoundOn(true);
     EXPECT_TRUE(audio().isMusicPlaying());
 }
 

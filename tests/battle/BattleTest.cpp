@@ -24,8 +24,8 @@ void BattleTest::SetUp() {
     loadAllResources();
     watchMissing([this](auto kind, auto name) { m_missing.push_back(concat(kind, " ", name)); });
     DoorChange::setDoorParent(root);
-    profile().setCurrGateNum(20);
-    profile().setUserNick("Tester");
+    progress().setCurrGateNum(20);
+    standing().setUserNick("Tester");
     equip(weapon::kOldBarnacle);
     equip(weapon::kTrustyFlint);
 

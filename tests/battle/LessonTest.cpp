@@ -10,7 +10,7 @@ namespace {
 class LessonTest : public BattleTest {
 protected:
     void startLesson(int id) {
-        profile().setCurrGateNum(id);
+        progress().setCurrGateNum(id);
         makeQuietGate();
         gate.id = id;
         setUpGate();
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(LessonTest, TheFirstThreeGiveTheirGiftsAndUseThem) {
     arsenal().p1 = arsenal().p2 = kNone;
-    const int gold = profile().getCurrGold();
+    const int gold = wallet().getCurrGold();
     for (const int id : {1, 2, 3}) {
         startLesson(id);
         EXPECT_TRUE(followLesson()) << id;
@@ -46,7 +46,7 @@ TEST_F(LessonTest, TheFirstThreeGiveTheirGiftsAndUseThem) {
     EXPECT_EQ(arsenal().p1, kOldBarnacle);
     EXPECT_EQ(arsenal().getStock(kCocoBoom), 4);
     EXPECT_EQ(arsenal().getStock(kPelicanPost), 1);
-    EXPECT_EQ(profile().getCurrGold(), gold + 2 * 100'000) << "the player had the guns already";
+    EXPECT_EQ(wallet().getCurrGold(), gold + 2 * 100'000) << "the player had the guns already";
 }
 
 TEST_F(LessonTest, TheBoxLessonCanBeFinishedWithEveryKindOfFirearm) {

@@ -203,8 +203,8 @@ TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     gods.setSelectIndex(GodKind::Fire);
     gods.setSelectIndex(GodKind::Frost);
     // Balances as long as a rich player's.
-    profile().buyGold(9'999'999);
-    profile().buyCoin(99'999);
+    wallet().buyGold(9'999'999);
+    wallet().buyCoin(99'999);
     for (int battle = 0; battle < 8; ++battle) {
         startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
         wait(2);
@@ -229,10 +229,10 @@ TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
 
 TEST_P(LooksTest, TheDiamondsKeepClearOfAGoldFigureThatGrowsInBattle) {
     // A battle that opens with little gold and gets a gift, as the first lesson does.
-    profile().buyGold(50 - profile().getCurrGold());
+    wallet().buyGold(50 - wallet().getCurrGold());
     startQuiet();
     wait(1);
-    profile().buyGold(100'450);
+    wallet().buyGold(100'450);
     wait(0.1f);
     const std::vector<Node*> gold = findAll("biggold.png");
     const std::vector<Node*> diamond = findAll("bigcoin.png");

@@ -105,8 +105,8 @@ TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
     makeGate(DefendTreasure, {Swabby});
     start();
     board->panel().hud().stealTreasure(75);
-    const int gold = profile().getCurrGold();
-    const int diamonds = profile().getCurrCoin();
+    const int gold = wallet().getCurrGold();
+    const int diamonds = wallet().getCurrCoin();
 
     holdFire();
     ASSERT_TRUE(waitUntil([this] {
@@ -119,9 +119,9 @@ TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
 
     EXPECT_EQ(records().getRoundKilled(), 1);
     EXPECT_EQ(records().getRoundGetGold(), forKills + 250);
-    EXPECT_EQ(profile().getCurrGold(), gold + forKills + 250);
-    EXPECT_EQ(profile().getCurrCoin(), diamonds + 1);
-    EXPECT_EQ(profile().getSeqWonNum(), 1);
+    EXPECT_EQ(wallet().getCurrGold(), gold + forKills + 250);
+    EXPECT_EQ(wallet().getCurrCoin(), diamonds + 1);
+    EXPECT_EQ(progress().getSeqWonNum(), 1);
 }
 
 TEST_F(ResultTest, ARestartThatIsThenLostDoesNotSilenceTheNextGate) {
@@ -187,7 +187,7 @@ TEST_F(ResultTest, TheLastGateEndsWithATalkOnlyOnce) {
     const std::string firstLine = langString(70);
     for (const bool talks : {true, false}) {
         makeGate(DefendTreasure, {});
-        gate.id = GateMgr::kGateCount;
+        gate.id = Progress::kGateCount;
         start();
         waitUntil([&] { return isWon() || shows(firstLine); });
         EXPECT_EQ(shows(firstLine), talks);
@@ -198,13 +198,13 @@ TEST_F(ResultTest, TheLastGateEndsWithATalkOnlyOnce) {
 
 TEST_F(ResultTest, APaidReviveChargesOnceAndRefillsTheTreasure) {
     equip(weapon::kWakeUpCall);
-    profile().buyCoin(45 - profile().getCurrCoin());
+    wallet().buyCoin(45 - wallet().getCurrCoin());
     loseAndWaitForRevive();
     tapThemed("buybutton");
     tapOn(findAll(themeImage("buybutton")).at(0));
     wait(1);
 
-    EXPECT_EQ(profile().getCurrCoin(), 25);
+    EXPECT_EQ(wallet().getCurrCoin(), 25);
     EXPECT_EQ(arsenal().getHasBomb(weapon::kCocoBoom), 5);
     EXPECT_EQ(gate.treasure, 100);
     EXPECT_FALSE(board->isGamePaused());
@@ -213,14 +213,14 @@ TEST_F(ResultTest, APaidReviveChargesOnceAndRefillsTheTreasure) {
 
 TEST_F(ResultTest, WithoutDiamondsTheCountdownGoesOnAndGivesUp) {
     unlockEverything();
-    profile().buyCoin(19 - profile().getCurrCoin());
+    wallet().buyCoin(19 - wallet().getCurrCoin());
     loseAndWaitForRevive();
     tapThemed("buybutton");
     EXPECT_TRUE(waitFor("0", 13));
     EXPECT_THAT(ends, testing::IsEmpty());
     waitForDoors();
     EXPECT_THAT(ends, ElementsAre("fail"));
-    EXPECT_EQ(profile().getCurrCoin(), 19);
+    EXPECT_EQ(wallet().getCurrCoin(), 19);
 }
 
 TEST_F(ResultTest, AVideoRevivesUnlessThePlayerHasGivenUp) {
@@ -244,14 +244,14 @@ TEST_F(ResultTest, TheOfferAfterADefeatDecidesHowItEndsAndTheGoldIsKept) {
         startQuiet(HoldLine, 1);
         records().addRoundGetGold(70);
         enemies().stealTreasure(1, false);
-        profile().buyGold(10'000'000);
-        profile().buyCoin(10'000);
-        const int gold = profile().getCurrGold();
+        wallet().buyGold(10'000'000);
+        wallet().buyCoin(10'000);
+        const int gold = wallet().getCurrGold();
         tapThemed(buys ? "buybutton" : "closebutton");
         ASSERT_TRUE(waitUntil([this] { return !ends.empty(); }));
         EXPECT_THAT(ends, ElementsAre(buys ? "quit" : "fail"));
         if (!buys) {
-            EXPECT_EQ(profile().getCurrGold(), gold + 70);
+            EXPECT_EQ(wallet().getCurrGold(), gold + 70);
         }
         waitForDoors();
     }
@@ -260,13 +260,13 @@ TEST_F(ResultTest, TheOfferAfterADefeatDecidesHowItEndsAndTheGoldIsKept) {
 TEST_F(ResultTest, ThePauseDialogsFirstWayOutLatches) {
     startQuiet();
     records().addRoundGetGold(70);
-    const int gold = profile().getCurrGold();
+    const int gold = wallet().getCurrGold();
     tapPicture("pausebutton.png");
     tapPicture("backbutton.png");
     for (const char* button : {"restartbutton.png", "nextbutton.png"}) tapOn(findAll(button).at(0));
     waitForDoors();
     EXPECT_THAT(ends, ElementsAre("fail"));
-    EXPECT_EQ(profile().getCurrGold(), gold);
+    EXPECT_EQ(wallet().getCurrGold(), gold);
 }
 
 }  // namespace

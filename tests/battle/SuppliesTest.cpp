@@ -131,7 +131,7 @@ TEST(GodChoiceTest, SomeGatesLendAGodAndPumpkinsKeepTheTreeAway) {
 
 TEST_F(SuppliesTest, ARefilledHelpItemIsCalledAtOnceAndThenRests) {
     equip(kPelicanPost, 0);
-    profile().buyCoin(10'000);
+    wallet().buyCoin(10'000);
     startQuiet();
     tapSlot(kPelicanPost);
     tapThemed("buybutton");
@@ -148,7 +148,7 @@ TEST_F(SuppliesTest, ARefilledHelpItemIsCalledAtOnceAndThenRests) {
 }
 
 TEST_F(SuppliesTest, TwoChargesShareOneTickingWhichEndsWithThemOrWithTheBattle) {
-    profile().setWeather(false);
+    playerSettings().setWeather(false);
     equip(kWakeUpCall);
     startQuiet();
     const auto tickings = [] { return audio().loopsPlaying("sound/ticking.wav"); };

@@ -155,7 +155,7 @@ TEST_F(WavesTest, AHunterInIceStaysInItWhenThePauseEnds) {
 
 TEST_F(WavesTest, TheWeatherSwitchKeepsRainAndStormsAway) {
     for (const bool weather : {false, true}) {
-        profile().setWeather(weather);
+        playerSettings().setWeather(weather);
         startQuiet();
         enemies().addNpc(StormSpartan);
         hero().lightBoard(3);

@@ -249,8 +249,8 @@ TEST_F(WeaponTest, AnOwnedAssistWeaponHandsBackWhenItIsDry) {
 }
 
 TEST_F(WeaponTest, ABorrowedGunIsOfferedWhenItIsDryAndKeptIfBought) {
-    profile().buyGold(10'000'000);
-    profile().buyCoin(10'000);
+    wallet().buyGold(10'000'000);
+    wallet().buyCoin(10'000);
     startQuiet();
     takeAssistWeapon(kSwordfish, 1);
     tapFire();

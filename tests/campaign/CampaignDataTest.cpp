@@ -99,8 +99,8 @@ using CampaignDataTest = GameTest;
 }  // namespace
 
 TEST_F(CampaignDataTest, EveryGateKeepsToTheRanges) {
-    ASSERT_EQ(std::ssize(profile().getGates()), GateMgr::kGateCount);
-    for (GateInfo& gate : profile().getGates()) {
+    ASSERT_EQ(std::ssize(progress().getGates()), Progress::kGateCount);
+    for (GateInfo& gate : progress().getGates()) {
         SCOPED_TRACE(concat("gate ", gate.id));
         expectSoundWaves(gate);
         expectReachableTarget(gate);
@@ -112,10 +112,10 @@ TEST_F(CampaignDataTest, EveryGateKeepsToTheRanges) {
         EXPECT_FALSE(kindsOf(gate).contains(Kaboomer) || kindsOf(gate).contains(RedEye));
         EXPECT_TRUE(gate.waves[0].tips.empty() && gate.waves[0].bon1 == weapon::kNone);
     }
-    ASSERT_GE(profile().getEndlessNum(), 12);
-    for (int stage = 0; stage < profile().getEndlessNum(); ++stage) {
+    ASSERT_GE(progress().getEndlessNum(), 12);
+    for (int stage = 0; stage < progress().getEndlessNum(); ++stage) {
         SCOPED_TRACE(concat("endless record ", stage));
-        GateInfo& gate = *profile().getEndlessInfo(stage);
+        GateInfo& gate = *progress().getEndlessInfo(stage);
         expectSoundWaves(gate);
         for (const NpcGenInfo& wave : gate.waves) {
             // Shifted by three, a kind must stay an enemy and no boss; scaled by 0.9, present.
@@ -153,7 +153,7 @@ TEST_F(CampaignDataTest, KindsAreIntroducedOneAtATimeAndSpecialGamesVary) {
     std::set<NpcKind> met;
     std::map<GameType, int> games;
     GameType lastSpecial = DefendTreasure;
-    for (const GateInfo& gate : profile().getGates()) {
+    for (const GateInfo& gate : progress().getGates()) {
         SCOPED_TRACE(concat("gate ", gate.id));
         std::set<int> tips;
         for (const NpcGenInfo& wave : gate.waves) tips.insert(wave.tips.begin(), wave.tips.end());
@@ -168,14 +168,14 @@ TEST_F(CampaignDataTest, KindsAreIntroducedOneAtATimeAndSpecialGamesVary) {
         EXPECT_NE(std::exchange(lastSpecial, gate.type), gate.type);
     }
     EXPECT_EQ(games.size(), 6u);
-    EXPECT_GT(games[DefendTreasure], GateMgr::kGateCount / 2);
+    EXPECT_GT(games[DefendTreasure], Progress::kGateCount / 2);
 }
 
 // A kind that no gate sends is drawn, written up in the book and never seen: when a new kind is
 // all that fails here, it still wants the gate where it first shows.
 TEST_F(CampaignDataTest, EveryKindIsMetInSomeGate) {
     std::set<NpcKind> met;
-    for (const GateInfo& gate : profile().getGates()) met.merge(kindsOf(gate));
+    for (const GateInfo& gate : progress().getGates()) met.merge(kindsOf(gate));
     for (const NpcKind kind : allKinds())
         EXPECT_TRUE(met.contains(kind)) << "no gate sends kind " << static_cast<int>(kind);
 }

@@ -4,7 +4,9 @@
 
 #include "data/GateMgr.h"
 #include "data/WeaponTable.h"
+#include "engine/base/Strings.h"
 #include "support/EngineTest.h"
+#include "support/Weapons.h"
 
 using namespace engine;
 using namespace GameCoreStatus;
@@ -34,9 +36,10 @@ TEST_F(ArsenalTest, TheCatalogueNamesPicturesByResourceId) {
     EXPECT_EQ(getWeaponName(kOldBarnacle), "weapon_name_6_en.png");
     EXPECT_EQ(getWeaponAnim(kSergeantShell), "weapon41");
     EXPECT_EQ(getWeaponAnim(kFirePhoenix), "weapon42");
-    EXPECT_EQ(getWeaponPosType(WeaponId{11}), WeaponType::Bomb);
-    EXPECT_EQ(getWeaponIcon(WeaponId{11}), "");
-    EXPECT_TRUE(logged("can no getWeaponIcon,id=11"));
+    const WeaponId none = noWeaponNumber();
+    EXPECT_EQ(getWeaponPosType(none), WeaponType::Bomb);
+    EXPECT_EQ(getWeaponIcon(none), "");
+    EXPECT_TRUE(logged(concat("can no getWeaponIcon,id=", none)));
 }
 
 // A weapon added to a range without a row, or a row that repeats another's number, would show
@@ -56,7 +59,18 @@ TEST(WeaponTableTest, HoldsOneRowForEachWeaponAndNoNumberTwice) {
         std::ranges::copy(getWeaponRange(type).ids(), std::inserter(expected, expected.end()));
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(resourceIds.size(), rows().size());
-    EXPECT_EQ(rowOf(WeaponId{11}).resourceId.number, 0);
+    EXPECT_EQ(rowOf(noWeaponNumber()).resourceId.number, 0);
+}
+
+// A reward draws one of its pool at random, so a pool that the table leaves empty has nothing to
+// draw from.
+TEST(WeaponTableTest, EveryRewardHasWeaponsOfEachKindItDrawsFrom) {
+    const std::pair<const char*, std::vector<WeaponId>> pools[] = {
+        {"wheel guns", wheelPrizes(kGuns)},       {"wheel pistols", wheelPrizes(kPistols)},
+        {"wheel bombs", wheelPrizes(kBombs)},     {"wheel help items", wheelPrizes(kHelpItems)},
+        {"daily gift bombs", dailyGifts(kBombs)}, {"daily gift help items", dailyGifts(kHelpItems)},
+    };
+    for (const auto& [name, pool] : pools) EXPECT_FALSE(pool.empty()) << name;
 }
 
 // What a bomb does and whom a help item calls is its row's: one added without it would land
@@ -122,7 +136,7 @@ TEST_F(ArsenalTest, StockUnlocksSalesAndTheLoadoutSurviveARelaunch) {
     arsenal().useOneBomb(kCocoBoom);
     arsenal().useOneHelp(kSergeantShell);
     arsenal().setWeaponUnlock(kHelmSix);
-    arsenal().setWeaponUnlock(WeaponId{11});
+    arsenal().setWeaponUnlock(noWeaponNumber());
     arsenal().slot(WeaponType::Pistol) = kHelmSix;
     arsenal().setWeaponHalfSellTimeLeft(kSharkRocket, 10);
     EXPECT_EQ(arsenal().getWeaponHalfSellTimeLeft(kHelmSix), 900);
@@ -136,7 +150,7 @@ TEST_F(ArsenalTest, StockUnlocksSalesAndTheLoadoutSurviveARelaunch) {
     EXPECT_EQ(arsenal().getStock(kCocoBoom), 2);
     EXPECT_EQ(arsenal().getStock(kSergeantShell), 0);
     EXPECT_TRUE(arsenal().isWeaponUnlock(kHelmSix));
-    EXPECT_FALSE(arsenal().isWeaponUnlock(WeaponId{11}));
+    EXPECT_FALSE(arsenal().isWeaponUnlock(noWeaponNumber()));
     EXPECT_TRUE(arsenal().isEquipped(kHelmSix));
     EXPECT_EQ(arsenal().getWeaponHalfSellTimeLeft(kHelmSix), 300);
     EXPECT_EQ(arsenal().getWeaponHalfSellTimeLeft(kSharkRocket), 900);

@@ -39,7 +39,8 @@ TEST_F(GateTest, AGateIsReadWithItsWaves) {
               std::tuple(GameType::DefendDiamondBoat, 25, true, true, 1.5f));
     const NpcGenInfo& wave = gate.waves.at(1);
     EXPECT_THAT(wave.tips, ElementsAre(50, 51));
-    EXPECT_EQ(std::tuple(wave.bon1, wave.bontime, wave.bonrate), std::tuple(WeaponId{17}, 5, 30));
+    EXPECT_EQ(std::tuple(wave.bon1, wave.bontime, wave.bonrate),
+              std::tuple(weapon::kHelmSix, 5, 30));
     EXPECT_THAT(wave.bontype, ElementsAre(BonusType::Bullets, BonusType::Weapon));
 }
 
@@ -58,14 +59,14 @@ TEST_F(GateTest, GatesAreNumberedAcrossTheFilesThatCanBeRead) {
     writeResource("vorgle/gate/gate2.xml", "<g><gate/><gate");
     writeResource("vorgle/gate/gate7.xml", "<g><gate><typenum>7</typenum></gate></g>");
     writeResource("vorgle/gate/endless.xml", "<g><gate/></g>");
-    EXPECT_EQ(profile().getGateInfo(3)->typenum, 7);
-    EXPECT_EQ(profile().getGateInfo(3)->id, 3);
-    EXPECT_EQ(profile().getGateInfo(4), nullptr);
+    EXPECT_EQ(progress().getGateInfo(3)->typenum, 7);
+    EXPECT_EQ(progress().getGateInfo(3)->id, 3);
+    EXPECT_EQ(progress().getGateInfo(4), nullptr);
     EXPECT_TRUE(logged("gate2.xml is damaged"));
     EXPECT_TRUE(logged("GateLoader::load null error"));
-    EXPECT_EQ(profile().getEndlessNum(), 1);
-    EXPECT_EQ(profile().getEndlessInfo(0)->id, 0);
-    EXPECT_EQ(profile().getEndlessInfo(-1), nullptr);
+    EXPECT_EQ(progress().getEndlessNum(), 1);
+    EXPECT_EQ(progress().getEndlessInfo(0)->id, 0);
+    EXPECT_EQ(progress().getEndlessInfo(-1), nullptr);
 }
 
 TEST_F(GateTest, AWaveSendsItsWholePoolAndTheSpecReplacesTheFirstDraws) {

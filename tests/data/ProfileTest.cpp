@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <ranges>
+#include <set>
 
 #include "data/GateMgr.h"
 #include "data/HelpSpriteInfo.h"
@@ -23,11 +24,11 @@ protected:
     }
 
     void takeGift() {
-        profile().setTodayAsLastLogin();
+        logins().setTodayAsLastLogin();
         profile().saveUserInfo();
     }
 
-    GateMgr::Listener recorder(Node* target) {
+    Wallet::Listener recorder(Node* target) {
         return {target, [this](int value) { heard.push_back(value); }};
     }
 
@@ -35,19 +36,19 @@ protected:
 };
 
 TEST_F(ProfileTest, APlayerIsABeginnerUntilTheFirstSave) {
-    EXPECT_TRUE(profile().isBeginner());
-    EXPECT_EQ(profile().getCurrGold(), 500);
-    EXPECT_EQ(profile().getCurrThew(), 60);
-    EXPECT_EQ(profile().getHoursFromInstall(), 0);
-    EXPECT_TRUE(profile().isSoundOn() && profile().getWeather());
+    EXPECT_TRUE(logins().isBeginner());
+    EXPECT_EQ(wallet().getCurrGold(), 500);
+    EXPECT_EQ(wallet().getCurrThew(), 60);
+    EXPECT_EQ(logins().getHoursFromInstall(), 0);
+    EXPECT_TRUE(playerSettings().isSoundOn() && playerSettings().getWeather());
 
-    profile().addCurrThew(-60);
+    wallet().addCurrThew(-60);
     saveAndRelaunch();
     clock->shiftWallClock(5 * 3600 + 600);
     saveAndRelaunch();
-    EXPECT_FALSE(profile().isBeginner());
-    EXPECT_EQ(profile().getCurrThew(), 0);
-    EXPECT_EQ(profile().getHoursFromInstall(), 5);
+    EXPECT_FALSE(logins().isBeginner());
+    EXPECT_EQ(wallet().getCurrThew(), 0);
+    EXPECT_EQ(logins().getHoursFromInstall(), 5);
     EXPECT_THAT(log, ElementsAre());
 }
 
@@ -61,21 +62,21 @@ TEST_F(ProfileTest, EveryValueIsReadFromItsKeyAndWrittenBackToIt) {
     store().setString("vapo", "5,3,");
     store().setString("vapi", "8,9,");
 
-    const GateMgr& loaded = profile();
-    EXPECT_THAT((std::vector{loaded.getCurrGold(), loaded.getCurrCoin(), loaded.getGateStar(15),
-                             loaded.getUserPoint(), loaded.getUserRank(),
-                             loaded.getVideoTime(weapon::kTopBanana)}),
-                ElementsAre(12, 13, 2, 16, 17, 4));
-    EXPECT_TRUE(loaded.isMaxThew());
+    EXPECT_THAT(
+        (std::vector{wallet().getCurrGold(), wallet().getCurrCoin(), progress().getGateStar(15),
+                     standing().getUserPoint(), standing().getUserRank(),
+                     progress().getVideoTime(weapon::kTopBanana)}),
+        ElementsAre(12, 13, 2, 16, 17, 4));
+    EXPECT_TRUE(wallet().isMaxThew());
 
     for (const auto& [key, value] : numbers) store().setInt(key, 0);
     for (const char* key : {"wea", "nick", "vapo", "vapi"}) store().setString(key, "");
     saveAndRelaunch();
     for (const auto& [key, value] : numbers) EXPECT_EQ(store().getInt(key), value) << key;
-    EXPECT_FALSE(profile().getWeather());
-    EXPECT_EQ(profile().getUserNick(), "獭 O'Neil");
-    EXPECT_THAT(profile().getTop10Point(), ElementsAre(5, 3));
-    EXPECT_THAT(profile().getTop10UserName(), ElementsAre(8, 9));
+    EXPECT_FALSE(playerSettings().getWeather());
+    EXPECT_EQ(standing().getUserNick(), "獭 O'Neil");
+    EXPECT_THAT(standing().getTop10Point(), ElementsAre(5, 3));
+    EXPECT_THAT(standing().getTop10UserName(), ElementsAre(8, 9));
 }
 
 TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAtLoad) {
@@ -86,51 +87,51 @@ TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAtLoad) {
     store().setString("vapo", toCommaList(std::vector(14, 1)));
     store().setString("vapi", toCommaList(std::vector(13, 1)));
 
-    EXPECT_EQ(profile().getCurrGateNum(), 70);
+    EXPECT_EQ(progress().getCurrGateNum(), 70);
     EXPECT_TRUE(logged("\"num\" cannot be 9000; using 70"));
-    EXPECT_EQ(profile().getGateStar(5), 0);
-    EXPECT_EQ(profile().getCurrThew(), 0);
-    profile().buyGold(1000);
-    EXPECT_TRUE(profile().hasGold(1));
+    EXPECT_EQ(progress().getGateStar(5), 0);
+    EXPECT_EQ(wallet().getCurrThew(), 0);
+    wallet().buyGold(1000);
+    EXPECT_TRUE(wallet().hasGold(1));
     EXPECT_THAT((std::vector{arsenal().p1, arsenal().p3, arsenal().p4}),
-                ElementsAre(weapon::kNone, weapon::kNone, WeaponId{38}));
+                ElementsAre(weapon::kNone, weapon::kNone, weapon::kFirePhoenix));
     const HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     EXPECT_THAT(gods.getSelectIndex(), ElementsAre(GodKind::None, GodKind::None));
     EXPECT_EQ(gods.getSpriteLevel(GodKind::Fire), 20);
     EXPECT_EQ(gods.getSpriteLevel(GodKind::Light), 0);
-    EXPECT_EQ(profile().getTop10Point().size(), 10u);
-    EXPECT_EQ(profile().getTop10UserName().size(), 10u);
+    EXPECT_EQ(standing().getTop10Point().size(), 10u);
+    EXPECT_EQ(standing().getTop10UserName().size(), 10u);
 }
 
 TEST_F(ProfileTest, ListenersHearTheBalanceTheStaminaChangeAndTheGate) {
-    profile().setGoldListener(recorder(&scene()));
-    profile().setThewChangeListener(recorder(&scene()));
-    profile().setStarChangeListener(recorder(&scene()));
-    profile().buyGold(-100);
-    profile().buyGold(1, false);
-    profile().buyCoin(5);
-    profile().addCurrThew(-70);
-    profile().setGateStar(9, 2);
-    profile().setGateStar(9, 2);
-    profile().setGateStar(9, 1);
+    wallet().setGoldListener(recorder(&scene()));
+    wallet().setThewChangeListener(recorder(&scene()));
+    progress().setStarChangeListener(recorder(&scene()));
+    wallet().buyGold(-100);
+    wallet().buyGold(1, false);
+    wallet().buyCoin(5);
+    wallet().addCurrThew(-70);
+    progress().setGateStar(9, 2);
+    progress().setGateStar(9, 2);
+    progress().setGateStar(9, 1);
     EXPECT_THAT(heard, ElementsAre(400, -70, 9));
-    EXPECT_EQ(profile().getCurrThew(), 0);
-    EXPECT_EQ(profile().getGateStar(9), 2);
+    EXPECT_EQ(wallet().getCurrThew(), 0);
+    EXPECT_EQ(progress().getGateStar(9), 2);
 }
 
 TEST_F(ProfileTest, AListenerMayCloseDialogsAndChangeTheListWhileItIsTold) {
     Node* first = scene().addChild(make<Node>());
     Node* closed = scene().addChild(make<Node>());
-    profile().setGoldListener({first, [&] {
-                                   profile().removeGoldListener(first);
-                                   profile().setGoldListener(recorder(&scene()));
-                                   closed->removeFromParent();
-                               }});
-    profile().setGoldListener(recorder(&scene()));
-    profile().setGoldListener({closed, [] { FAIL(); }});
-    profile().buyGold(1);
+    wallet().setGoldListener({first, [&] {
+                                  wallet().removeGoldListener(first);
+                                  wallet().setGoldListener(recorder(&scene()));
+                                  closed->removeFromParent();
+                              }});
+    wallet().setGoldListener(recorder(&scene()));
+    wallet().setGoldListener({closed, [] { FAIL(); }});
+    wallet().buyGold(1);
     step();
-    profile().buyGold(1);
+    wallet().buyGold(1);
     EXPECT_THAT(heard, ElementsAre(501, 502, 502));
 }
 
@@ -138,17 +139,17 @@ TEST_F(ProfileTest, AListenerMayCloseDialogsAndChangeTheListWhileItIsTold) {
 // on until the end of the step.
 TEST_F(ProfileTest, AListenerRemovedByAnEarlierOneIsNotToldAnyMore) {
     Node* balance = scene().addChild(make<Node>());
-    profile().setGoldListener({&scene(), [&] { profile().removeGoldListener(balance); }});
-    profile().setGoldListener({balance, [] { FAIL(); }});
-    profile().setGoldListener(recorder(&scene()));
-    profile().buyGold(1);
+    wallet().setGoldListener({&scene(), [&] { wallet().removeGoldListener(balance); }});
+    wallet().setGoldListener({balance, [] { FAIL(); }});
+    wallet().setGoldListener(recorder(&scene()));
+    wallet().buyGold(1);
     EXPECT_THAT(heard, ElementsAre(501));
 }
 
 TEST_F(ProfileTest, VideosAreCountedOnlyForTheWeaponsTheyUnlock) {
-    profile().addVideoTime(weapon::kFirePhoenix);
-    profile().addVideoTime(weapon::kBigTuba);
-    EXPECT_EQ(profile().getVideoTime(weapon::kFirePhoenix), 1);
+    progress().addVideoTime(weapon::kFirePhoenix);
+    progress().addVideoTime(weapon::kBigTuba);
+    EXPECT_EQ(progress().getVideoTime(weapon::kFirePhoenix), 1);
     EXPECT_THAT(log, ElementsAre("addVideoTime:invalid weapon id=4"));
 }
 
@@ -157,10 +158,10 @@ TEST_F(ProfileTest, TheStreakClimbsWithEachDaysGiftAndNotWithRestarts) {
         launchOn(Date{2026, 12, 28}.plusDays(day));
         saveAndRelaunch();
         saveAndRelaunch();
-        EXPECT_EQ(profile().getCurrDay(), std::min(day, 7));
+        EXPECT_EQ(logins().getCurrDay(), std::min(day, 7));
         takeGift();
         saveAndRelaunch();
-        EXPECT_EQ(profile().getCurrDay(), 0);
+        EXPECT_EQ(logins().getCurrDay(), 0);
         takeGift();
     }
 }
@@ -175,23 +176,34 @@ TEST_F(ProfileTest, OnlyTheCalendarsNextDayContinuesTheStreak) {
         launchOn(gift);
         takeGift();
         launchOn(next);
-        EXPECT_EQ(profile().getCurrDay() > 1, continues) << gift.month << "/" << gift.day;
+        EXPECT_EQ(logins().getCurrDay() > 1, continues) << gift.month << "/" << gift.day;
+    }
+}
+
+// Each face lists its own keys; two that took the same one would overwrite each other at a save.
+TEST(ProfileKeysTest, NoTwoFacesKeepAValueUnderTheSameKey) {
+    std::set<std::string> keys;
+    for (const SavedKey& saved : GateMgr::savedKeys()) {
+        EXPECT_TRUE(keys.insert(saved.key).second) << saved.key;
     }
 }
 
 // A number's row is all it takes for it to be held to its bounds at load and written back.
 TEST_F(ProfileTest, EveryNumberOfTheTableIsHeldToItsBoundsAndSavedAgain) {
-    auto numbers = GateMgr::savedKeys() | std::views::filter([](const auto& saved) {
-                       return std::holds_alternative<int GateMgr::*>(saved.field);
-                   });
+    const auto isNumber = [](const SavedKey& saved) {
+        return std::visit(
+            []<class Face, class Value>(Value Face::*) { return std::is_same_v<Value, int>; },
+            saved.field);
+    };
+    auto numbers = GateMgr::savedKeys() | std::views::filter(isNumber);
     for (const bool tooHigh : {true, false}) {
-        for (const GateMgr::SavedKey& saved : numbers) {
+        for (const SavedKey& saved : numbers) {
             store().setInt(saved.key, tooHigh ? saved.highest + 1 : saved.lowest - 7);
         }
         store().flush();
         relaunch();
         profile().saveUserInfo();
-        for (const GateMgr::SavedKey& saved : numbers) {
+        for (const SavedKey& saved : numbers) {
             EXPECT_EQ(store().getInt(saved.key), tooHigh ? saved.highest : saved.lowest)
                 << saved.key;
             EXPECT_TRUE(logged(concat('"', saved.key, "\" cannot be"))) << saved.key;

@@ -40,7 +40,8 @@ TEST_F(RecordsTest, ARoundIsGradedAndPaidIntoTheProfile) {
     for (const auto& round : rounds) {
         record().clearRound();
         record().setRoundTreasureLeft(round.left);
-        for (int i = 0; i < round.kills; ++i) record().addKill(NpcKind::Swabby, WeaponId{1}, 0);
+        for (int i = 0; i < round.kills; ++i)
+            record().addKill(NpcKind::Swabby, weapon::kKrakenKing, 0);
         for (int i = 0; i < round.escaped; ++i) record().addRoundVorgleEscaped();
         record().addRoundTreasureStolen(round.stolen);
         record().addBombKill(round.gold);
@@ -48,21 +49,23 @@ TEST_F(RecordsTest, ARoundIsGradedAndPaidIntoTheProfile) {
         EXPECT_EQ(record().getRoundPoint(), round.points);
         EXPECT_EQ(record().getRoundGoodPercent(), round.percent) << round.points;
     }
-    EXPECT_EQ(profile().getCurrGold(), 700);
-    EXPECT_EQ(profile().getUserPoint(), 1637);
+    EXPECT_EQ(wallet().getCurrGold(), 700);
+    EXPECT_EQ(standing().getUserPoint(), 1637);
     EXPECT_EQ(record().getSumPoint(), 1637);
     EXPECT_EQ(record().getSumGold(), 200);
 }
 
 TEST_F(RecordsTest, EachKillRaisesTheCountersOfItsKindAndWeapon) {
-    const std::tuple<int, int, const char*> kills[] = {
-        {1, 1, "16 "},    {6, 19, "2 13 16 "}, {10, 17, "3 10 16 "}, {11, 34, "7 14 16 "},
-        {12, 1, "9 16 "}, {13, 1, "8 16 "},    {15, 1, "11 16 "}};
+    using namespace weapon;
+    const std::tuple<int, WeaponId, const char*> kills[] = {
+        {1, kKrakenKing, "16 "},          {6, kSeaStallion, "2 13 16 "}, {10, kHelmSix, "3 10 16 "},
+        {11, kSergeantShell, "7 14 16 "}, {12, kKrakenKing, "9 16 "},    {13, kKrakenKing, "8 16 "},
+        {15, kKrakenKing, "11 16 "}};
     for (const auto& [kind, weaponId, keys] : kills) {
-        record().addKill(NpcKind{kind}, WeaponId{weaponId}, 0);
+        record().addKill(NpcKind{kind}, weaponId, 0);
         EXPECT_EQ(raisedKeys(), keys);
     }
-    record().addHeadKill(NpcKind::RivetShark, WeaponId{19}, 0);
+    record().addHeadKill(NpcKind::RivetShark, weapon::kSeaStallion, 0);
     EXPECT_EQ(raisedKeys(), "1 2 10 15 16 ");
     record().addBombKill(0);
     record().addIceFrozen();
@@ -72,12 +75,12 @@ TEST_F(RecordsTest, EachKillRaisesTheCountersOfItsKindAndWeapon) {
 }
 
 TEST_F(RecordsTest, HeadKillsOfManySessionsWinTheirAchievement) {
-    for (int i = 0; i < 2499; ++i) record().addHeadKill(NpcKind::Swabby, WeaponId{1}, 0);
+    for (int i = 0; i < 2499; ++i) record().addHeadKill(NpcKind::Swabby, weapon::kKrakenKing, 0);
     profile().saveUserInfo();
     SetUp();
     record().clearRound();
     EXPECT_FALSE(record().isHead2500Finished());
-    record().addHeadKill(NpcKind::Swabby, WeaponId{1}, 0);
+    record().addHeadKill(NpcKind::Swabby, weapon::kKrakenKing, 0);
     EXPECT_TRUE(record().isHead2500Finished());
     EXPECT_FALSE(record().isHead50OneGameFinished());
     EXPECT_EQ(record().getSumHeadKilled(), 2500);

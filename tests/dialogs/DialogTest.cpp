@@ -133,13 +133,13 @@ TEST_F(DialogTest, ADoorWhoseListenerIsGoneStillOpens) {
 }
 
 TEST_F(DialogTest, ASavingDoorWritesTheProfile) {
-    const int gold = GateMgr::getInstance()->getCurrGold();
+    const int gold = wallet().getCurrGold();
     for (const bool save : {false, true}) {
-        GateMgr::getInstance()->buyGold(70);
+        wallet().buyGold(70);
         DoorChange::pass(nullptr, {.save = save});
         wait(2);
         SetUp();
-        EXPECT_EQ(GateMgr::getInstance()->getCurrGold(), save ? gold + 70 : gold);
+        EXPECT_EQ(wallet().getCurrGold(), save ? gold + 70 : gold);
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(DialogTest, TheBalancesFollowTheProfileAndTipsCallTheirHooks) {
         void noGoldFinished() override { tips += "gold "; }
         std::string tips;
     };
-    GateMgr& player = *GateMgr::getInstance();
+    Wallet& player = wallet();
     auto* till = open<Till>();
     till->show();
     player.buyCoin(77 - player.getCurrCoin());
@@ -291,7 +291,7 @@ TEST_F(DialogTest, LongBalancesStayClearOfTheMermaidInEveryShape) {
     for (const float width : {978.f, 825.f, 733.f}) {
         settings.viewSize = {width, 550};
         SetUp();
-        GateMgr& player = *GateMgr::getInstance();
+        Wallet& player = wallet();
         player.buyGold(123'456'789 - player.getCurrGold());
         player.buyCoin(98'765'432 - player.getCurrCoin());
         auto* till = open<GoldHasWidget>();

@@ -35,7 +35,7 @@ protected:
         store().setInt("thew", stamina);
         store().setInt("p1", 1);
         store().setInt("w1", 1);
-        profile().setTodayAsLastLogin();
+        logins().setTodayAsLastLogin();
         loadAllResources();
         menu = scene().addChild(make<EntryLayer>());
         wait(settle);
@@ -183,7 +183,7 @@ TEST_F(FrontEnd, NothingElseActsWhileTheHeartFlies) {
 
     wait(4);
     EXPECT_EQ(board().getGateInfo()->id, 9);
-    EXPECT_EQ(profile().getCurrThew(), 55);
+    EXPECT_EQ(wallet().getCurrThew(), 55);
 }
 
 TEST_F(FrontEnd, AFolderThatCannotBeWrittenIsToldOnceWithItsNameUntilTapped) {
@@ -227,7 +227,7 @@ TEST_F(FrontEnd, WinningTheHighestGateSailsOnAndSaves) {
     launchToMap(6);
     enter(5);
     board().finishGame(CloseCode::Map);
-    EXPECT_EQ(profile().getCurrGateNum(), 6);
+    EXPECT_EQ(progress().getCurrGateNum(), 6);
 
     enter(6);
     board().finishGame(CloseCode::Map);
@@ -321,12 +321,12 @@ TEST_F(FrontEnd, TheEndlessVoyageGoesStageByStageAndEndsInTheShop) {
     launch(50);
     choose(themeImage("endgame"));
     EXPECT_TRUE(board().isInBattle() && waves().isEndlessMode());
-    EXPECT_EQ(board().getGateInfo(), profile().getEndlessInfo(0));
+    EXPECT_EQ(board().getGateInfo(), progress().getEndlessInfo(0));
 
     waves().addEndlessStage();
     board().finishGame(CloseCode::NextGate);
-    EXPECT_EQ(board().getGateInfo(), profile().getEndlessInfo(waves().getEndlessStage()));
-    EXPECT_EQ(profile().getCurrGateNum(), 50);
+    EXPECT_EQ(board().getGateInfo(), progress().getEndlessInfo(waves().getEndlessStage()));
+    EXPECT_EQ(progress().getCurrGateNum(), 50);
 
     board().failGame();
     wait(1);

@@ -32,22 +32,51 @@ TIMEOUT_SECONDS = 900
 # What `stats` measures of the machine rather than of the game.
 MEASURED = re.compile(r'"(heap_mb|step_ms_mean|step_ms_max)":[0-9.e+-]+')
 
-# A player who has reached the end, with money, bombs, help items and both gods.
-RICH = ("--set num=70 --set thew=-100 --set gold=900000 --set dia=9000 --set w10=1 --set p1=10 "
-        "--set w22=1 --set p2=22 --set w25=1 --set p3=25 --set b31=60 --set w34=1 --set p4=34 "
-        "--set b40=60 --set hp_0=5 --set hp_3=5 --set hs1=0 --set hs2=3")
 
 # One gate of each game type, in the order of their numbers, and the endless voyage.
 GAME_TYPES = {"defend": 5, "rob": 8, "line": 6, "boat": 16, "ambush": 12, "pumpkins": 14}
 # The bosses close every tenth gate; gate 69 brings nearly every kind, 32 and 39 fog.
 HARD_GATES = [10, 20, 30, 32, 39, 40, 50, 60, 69, 70]
 
-# Each gun and each pistol in the hand for a whole battle, with a bomb and a help item beside it
-# (weapon ids; resource ids of the supplies are weapon id + 6).
-GUNS = range(1, 11)
-PISTOLS = range(13, 23)
-BOMBS = range(25, 32)
-HELP_ITEMS = range(34, 39)
+SOURCE = HERE.parents[1] / "src" / "data"
+
+
+def read_weapons():
+    """The weapon ids by name, the resource ids by weapon id and the weapons of each kind in the
+    order of their ids, as the weapon table gives them."""
+    ids = {name: int(number) for name, number in re.findall(
+        r"inline constexpr WeaponId (k\w+)\{(\d+)\};", (SOURCE / "WeaponId.h").read_text())}
+    kinds = {name: range(int(first), int(last) + 1) for name, first, last in re.findall(
+        r"inline constexpr WeaponRange (k\w+)\{WeaponId\{(\d+)\}, WeaponId\{(\d+)\}\};",
+        (SOURCE / "WeaponId.h").read_text())}
+    resources = {ids[name]: int(number) for name, number in re.findall(
+        r"\.id = (k\w+), \.resourceId = ResourceId\{(\d+)\}",
+        (SOURCE / "WeaponTable.cpp").read_text())}
+    unread = [id for numbers in kinds.values() for id in numbers if id not in resources]
+    if unread:
+        sys.exit(f"no row of the weapon table read for weapon ids {unread}")
+    return ids, resources, {kind: list(numbers) for kind, numbers in kinds.items()}
+
+
+WEAPON, RESOURCE, KINDS = read_weapons()
+
+# Each gun and each pistol in the hand for a whole battle, with a bomb and a help item beside it.
+GUNS, PISTOLS, BOMBS, HELP_ITEMS = (KINDS[kind] for kind in
+                                    ("kGuns", "kPistols", "kBombs", "kHelpItems"))
+
+
+def equipped(weapon, slot, stock=None):
+    """Options that unlock a weapon, put it in its slot (1 gun, 2 pistol, 3 bomb, 4 help item) and
+    give it stock, which is kept under its resource id."""
+    options = f"--set w{weapon}=1 --set p{slot}={weapon}"
+    return options if stock is None else f"{options} --set b{RESOURCE[weapon]}={stock}"
+
+
+# A player who has reached the end, with money, bombs, help items and both gods.
+RICH = ("--set num=70 --set thew=-100 --set gold=900000 --set dia=9000 "
+        f"{equipped(WEAPON['kLavaDragon'], 1)} {equipped(WEAPON['kTidalWhale'], 2)} "
+        f"{equipped(WEAPON['kDepthKeg'], 3, 60)} {equipped(WEAPON['kSergeantShell'], 4, 60)} "
+        "--set hp_0=5 --set hp_3=5 --set hs1=0 --set hs2=3")
 
 
 # A returning player who has reached the end; the loadout is added.
@@ -69,7 +98,8 @@ def battle_runs():
     runs = {}
     for name, gate in GAME_TYPES.items():
         runs[f"type_{name}_skilled"] = (RICH, played(gate))
-        runs[f"type_{name}_idle"] = (f"{PLAYER} --set w3=1 --set p1=3", watched(gate))
+        runs[f"type_{name}_idle"] = (f"{PLAYER} {equipped(WEAPON['kOldBarnacle'], 1)}",
+                                     watched(gate))
     for gate in HARD_GATES:
         runs[f"gate{gate}"] = (RICH, played(gate))
         # The gods alone hold out long enough for the last waves and their bosses.
@@ -79,11 +109,11 @@ def battle_runs():
     runs["gate10_watched_4x3"] = (f"{RICH} --size 1024x768", watched(10))
     for index, gun in enumerate(GUNS):
         bomb, helper = BOMBS[index % len(BOMBS)], HELP_ITEMS[index % len(HELP_ITEMS)]
-        loadout = (f"{PLAYER} --set w{gun}=1 --set p1={gun} --set w{bomb}=1 --set p3={bomb} "
-                   f"--set b{bomb + 6}=30 --set w{helper}=1 --set p4={helper} --set b{helper + 6}=30")
+        loadout = (f"{PLAYER} {equipped(gun, 1)} {equipped(bomb, 3, 30)} "
+                   f"{equipped(helper, 4, 30)}")
         runs[f"gun{gun}"] = (loadout, played(45))
     for pistol in PISTOLS:
-        runs[f"pistol{pistol}"] = (f"{PLAYER} --set p1=0 --set w{pistol}=1 --set p2={pistol}",
+        runs[f"pistol{pistol}"] = (f"{PLAYER} --set p1=0 {equipped(pistol, 2)}",
                                    played(25))
     return runs
 

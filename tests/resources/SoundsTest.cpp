@@ -21,6 +21,7 @@
 #include "loudness/Meter.h"
 #include "loudness/SoundFile.h"
 #include "sound/Mastering.h"
+#include "support/Weapons.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST(Sounds, NoTwoThatStandForDifferentThingsAreAlike) {
 
 TEST(Sounds, TheDearerGunSoundsHeavier) {
     const std::vector<Gun> all = guns();
-    ASSERT_EQ(all.size(), 20);
+    ASSERT_EQ(std::ssize(all), firearmCount());
     // Guns that fire faster are mastered softer, so only those mastered alike are weighed.
     const bake::Mastering mastering(kRecipes / "groups.txt");
     std::map<double, std::vector<const Gun*>> byTarget;

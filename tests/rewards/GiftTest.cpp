@@ -13,7 +13,7 @@ namespace {
 class GiftTest : public RewardsTest {
 protected:
     static int belongings() {
-        int sum = profile().getCurrGold() + profile().getCurrCoin() + profile().getCurrThew();
+        int sum = wallet().getCurrGold() + wallet().getCurrCoin() + wallet().getCurrThew();
         for (WeaponRange items : {weapon::kBombs, weapon::kHelpItems}) {
             for (WeaponId id : items.ids()) sum += arsenal().getStock(id);
         }
@@ -31,8 +31,8 @@ TEST_F(GiftTest, AStarterGiftPaysOnceHoweverOftenItsButtonIsTapped) {
     for (const Case& c : {Case{StarterGift::Guns, kOldBarnacle, kTrustyFlint, 0},
                           Case{StarterGift::Bombs, kCocoBoom, kTikiInferno, 5},
                           Case{StarterGift::HelpItems, kPelicanPost, kFirePhoenix, 2}}) {
-        const int gold = profile().getCurrGold();
-        const int diamonds = profile().getCurrCoin();
+        const int gold = wallet().getCurrGold();
+        const int diamonds = wallet().getCurrCoin();
         const int stock = arsenal().getStock(c.second);
         int closed = 0;
         open<NewSendWidget>(c.gift)->setCloseListener({root, [&] { ++closed; }});
@@ -40,8 +40,8 @@ TEST_F(GiftTest, AStarterGiftPaysOnceHoweverOftenItsButtonIsTapped) {
         tapOn("okbutton");
         wait(1);
         EXPECT_EQ(closed, 1);
-        EXPECT_EQ(profile().getCurrGold(), gold + 100'000);
-        EXPECT_EQ(profile().getCurrCoin(), diamonds + 50);
+        EXPECT_EQ(wallet().getCurrGold(), gold + 100'000);
+        EXPECT_EQ(wallet().getCurrCoin(), diamonds + 50);
         EXPECT_TRUE(arsenal().isWeaponUnlock(c.first) && arsenal().isWeaponUnlock(c.second));
         EXPECT_EQ(arsenal().getStock(c.second), stock + c.stock);
     }
@@ -69,11 +69,11 @@ TEST_F(GiftTest, TheDayIsCountedAtTheFirstTapAndNotBefore) {
     open<AwardWidget>(1);
     tapOn("okbutton");
     wait(1);
-    EXPECT_EQ(profile().getCurrDay(), 1);
+    EXPECT_EQ(logins().getCurrDay(), 1);
 
     open<AwardWidget>(1);
     tapOn("giftbox1.png");
-    EXPECT_EQ(profile().getCurrDay(), 0);
+    EXPECT_EQ(logins().getCurrDay(), 0);
 }
 
 TEST_F(GiftTest, DailyGiftsGrowWithTheStreak) {
@@ -115,7 +115,7 @@ TEST_F(GiftTest, EachAchievementPaysOncePerOpeningAndLowersItsCounter) {
         SCOPED_TRACE(concat("counter ", c.counter, " at ", c.count));
         int& counter = record().counter(GameResultRecord::Counter{c.counter});
         counter = c.count;
-        const int gold = profile().getCurrGold();
+        const int gold = wallet().getCurrGold();
         setDiamonds(0);
         auto* list = open<AchieveWidget>();
         for (const float scrolled : {0.0f, 0.5f, 1.0f}) {
@@ -125,8 +125,8 @@ TEST_F(GiftTest, EachAchievementPaysOncePerOpeningAndLowersItsCounter) {
             for (int y = 450; y > 50; y -= 15) tap({665, y});
         }
         EXPECT_FALSE(shown("drawbutton"));
-        EXPECT_EQ(profile().getCurrGold(), gold + c.gold);
-        EXPECT_EQ(profile().getCurrCoin(), c.diamonds);
+        EXPECT_EQ(wallet().getCurrGold(), gold + c.gold);
+        EXPECT_EQ(wallet().getCurrCoin(), c.diamonds);
         EXPECT_EQ(std::exchange(counter, 0), c.left);
         list->removeFromParent();
     }

@@ -18,11 +18,13 @@ protected:
     static void storeTopTen() {
         std::vector<int> scores;
         for (int score = 100'000; score > 0; score -= 10'000) scores.push_back(score);
-        profile().setTop10Point(scores);
-        profile().setTop10UserName({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-        profile().setUpdateSec(getCurrSystemTime());
+        standing().setTop10Point(scores);
+        standing().setTop10UserName({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        standing().setUpdateSec(getCurrSystemTime());
     }
-    static void setPoints(int points) { profile().setUserPoint(points - profile().getUserPoint()); }
+    static void setPoints(int points) {
+        standing().setUserPoint(points - standing().getUserPoint());
+    }
 
     const Node* findTextStartingWith(std::string_view start) const {
         std::vector<const Node*> open{&scene()};
@@ -46,12 +48,12 @@ TEST(PlayerNames, AreAllDifferentAndKeepTheirStoredPositions) {
 
 TEST_F(RankingTest, MissingOrUnusableListsAreReplacedByAFreshTopTen) {
     for (const auto& scores : {std::vector<int>{}, {500, 400}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}}) {
-        profile().setTop10Point(scores);
-        profile().setTop10UserName(std::vector<int>(scores.size()));
-        profile().setUserRank(0);
+        standing().setTop10Point(scores);
+        standing().setTop10UserName(std::vector<int>(scores.size()));
+        standing().setUserRank(0);
         EXPECT_TRUE(topTen().empty());
         EXPECT_EQ(getRankChange(), 0);
-        EXPECT_THAT(profile().getUserRank(),
+        EXPECT_THAT(standing().getUserRank(),
                     testing::AllOf(testing::Ge(9000), testing::Lt(11'000)));
         const auto entries = topTen();
         ASSERT_EQ(entries.size(), 10u);
@@ -69,9 +71,9 @@ TEST_F(RankingTest, ThePlayersRankFollowsFromThePoints) {
                                        {5000, 5011},
                                        {0, 10'011}}) {
         setPoints(points);
-        profile().setUserRank(20);
+        standing().setUserRank(20);
         EXPECT_EQ(getRankChange(), 20 - rank) << points;
-        EXPECT_EQ(profile().getUserRank(), rank);
+        EXPECT_EQ(standing().getUserRank(), rank);
     }
 }
 
@@ -91,9 +93,9 @@ TEST_F(RankingTest, RivalsGrowWithTheTimeSinceTheLastUpdate) {
             storeTopTen();
             clock->shiftWallClock(c.minutes * 60);
             getRankChange();
-            EXPECT_EQ(profile().getUpdateSec().seconds == getCurrSystemTime().seconds,
+            EXPECT_EQ(standing().getUpdateSec().seconds == getCurrSystemTime().seconds,
                       c.restartsClock);
-            ASSERT_EQ(profile().getTop10Point().size(), 10u);
+            ASSERT_EQ(standing().getTop10Point().size(), 10u);
             for (const Entry& entry : topTen()) {
                 if (entry.score >= 200'000) {
                     newcomers = true;
@@ -110,13 +112,13 @@ TEST_F(RankingTest, RivalsGrowWithTheTimeSinceTheLastUpdate) {
 
 TEST_F(RankingTest, ThePlayersRowReplacesARivalsOrFollowsTheList) {
     storeTopTen();
-    profile().setTop10UserName({9999, -1, 2, 3, 4, 5, 6, 7, 8, 9});
+    standing().setTop10UserName({9999, -1, 2, 3, 4, 5, 6, 7, 8, 9});
     const std::string seventh(playerNames()[6]);
     const std::string third(playerNames()[2]);
-    profile().setUserNick("Sid");
+    standing().setUserNick("Sid");
     for (const int rank : {0, 7, 4321}) {
         SCOPED_TRACE(rank);
-        profile().setUserRank(rank);
+        standing().setUserRank(rank);
         auto* page = open<RankWidget>();
         EXPECT_EQ(findText(seventh) == nullptr, rank == 7);
         EXPECT_EQ(findText("4321") != nullptr, rank == 4321);
@@ -129,13 +131,13 @@ TEST_F(RankingTest, ThePlayersRowReplacesARivalsOrFollowsTheList) {
 // However long the nickname, it stays clear of the score and large enough to read.
 TEST_F(RankingTest, ALongNicknameIsCutShortBeforeItGetsTooSmall) {
     storeTopTen();
-    profile().setUserRank(4321);
+    standing().setUserRank(4321);
     const std::string rival(playerNames()[2]);
     for (const auto& [nick, cut] : {std::pair{std::string("Captain Sid"), false},
                                     {"Captain " + std::string(300, 'W'), true},
                                     {"Captain 浪花里最会打水漂的海獭船长大人", true}}) {
         SCOPED_TRACE(nick);
-        profile().setUserNick(nick);
+        standing().setUserNick(nick);
         auto* page = open<RankWidget>();
         const Node* name = findTextStartingWith("Captain");
         ASSERT_TRUE(name);
@@ -149,12 +151,12 @@ TEST_F(RankingTest, ALongNicknameIsCutShortBeforeItGetsTooSmall) {
 // A name stored by anything else than the field still shows as one line that the font draws.
 TEST_F(RankingTest, AStoredNicknameShowsOnOneLine) {
     storeTopTen();
-    profile().setUserRank(4321);
+    standing().setUserRank(4321);
     const Node* rival = nullptr;
     for (const auto& [nick, line] :
          {std::pair{"Sid\nthe\r\nOtter", "Sid the  Otter"}, {"\tSid\U0001F600\x7f!", " Sid !"}}) {
         SCOPED_TRACE(nick);
-        profile().setUserNick(nick);
+        standing().setUserNick(nick);
         auto* page = open<RankWidget>();
         rival = findText(std::string(playerNames()[2]));
         const Node* name = findText(line);

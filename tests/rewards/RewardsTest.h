@@ -43,8 +43,8 @@ protected:
         UiTest::tapOn(node);
     }
 
-    static void setThew(int thew) { profile().addCurrThew(thew - profile().getCurrThew()); }
-    static void setDiamonds(int diamonds) { profile().buyCoin(diamonds - profile().getCurrCoin()); }
+    static void setThew(int thew) { wallet().addCurrThew(thew - wallet().getCurrThew()); }
+    static void setDiamonds(int diamonds) { wallet().buyCoin(diamonds - wallet().getCurrCoin()); }
     static GameResultRecord& record() { return *GameResultRecord::getInstance(); }
 
     std::shared_ptr<Network> network = std::make_shared<Network>();

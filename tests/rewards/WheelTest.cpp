@@ -39,7 +39,7 @@ protected:
     }
 
     static int wealth() {
-        int sum = profile().getCurrCoin();
+        int sum = wallet().getCurrCoin();
         for (WeaponId id : weapon::kBombs.ids()) sum += arsenal().getStock(id);
         return sum;
     }
@@ -99,11 +99,11 @@ TEST_F(WheelTest, ThePrizeOnOfferStandsOnEveryWedgeThatPays) {
 }
 
 TEST_F(WheelTest, TheFirstSpinIsFreeLaterOnesCostAndClosingSaves) {
-    profile().addSeqWonNum();
+    progress().addSeqWonNum();
     setDiamonds(0);
     open<DrawGiftWidget>();
     spinToTheNextPrize();
-    EXPECT_EQ(profile().getSeqWonNum(), 0);
+    EXPECT_EQ(progress().getSeqWonNum(), 0);
 
     setDiamonds(19);
     tapOn("skull.png");
@@ -129,11 +129,11 @@ TEST_F(WheelTest, ASecondFingerNeitherSpinsAClosingWheelNorClosesASpinningOne) {
         touches().release(1);
         wait(1);
     };
-    profile().addSeqWonNum();
+    progress().addSeqWonNum();
     open<DrawGiftWidget>();
     holdWhileTapping("skull.png", "closebutton");
     EXPECT_FALSE(shown("plateframe.png"));
-    EXPECT_EQ(profile().getSeqWonNum(), 1);
+    EXPECT_EQ(progress().getSeqWonNum(), 1);
 
     open<DrawGiftWidget>();
     holdWhileTapping("closebutton", "skull.png");

@@ -49,19 +49,19 @@ TEST_F(WonPageTest, GradesTheRound) {
         EXPECT_TRUE(shown(c.medal));
         EXPECT_TRUE(shown(c.verdict));
         EXPECT_TRUE(shown(concat("star", c.stars, ".png")));
-        EXPECT_EQ(profile().getGateStar(c.gate), c.stars);
-        EXPECT_EQ(profile().getCurrThew(), c.thewAfter);
+        EXPECT_EQ(progress().getGateStar(c.gate), c.stars);
+        EXPECT_EQ(wallet().getCurrThew(), c.thewAfter);
         page->removeFromParent();
     }
 }
 
 TEST_F(WonPageTest, EndlessStagesStoreNoStarsAndUnlimitedStaminaStaysUnlimited) {
-    profile().setMaxThew();
+    wallet().setMaxThew();
     win(100, {GameMode::Endless, 3});
     EXPECT_TRUE(shown("vorgle/bg/endtitle_en.png"));
     EXPECT_TRUE(shown("won1"));
-    EXPECT_EQ(profile().getGateStar(3), 0);
-    EXPECT_TRUE(profile().isMaxThew());
+    EXPECT_EQ(progress().getGateStar(3), 0);
+    EXPECT_TRUE(wallet().isMaxThew());
 }
 
 TEST_F(WonPageTest, CountsUpToTheExactTotalsAndComesToRest) {
@@ -93,7 +93,7 @@ TEST_F(WonPageTest, AnotherLayoutPaysNoSecondBonus) {
     win();
     root->layout(true);
     wait(2);
-    EXPECT_EQ(profile().getCurrThew(), 30);
+    EXPECT_EQ(wallet().getCurrThew(), 30);
 }
 
 TEST_F(WonPageTest, OnlyTheFirstExitCountsAndNothingOpensBehindTheDoor) {
@@ -118,13 +118,13 @@ TEST_F(WonPageTest, OnlyTheFirstExitCountsAndNothingOpensBehindTheDoor) {
 }
 
 TEST_F(WonPageTest, OffersTheWheelOnceFromTheThirdWinInARow) {
-    profile().addSeqWonNum();
-    profile().addSeqWonNum();
+    progress().addSeqWonNum();
+    progress().addSeqWonNum();
     WonPage* page = win();
     EXPECT_FALSE(shown("drawgift"));
     page->removeFromParent();
 
-    profile().addSeqWonNum();
+    progress().addSeqWonNum();
     win();
     tapOn("drawgift");
     wait(1);
@@ -147,7 +147,7 @@ TEST_F(WonPageTest, TheWheelsButtonAndTheMermaidStandClearOfTheBoardInEveryShape
     for (const float width : {733.f, 978.f}) {
         settings.viewSize = {width, 550};
         SetUp();
-        for (int wins = 0; wins < 3; ++wins) profile().addSeqWonNum();
+        for (int wins = 0; wins < 3; ++wins) progress().addSeqWonNum();
         for (int round = 0; round < 6; ++round) {
             WonPage* page = win();
             wait(1);
@@ -170,7 +170,7 @@ TEST_F(WonPageTest, TheWheelsButtonAndTheMermaidStandClearOfTheBoardInEveryShape
 // in a narrow view the page's board stands aside for its mermaid and would show beside the wheel's,
 // and the stamina tip below it.
 TEST_F(WonPageTest, TheWheelHidesThePagesBoardMermaidAndTip) {
-    for (int wins = 0; wins < 3; ++wins) profile().addSeqWonNum();
+    for (int wins = 0; wins < 3; ++wins) progress().addSeqWonNum();
     bool sawTip = false;
     for (int round = 0; round < 6 && !sawTip; ++round) {
         WonPage* page = win();
@@ -198,13 +198,13 @@ TEST_F(WonPageTest, TheWheelHidesThePagesBoardMermaidAndTip) {
 }
 
 TEST_F(WonPageTest, ShowsTheChangeOfRankOnlyWithANetwork) {
-    profile().setUserRank(5000);
-    profile().setUserPoint(1'000'000);
+    standing().setUserRank(5000);
+    standing().setUserPoint(1'000'000);
     network->up = false;
     WonPage* page = win();
     tapOn("rankbutton.png");
     EXPECT_TRUE(shown("nonetwork"));
-    EXPECT_EQ(profile().getUserRank(), 5000);
+    EXPECT_EQ(standing().getUserRank(), 5000);
     page->removeFromParent();
 
     network->up = true;
@@ -223,8 +223,8 @@ TEST_F(WonPageTest, TheNoticesBelowTheBoardLieOnNothingInEveryShape) {
         settings.viewSize = {width, 550};
         SetUp();
         for (int round = 0; round < 6; ++round) {
-            profile().setUserRank(5000);
-            profile().setUserPoint(1'000'000 + round);
+            standing().setUserRank(5000);
+            standing().setUserPoint(1'000'000 + round);
             WonPage* page = win();
             wait(1);
             const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
@@ -252,11 +252,11 @@ TEST_F(WonPageTest, TakesTheNicknameOnlyWhenTheEditingEnds) {
     WonPage* page = win();
     typeNickname("Z");
     wait(3);
-    EXPECT_EQ(profile().getUserNick(), "");
+    EXPECT_EQ(standing().getUserNick(), "");
     textInput().type("arn");
     tap({400, 300});
     wait(0.3f);
-    EXPECT_EQ(profile().getUserNick(), "Zarn");
+    EXPECT_EQ(standing().getUserNick(), "Zarn");
     EXPECT_FALSE(shown("nicktag.png"));
 
     page->removeFromParent();
@@ -268,7 +268,7 @@ TEST_F(WonPageTest, TheFieldTakesOnlyWhatItsFontDraws) {
     win();
     typeNickname("Za\U0001F600\x01\x7frn");
     tapOn("rankbutton.png");
-    EXPECT_EQ(profile().getUserNick(), "Zarn");
+    EXPECT_EQ(standing().getUserNick(), "Zarn");
 }
 
 TEST_F(WonPageTest, RefusesABannedNicknameAndLetsThePlayerStartOver) {
@@ -276,12 +276,12 @@ TEST_F(WonPageTest, RefusesABannedNicknameAndLetsThePlayerStartOver) {
     typeNickname("idiot");
     textInput().pressReturn();
     wait(3);
-    EXPECT_EQ(profile().getUserNick(), "");
+    EXPECT_EQ(standing().getUserNick(), "");
     EXPECT_TRUE(findText("NickName"));
 
     typeNickname("idiotproof");
     tapOn("rankbutton.png");
-    EXPECT_EQ(profile().getUserNick(), "idiotproof");
+    EXPECT_EQ(standing().getUserNick(), "idiotproof");
     EXPECT_TRUE(findText("idiotproof"));
 }
 

@@ -2,6 +2,7 @@
 #include "shop/BuyBulletWidget.h"
 #include "shop/GunShowWidget.h"
 #include "shop/SellWidget.h"
+#include "support/Weapons.h"
 
 using namespace engine;
 using namespace weapon;
@@ -156,10 +157,10 @@ TEST_F(OfferTest, TheSaleClockIsKeptAndNeverSinksBelowExpired) {
 TEST_F(OfferTest, AWeaponWithoutARecordCannotBeBought) {
     setPurse({0, 20});
     watchMissing(nullptr);
-    openRefill(WeaponId{11});
+    openRefill(noWeaponNumber());
     tapThemed("buybutton");
     EXPECT_EQ(purse(), (Price{0, 20}));
-    EXPECT_TRUE(logged("no record for weapon 11"));
+    EXPECT_TRUE(logged(concat("no record for weapon ", noWeaponNumber())));
 }
 
 TEST_F(OfferTest, TheShowcaseIsGoneWhenItsListenerHears) {

@@ -141,7 +141,7 @@ TEST_F(ShopPageTest, BombsComeInPacksOfFive) {
 }
 
 TEST_F(ShopPageTest, ItemsBlinkFromTheirGateUntilTheyAreUnlocked) {
-    profile().setCurrGateNum(5);
+    progress().setCurrGateNum(5);
     for (const WeaponId id : kBombs.ids()) arsenal().getBombById(id)->level = 6;
     arsenal().getBombById(kCocoBoom)->level = 5;
     setPurse(shop::getWeaponCost(kCocoBoom));
@@ -200,14 +200,14 @@ TEST_F(ShopPageTest, ABombBoughtOnThePageStillCountsItsVideo) {
 }
 
 TEST_F(ShopPageTest, ACountBeyondTheGoalStillUnlocks) {
-    for (int i = 0; i < 20; ++i) profile().addVideoTime(kTopBanana);
+    for (int i = 0; i < 20; ++i) progress().addVideoTime(kTopBanana);
     open();
     watchVideo(rowOf(kTopBanana));
     EXPECT_TRUE(arsenal().isWeaponUnlock(kTopBanana));
 }
 
 TEST_F(ShopPageTest, AVideoThatEndsAfterThePurchaseOrTheExitCountsForNothing) {
-    for (int i = 0; i < 7; ++i) profile().addVideoTime(kTopBanana);
+    for (int i = 0; i < 7; ++i) progress().addVideoTime(kTopBanana);
     setPurse(shop::getWeaponCost(kTopBanana));
     open();
     Node* row = rowOf(kTopBanana);
@@ -215,7 +215,7 @@ TEST_F(ShopPageTest, AVideoThatEndsAfterThePurchaseOrTheExitCountsForNothing) {
     tapUnlock(row);
     finishVideo();
     EXPECT_EQ(purse(), Price{});
-    EXPECT_EQ(profile().getVideoTime(kTopBanana), 7);
+    EXPECT_EQ(progress().getVideoTime(kTopBanana), 7);
 
     tapIn(rowOf(kHotSauce), "watchbutton.png");
     tapPicture("shopmenbutton.png");
@@ -224,7 +224,7 @@ TEST_F(ShopPageTest, AVideoThatEndsAfterThePurchaseOrTheExitCountsForNothing) {
 }
 
 TEST_F(ShopPageTest, AGodIsRaisedForGoldAndThenForDiamonds) {
-    profile().setCurrGateNum(24);
+    progress().setCurrGateNum(24);
     open();
     Node* row = godRow("firegod");
     EXPECT_FALSE(findThemed("lightgod"));
@@ -251,7 +251,7 @@ TEST_F(ShopPageTest, AGodIsRaisedForGoldAndThenForDiamonds) {
 TEST_F(ShopPageTest, AThirdGodReplacesTheFirst) {
     using enum GodKind;
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
-    profile().setCurrGateNum(15);
+    progress().setCurrGateNum(15);
     for (const GodKind god : {Light, Tree, Evil}) gods.setSpriteUnlock(god);
     open();
     for (const char* key : {"firegod", "lightgod", "treegod", "evilgod"}) tapTile(godRow(key));
@@ -304,7 +304,7 @@ TEST_F(WideShopPageTest, TheCounterStaysOnScreen) {
 }
 
 TEST_F(ShopPageTest, LongBalancesKeepToTheirBoxes) {
-    GateMgr& player = *GateMgr::getInstance();
+    Wallet& player = wallet();
     player.buyGold(123'456'789 - player.getCurrGold());
     player.buyCoin(98'765'432 - player.getCurrCoin());
     open();
@@ -357,7 +357,7 @@ protected:
 // The words on an unlocked god's card stand in from its edges and clear of each other: the
 // description above the level lines, the second line above the card's lower edge.
 TEST_P(GodCardTest, TheWordsKeepInsideTheCard) {
-    profile().setCurrGateNum(24);
+    progress().setCurrGateNum(24);
     HelpSpriteInfo::getInstance()->setSpriteUnlock(GodKind::Fire);
     open();
     Node* row = godRow("firegod");

@@ -44,10 +44,10 @@ protected:
         failOnMissing();
     }
 
-    static Price purse() { return {profile().getCurrGold(), profile().getCurrCoin()}; }
+    static Price purse() { return {wallet().getCurrGold(), wallet().getCurrCoin()}; }
     static void setPurse(Price money) {
-        profile().buyCoin(money.diamonds - purse().diamonds);
-        profile().buyGold(money.gold - purse().gold);
+        wallet().buyCoin(money.diamonds - purse().diamonds);
+        wallet().buyGold(money.gold - purse().gold);
     }
 
     engine::Node* findThemed(const std::string& key) const { return findPicture(themeImage(key)); }

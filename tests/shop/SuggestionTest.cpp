@@ -33,15 +33,15 @@ TEST_F(SuggestionTest, GunsFollowTheGateReached) {
         {33, idsOf({2, 9, 10, 16, 17, 21})},
     };
     for (const auto& [gate, expected] : cases) {
-        profile().setCurrGateNum(gate);
+        progress().setCurrGateNum(gate);
         EXPECT_EQ(everySuggestion(ShopPage::getSuggestShootWeapon), expected) << "gate " << gate;
     }
 }
 
 TEST_F(SuggestionTest, SalesAddLockedSuppliesWithTimeLeft) {
-    profile().setCurrGateNum(5);
+    progress().setCurrGateNum(5);
     EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), idsOf({5, 7, 8}));
-    profile().setCurrGateNum(16);
+    progress().setCurrGateNum(16);
     EXPECT_EQ(everySuggestion(ShopPage::getSuggestWeapon), idsOf({16, 17, 21}));
 
     arsenal().setWeaponUnlock(weapon::kTidalWhale);

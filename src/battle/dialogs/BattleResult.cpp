@@ -55,7 +55,7 @@ void BattleResult::checkGameResult() {
 }
 
 bool BattleResult::startClosingTalk() {
-    const bool isFinale = m_board.getGateInfo()->id == GateMgr::kGateCount;
+    const bool isFinale = m_board.getGateInfo()->id == Progress::kGateCount;
     if (!isFinale || std::exchange(m_closingTalkShown, true)) return false;
     hero().setTalkEnabled(true);
     hero().setTalkTips({kClosingTalk.begin(), kClosingTalk.end()});
@@ -97,10 +97,10 @@ void BattleResult::countEndGold() {
 void BattleResult::showWonPage() {
     const bool endless = waves().isEndlessMode();
     const int gate = waves().getGateId();
-    if (endless || gate >= kFirstStreakGate) profile().addSeqWonNum();
+    if (endless || gate >= kFirstStreakGate) progress().addSeqWonNum();
     records().setRoundTreasureLeft(m_board.getLeftTreasure());
     records().calculateRoundResult();
-    profile().buyCoin(kVictoryDiamonds);
+    wallet().buyCoin(kVictoryDiamonds);
 
     m_board.panel().setVisible(false);
     const Victory victory =

@@ -17,8 +17,8 @@ constexpr int kTitleString = 1;
 PauseWidget::PauseWidget(BasWidget* parent) : ModalDialog(parent, {.veil = veil::kBattle}) {
     board()->addTitle(kTitleString, EnlargeTitle::Always);
     board()->addChild(themedPicture("soundtxt"), Place().left(150).vertical(0.4f));
-    const CallBackDef<bool> onSwitched{this, [](bool on) { profile().setSoundOn(on); }};
-    board()->addChild(make<SwitchButton>(profile().isSoundOn(), onSwitched),
+    const CallBackDef<bool> onSwitched{this, [](bool on) { playerSettings().setSoundOn(on); }};
+    board()->addChild(make<SwitchButton>(playerSettings().isSoundOn(), onSwitched),
                       Place().at(0.65f, 0.4f));
     board()->addChild(themedPicture("pausetip"), Place().horizontal(0.5f).bottom(120));
 

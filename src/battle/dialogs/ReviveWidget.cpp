@@ -91,14 +91,14 @@ void ReviveWidget::updateTime() {
 }
 
 void ReviveWidget::onGoClicked() {
-    if (!profile().hasCoin(kPrice)) {
+    if (!wallet().hasCoin(kPrice)) {
         unschedule("countdown");
         setEnabled(false);
         return showNoCoin();
     }
     if (!close(CloseCode::Revived)) return;
-    profile().buyCoin(-kPrice);
-    profile().buyGold(0);
+    wallet().buyCoin(-kPrice);
+    wallet().buyGold(0);
     arsenal().addBomb(m_bombType, kBombCount);
     if (SysHelper::isAnalyticsOn() && waves().isStoryMode()) {
         SysHelper::getInstance()->purchaseItem(concat("Revive in gate:", waves().getGateId()), 1,

@@ -17,7 +17,7 @@ constexpr Point kRise{0, 50};
 constexpr float kReadyHold = 0.8f;
 
 bool isNewPlayer() {
-    return profile().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
+    return progress().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
 }
 
 // A banner pops up, holds long enough to be read, and leaves upwards, fading out in the first half

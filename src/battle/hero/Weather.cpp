@@ -74,7 +74,7 @@ void Weather::whiteBoard() {
 // Rain
 
 void Weather::startDropRain() {
-    if (!profile().getWeather() || m_rain) return;
+    if (!playerSettings().getWeather() || m_rain) return;
     m_rain = putInAir(make<RainSky>(), {}, heroZ::kRain);
     m_rain->setBand(m_rainBand);
     const float angle = -firstPlusRandomBelow(20, 10);
@@ -120,7 +120,8 @@ void Weather::keepRainWithin(std::optional<Rect> band) {
 
 void Weather::lightBoard(int flashes) {
     const bool needsClearView = !gameTypes::rowOf(waves().getGameType()).storms;
-    if (!profile().getWeather() || profile().getCurrGateNum() <= kLastCalmGate || needsClearView) {
+    if (!playerSettings().getWeather() || progress().getCurrGateNum() <= kLastCalmGate ||
+        needsClearView) {
         return;
     }
     m_lightningLeft += flashes;

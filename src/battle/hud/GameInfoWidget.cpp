@@ -70,7 +70,7 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     addBalances(treasureFrame);
 
     records().setRoundGoldListener({this, &GameInfoWidget::getRoundGold});
-    profile().setGoldListener({this, &GameInfoWidget::onUpdateHasGold});
+    wallet().setGoldListener({this, &GameInfoWidget::onUpdateHasGold});
 }
 
 BasWidget* GameInfoWidget::addTreasureBar() {
@@ -125,7 +125,7 @@ void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
     // Room for a figure that grows during the battle, as a gift or a lesson's reward comes in.
     m_goldLabel->setText(kWidestGold);
     const float roomWidth = m_goldLabel->contentSize().width;
-    m_goldLabel->setText(concat("x", profile().getCurrGold()));
+    m_goldLabel->setText(concat("x", wallet().getCurrGold()));
     const float goldWidth =
         std::max(roomWidth, m_goldLabel->contentSize().width) * m_goldLabel->scaleX();
     auto* diamond = addChild(picture("bigcoin.png"),
@@ -248,8 +248,8 @@ void GameInfoWidget::onRoundGoldCounted(int sum) {
 }
 
 void GameInfoWidget::onUpdateHasGold() {
-    m_goldLabel->setText(concat("x", profile().getCurrGold()));
-    m_diamondLabel->setText(concat("x", profile().getCurrCoin()));
+    m_goldLabel->setText(concat("x", wallet().getCurrGold()));
+    m_diamondLabel->setText(concat("x", wallet().getCurrCoin()));
 }
 
 void GameInfoWidget::addGoldStarFromWorldPos(Point world) {

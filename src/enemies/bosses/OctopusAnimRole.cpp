@@ -26,7 +26,7 @@ void OctopusAnimRole::initById(NpcKind kind) {
     m_spray->setScale(2);
     m_body = addPart(look("_stand"), {-20, 80});
     m_attacksBeforeRest =
-        profile().getCurrGateNum() <= 10 ? firstPlusRandomBelow(4, 2) : firstPlusRandomBelow(6, 5);
+        progress().getCurrGateNum() <= 10 ? firstPlusRandomBelow(4, 2) : firstPlusRandomBelow(6, 5);
 }
 
 void OctopusAnimRole::start() {
@@ -42,7 +42,7 @@ void OctopusAnimRole::startSteal() {
 }
 
 void OctopusAnimRole::onRealFire() {
-    const int gate = profile().getCurrGateNum();
+    const int gate = progress().getCurrGateNum();
     releaseMinions(gate <= 10   ? firstPlusRandomBelow(2, 2)
                    : gate <= 20 ? firstPlusRandomBelow(3, 3)
                                 : firstPlusRandomBelow(4, 4));

@@ -71,7 +71,7 @@ void GateButton::enableFlag(bool on) {
 
 void GateButton::showStars() {
     face()->removeChild(m_stars);
-    const int stars = profile().getGateStar(m_number);
+    const int stars = progress().getGateStar(m_number);
     if (stars == 0 || !m_unlocked) return;
     m_stars = face()->addChild(Sprite::fromFrame(concat("star", stars, ".png")));
     m_stars->setAnchorPoint(anchor::kTop);

@@ -39,7 +39,7 @@ GateWidget::GateWidget(int page, LevelMap& map) : m_page(page), m_map(map) {
     addSwipeCatcher();
     addGates();
     addControls();
-    if (GateButton* next = buttonOf(profile().getCurrGateNum())) showGateIndicator(*next, false);
+    if (GateButton* next = buttonOf(progress().getCurrGateNum())) showGateIndicator(*next, false);
 }
 
 // Building
@@ -73,10 +73,10 @@ void GateWidget::addGates() {
 
     const int lastGate = m_page * kGatesPerPage;
     for (int number = lastGate - kGatesPerPage + 1; number <= lastGate; ++number) {
-        const GateInfo* gate = profile().getGateInfo(number);
+        const GateInfo* gate = progress().getGateInfo(number);
         if (!gate) continue;
         auto* button =
-            m_gateArea->addChild(make<GateButton>(*gate, number <= profile().getCurrGateNum()),
+            m_gateArea->addChild(make<GateButton>(*gate, number <= progress().getCurrGateNum()),
                                  Place().at(gate->pos.x / chart.width, gate->pos.y / chart.height));
         button->setClickCB(whenInFront<const Click&>([this, button] { onGateClicked(*button); }));
         m_buttons[number] = button;
@@ -150,7 +150,7 @@ void GateWidget::openGate(int gate, bool sail) {
 
 void GateWidget::showGateIndicator(GateButton& button, bool sail) {
     button.showGateIndicator();
-    const GateInfo& gate = *profile().getGateInfo(button.number());
+    const GateInfo& gate = *progress().getGateInfo(button.number());
     const Point berth = toGateArea(gate.pos);
     if (!m_boat) {
         m_boat = m_gateArea->addChild(make<BoatMarker>(button, berth), kAboveGatesZ);

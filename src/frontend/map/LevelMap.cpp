@@ -11,7 +11,7 @@ using namespace uilib;
 
 namespace {
 
-constexpr int kPageCount = GateMgr::kGateCount / GateWidget::kGatesPerPage;
+constexpr int kPageCount = Progress::kGateCount / GateWidget::kGatesPerPage;
 /// The map is asked for touches before the menu, and what pops up on it before its pages.
 constexpr int kPriorityLead = 100;
 constexpr int kPopupZ = 2;
@@ -25,10 +25,10 @@ LevelMap::LevelMap(BasWidget* parent, Listeners listeners) : m_listeners(std::mo
     setVisible(false);
     m_popups = addChild(make<BasWidget>(), Place().fill(), kPopupZ);
     m_popups->touchPriority = touchPriority - kPriorityLead;
-    profile().setStarChangeListener({this, [this](int gate) {
-                                         if (GateWidget* page = pageOf(gate))
-                                             page->updateGateStar(gate);
-                                     }});
+    progress().setStarChangeListener({this, [this](int gate) {
+                                          if (GateWidget* page = pageOf(gate))
+                                              page->updateGateStar(gate);
+                                      }});
 }
 
 void LevelMap::open() {
@@ -40,7 +40,7 @@ void LevelMap::initGate() {
     addChild(makeHarbourBackdrop(anchoredSize()), 0);
     for (int page = 1; page <= kPageCount; ++page) m_pages.push_back(make<GateWidget>(page, *this));
     layout(true);
-    m_front = pageOf(profile().getCurrGateNum());
+    m_front = pageOf(progress().getCurrGateNum());
     m_front->moveGateIn(MoveKind::Right);
 }
 
@@ -107,8 +107,8 @@ void LevelMap::showStatistics() {
 }
 
 void LevelMap::goToGate(int gate) {
-    if (profile().getCurrThew() < kThewPerGate) return;
-    profile().addCurrThew(-kThewPerGate);
+    if (wallet().getCurrThew() < kThewPerGate) return;
+    wallet().addCurrThew(-kThewPerGate);
     m_heartInFlight = true;
     m_front->flyHeartTo(gate, {this, [this, gate] { passGateDoor(gate); }});
 }

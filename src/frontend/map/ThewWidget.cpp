@@ -16,11 +16,11 @@ namespace {
 constexpr float kHintDrop = 5;
 
 float percentFull() {
-    return static_cast<float>(profile().getCurrThew()) * 100 / GateMgr::kDailyThew;
+    return static_cast<float>(wallet().getCurrThew()) * 100 / Wallet::kDailyThew;
 }
 
 std::string countText() {
-    return concat(profile().getCurrThew(), "/", GateMgr::kDailyThew);
+    return concat(wallet().getCurrThew(), "/", Wallet::kDailyThew);
 }
 
 }  // namespace
@@ -39,12 +39,12 @@ ThewWidget::ThewWidget() {
     m_count->setAnchorPoint(anchor::kBottomRight);
     m_count->setPosition({size.width, size.height - 2});
 
-    if (profile().getCurrGold() == GateMgr::kStartingGold) {
+    if (wallet().getCurrGold() == Wallet::kStartingGold) {
         m_hint = trough->addChild(themeSprite("thewtip"));
         m_hint->setAnchorPoint(anchor::kTopLeft);
         m_hint->setPosition({0, -kHintDrop});
     }
-    profile().setThewChangeListener({this, &ThewWidget::onThewChanged});
+    wallet().setThewChangeListener({this, &ThewWidget::onThewChanged});
 }
 
 void ThewWidget::onThewChanged(int change) {

@@ -23,10 +23,10 @@ constexpr float kBuntingTop = 66;
 // The mermaid's greeting takes the place of the opening sound.
 SettingWidget::SettingWidget(BasWidget* parent)
     : MenuBoard(parent, kTitleString, EnlargeTitle::Always, {.openSound = std::nullopt}) {
-    addSwitch("soundtxt", 0.4f, profile().isSoundOn(),
-              {this, [](bool on) { profile().setSoundOn(on); }});
-    addSwitch("animtxt", 0.55f, profile().getWeather(),
-              {this, [](bool on) { profile().setWeather(on); }});
+    addSwitch("soundtxt", 0.4f, playerSettings().isSoundOn(),
+              {this, [](bool on) { playerSettings().setSoundOn(on); }});
+    addSwitch("animtxt", 0.55f, playerSettings().getWeather(),
+              {this, [](bool on) { playerSettings().setWeather(on); }});
     board()->addChild(picture("boardspyglass.png"), Place().left(kDeskLeft).bottom(kDeskBottom));
     board()->addChild(picture("boardbunting.png"), Place().horizontal(0.5f).top(kBuntingTop));
     mermaid::add(this, mermaid::Side::Right, mermaid::drawSmallTalk());

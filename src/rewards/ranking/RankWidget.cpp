@@ -108,7 +108,7 @@ std::string nameOf(const ranking::Entry& entry) {
 }  // namespace
 
 RankWidget::RankWidget(BasWidget* parent) : ListPage(parent, title::kRanking, Arrow::Left) {
-    const int playerRank = profile().getUserRank();
+    const int playerRank = standing().getUserRank();
     int rank = 0;
     for (const ranking::Entry& entry : ranking::topTen()) {
         if (++rank == playerRank) {
@@ -121,8 +121,8 @@ RankWidget::RankWidget(BasWidget* parent) : ListPage(parent, title::kRanking, Ar
 }
 
 void RankWidget::addPlayerRow() {
-    addRankRow(profile().getUserRank(), ranking::printableName(profile().getUserNick()),
-               profile().getUserPoint(), {kPlayerColor, kPlayerColor, kPlayerColor})
+    addRankRow(standing().getUserRank(), ranking::printableName(standing().getUserNick()),
+               standing().getUserPoint(), {kPlayerColor, kPlayerColor, kPlayerColor})
         ->run(repeatForever(sequence(scaleTo(0.3f, 1.02f), scaleTo(0.3f, 0.95f))));
 }
 

@@ -52,7 +52,7 @@ void grow(std::vector<Entry>& entries, const Growth& growth) {
         if (chance(growth.newcomerPercent)) entries.push_back(drawEntry(kNewcomerScores));
     }
     sortBestFirst(entries);
-    entries.resize(GateMgr::kRankingSize);
+    entries.resize(Standing::kRankingSize);
 }
 
 void store(const std::vector<Entry>& entries) {
@@ -62,21 +62,21 @@ void store(const std::vector<Entry>& entries) {
         scores.push_back(entry.score);
         names.push_back(entry.name);
     }
-    profile().setTop10Point(scores);
-    profile().setTop10UserName(names);
+    standing().setTop10Point(scores);
+    standing().setTop10UserName(names);
 }
 
 void handleWorldRankInc(std::vector<Entry>& entries) {
-    while (entries.size() < GateMgr::kRankingSize) entries.push_back(drawEntry(kFirstScores));
+    while (entries.size() < Standing::kRankingSize) entries.push_back(drawEntry(kFirstScores));
     sortBestFirst(entries);
 
     const SystemTime now = getCurrSystemTime();
-    if (profile().getUpdateSec().seconds == 0) profile().setUpdateSec(now);
-    const auto minutes = (now.seconds - profile().getUpdateSec().seconds) / 60;
+    if (standing().getUpdateSec().seconds == 0) standing().setUpdateSec(now);
+    const auto minutes = (now.seconds - standing().getUpdateSec().seconds) / 60;
     for (const Growth& growth : kGrowths) {
         if (minutes < growth.minutes) continue;
         grow(entries, growth);
-        if (growth.restartsClock) profile().setUpdateSec(now);
+        if (growth.restartsClock) standing().setUpdateSec(now);
         break;
     }
     store(entries);
@@ -84,20 +84,20 @@ void handleWorldRankInc(std::vector<Entry>& entries) {
 
 int rankAmong(const std::vector<Entry>& entries, int points, int oldRank) {
     const auto ahead = std::ranges::count_if(entries, [=](Entry e) { return e.score >= points; });
-    if (ahead < GateMgr::kRankingSize) return static_cast<int>(ahead) + 1;
+    if (ahead < Standing::kRankingSize) return static_cast<int>(ahead) + 1;
     if (oldRank < 1) return 9000 + randomBelow(2000);
     const double behind = 1 - static_cast<double>(points) / entries.back().score;
-    return static_cast<int>(behind * kCrowd + (GateMgr::kRankingSize + 1));
+    return static_cast<int>(behind * kCrowd + (Standing::kRankingSize + 1));
 }
 
 }  // namespace
 
 std::vector<Entry> topTen() {
-    const std::vector<int>& scores = profile().getTop10Point();
-    const std::vector<int>& names = profile().getTop10UserName();
-    if (std::min(scores.size(), names.size()) < GateMgr::kRankingSize) return {};
+    const std::vector<int>& scores = standing().getTop10Point();
+    const std::vector<int>& names = standing().getTop10UserName();
+    if (std::min(scores.size(), names.size()) < Standing::kRankingSize) return {};
     std::vector<Entry> entries;
-    for (int i = 0; i < GateMgr::kRankingSize; ++i) {
+    for (int i = 0; i < Standing::kRankingSize; ++i) {
         if (scores[i] < 1) return {};
         entries.push_back({scores[i], names[i]});
     }
@@ -107,9 +107,9 @@ std::vector<Entry> topTen() {
 int getRankChange() {
     std::vector<Entry> entries = topTen();
     handleWorldRankInc(entries);
-    const int oldRank = profile().getUserRank();
-    const int newRank = rankAmong(entries, profile().getUserPoint(), oldRank);
-    profile().setUserRank(newRank);
+    const int oldRank = standing().getUserRank();
+    const int newRank = rankAmong(entries, standing().getUserPoint(), oldRank);
+    standing().setUserRank(newRank);
     return oldRank == 0 ? 0 : oldRank - newRank;
 }
 

@@ -60,10 +60,10 @@ void DrawGiftWidget::onFrameClicked(Swipe swipe) {
 
 bool DrawGiftWidget::payForSpin() {
     if (m_awardCount == 1) {
-        profile().clearSeqWonNum();
-    } else if (profile().hasCoin(kSpinPrice)) {
-        profile().buyCoin(-kSpinPrice);
-        profile().buyGold(0);
+        progress().clearSeqWonNum();
+    } else if (wallet().hasCoin(kSpinPrice)) {
+        wallet().buyCoin(-kSpinPrice);
+        wallet().buyGold(0);
     } else {
         setEnabled(false);
         showNoCoin();

@@ -5,6 +5,7 @@
 
 #include "data/GateMgr.h"
 #include "data/HelpSpriteInfo.h"
+#include "data/WeaponTable.h"
 #include "engine/base/Random.h"
 
 using namespace engine;
@@ -20,13 +21,6 @@ constexpr int kStock = 5;
 constexpr WheelPrize kFewDiamonds{Kind::Diamonds, 20};
 /// Also stands in for a prize that the player has no use for.
 constexpr WheelPrize kManyDiamonds{Kind::Diamonds, 100};
-
-constexpr WeaponRange kBombs{weapon::kDepthKeg, weapon::kSnowGlobe};
-constexpr WeaponRange kHelpItems{weapon::kSergeantShell, weapon::kPuffinAce};
-constexpr WeaponId kWeapons[] = {
-    weapon::kSharkRocket, weapon::kBambooRattler, weapon::kSwordfish,  weapon::kPineapplePopper,
-    weapon::kThunderEel,  weapon::kLavaDragon,    weapon::kPufferPuff, weapon::kHelmSix,
-    weapon::kLobsterSnap, weapon::kPearlSpitter};
 
 /// A god of `level`, for gods who have not passed `offeredUpTo`.
 struct GodOffer {
@@ -46,18 +40,21 @@ MaybePrize oneOf(const std::vector<WheelPrize>& prizes) {
     return prizes[randomBelow(static_cast<int>(prizes.size()))];
 }
 
-WheelPrize drawStock(Kind kind, WeaponRange items) {
-    return {kind, kStock, items.ids()[randomBelow(items.size())]};
+WheelPrize drawStock(Kind kind, WeaponRange range) {
+    const std::vector<WeaponId> items = weapon::wheelPrizes(range);
+    return {kind, kStock, items[randomBelow(static_cast<int>(items.size()))]};
 }
 
 WheelPrize drawHelpItems() {
-    return drawStock(Kind::HelpItems, kHelpItems);
+    return drawStock(Kind::HelpItems, weapon::kHelpItems);
 }
 
 MaybePrize drawWeapon() {
     std::vector<WheelPrize> prizes;
-    for (WeaponId id : kWeapons) {
-        if (!arsenal().isWeaponUnlock(id)) prizes.push_back({.kind = Kind::Weapon, .item = id});
+    for (const WeaponRange range : {weapon::kGuns, weapon::kPistols}) {
+        for (const WeaponId id : weapon::wheelPrizes(range)) {
+            if (!arsenal().isWeaponUnlock(id)) prizes.push_back({.kind = Kind::Weapon, .item = id});
+        }
     }
     return oneOf(prizes);
 }
@@ -89,14 +86,14 @@ WheelPrize drawTop() {
 }  // namespace
 
 WheelPrize WheelPrize::draw(int number) {
-    if (number == 1) return rollAbove(50) ? drawStock(Kind::Bombs, kBombs) : kFewDiamonds;
+    if (number == 1) return rollAbove(50) ? drawStock(Kind::Bombs, weapon::kBombs) : kFewDiamonds;
     if (number > kLastMiddlePrize) return drawTop();
     return (number > kLastLowPrize ? drawMiddle() : drawLow()).value_or(kManyDiamonds);
 }
 
 void WheelPrize::grant() const {
     switch (kind) {
-        case Kind::Diamonds: profile().buyCoin(amount); return profile().buyGold(0);
+        case Kind::Diamonds: wallet().buyCoin(amount); return wallet().buyGold(0);
         case Kind::God: return HelpSpriteInfo::getInstance()->setSpriteLevel(god, amount);
         case Kind::Bombs:
         case Kind::HelpItems: arsenal().addStock(item, amount); [[fallthrough]];

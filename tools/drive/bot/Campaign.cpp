@@ -40,7 +40,7 @@ public:
     Voyage(Player& player, const Skill& skill) : m_player(player), m_skill(skill) {}
 
     void sail() {
-        for (int gate = profile().getCurrGateNum(); gate <= GateMgr::kGateCount; ++gate) {
+        for (int gate = progress().getCurrGateNum(); gate <= Progress::kGateCount; ++gate) {
             for (int attempt = 1; !tryGate(gate, attempt); ++attempt) {
                 if (attempt == kMostTries) throw Failure(concat("the bot cannot win gate ", gate));
             }
@@ -62,7 +62,7 @@ private:
     }
 
     void enter(int gate) {
-        if (profile().getCurrThew() < kThewForAGate && !profile().isMaxThew()) {
+        if (wallet().getCurrThew() < kThewForAGate && !wallet().isMaxThew()) {
             m_player.relaunch(1);
             goToMenu(m_player);
             m_player.wait(kTopUpSeconds);
@@ -71,7 +71,7 @@ private:
     }
 
     WeaponId afterVictory(int gate) {
-        const bool isLast = gate == GateMgr::kGateCount;
+        const bool isLast = gate == Progress::kGateCount;
         m_inBattle = !isLast && !Shopper::wantsSomething();
         tapThroughDoor(m_player, m_inBattle ? "nextbutton.png" : "backbutton.png");
         if (m_inBattle || isLast) return weapon::kNone;
