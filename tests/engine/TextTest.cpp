@@ -168,5 +168,12 @@ TEST_F(TextTest, ATextFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard) {
     EXPECT_FALSE(textInput().isActive());
 }
 
+TEST_F(TextTest, InvisibleMarksAreNotPrintableButTheirNeighboursAre) {
+    for (const char32_t mark : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2066, 0x2069})
+        EXPECT_FALSE(TextField::isPrintable(mark)) << +mark;
+    for (const char32_t neighbour : {0x200A, 0x2010, 0x202F, 0x205F})
+        EXPECT_TRUE(TextField::isPrintable(neighbour)) << +neighbour;
+}
+
 }  // namespace
 }  // namespace engine
