@@ -28,6 +28,15 @@ void BasMultiAnimRole::dieForBomb() {
     m_deaths.forBomb();
 }
 
+void BasMultiAnimRole::fallUnhurt() {
+    m_letFall = true;
+    forgetEdge();
+    // A flame would go on taking hit points from a role that nothing else can touch.
+    m_burning.putOut();
+    onKilled();
+    dieForHp();
+}
+
 void BasMultiAnimRole::throwBody() {
     m_waterLine.dive();
 }
