@@ -147,9 +147,9 @@ TEST_F(StoreTest, AProfileThatIsNoPlainFileIsRefusedInOneLineAndNeverWritten) {
         SCOPED_TRACE(name);
         makeProfile();
         log.clear();
-        relaunch();
         // A hang fails the test rather than holding it up.
         alarm(20);
+        relaunch();
         store().setInt("gold", 1);
         ASSERT_FALSE(store().keepsProgress());
         EXPECT_FALSE(store().flush());
