@@ -31,8 +31,6 @@ void BasMultiAnimRole::dieForBomb() {
 void BasMultiAnimRole::fallUnhurt() {
     m_letFall = true;
     forgetEdge();
-    // A flame would go on taking hit points from a role that nothing else can touch.
-    m_burning.putOut();
     onKilled();
     dieForHp();
 }

@@ -111,7 +111,8 @@ TEST_F(UtilitiesTest, APiecedBoxOfAbsurdSizeTakesFewPiecesAndStillReachesItsCorn
     EXPECT_THAT(topOf(*make<PiecedBox>(family, Size{140, 20})),
                 ElementsAre(0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 118, 130));
 
-    for (const float width : {2e9f, 2147483647.0f}) {
+    // The smaller first, so that without a bound the test fails before it takes all memory.
+    for (const float width : {1e6f, 2147483647.0f}) {
         const std::vector<float> top = topOf(*make<PiecedBox>(family, Size{width, 20}));
         ASSERT_LT(top.size(), 2000u);
         EXPECT_EQ(top[1], 10);

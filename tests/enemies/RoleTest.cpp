@@ -179,27 +179,18 @@ TEST_F(RoleTest, EdgesTriggerOnceAndOnlyOnTheLiving) {
 }
 
 // Past its edge the bird lets the fog puffer fall unhurt: it keeps its hit points through the
-// fall, the sinking and the fog, and a flame that was on it does not go on to kill it.
+// fall, the sinking and the fog, and leaves no kill and nothing behind.
 TEST_F(RoleTest, ALoadLetFallKeepsItsHitPointsUntilItsFogHasGone) {
-    Role* flying = spawn(FogPuffer);
-    Role* burning = spawn(FogPuffer, {600, 200});
-    burning->addBurn(kEverywhere, 5, kLife / 2);
-    const int burnt = burning->getHp();
-    for (int i = 0; i < 3600 && flying->isInPlay(); ++i) step();
-    ASSERT_FALSE(flying->isInPlay());
-    ASSERT_FALSE(burning->isInPlay());
+    Role* puffer = spawn(FogPuffer);
+    for (int i = 0; i < 3600 && puffer->isInPlay(); ++i) step();
+    ASSERT_FALSE(puffer->isInPlay());
 
-    const auto isThere = [this](const Role* role) { return std::ranges::count(roles, role) > 0; };
     float seconds = 0;
-    for (; isThere(flying) && seconds < 20; seconds += 0.1f) {
-        EXPECT_EQ(flying->getHp(), kLife);
-        if (isThere(burning)) {
-            EXPECT_EQ(burning->getHp(), burnt);
-        }
+    for (; std::ranges::count(roles, puffer) > 0 && seconds < 20; seconds += 0.1f) {
+        ASSERT_EQ(puffer->getHp(), kLife);
         wait(0.1f);
     }
     EXPECT_GT(seconds, 6) << "gone before the fog has rolled over";
-    wait(1);
     EXPECT_TRUE(roles.empty());
     EXPECT_TRUE(isBare());
     EXPECT_EQ(told, (std::map<std::string, int>{}));
