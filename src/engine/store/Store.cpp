@@ -143,8 +143,10 @@ void Store::moveAside(const char* why) {
     std::string keptAs = m_path + ".damaged";
     for (int n = 2; fs::exists(keptAs, error); ++n) keptAs = concat(m_path, ".damaged", n);
     fs::rename(m_path, keptAs, error);
-    if (error) m_untouchable = kUnread;
-    if (error) return logLine("the profile ", m_path, " ", why, " and cannot be moved aside");
+    if (error) {
+        m_untouchable = kUnread;
+        return logLine("the profile ", m_path, " ", why, " and cannot be moved aside");
+    }
     logLine("the profile ", why, "; starting a new one and keeping the old as ", keptAs);
 }
 
