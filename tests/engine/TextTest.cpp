@@ -62,7 +62,8 @@ char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=24)");
 // A number beyond reason anywhere in a font makes the whole file unreadable: a label in it is
 // empty, where it would have been sized by the number.
 TEST_F(TextTest, AFontWithANumberBeyondReasonIsNamedAndGivesNoGlyphs) {
-    const std::string common = "common lineHeight=40 base=30\npage id=0 file=\"page.png\"\n";
+    const std::string common =
+        "common lineHeight=40 base=30 scaleW=40 scaleH=20\npage id=0 file=\"page.png\"\n";
     const std::string glyph =
         "char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=24";
     const std::string sound = common + glyph;
@@ -74,6 +75,7 @@ TEST_F(TextTest, AFontWithANumberBeyondReasonIsNamedAndGivesNoGlyphs) {
         {"line height", with("lineHeight=40", "lineHeight=2147483647")},
         {"no line height", with("lineHeight=40", "lineHeight=0")},
         {"base below the line", with("base=30", "base=41")},
+        {"another page", with("scaleH=20", "scaleH=2147483647")},
         {"box off the page", with("x=0", "x=21")},
         {"box of negative width", with("width=20", "width=-1")},
         {"box taller than the page", with("height=20", "height=21")},

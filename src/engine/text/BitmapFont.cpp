@@ -52,18 +52,24 @@ bool BitmapFont::readMetrics(std::string_view line, const TexturePtr& page) {
         return leadingInt(after(line, concat(' ', key, '=')));
     };
     const auto units = [&](int pixels) { return pixels / page->density(); };
+    // The page is the picture. A file that gives its size must give the picture's.
+    const PixelSize pageSize = page->pixelSize();
+    const auto isPageSide = [&](const char* key, int side) {
+        const int given = number(key);
+        return given == 0 || given == side;
+    };
     if (line.starts_with("common ")) {
         const int lineHeight = number("lineHeight");
         if (!isWithin(lineHeight, 1, kLargestMetric)) return false;
         if (!isWithin(number("base"), 0, lineHeight)) return false;
+        if (!isPageSide("scaleW", pageSize.width) || !isPageSide("scaleH", pageSize.height))
+            return false;
         m_lineHeight = units(lineHeight);
     } else if (line.starts_with("kerning ")) {
         const int amount = number("amount");
         if (!isMetric(amount)) return false;
         m_kernings[{number("first"), number("second")}] = units(amount);
     } else if (line.starts_with("char ")) {
-        // The glyph's box lies on the page, and the page is the picture, whatever the file says.
-        const PixelSize pageSize = page->pixelSize();
         const int x = number("x");
         const int y = number("y");
         const int width = number("width");
