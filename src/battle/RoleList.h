@@ -20,8 +20,10 @@ public:
 
     /// The dying too.
     auto all() const { return std::vector(m_roles) | std::views::filter(isThere); }
-    auto live() const { return std::vector(m_roles) | std::views::filter(isAlive); }
+    /// Those in play, which alone are hit and watched: not the dying, nor a load let fall unhurt.
+    auto live() const { return std::vector(m_roles) | std::views::filter(isInPlay); }
     int size() const { return static_cast<int>(std::ranges::count_if(m_roles, isThere)); }
+    /// A load let fall unhurt counts, so that the battle waits for it to go.
     bool hasLive() const { return std::ranges::any_of(m_roles, isAlive); }
     /// Null when there is none.
     Role* newest() const { return m_roles.empty() ? nullptr : m_roles.back().get(); }
@@ -29,6 +31,7 @@ public:
 private:
     static bool isThere(const Role* role) { return role != nullptr; }
     static bool isAlive(const Role* role) { return role && role->isLive(); }
+    static bool isInPlay(const Role* role) { return role && role->isInPlay(); }
 
     std::vector<engine::Weak<Role>> m_roles;
 };

@@ -13,6 +13,9 @@ namespace {
 
 /// Repeated edge pieces lie this much over each other, so that no seam shows between them.
 constexpr float kEdgeOverlap = 2;
+/// Far more than the longest side on any screen needs. A side that would take more (from a size
+/// that some damaged file made absurd) spreads these few along its length instead.
+constexpr int kMostEdgePieces = 1000;
 
 }  // namespace
 
@@ -54,12 +57,15 @@ Node* PiecedBox::addPiece(const std::string& frame, Point lowerLeft, bool flippe
 
 void PiecedBox::repeatAlong(const std::string& frame, Point from, Point step, float length,
                             float edge) {
-    if (length <= 0) return;
+    if (!std::isfinite(length) || length <= 0) return;
     const float stride = edge - kEdgeOverlap;
-    const int count = std::max(1, static_cast<int>(std::ceil((length - edge) / stride)) + 1);
+    const float wanted = std::ceil((length - edge) / stride) + 1;
+    const int count =
+        wanted < kMostEdgePieces ? std::max(1, static_cast<int>(wanted)) : kMostEdgePieces;
+    const float spacing = count > 1 ? std::max(stride, (length - edge) / (count - 1)) : stride;
     for (int i = 0; i < count; ++i) {
         // The last piece ends where the edge does, over its neighbour as far as it has to.
-        const float along = std::min(i * stride, std::max(length - edge, 0.0f));
+        const float along = std::min(i * spacing, std::max(length - edge, 0.0f));
         addPiece(frame, from + step * along);
     }
 }

@@ -73,7 +73,7 @@ void BasMultiAnimRole::goOn(float speedX) {
 }
 
 void BasMultiAnimRole::resumeMoving() {
-    if (isLive() && !m_heldStill) m_moveController.setRunning(true);
+    if (isInPlay() && !m_heldStill) m_moveController.setRunning(true);
 }
 
 float BasMultiAnimRole::gateSpeedRate() const {

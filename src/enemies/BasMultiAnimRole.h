@@ -51,6 +51,10 @@ public:
     /// While not triggered, a boss holds its attacks.
     void setTriggered(bool triggered) { m_triggered = triggered; }
 
+    /// Live, and not on its way out unhurt as a load that its bird has let fall. Only a role in
+    /// play is hit, struck by the gods or moved by anything but its fall.
+    bool isInPlay() const { return isLive() && !m_letFall; }
+
     // Hits. Each tells whether it struck; the role credits its own kill.
 
     virtual bool getHurt(engine::Point shot, int damage);
@@ -147,6 +151,9 @@ protected:
     void dieForHp() override;
     void dieForBoat() override;
     void dieForBomb() override;
+    /// Goes down as a death by hit points does, but keeps them: it is no kill, and the role counts
+    /// among the living until it has gone.
+    void fallUnhurt();
     void throwBody() override;
     void onRotFinished() override;
     void onDieFinished() override;
@@ -226,6 +233,7 @@ private:
     engine::Point m_initPos;
     std::optional<engine::Rect> m_mergeRect;
     bool m_heldStill = false;
+    bool m_letFall = false;
     bool m_hitEffectOn = false;
     bool m_headHoled = false;
     bool m_attackingDia = false;

@@ -28,6 +28,13 @@ void BasMultiAnimRole::dieForBomb() {
     m_deaths.forBomb();
 }
 
+void BasMultiAnimRole::fallUnhurt() {
+    m_letFall = true;
+    forgetEdge();
+    onKilled();
+    dieForHp();
+}
+
 void BasMultiAnimRole::throwBody() {
     m_waterLine.dive();
 }

@@ -101,6 +101,29 @@ TEST_F(ResultTest, APumpkinAtTheLineWaitsOutAPause) {
     EXPECT_EQ(gate.treasure, 50);
 }
 
+// A fog puffer that its bird let fall unhurt is alive until its fog has rolled by: nothing can hit
+// it meanwhile, and the gate is not won under the fog.
+TEST_F(ResultTest, AGateWaitsForTheFogOfALoadLetFallUnhurt) {
+    makeGate(DefendTreasure, {FogPuffer});
+    start();
+    Weak<Role> puffer;
+    ASSERT_TRUE(waitUntil([&] {
+        for (Role* role : enemies().roles().all()) puffer = role;
+        return puffer && !puffer->isInPlay();
+    }));
+    EXPECT_FALSE(enemies().getShoot(puffer->position() + Point{0, 25}, kOverkill));
+    enemies().getBomb(Rect::around(puffer->position(), {400, 400}), kOverkill);
+    EXPECT_TRUE(puffer->isLive());
+
+    ASSERT_TRUE(waitFor("vorgle/bg/fog1.png", 3));
+    EXPECT_FALSE(waitUntil([this] { return isWon(); }, 4));
+    EXPECT_TRUE(puffer);
+    EXPECT_TRUE(waitUntil([this] { return isWon(); }, 10));
+    EXPECT_FALSE(puffer);
+    EXPECT_FALSE(shows("vorgle/bg/fog1.png") || shows("vorgle/bg/fog2.png"));
+    EXPECT_EQ(records().getRoundKilled(), 0);
+}
+
 TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
     makeGate(DefendTreasure, {Swabby});
     start();

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/FrameSetting.h"
+#include "core/PiecedBox.h"
 #include "core/Shapes.h"
 #include "core/SysSetting.h"
 #include "support/EngineTest.h"
@@ -90,4 +93,30 @@ TEST_F(UtilitiesTest, AMissingFileIsSilentAndADamagedOneSaysWhere) {
     EXPECT_TRUE(logged("cut.xml is damaged at line 2"));
     EXPECT_TRUE(logged("BasXmlSetting::loadDoc null error"));
     EXPECT_EQ(setting.getMapInfo().maximum, 3);
+}
+
+// A box sized by damage must not take a piece for every step of a side a billion units long, and
+// its sides must still reach from corner to corner.
+TEST_F(UtilitiesTest, APiecedBoxOfAbsurdSizeTakesFewPiecesAndStillReachesItsCorners) {
+    const PiecedBox::Family family{.stem = "box", .corner = 10, .edge = 12};
+    // The left ends of the corners and the edge pieces along the top.
+    const auto topOf = [](const PiecedBox& box) {
+        std::vector<float> xs;
+        for (const Node* piece : box.children()) {
+            if (piece->position().y == 10) xs.push_back(piece->position().x);
+        }
+        std::ranges::sort(xs);
+        return xs;
+    };
+    EXPECT_THAT(topOf(*make<PiecedBox>(family, Size{140, 20})),
+                ElementsAre(0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 118, 130));
+
+    // The smaller first, so that without a bound the test fails before it takes all memory.
+    for (const float width : {1e6f, 2147483647.0f}) {
+        const std::vector<float> top = topOf(*make<PiecedBox>(family, Size{width, 20}));
+        ASSERT_LT(top.size(), 2000u);
+        EXPECT_EQ(top[1], 10);
+        EXPECT_FLOAT_EQ(top[top.size() - 2], width - 10 - 12);
+        EXPECT_FLOAT_EQ(top.back(), width - 10);
+    }
 }

@@ -178,6 +178,24 @@ TEST_F(RoleTest, EdgesTriggerOnceAndOnlyOnTheLiving) {
     EXPECT_EQ(told["stolen"], 100);
 }
 
+// Past its edge the bird lets the fog puffer fall unhurt: it keeps its hit points through the
+// fall, the sinking and the fog, and leaves no kill and nothing behind.
+TEST_F(RoleTest, ALoadLetFallKeepsItsHitPointsUntilItsFogHasGone) {
+    Role* puffer = spawn(FogPuffer);
+    for (int i = 0; i < 3600 && puffer->isInPlay(); ++i) step();
+    ASSERT_FALSE(puffer->isInPlay());
+
+    float seconds = 0;
+    for (; std::ranges::count(roles, puffer) > 0 && seconds < 20; seconds += 0.1f) {
+        ASSERT_EQ(puffer->getHp(), kLife);
+        wait(0.1f);
+    }
+    EXPECT_GT(seconds, 6) << "gone before the fog has rolled over";
+    EXPECT_TRUE(roles.empty());
+    EXPECT_TRUE(isBare());
+    EXPECT_EQ(told, (std::map<std::string, int>{}));
+}
+
 TEST_F(RoleTest, WhatTheEvilGodTakesFinishesNothingAndStillPays) {
     Role* bomber = spawn(Kaboomer, {880, 200});
     Role* eater = spawn(Sirenling, {880, 200});

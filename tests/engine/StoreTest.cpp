@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/Strings.h"
 #include "engine/files/Files.h"
@@ -114,11 +118,56 @@ TEST_F(StoreTest, AFullDiskLeavesTheLastProfileAndTheNextFlushCatchesUp) {
 }
 
 TEST_F(StoreTest, AProfileThatCouldNotBeOpenedIsNeverOverwritten) {
-    std::filesystem::create_directory(profile());
+    store().setInt("gold", 1);
+    store().flush();
+    sqlite3* holder = nullptr;
+    sqlite3_open(profile().c_str(), &holder);
+    sqlite3_exec(holder, "BEGIN EXCLUSIVE; UPDATE kv SET value = 2", nullptr, nullptr, nullptr);
+    relaunch();
     store().setInt("gold", 0);
     EXPECT_TRUE(logged("cannot read"));
-    std::filesystem::remove(profile());
+    sqlite3_close(holder);
     EXPECT_FALSE(store().flush());
+    EXPECT_EQ(Store().getInt("gold"), 1);
+}
+
+// Only a plain file, or a link to one, can be a profile. Anything else is refused before it is
+// opened, since a pipe would hold the game up and a device swallow every save, and the game plays
+// on without saving.
+TEST_F(StoreTest, AProfileThatIsNoPlainFileIsRefusedInOneLineAndNeverWritten) {
+    namespace fs = std::filesystem;
+    const std::string refusal = concat("cannot write the profile ", profile(),
+                                       ": it is not a regular file; progress will not be kept");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"pipe", [&] { ASSERT_EQ(mkfifo(profile().c_str(), 0600), 0); }},
+        {"link to /dev/null", [&] { fs::create_symlink("/dev/null", profile()); }},
+        {"folder", [&] { fs::create_directory(profile()); }},
+    };
+    for (const auto& [name, makeProfile] : cases) {
+        SCOPED_TRACE(name);
+        makeProfile();
+        log.clear();
+        // A hang fails the test rather than holding it up.
+        alarm(20);
+        relaunch();
+        store().setInt("gold", 1);
+        ASSERT_FALSE(store().keepsProgress());
+        EXPECT_FALSE(store().flush());
+        alarm(0);
+        EXPECT_EQ(std::ranges::count(log, refusal), 1);
+        fs::remove(profile());
+    }
+
+    const std::string elsewhere = settings.dataDir + "/kept.db";
+    fs::create_symlink(elsewhere, profile());
+    relaunch();
+    store().setInt("gold", 3);
+    EXPECT_TRUE(store().keepsProgress());
+    EXPECT_TRUE(store().flush());
+    relaunch();
+    EXPECT_EQ(store().getInt("gold"), 3);
+    EXPECT_TRUE(fs::is_symlink(profile()));
+    EXPECT_TRUE(fs::is_regular_file(elsewhere));
 }
 
 }  // namespace

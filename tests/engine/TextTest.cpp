@@ -59,6 +59,45 @@ char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=24)");
     EXPECT_NEAR(rim.bottom(), glyphs.bottom() - 3, 1);
 }
 
+// A number beyond reason anywhere in a font makes the whole file unreadable: a label in it is
+// empty, where it would have been sized by the number.
+TEST_F(TextTest, AFontWithANumberBeyondReasonIsNamedAndGivesNoGlyphs) {
+    const std::string common =
+        "common lineHeight=40 base=30 scaleW=40 scaleH=20\npage id=0 file=\"page.png\"\n";
+    const std::string glyph =
+        "char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=24";
+    const std::string sound = common + glyph;
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = sound;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"line height", with("lineHeight=40", "lineHeight=2147483647")},
+        {"no line height", with("lineHeight=40", "lineHeight=0")},
+        {"base below the line", with("base=30", "base=41")},
+        {"another page", with("scaleH=20", "scaleH=2147483647")},
+        {"box off the page", with("x=0", "x=21")},
+        {"box of negative width", with("width=20", "width=-1")},
+        {"box taller than the page", with("height=20", "height=21")},
+        {"offset", with("xoffset=0", "xoffset=-1025")},
+        {"drop", with("yoffset=10", "yoffset=-2000")},
+        {"advance", with("xadvance=24", "xadvance=99999")},
+        {"kerning", sound + "\nkerning first=65 second=65 amount=4096"},
+        {"no common line", glyph + "\npage id=0 file=\"page.png\""},
+    };
+    writeResource("fonts/sound.fnt", sound);
+    writePicture("fonts/page.png", {40, 20}, {kWhite});
+    EXPECT_EQ(make<BitmapLabel>("A", "fonts/sound.fnt")->contentSize(), Size(24, 40));
+    EXPECT_FALSE(logged("fonts/sound.fnt"));
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = concat("fonts/", name, ".fnt");
+        writeResource(path, text);
+        EXPECT_EQ(make<BitmapLabel>("A\nA", path)->contentSize(), Size(0, 0));
+        EXPECT_TRUE(logged("missing or unreadable font: " + path));
+    }
+}
+
 TEST_F(TextTest, WrappingBreaksAtSpacesSlashesAndBetweenChineseCharacters) {
     // Without a font file every character is half an em wide.
     const auto wrap = [](const char32_t* text) {
@@ -148,6 +187,13 @@ TEST_F(TextTest, ATextFieldShowsItsCaretOnlyWhileEditing) {
     expectPixels({{end, caret.y, kRed}});
     textInput().pressReturn();
     expectPixels({{end, caret.y, kBlack}});
+}
+
+TEST_F(TextTest, InvisibleMarksAreNotPrintableButTheirNeighboursAre) {
+    for (const char32_t mark : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2066, 0x2069})
+        EXPECT_FALSE(TextField::isPrintable(mark)) << +mark;
+    for (const char32_t neighbour : {0x200A, 0x2010, 0x202F, 0x205F})
+        EXPECT_TRUE(TextField::isPrintable(neighbour)) << +neighbour;
 }
 
 }  // namespace

@@ -153,8 +153,9 @@ TEST_F(RankingTest, AStoredNicknameShowsOnOneLine) {
     storeTopTen();
     standing().setUserRank(4321);
     const Node* rival = nullptr;
-    for (const auto& [nick, line] :
-         {std::pair{"Sid\nthe\r\nOtter", "Sid the  Otter"}, {"\tSid\U0001F600\x7f!", " Sid !"}}) {
+    for (const auto& [nick, line] : {std::pair{"Sid\nthe\r\nOtter", "Sid the  Otter"},
+                                     {"\tSid\U0001F600\x7f!", " Sid !"},
+                                     {"\u202eS\u200bi\u2066d\u2069 \u2060!", "Sid !"}}) {
         SCOPED_TRACE(nick);
         standing().setUserNick(nick);
         auto* page = open<RankWidget>();

@@ -266,7 +266,9 @@ TEST_F(WonPageTest, TakesTheNicknameOnlyWhenTheEditingEnds) {
 
 TEST_F(WonPageTest, TheFieldTakesOnlyWhatItsFontDraws) {
     win();
-    typeNickname("Za\U0001F600\x01\x7frn");
+    // An emoji, control characters, and the marks that show nothing but make two names that look
+    // alike differ.
+    typeNickname("Za\U0001F600\x01\x7f\u200b\u200f\u202a\u202e\u2060\u2066\u2069rn");
     tapOn("rankbutton.png");
     EXPECT_EQ(standing().getUserNick(), "Zarn");
 }

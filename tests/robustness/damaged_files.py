@@ -27,9 +27,10 @@ def damaged_files(game, number, dice):
         file.write_bytes(data)
 
     # A new player meets no TrueType text on the tour: the first is on the gods' rows in the shop,
-    # which are offered from a gate on.
-    is_font = pattern.endswith(".ttf")
-    game.write_profile(trial.veteran(dice) if number % 3 or is_font else {})
+    # which are offered from a gate on. Nor does a new player's tour reach a battle, and the
+    # enemies' records are read only for one, or for the enemy book.
+    is_read_late = pattern.endswith(".ttf") or pattern == "vorgle/npc/*.xml"
+    game.write_profile(trial.veteran(dice) if number % 3 or is_read_late else {})
     log = damage.tour(game, dice, "--resources", copy, *["--live"] * (pattern not in TEXTS),
                       draws=not pattern.endswith("xml") and not pattern.startswith("sound"))
     if harm is damage.noise and not any(file.name in log for file in files):

@@ -108,7 +108,7 @@ void Npc9AnimRole::initById(NpcKind kind) {
 }
 
 void Npc9AnimRole::start() {
-    watchEdge(edgeFromLeft(200, 400), [this] { die(Death::ForHp); });
+    watchEdge(edgeFromLeft(200, 400), [this] { fallUnhurt(); });
     BasMultiAnimRole::start();
 }
 

@@ -18,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using Row = std::vector<std::string>;
 
+constexpr char kUnread[] = "the one that is there could not be read";
+constexpr char kNoFile[] = "it is not a regular file";
+
 /// A connection that does nothing more after its first error. Closing it undoes an open
 /// transaction.
 class Database {
@@ -76,11 +79,20 @@ bool isOurs(Database& database) {
            database.run("SELECT strict FROM pragma_table_list('kv')") == std::vector<Row>{{"0"}};
 }
 
+/// Only a plain file, or a link to one, can be a profile: a pipe would hold the game up at the
+/// first read or write, and a device such as /dev/null would swallow every save.
+bool isNoFile(const fs::path& profile) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(profile, ignored);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
 /// A save needs a folder that takes new files (the journal), and a profile that may be written.
 /// Empty when both hold, else what is in the way.
 std::string whyNotWritable(const fs::path& profile) {
     std::error_code ignored;
     fs::create_directories(profile.parent_path(), ignored);
+    if (isNoFile(profile)) return kNoFile;
     const std::string scratch = profile.string() + "-probe";
     const int file = open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (file < 0) return std::strerror(errno);
@@ -97,9 +109,13 @@ std::string whyNotWritable(const fs::path& profile) {
 
 Store::Store() : m_path(writablePath() + "profile.db") {
     std::error_code error;
-    if (fs::exists(m_path, error)) load();
+    if (isNoFile(m_path)) {
+        m_untouchable = kNoFile;
+    } else if (fs::exists(m_path, error)) {
+        load();
+    }
     const std::string why = whyNotWritable(m_path);
-    m_keepsProgress = m_mayWrite && why.empty();
+    m_keepsProgress = m_untouchable.empty() && why.empty();
     if (!why.empty())
         logLine("cannot write the profile ", m_path, ": ", why, "; progress will not be kept");
 }
@@ -118,7 +134,7 @@ void Store::load() {
         moveAside(sound ? "is not the game's" : "is damaged");
     } else {
         logLine("cannot read the profile ", m_path, ": ", database.error());
-        m_mayWrite = false;
+        m_untouchable = kUnread;
     }
 }
 
@@ -127,8 +143,10 @@ void Store::moveAside(const char* why) {
     std::string keptAs = m_path + ".damaged";
     for (int n = 2; fs::exists(keptAs, error); ++n) keptAs = concat(m_path, ".damaged", n);
     fs::rename(m_path, keptAs, error);
-    m_mayWrite = !error;
-    if (error) return logLine("the profile ", m_path, " ", why, " and cannot be moved aside");
+    if (error) {
+        m_untouchable = kUnread;
+        return logLine("the profile ", m_path, " ", why, " and cannot be moved aside");
+    }
     logLine("the profile ", why, "; starting a new one and keeping the old as ", keptAs);
 }
 
@@ -177,8 +195,8 @@ void Store::setString(const std::string& key, const std::string& value) {
 
 bool Store::flush() {
     if (m_changedKeys.empty()) return true;
-    if (!m_mayWrite) {
-        logLine("cannot save the profile ", m_path, ": the one that is there could not be read");
+    if (!m_untouchable.empty()) {
+        logLine("cannot save the profile ", m_path, ": ", m_untouchable);
         return m_keepsProgress = false;
     }
     std::error_code ignored;

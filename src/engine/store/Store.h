@@ -44,8 +44,9 @@ private:
     std::string m_path;
     std::map<std::string, std::string> m_values;
     std::set<std::string> m_changedKeys;
-    /// A profile that is there but could not be read must not be overwritten with defaults.
-    bool m_mayWrite = true;
+    /// Why the profile that is there must not be written; empty when it may be. One that could not
+    /// be read must not be overwritten with defaults, and one that is no plain file takes no save.
+    std::string m_untouchable;
     bool m_keepsProgress = true;
 };
 

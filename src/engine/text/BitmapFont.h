@@ -1,5 +1,5 @@
-// The glyphs of a ".fnt" file and its one page, measured in design units. An unreadable file gives
-// a font without glyphs.
+// The glyphs of a ".fnt" file and its one page, measured in design units. An unreadable file, or
+// one whose numbers lie beyond reason, gives a font without glyphs and is named in the log.
 #pragma once
 
 #include <map>
@@ -26,7 +26,8 @@ public:
     float lineHeight() const { return m_lineHeight; }
 
 private:
-    void readMetrics(std::string_view line, const TexturePtr& page);
+    /// False when a number lies beyond what any font could need.
+    bool readMetrics(std::string_view line, const TexturePtr& page);
 
     std::unordered_map<char32_t, Glyph> m_glyphs;
     std::map<std::pair<char32_t, char32_t>, float> m_kernings;

@@ -17,7 +17,14 @@ constexpr float kBlinkSeconds = 0.5f;
 }  // namespace
 
 bool TextField::isPrintable(char32_t c) {
-    return c >= 0x20 && (c < 0x7F || c >= 0xA0);
+    return c >= 0x20 && (c < 0x7F || c >= 0xA0) && !isInvisibleMark(c);
+}
+
+bool TextField::isInvisibleMark(char32_t c) {
+    // The zero-width space, joiners and direction marks; the embeddings and overrides; the word
+    // joiner; the isolates.
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || c == 0x2060 ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 TextField::TextField(const std::string& placeholder, const std::string& fontName, float fontSize)

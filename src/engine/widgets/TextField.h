@@ -1,8 +1,8 @@
 // One line of text to type into, anchored at its centre and as large as what it shows: the text,
 // or a grey placeholder while there is none. Characters that its font cannot draw never go in, and
-// a filter decides about the others (by default all but control characters); backspace takes a
-// whole character, and Return ends the editing. While it has the keyboard a caret blinks where the
-// typing goes. The text may be shown masked, and a long one only by its end.
+// a filter decides about the others (by default all but control characters and invisible marks);
+// backspace takes a whole character, and Return ends the editing. While it has the keyboard a caret
+// blinks where the typing goes. The text may be shown masked, and a long one only by its end.
 #pragma once
 
 #include <functional>
@@ -21,8 +21,11 @@ public:
     /// Whether a typed character may follow the text there is.
     using Filter = std::function<bool(const std::u32string& text, char32_t character)>;
 
-    /// Not a control character.
+    /// Neither a control character nor an invisible mark.
     static bool isPrintable(char32_t character);
+    /// A character that shows nothing and takes no room, but can reorder or join what is around
+    /// it: kept in a name, it would make two names that look the same differ.
+    static bool isInvisibleMark(char32_t character);
 
     TextField(const std::string& placeholder, const std::string& fontName, float fontSize);
 

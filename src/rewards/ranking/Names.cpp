@@ -82,6 +82,7 @@ std::string printableName(std::string_view name) {
     const auto font = engine::TrueTypeFont::named(font::kDefault);
     std::u32string line;
     for (const char32_t character : engine::decodeUtf8(name)) {
+        if (engine::TextField::isInvisibleMark(character)) continue;
         if (!engine::TextField::isPrintable(character)) {
             line += U' ';
         } else if (font->canDraw(character)) {

@@ -14,7 +14,7 @@ std::span<const std::string_view> playerNames();
 bool isValidNick(std::string_view nick);
 
 /// A stored name as one line that the game's font can draw: line breaks and other control
-/// characters become spaces, and characters that the font lacks are left out.
+/// characters become spaces, and invisible marks and characters that the font lacks are left out.
 std::string printableName(std::string_view name);
 
 }  // namespace ranking
