@@ -93,9 +93,8 @@ public:
     engine::Node& mapNode() const { return *m_map; }
     /// Holds the enemies and whatever else floats, sorted by depth.
     engine::Node& getBatchNode() const { return *m_roles; }
-    /// Above the enemies: flying pieces and banners.
+    /// Above the enemies: the pieces that a blow sends flying.
     engine::Node& pieceNode() const { return *m_pieces; }
-    /// Above everything, in map units, and never shaken.
     /// The part of the map that the window shows.
     const engine::Rect& visibleRect() const { return m_visibleRect; }
     /// The x at which enemies reach the treasure.
