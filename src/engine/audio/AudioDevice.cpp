@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/AudioTap.h"
+#include "engine/audio/Decibels.h"
 #include "engine/audio/EffectVoices.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Ramp.h"
@@ -44,10 +45,6 @@ constexpr double kMakeUpLevel = 0;
 // which only takes the edge off its first note.
 constexpr double kMusicFadeOutSeconds = 0.3;
 constexpr double kMusicFadeInSeconds = 0.05;
-
-float gainOf(double decibels) {
-    return float(std::pow(10.0, decibels / 20));
-}
 
 int mixerVolume(float volume, double level) {
     return int(std::lround(volume * gainOf(level) * MIX_MAX_VOLUME));

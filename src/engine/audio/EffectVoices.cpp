@@ -1,14 +1,11 @@
 #include "engine/audio/EffectVoices.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "engine/audio/Decibels.h"
 
 namespace engine {
 namespace {
-
-float gainOf(double decibels) {
-    return float(std::pow(10.0, decibels / 20));
-}
 
 int indexOf(EffectKind kind) {
     return static_cast<int>(kind);

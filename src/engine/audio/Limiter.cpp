@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/Decibels.h"
+
 namespace engine {
 namespace {
 
@@ -30,7 +32,7 @@ const auto kBetween = [] {
 
 Limiter::Limiter(int sampleRate)
     : m_lookAhead(std::max(1, int(std::lround(kLookAheadSeconds * sampleRate)))),
-      m_ceiling(float(std::pow(10.0, kCeilingDecibels / 20))),
+      m_ceiling(gainOf(kCeilingDecibels)),
       m_release(float(1 - std::exp(-1.0 / (kReleaseSeconds * sampleRate)))),
       m_history(2 * kTaps),
       m_heldWindow(m_lookAhead, 1.f),
