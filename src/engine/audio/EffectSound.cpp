@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 int16_t sampleOf(float value) {
-    return int16_t(std::clamp(std::lround(value * 32768), -32768l, 32767l));
+    return int16_t(std::clamp(std::lround(value * EffectSound::kFullScale), -32768l, 32767l));
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace engine {
 
 class EffectSound {
 public:
+    /// What a sample of 16 bits is divided by to make the mixer's float, full scale at 1.
+    static constexpr float kFullScale = 32768;
+
     /// From interleaved stereo frames at full scale 1, as the mixer decodes a file, under the
     /// name of its file.
     static EffectSound fromStereo(const float* frames, std::size_t count, std::string name = {});
@@ -29,8 +32,6 @@ public:
     }
 
 private:
-    static constexpr float kFullScale = 32768;
-
     EffectSound(std::vector<int16_t> samples, int channels, std::string name)
         : m_samples(std::move(samples)), m_channels(channels), m_name(std::move(name)) {}
 
