@@ -55,9 +55,6 @@ public:
     void mixInto(float* mix, float* music, float* effects, float* cues, int count);
     /// The voices that began in the latest mix that had `effects`, for the audio thread alone.
     const std::vector<Onset>& onsets() const { return m_onsets; }
-    /// How far the kinds that give way are turned down, from 0 for not at all to 1 for all the
-    /// way; for the audio thread alone.
-    float givingWay() const { return m_givingWay.value(); }
 
 private:
     struct Voice {

@@ -14,9 +14,7 @@ public:
         : m_value(value), m_target(value), m_down(1 / samplesDown), m_up(1 / samplesUp) {}
 
     void goTo(float target) { m_target = target; }
-    float target() const { return m_target; }
     float value() const { return m_value; }
-    bool arrived() const { return m_value == m_target; }
 
     /// The gain for the next sample.
     float next() {
