@@ -11,11 +11,10 @@
 namespace bake {
 
 // The loudness that each group of sounds is mastered to, from assets/sound/groups.txt, with the
-// kind the mixer plays it as, and the
-// check of every baked file against it. A tune and a loop are measured by their integrated
-// loudness, a loop over several rounds; a one-off sound, which is often shorter than the meter's
-// gate, by its loudest 0.4 s (the momentary maximum). Effects are mono and count as played on both
-// speakers.
+// kind the mixer plays it as, and the check of every baked file against it. A tune and a loop are
+// measured by their integrated loudness, a loop over several rounds; a one-off sound, which is
+// often shorter than the meter's gate, by its loudest 0.4 s (the momentary maximum). Effects are
+// mono and count as played on both speakers.
 class Mastering {
 public:
     static constexpr double kLeeway = 2;        // LU either side of the target
