@@ -5,8 +5,8 @@
 //
 // Each kind of effect is a bus with its own level. While a one-off cue sounds, the kinds that give
 // way glide down and, once it has ended, slowly back up, and the music with them as far as the
-// kind of cue wants. A voice that is stopped, or whose place
-// another takes, fades out over a few milliseconds from where it was rather than breaking off.
+// kind of cue wants. A voice that is stopped, or whose place another takes, fades out over a few
+// milliseconds from where it was rather than breaking off.
 #pragma once
 
 #include <array>
