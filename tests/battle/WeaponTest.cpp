@@ -107,6 +107,25 @@ TEST_F(WeaponTest, AnIdleSlotLetsAnEnemyBehindItShowButTheOneInHandStaysWhole) {
     EXPECT_EQ(iconOf(arsenal().p2).front()->opacity(), kOpaque);
 }
 
+// The rack comes back by fading in after a talk; an enemy that leaves meanwhile must not leave the
+// slot it stood behind half seen.
+TEST_F(WeaponTest, ASlotThatGaveWayComesBackWholeFromAFadeIn) {
+    startQuiet();
+    const auto icon = [this] {
+        return findAll(GameCoreStatus::getWeaponIcon(arsenal().p2)).front();
+    };
+    addTarget(board->mapNode().toLocal(icon()->worldBox().center()));
+    wait(0.5f);
+    ASSERT_LT(icon()->opacity(), kOpaque);
+
+    board->panel().showFadingIn(0.2f, 0.3f);
+    wait(0.1f);
+    killAll();
+    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
+    wait(1);
+    EXPECT_EQ(icon()->opacity(), kOpaque);
+}
+
 TEST_F(WeaponTest, EveryFirearmHurtsWhatItIsAimedAt) {
     for (const WeaponRange range : {kGuns, kPistols}) {
         for (const WeaponId id : range.ids()) {

@@ -174,9 +174,19 @@ void GameInfoWidget::giveWayToEnemies() {
 
 // The stages
 
+void GameInfoWidget::holdGivingWay(float seconds) {
+    if (!isScheduled("giveWay")) return;
+    unschedule("giveWay");
+    scheduleOnce("giveWayAgain", seconds, [this] { lookBehindOften(); });
+}
+
+void GameInfoWidget::lookBehindOften() {
+    schedule("giveWay", {.interval = seeThrough::kLookSeconds}, [this] { giveWayToEnemies(); });
+}
+
 void GameInfoWidget::start() {
     m_stageBar->start();
-    schedule("giveWay", {.interval = seeThrough::kLookSeconds}, [this] { giveWayToEnemies(); });
+    lookBehindOften();
     m_gate.currentWave = 0;
     m_gate.treasureMax = kFullTreasure;
     m_gate.treasure = kFullTreasure;

@@ -27,7 +27,11 @@ public:
     void end() {
         m_stageBar->end();
         unschedule("giveWay");
+        unschedule("giveWayAgain");
     }
+    /// Keeps the signs as they are for a while, as long as a fade brings their looks back; nothing
+    /// while they do not look behind them.
+    void holdGivingWay(float seconds);
 
     // The treasure
     /// Where the bar counts events, the amount does not matter.
@@ -58,6 +62,7 @@ private:
     void onStageFinished(int stagesOver);
 
     void giveWayToEnemies();
+    void lookBehindOften();
     void countEvent();
     void setTreasure(float treasure);
     void flashRed();

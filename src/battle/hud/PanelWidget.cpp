@@ -55,12 +55,17 @@ void PanelWidget::setGateInfo(GateInfo& gate) {
 void PanelWidget::startPanelTask() {
     m_hud->start();
     setVisible(true);
+    lookBehindOften();
+}
+
+void PanelWidget::lookBehindOften() {
     schedule("giveWay", {.interval = seeThrough::kLookSeconds}, [this] { letIdleSlotsGiveWay(); });
 }
 
 void PanelWidget::endPanelTask() {
     m_hud->end();
     unschedule("giveWay");
+    unschedule("giveWayAgain");
     for (WeaponSlot* slot : m_slots) {
         slot->giveWay(false);
         slot->setWeapon(weapon::kNone);
@@ -90,6 +95,13 @@ void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
         node->setOpacity(0);
         node->run(sequence(delay(delaySeconds), fadeTo(seconds, opacity)));
     }
+    // A piece that gave way, or came back, while its fade ran would end at the opacity it had
+    // before, and stay there half seen: the pieces keep as they are until the fade is over.
+    const float fading = delaySeconds + seconds;
+    m_hud->holdGivingWay(fading);
+    if (!isScheduled("giveWay")) return;
+    unschedule("giveWay");
+    scheduleOnce("giveWayAgain", fading, [this] { lookBehindOften(); });
 }
 
 void PanelWidget::triggerWeapon() {

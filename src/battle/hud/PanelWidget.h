@@ -41,6 +41,7 @@ private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
     void letIdleSlotsGiveWay();
+    void lookBehindOften();
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;
