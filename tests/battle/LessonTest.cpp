@@ -1,4 +1,6 @@
 // The four lessons, played by tapping whatever glows.
+#include <limits>
+
 #include "BattleTest.h"
 #include "core/Resources.h"
 
@@ -114,6 +116,24 @@ TEST_F(NarrowLessonTest, TheTipIsDrawnWholeOverTheRowersAndEndsBeforeThem) {
         std::ranges::copy(order[piece]->worldBox().corners(), std::back_inserter(corners));
     EXPECT_TRUE(boundsOf(corners).contains(around.center()));
     for (const size_t rower : rowers) EXPECT_LT(around.right(), order[rower]->worldBox().left());
+}
+
+TEST_F(NarrowLessonTest, ATipSaidOnceTheEnemiesHaveGoneMayReachWhereTheyStood) {
+    startLesson(1);
+    ASSERT_TRUE(waitFor(langString(50), 5));
+    float rowersLeft = std::numeric_limits<float>::max();
+    for (const Node* rower : findAll("npc1_body"))
+        rowersLeft = std::min(rowersLeft, rower->worldBox().left());
+    killAll();
+    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
+
+    const auto goodbye = [this] {
+        if (shows(langString(55))) return true;
+        if (shows("flarebox")) tap(findAll("flarebox").back()->worldBox().center());
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(goodbye, 20));
+    EXPECT_GT(findAll(langString(55)).front()->worldBox().right(), rowersLeft);
 }
 
 TEST_F(NarrowLessonTest, NoBubbleOutlivesTheLesson) {

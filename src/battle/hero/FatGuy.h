@@ -24,8 +24,9 @@ public:
     /// Lines that follow, when he faces left, break into more rows rather than reach left of this
     /// x in their parent's space, which keeps what stands there in sight.
     void keepLinesRightOf(float x) { m_leftmostWords = x; }
-    /// The same for lines that follow while he faces right, which reach rightwards.
-    void keepLinesLeftOf(float x) { m_rightmostWords = x; }
+    /// The same for lines that follow while he faces right, which reach rightwards; none lets
+    /// them reach as far as they like again.
+    void keepLinesLeftOf(std::optional<float> x) { m_rightmostWords = x; }
 
     /// Goes to his body, his head and his mouth, not to his line.
     void setOpacity(int opacity) override;

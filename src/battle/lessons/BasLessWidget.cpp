@@ -66,7 +66,9 @@ void BasLessWidget::keepTipsClearOfEnemies() {
         const float left = shownBox(*role).left();
         leftmost = std::min(leftmost.value_or(left), left);
     }
-    if (leftmost) m_fatGuy->keepLinesLeftOf(toLocal({*leftmost, 0}).x - kRoomBeforeEnemies);
+    // Once they have gone, a tip has the whole width again.
+    if (!leftmost) return m_fatGuy->keepLinesLeftOf(std::nullopt);
+    m_fatGuy->keepLinesLeftOf(toLocal({*leftmost, 0}).x - kRoomBeforeEnemies);
 }
 
 void BasLessWidget::sayGoodbye(float seconds) {
