@@ -28,6 +28,11 @@ struct BossRow {
     float y;
     int rank;
 };
+/// The coat of a boss that comes while another of its kind is on the board: a dusk blue, as if a
+/// little further off, so that where the two meet, one shows against the other as a figure of its
+/// own. Only the picture changes; where it stands and what hits it do not.
+constexpr Color kTwinCoat{170, 188, 225};
+
 /// In the order in which they are taken.
 constexpr std::array kBossRows{BossRow{230, 2}, BossRow{330, 1}, BossRow{130, 3}};
 
@@ -79,6 +84,7 @@ bool NpcMgr::admits(NpcKind kind) const {
 NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
     if (!m_board || m_board->isGamePaused() || !admits(kind)) return nullptr;
     Role* role = createRole(kind, *this);
+    if (isBoss(kind) && hasOnBoard(kind)) role->setFigureTint(kTwinCoat);
     const bool isPumpkin = isCargo(kind);
     if (standsInBossRow(kind)) {
         enterAsBoss(*role);
@@ -95,6 +101,11 @@ NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
         turnForGameType(*role);
     }
     return role;
+}
+
+bool NpcMgr::hasOnBoard(NpcKind kind) const {
+    return std::ranges::any_of(m_roles.all(),
+                               [kind](const Role* role) { return role->getAnimId() == kind; });
 }
 
 void NpcMgr::enterAsBoss(Role& boss) {

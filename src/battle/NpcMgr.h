@@ -92,6 +92,7 @@ public:
 
 private:
     bool admits(NpcKind kind) const;
+    bool hasOnBoard(NpcKind kind) const;
     void enterAsBoss(Role& boss);
     engine::Point getNextPumpKinPos() const;
     void bringWeather(NpcKind kind);

@@ -99,6 +99,11 @@ void BasAnimRole::setOpacity(int opacity) {
     for (Node* part : children()) setFigureOpacity(*part, opacity);
 }
 
+void BasAnimRole::setFigureTint(Color tint) {
+    m_figureTint = tint;
+    for (BasAnimSprite* part : m_parts) part->setColor(tint);
+}
+
 void BasAnimRole::setFigureOpacity(Node& part, int opacity) {
     if (part.tag() != kNoTag) return;
     part.setOpacity(opacity);
@@ -114,7 +119,9 @@ BasAnimSprite* BasAnimRole::attach(Node& to, const std::string& animation, Point
 }
 
 BasAnimSprite* BasAnimRole::addPart(const std::string& animation, Point at, int z) {
-    return m_parts.emplace_back(attach(*this, animation, at, z));
+    BasAnimSprite* part = m_parts.emplace_back(attach(*this, animation, at, z));
+    part->setColor(m_figureTint);
+    return part;
 }
 
 void BasAnimRole::swapPart(Part& part, const std::string& animation, Point shift) {

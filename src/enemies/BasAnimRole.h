@@ -11,6 +11,7 @@
 #include "enemies/BattleField.h"
 #include "enemies/LifeBar.h"
 #include "enemies/RoleTraits.h"
+#include "engine/base/Color.h"
 #include "engine/base/Strings.h"
 
 class BasAnimRole : public engine::Sprite, public BasRoleAttr {
@@ -31,6 +32,9 @@ public:
     void setPosition(engine::Point position) override;
     /// Goes to the parts.
     void setOpacity(int opacity) override;
+    /// Tints the parts, and every part that the figure takes on later, so that a look lasts
+    /// through the kind's changes of picture.
+    void setFigureTint(engine::Color tint);
 
     /// One of the four taunts, in a bubble.
     void showVorgleWord(int word, float seconds);
@@ -127,6 +131,7 @@ protected:
     /// The loot, of the kinds that carry it as a part of its own.
     Part m_gold;
     std::vector<Part> m_parts;
+    engine::Color m_figureTint = engine::color::kWhite;
 
 private:
     void hurt(int damage, void (BasAnimRole::*wound)());

@@ -69,6 +69,8 @@ struct KindRow {
     float runUp = 100;
     /// What the names of its own pictures begin with; none for "npc" and its number.
     const char* looks = nullptr;
+    /// One of the great enemies that a gate may send two of at once.
+    bool boss = false;
 };
 
 constexpr unsigned kEscorts = setOf({DefendDiamondBoat, DeliverPumpkins});
@@ -99,13 +101,13 @@ constexpr KindRow kKinds[] = {
     {.kind = RedEye, .build = build<Npc14AnimRole>, .lowestY = 100, .spreadY = 250, .bookPage = 14},
     {.kind = CaptainBot, .build = build<Npc15AnimRole>, .lowestY = 80, .spreadY = 300, .bookPage = 15, .refusedIn = kEscorts},
     {.kind = Inkbeard, .build = build<OctopusAnimRole>, .lowestY = 100, .spreadY = 200, .bookPage = 16, .bookScale = 0.6f,
-        .refusedIn = kEscorts | setOf({RobGold}), .looks = "octopus"},
+        .refusedIn = kEscorts | setOf({RobGold}), .looks = "octopus", .boss = true},
     {.kind = Nibbler, .build = build<Npc17AnimRole>, .lowestY = 80, .spreadY = 300, .bookPage = 17, .refusedIn = kEscorts},
     {.kind = SkyGulper, .build = build<BossAnimRole>, .lowestY = 230, .spreadY = 0, .bookPage = 18, .bookScale = 0.6f, .arrival = BossRow,
-        .refusedIn = kAllButDefence, .looks = "boss"},
+        .refusedIn = kAllButDefence, .looks = "boss", .boss = true},
     {.kind = Sirenling, .build = build<Npc19AnimRole>, .lowestY = 70, .spreadY = 310, .bookPage = 19, .looks = "smallmermaid"},
     {.kind = SirenQueen, .build = build<MermaidAnimRole>, .lowestY = 230, .spreadY = 0, .bookPage = 20, .bookScale = 0.6f, .arrival = BossRow,
-        .refusedIn = kAllButDefence, .looks = "mermaid"},
+        .refusedIn = kAllButDefence, .looks = "mermaid", .boss = true},
     {.kind = Pumpkin, .build = build<PumpkinRole>, .lowestY = 230, .spreadY = 0, .arrival = Cargo, .looks = "pumpkin"},
 };
 // clang-format on
@@ -156,6 +158,11 @@ bool isKindAdmitted(NpcKind kind, GameType type) {
 bool standsInBossRow(NpcKind kind) {
     const KindRow* row = findRow(kind);
     return row && row->arrival == BossRow;
+}
+
+bool isBoss(NpcKind kind) {
+    const KindRow* row = findRow(kind);
+    return row && row->boss;
 }
 
 bool isCargo(NpcKind kind) {

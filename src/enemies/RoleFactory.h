@@ -15,6 +15,8 @@ bool isKnownKind(NpcKind kind);
 bool isKindAdmitted(NpcKind kind, GameType type);
 /// Those that take one of the three boss rows instead of sailing in.
 bool standsInBossRow(NpcKind kind);
+/// The octopus, the flying boss and the mermaid, whether or not they take a boss row.
+bool isBoss(NpcKind kind);
 /// The player's own, which the enemies hunt.
 bool isCargo(NpcKind kind);
 /// Those that the crew's grunt sends lunging at the treasure.

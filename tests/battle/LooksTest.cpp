@@ -27,9 +27,9 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 
 class LooksTest : public BattleTest, public testing::WithParamInterface<Shape> {
 protected:
-    /// How far up behind a bar a seated god's crown or flame may reach, in window pixels: a few
-    /// tips, with his face well clear below.
-    static constexpr float kTipsBehindABar = 12;
+    /// How far up behind a bar a seated god's crown or flame may reach, in window pixels: none, but
+    /// for a graze of the boxes round what they draw.
+    static constexpr float kTipsBehindABar = 1;
 
     LooksTest() {
         settings.viewSize = GetParam().view;
@@ -153,7 +153,7 @@ TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsStayWhole) {
             if (isBar(pieces)) {
                 for (const Node* piece : pieces) {
                     EXPECT_EQ(piece->opacity(), kOpaque) << battle;
-                    // Only the tips of a god's head may reach up behind a bar or its badge.
+                    // Even the tips of a god's head stay clear of a bar and its badge.
                     if (!isBar({piece})) continue;
                     for (const Rect& god : figures) {
                         const std::optional<Rect> common =

@@ -100,6 +100,36 @@ TEST_F(WavesTest, BossesTakeFreeRowsAndLeaveThemHoweverTheyGo) {
     EXPECT_EQ(enemies().addNpc(SirenQueen)->getInitPos().y, 230);
 }
 
+TEST_F(WavesTest, TheSecondBossOfAKindOnTheBoardIsTintedThroughEveryPictureItTakesOn) {
+    // How many of the figure's pictures are not tinted.
+    const auto untinted = [](const Role& role) {
+        return std::ranges::count_if(role.children(), [](const Node* child) {
+            return child->tag() == kNoTag && dynamic_cast<const BasAnimSprite*>(child) &&
+                   child->color() == color::kWhite;
+        });
+    };
+    for (const NpcKind kind : {SkyGulper, SirenQueen, Inkbeard}) {
+        const std::string name = concat(static_cast<int>(kind));
+        startQuiet();
+        Role* first = enemies().addNpc(kind);
+        Role* other = enemies().addNpc(kind == SkyGulper ? SirenQueen : SkyGulper);
+        Role* twin = enemies().addNpc(kind);
+        ASSERT_TRUE(first && other && twin) << name;
+        const Point stand = twin->getInitPos();
+        // By the second look the flying boss and the mermaid have changed pictures for an attack.
+        for (const float seconds : {0.0f, 4.0f}) {
+            wait(seconds);
+            EXPECT_EQ(untinted(*first), std::ssize(first->children())) << name << " " << seconds;
+            EXPECT_EQ(untinted(*other), std::ssize(other->children())) << name << " " << seconds;
+            // The mermaid's water ring is no part of her figure.
+            EXPECT_EQ(untinted(*twin), kind == SirenQueen ? 1 : 0) << name << " " << seconds;
+        }
+        EXPECT_EQ(twin->getInitPos(), stand) << name;
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_F(WavesTest, AThiefStealsAndEscapesButNotInTheTutorial) {
     for (const int id : {4, 5}) {
         makeQuietGate();
