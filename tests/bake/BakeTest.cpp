@@ -114,6 +114,8 @@ TEST_F(Bake, AFaultySourceFailsWithItsNameAndTheReason) {
         {"sound/more.txt", "2 | x | -14.5 | noise .3", "sound/x.mp3: ",
          "-14.5 LUFS at its loudest 0.4 s is more than 2.0 LU from the -20.0 of its group every"},
         {"sound/groups.txt", "every | -20 | | x*", "sound/hiss.mp3: ", "hiss is in no group"},
+        {"sound/groups.txt", "every | -20 | | gone.txt", "groups.txt:1",
+         "gone.txt: cannot be read"},
         {"sound/x.abc", "X:2\nT:Limp\nM:4/4\nL:1/4\nK:C\nCDEF | CDE | CDEF | CDEF |\n", "x.abc",
          "Bar"},
     };

@@ -77,6 +77,25 @@ TEST_F(Sound, ATuneLastsWholeBarsAndIsListedAsMusicAnEffectWithItsKindInTheMix) 
                 HasSubstr("<sound num=\"20\" mix=\"repeat\">sound/bang.mp3</sound>"));
 }
 
+TEST_F(Sound, AGroupThatNamesATableHoldsItsSoundsAfterTheGroupsAbove) {
+    writeSoundLists("sound | fx.txt shots.txt");
+    write("sound/groups.txt",
+          "cues | -20 | cue | zap\nshots | -16 | repeat | shots.txt\nrest | -20 | | *");
+    write("sound/fx.txt", "1 | ding | -20 | bell .1 hz=900");
+    write("sound/shots.txt", "2 | bang | -16 | sine .2 hz=300\n3 | zap | -20 | saw .1 hz=400");
+    bake();
+    const std::string list = baked("sound/sound.xml");
+    EXPECT_THAT(list, HasSubstr("<sound num=\"1\">sound/ding.mp3</sound>"));
+    EXPECT_THAT(list, HasSubstr("<sound num=\"2\" mix=\"repeat\">sound/bang.mp3</sound>"));
+    EXPECT_THAT(list, HasSubstr("<sound num=\"3\" mix=\"cue\">sound/zap.mp3</sound>"));
+
+    write("sound/shots.txt", "2 | bang | -20 | sine .2 hz=300");
+    EXPECT_THAT([&] { bake(); },
+                testing::ThrowsMessage<BakeError>(HasSubstr(
+                    "sound/bang.mp3: -20.0 LUFS at its loudest 0.4 s is more than 2.0 LU from "
+                    "the -16.0 of its group shots")));
+}
+
 // A battle lasts about 100 s: it should hear a tune once through, not its loop twice.
 TEST(Music, EveryTuneLastsAWholePieceBeforeItRepeats) {
     const auto tunes = filesBelow(MUSIC_FOLDER, ".abc");

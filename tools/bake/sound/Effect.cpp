@@ -23,6 +23,13 @@ void removeRumble(Signal& signal) {
 
 }  // namespace
 
+std::vector<std::string> Effect::namesIn(const fs::path& table) {
+    std::vector<std::string> names;
+    for (const Row& row : readTable(table, kColumns))
+        if (!row.cells[kId].empty()) names.push_back(row.cells[kName]);
+    return names;
+}
+
 std::string Effect::recipe() const {
     std::string recipe = m_rows.front().cells[kLevel];
     for (const Row& row : m_rows) recipe += "|" + row.cells[kLayer];

@@ -15,6 +15,9 @@ class Effect {
 public:
     enum Column { kId, kName, kLevel, kLayer, kColumns };
 
+    // Of every effect in a table, the name that its first row gives it.
+    static std::vector<std::string> namesIn(const fs::path& table);
+
     void addRow(const Row& row) { m_rows.push_back(row); }
 
     // All that decides how it sounds.

@@ -5,11 +5,15 @@
 #include <filesystem>
 
 #include "loudness/SoundFile.h"
+#include "sound/Effect.h"
 #include "support/BakeError.h"
 #include "support/Text.h"
 
 namespace bake {
 namespace {
+
+// How the name of a table of effects ends; a group that names one has all the sounds in it.
+constexpr char kTableEnding[] = ".txt";
 
 // A loop is measured over this long at least, so that the meter's gate sees it whole.
 constexpr double kLoopMeasuredFor = 3;
@@ -54,9 +58,14 @@ Mastering::Mastering(const fs::path& table) {
                 m_groups.push_back({row.cells[0], toNumber(row.cells[1]), row.cells[2], {}});
             else if (m_groups.empty() || !row.cells[1].empty() || !row.cells[2].empty())
                 throw BakeError("a group needs its name and its target");
-            const auto sounds = tokens(row.cells[3]);
-            m_groups.back().patterns.insert(m_groups.back().patterns.end(), sounds.begin(),
-                                            sounds.end());
+            std::vector<std::string>& patterns = m_groups.back().patterns;
+            for (const std::string& sound : tokens(row.cells[3])) {
+                if (!sound.ends_with(kTableEnding))
+                    patterns.push_back(sound);
+                else
+                    for (std::string& name : Effect::namesIn(table.parent_path() / sound))
+                        patterns.push_back(std::move(name));
+            }
         });
     }
 }

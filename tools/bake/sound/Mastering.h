@@ -11,7 +11,8 @@
 namespace bake {
 
 // The loudness that each group of sounds is mastered to, from assets/sound/groups.txt, with the
-// kind the mixer plays it as, and the check of every baked file against it. A tune and a loop are
+// kind the mixer plays it as, and the check of every baked file against it. A group names its
+// sounds, or a table of effects beside groups.txt for all the sounds in it. A tune and a loop are
 // measured by their integrated loudness, a loop over several rounds; a one-off sound, which is
 // often shorter than the meter's gate, by its loudest 0.4 s (the momentary maximum). Effects are
 // mono and count as played on both speakers.
