@@ -14,8 +14,9 @@ namespace {
 /// Between the view's edge and a board that has moved over to make room on its other side.
 constexpr float kFarMargin = 6;
 /// Around a board that has moved over beside the mermaid, on both its sides: it hangs in the
-/// middle of the room she leaves it, not against the view's edge.
-constexpr float kSideMargin = 16;
+/// middle of the room she leaves it, with a margin at the view's edge wide enough to be seen as
+/// one. Less, and at 4:3 the board's corner caps read as lying against the edge.
+constexpr float kSideMargin = 28;
 /// Between the view's top and a raised board's top edge: room for the rope's knots and rings, which
 /// reach a little above the board, and for a length of rope above them.
 constexpr float kRopeHeadroom = 30;

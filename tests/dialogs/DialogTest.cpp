@@ -220,9 +220,10 @@ float roomBeside(float width) {
 }
 
 // Where a view is too narrow for her beside a centred board, the board moves over, and shrinks if
-// it must, into the middle of the room she leaves: never against the view's edge. A wide view keeps
-// it in the middle.
+// it must, into the middle of the room she leaves: never against the view's edge, from which it
+// keeps a margin that reads as one even at 4:3. A wide view keeps it in the middle.
 TEST_F(DialogTest, TheMermaidAndHerBubbleStandClearOfTheBoardInEveryShape) {
+    constexpr float kLeastEdgeMargin = 27;
     EXPECT_EQ(Sprite::fromFile(HangingBoard::kPicture)->contentSize().width, HangingBoard::kWidth);
     for (const float width : {733.f, 825.f, 978.f, 1100.f}) {
         settings.viewSize = {width, 550};
@@ -233,8 +234,9 @@ TEST_F(DialogTest, TheMermaidAndHerBubbleStandClearOfTheBoardInEveryShape) {
             dialog->show();
             wait(1.2f);
             const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
-            EXPECT_TRUE(board.left() >= 15 && board.right() <= width - 15) << width;
-            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.8f) << width;
+            EXPECT_GE(board.left(), kLeastEdgeMargin) << width;
+            EXPECT_LE(board.right(), width - kLeastEdgeMargin) << width;
+            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.78f) << width;
             if (roomBeside(width) > 155) {
                 EXPECT_NEAR(board.center().x, width / 2, 0.01f) << width;
             }

@@ -39,6 +39,12 @@ protected:
         constexpr float kRounding = 0.01f;
         EXPECT_GE(bubble.left(), -kRounding);
         EXPECT_LE(bubble.right(), GetParam().width + kRounding);
+        // The board, moved over for her or not, keeps a margin that reads as one at either edge:
+        // 27 of a view 550 high.
+        const Rect panel = findPicture("vorgle/bg/wonpage.png")->worldBox();
+        const float margin = 27 * GetParam().height / 550;
+        EXPECT_GE(panel.left(), margin);
+        EXPECT_LE(panel.right(), GetParam().width - margin);
         board->removeFromParent();
         wait(0.1f);
     }
