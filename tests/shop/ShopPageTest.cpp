@@ -356,6 +356,14 @@ protected:
 };
 
 TEST_F(NarrowShopPageTest, TheCounterGrowsIntoTheHeightAndClearsTheButtons) {
+    // A full loadout, the dragon gun and the whale among the widest icons.
+    for (const WeaponId id : {kLavaDragon, kTidalWhale, kDepthKeg, kSergeantShell}) {
+        arsenal().setWeaponUnlock(id);
+    }
+    arsenal().p1 = kLavaDragon;
+    arsenal().p2 = kTidalWhale;
+    arsenal().p3 = kDepthKeg;
+    arsenal().p4 = kSergeantShell;
     open();
     wait(1);
     const Rect counter = findPicture(ShopCounter::kPicture)->worldBox();
@@ -367,6 +375,10 @@ TEST_F(NarrowShopPageTest, TheCounterGrowsIntoTheHeightAndClearsTheButtons) {
     for (const Node* plate : plates) {
         EXPECT_GE(plate->worldBox().left(), 0);
         EXPECT_FALSE(plate->worldBox().intersects(findPicture("shopmenbutton.png")->worldBox()));
+        // The plate's end is tucked under the counter; what it holds is not.
+        for (const Node* icon : plate->children()) {
+            EXPECT_LT(icon->worldBox().right(), counter.left()) << icon->appearance().picture;
+        }
     }
 }
 
