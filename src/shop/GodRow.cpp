@@ -65,7 +65,7 @@ constexpr float kDescriptionSize = 16;
 /// little thinner, so that their thin strokes keep their fill.
 constexpr float kRimShare = 0.08f;
 constexpr float kChineseRimShare = 0.06f;
-constexpr float kChineseLevelScale = 1.12f;
+constexpr float kChineseLevelScale = 1.08f;
 /// Small hanzi in ink would fill in at that: what a god does is rimmed thinner still.
 constexpr float kChineseDescriptionRimShare = 0.035f;
 /// Below the description: the level lines, or the word that there are no more levels.
@@ -74,7 +74,7 @@ constexpr float kLevelLineGap = -2;
 /// The width of the tile's rim, inside which its picture stands.
 constexpr float kTileRim = 6;
 /// Hanzi lines stand taller: they close up so that the second stays clear of the card's lower edge.
-constexpr float kChineseLevelLineGap = -7;
+constexpr float kChineseLevelLineGap = -5;
 constexpr float kLockedChainTop = 58;
 /// As on the weapons' rows.
 constexpr float kButtonMargin = 5;
