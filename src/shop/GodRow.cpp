@@ -65,6 +65,7 @@ constexpr float kDescriptionSize = 16;
 /// little thinner, so that their thin strokes keep their fill.
 constexpr float kRimShare = 0.08f;
 constexpr float kChineseRimShare = 0.06f;
+constexpr float kChineseLevelScale = 1.08f;
 /// Small hanzi in ink would fill in at that: what a god does is rimmed thinner still.
 constexpr float kChineseDescriptionRimShare = 0.035f;
 /// Below the description: the level lines, or the word that there are no more levels.
@@ -98,10 +99,13 @@ TrueTypeLabel* rimmedLabel(const std::string& text, Color color, float size, Col
     return label;
 }
 
-/// A level line, or the word that there are no more levels.
+/// A level line, or the word that there are no more levels. Hanzi are shown a little larger, into
+/// the room that their short lines leave beside the button.
 BasWidget* levelText(const std::string& text) {
-    const float share = isChinese() ? kChineseRimShare : kRimShare;
-    return wrap(rimmedLabel(text, kLevelColor, kTextSize, kCream, share));
+    const bool chinese = isChinese();
+    TrueTypeLabel* label =
+        rimmedLabel(text, kLevelColor, kTextSize, kCream, chinese ? kChineseRimShare : kRimShare);
+    return chinese ? wrap(label, kChineseLevelScale) : wrap(label);
 }
 
 BasWidget* descriptionLine(const std::string& text) {

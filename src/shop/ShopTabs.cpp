@@ -36,6 +36,8 @@ constexpr TabRow kTabRows[] = {
 constexpr float kMarkGap = 1;
 constexpr int kTitleZ = 2;
 constexpr float kRowGap = 15;
+/// How far the lists stop short of the panel's foot, where the rail runs.
+constexpr float kListFoot = 20;
 constexpr float kBadgeScale = 0.75f;
 constexpr Point kBadgeOffset{-6, 2};
 
@@ -43,6 +45,10 @@ constexpr Point kBadgeOffset{-6, 2};
 
 ShopTabs::ShopTabs() : BasNodeDelegateWidget(Sprite::fromFile(kPicture)) {
     for (const TabRow& row : kTabRows) addTab(row.type);
+    // Over the lists: a row going under the rail fades out instead of being cut off, and scrolled
+    // to its end a list shows its last row whole above the fade.
+    auto* fade = addChild(picture("shoplistfade.png"), Place().horizontal(0.5f).bottom(kListFoot));
+    for (Tab& each : m_tabs) each.list->itemContainer()->trail = fade->nodeSize().height;
     triggerCurrType(m_currType);
 }
 
@@ -57,7 +63,8 @@ void ShopTabs::addTab(WeaponType type) {
                           ? Place().right()
                           : Place().rightOf(m_tabs.back().selectedMark, kMarkGap);
     Tab& added = m_tabs.emplace_back(Tab{type});
-    added.list = addChild(make<VerScrollWidget>(), Place().left(2).top(65).right(2).bottom(20));
+    added.list =
+        addChild(make<VerScrollWidget>(), Place().left(2).top(65).right(2).bottom(kListFoot));
     added.list->setGap(kRowGap);
     added.selectedMark = addChild(picture(row.mark), markPlace.top());
 

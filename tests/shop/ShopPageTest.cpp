@@ -291,6 +291,40 @@ TEST_F(ShopPageTest, InBattleItMovesOutAndThenTellsOnce) {
     EXPECT_THAT(heard, ElementsAre("closed when gone"));
 }
 
+// A row that runs under the rail at the list's foot goes under the fade; scrolled to its end, the
+// list shows its last row whole above the fade.
+TEST_F(ShopPageTest, TheListFadesAtItsFootAndEndsAboveTheFade) {
+    open();
+    wait(1);
+    const Rect fade = findPicture("shoplistfade.png")->worldBox();
+    std::vector<Node*> plates;
+    collect(&scene(), "shopitemright.png", plates);
+    // The open tab's rows, lowest first.
+    const auto shownPlates = [&] {
+        std::vector<Rect> shown;
+        for (const Node* plate : plates) {
+            bool visible = true;
+            for (const Node* node = plate; node; node = node->parent())
+                visible &= node->isVisible();
+            if (visible) shown.push_back(plate->worldBox());
+        }
+        std::ranges::sort(shown, {}, &Rect::bottom);
+        return shown;
+    };
+    const auto underTheFade = [&](const Rect& plate) {
+        return plate.bottom() < fade.top() && plate.top() > fade.bottom();
+    };
+    EXPECT_TRUE(std::ranges::any_of(shownPlates(), underTheFade));
+
+    const Point middle = findPicture(ShopTabs::kPicture)->worldBox().center();
+    for (int drags = 0; drags < 12; ++drags) {
+        drag(middle, middle + Point{0, 150}, 30);
+        wait(1.5f);
+    }
+    EXPECT_NEAR(shownPlates().front().bottom(), fade.top(), 1);
+    EXPECT_FALSE(std::ranges::any_of(shownPlates(), underTheFade));
+}
+
 class WideShopPageTest : public ShopPageTest {
 protected:
     WideShopPageTest() { settings.viewSize = {1400, 550}; }
@@ -322,6 +356,14 @@ protected:
 };
 
 TEST_F(NarrowShopPageTest, TheCounterGrowsIntoTheHeightAndClearsTheButtons) {
+    // A full loadout, the dragon gun and the whale among the widest icons.
+    for (const WeaponId id : {kLavaDragon, kTidalWhale, kDepthKeg, kSergeantShell}) {
+        arsenal().setWeaponUnlock(id);
+    }
+    arsenal().p1 = kLavaDragon;
+    arsenal().p2 = kTidalWhale;
+    arsenal().p3 = kDepthKeg;
+    arsenal().p4 = kSergeantShell;
     open();
     wait(1);
     const Rect counter = findPicture(ShopCounter::kPicture)->worldBox();
@@ -333,6 +375,10 @@ TEST_F(NarrowShopPageTest, TheCounterGrowsIntoTheHeightAndClearsTheButtons) {
     for (const Node* plate : plates) {
         EXPECT_GE(plate->worldBox().left(), 0);
         EXPECT_FALSE(plate->worldBox().intersects(findPicture("shopmenbutton.png")->worldBox()));
+        // The plate's end is tucked under the counter; what it holds is not.
+        for (const Node* icon : plate->children()) {
+            EXPECT_LT(icon->worldBox().right(), counter.left()) << icon->appearance().picture;
+        }
     }
 }
 
