@@ -523,4 +523,35 @@ TEST_P(LooksTest, AGodsCallShowsHighInTheViewClearOfTheHud) {
     }
 }
 
+TEST_P(LooksTest, TwoGodsCallsThatComeTogetherNeverPrintOverEachOther) {
+    startQuiet();
+    addTarget(kOpenWater);
+    addTarget(kOpenWater + Point{200, 50});
+    const Point from{board->visibleRect().left() + 150, kHorizon};
+    hero().strikeAsGod(GodKind::Frost, from);
+    wait(0.2f);
+    hero().strikeAsGod(GodKind::Fire, from);
+    // Both attacks have struck at once: the fire is on its way with the frost's call still
+    // settling.
+    EXPECT_TRUE(shows("weaponicon33big.png"));
+    // Fainter than this, words are a shimmer that another call reads through.
+    constexpr int kFaint = kOpaque / 8;
+    bool fireSeen = false;
+    for (float waited = 0; waited < 4; waited += 0.05f) {
+        wait(0.05f);
+        std::vector<Rect> shown;
+        for (const char* name : {"frosttxt", "firetxt"}) {
+            for (const Node* words : findAll(localizedPicture(name))) {
+                if (words->opacity() < kFaint) continue;
+                shown.push_back(onScreen(*words));
+                fireSeen = fireSeen || std::string_view(name) == "firetxt";
+            }
+        }
+        if (shown.size() == 2) {
+            EXPECT_FALSE(shown[0].intersects(shown[1])) << waited;
+        }
+    }
+    EXPECT_TRUE(fireSeen);
+}
+
 }  // namespace
