@@ -554,4 +554,28 @@ TEST_P(LooksTest, TwoGodsCallsThatComeTogetherNeverPrintOverEachOther) {
     EXPECT_TRUE(fireSeen);
 }
 
+TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshair) {
+    startQuiet();
+    addTarget(kOpenWater);
+    hero().strikeAsGod(GodKind::Fire, {board->visibleRect().left() + 150, kHorizon});
+    wait(0.4f);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    const auto lastOf = [&order](const std::string& picture) {
+        const auto found = std::ranges::find_if(
+            order.rbegin(), order.rend(),
+            [&](const Node* node) { return node->appearance().picture == picture; });
+        return found == order.rend() ? -1 : static_cast<int>(order.rend() - found - 1);
+    };
+    const int words = lastOf(localizedPicture("firetxt"));
+    ASSERT_GE(words, 0);
+    // Its band too, which the crosshair may be seen through.
+    const int band = lastOf("effectbg.png");
+    ASSERT_GE(band, 0);
+    const int crosshair = lastOf("beadline.png");
+    ASSERT_GE(crosshair, 0);
+    EXPECT_LT(crosshair, band);
+    EXPECT_LT(band, words);
+}
+
 }  // namespace
