@@ -1,6 +1,7 @@
 // What the battle shows keeps out of the way of the rest, in both window shapes and languages.
 #include "BattleTest.h"
 #include "battle/gods/GodAttacks.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/BasAnimSprite.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
@@ -576,6 +577,32 @@ TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshair) {
     ASSERT_GE(crosshair, 0);
     EXPECT_LT(crosshair, band);
     EXPECT_LT(band, words);
+}
+
+TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    const std::string sign = themeImage(gameTypes::rowOf(GameType::DefendTreasure).signs.type);
+    ASSERT_TRUE(shows(sign));
+    const Node* plate = findAll(sign).front();
+    tapSlot(weapon::kSkyGalleon);
+    ASSERT_TRUE(waitFor("weapon41_ship", 2));
+    // Seen on one look, shown through by the next.
+    bool wasBehind = false;
+    bool passedBehind = false;
+    while (shows("weapon41_ship")) {
+        const bool behind =
+            seeThrough::coversAny(shownBox(*plate), {shownBox(*findAll("weapon41_ship").front())});
+        if (behind && wasBehind) {
+            passedBehind = true;
+            EXPECT_LT(plate->opacity(), kOpaque);
+        }
+        wasBehind = behind;
+        wait(seeThrough::kLookSeconds);
+    }
+    EXPECT_TRUE(passedBehind);
+    wait(2 * seeThrough::kLookSeconds);
+    EXPECT_EQ(plate->opacity(), kOpaque);
 }
 
 }  // namespace
