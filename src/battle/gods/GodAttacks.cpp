@@ -55,7 +55,8 @@ void GodAttacks::reset() {
 // Both calls settle on one spot, so a call that comes while another is still settling waits for
 // its turn. Only the words wait: the attack has already struck.
 void GodAttacks::addTriggerEffect(const std::string& stem) {
-    const double now = timeSource().monotonicSeconds();
+    // The game's own time, counted in the steps that the actions take.
+    const double now = static_cast<double>(director().stepCount()) * kStepSeconds;
     const double wait = std::max(0.0, m_nextCallAt - now);
     m_nextCallAt = now + wait + kCallTurn;
     m_killEffects.showBanner(stem, {view().center().x, kCallHeight}, false,

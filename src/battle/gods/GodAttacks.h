@@ -44,6 +44,6 @@ private:
     KillEffects& m_killEffects;
     Fires& m_fires;
     Bombs& m_bombs;
-    /// On the clock, when the next god's call may come in.
+    /// In seconds of play, when the next god's call may come in.
     double m_nextCallAt = 0;
 };
