@@ -128,6 +128,18 @@ std::vector<Node*> BattleTest::findAll(const std::string& name) const {
     return found;
 }
 
+void BattleTest::drawingOrder(Node& node, std::vector<const Node*>& order) {
+    if (!node.isVisible()) return;
+    const std::vector<Node*> children = node.children();
+    for (Node* child : children) {
+        if (child->zOrder() < 0) drawingOrder(*child, order);
+    }
+    order.push_back(&node);
+    for (Node* child : children) {
+        if (child->zOrder() >= 0) drawingOrder(*child, order);
+    }
+}
+
 bool BattleTest::waitUntil(const std::function<bool()>& condition, float seconds) {
     constexpr int kStride = 3;
     for (float waited = 0; waited < seconds && !condition(); waited += kStride * kStepSeconds) {

@@ -58,6 +58,8 @@ protected:
     /// A picture, a text or an animation, as far as it is visible.
     std::vector<engine::Node*> findAll(const std::string& name) const;
     bool shows(const std::string& name) const { return !findAll(name).empty(); }
+    /// The visible nodes as they are drawn: children below zero, the node, the other children.
+    static void drawingOrder(engine::Node& node, std::vector<const engine::Node*>& order);
     bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
     bool waitFor(const std::string& name, float seconds = 30);
     /// Lets any door shut and open again.

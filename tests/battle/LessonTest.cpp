@@ -67,19 +67,6 @@ TEST_F(LessonTest, TheBoxLessonCanBeFinishedWithEveryKindOfFirearm) {
 class NarrowLessonTest : public LessonTest {
 protected:
     NarrowLessonTest() { settings.viewSize = {1024, 768}; }
-
-    /// The visible nodes as they are drawn: children below zero, the node, the other children.
-    static void drawingOrder(Node& node, std::vector<const Node*>& order) {
-        if (!node.isVisible()) return;
-        const std::vector<Node*> children = node.children();
-        for (Node* child : children) {
-            if (child->zOrder() < 0) drawingOrder(*child, order);
-        }
-        order.push_back(&node);
-        for (Node* child : children) {
-            if (child->zOrder() >= 0) drawingOrder(*child, order);
-        }
-    }
 };
 
 TEST_F(NarrowLessonTest, TheTipIsDrawnWholeOverTheRowersAndEndsBeforeThem) {

@@ -1,6 +1,7 @@
 // What the battle shows keeps out of the way of the rest, in both window shapes and languages.
 #include "BattleTest.h"
 #include "battle/gods/GodAttacks.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/BasAnimSprite.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
@@ -521,6 +522,87 @@ TEST_P(LooksTest, AGodsCallShowsHighInTheViewClearOfTheHud) {
         board->failGame();
         wait(3);
     }
+}
+
+TEST_P(LooksTest, TwoGodsCallsThatComeTogetherNeverPrintOverEachOther) {
+    startQuiet();
+    addTarget(kOpenWater);
+    addTarget(kOpenWater + Point{200, 50});
+    const Point from{board->visibleRect().left() + 150, kHorizon};
+    hero().strikeAsGod(GodKind::Frost, from);
+    wait(0.2f);
+    hero().strikeAsGod(GodKind::Fire, from);
+    // Both attacks have struck at once: the fire is on its way with the frost's call still
+    // settling.
+    EXPECT_TRUE(shows("weaponicon33big.png"));
+    // Fainter than this, words are a shimmer that another call reads through.
+    constexpr int kFaint = kOpaque / 8;
+    bool fireSeen = false;
+    for (float waited = 0; waited < 4; waited += 0.05f) {
+        wait(0.05f);
+        std::vector<Rect> shown;
+        for (const char* name : {"frosttxt", "firetxt"}) {
+            for (const Node* words : findAll(localizedPicture(name))) {
+                if (words->opacity() < kFaint) continue;
+                shown.push_back(onScreen(*words));
+                fireSeen = fireSeen || std::string_view(name) == "firetxt";
+            }
+        }
+        if (shown.size() == 2) {
+            EXPECT_FALSE(shown[0].intersects(shown[1])) << waited;
+        }
+    }
+    EXPECT_TRUE(fireSeen);
+}
+
+TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshair) {
+    startQuiet();
+    addTarget(kOpenWater);
+    hero().strikeAsGod(GodKind::Fire, {board->visibleRect().left() + 150, kHorizon});
+    wait(0.4f);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    const auto lastOf = [&order](const std::string& picture) {
+        const auto found = std::ranges::find_if(
+            order.rbegin(), order.rend(),
+            [&](const Node* node) { return node->appearance().picture == picture; });
+        return found == order.rend() ? -1 : static_cast<int>(order.rend() - found - 1);
+    };
+    const int words = lastOf(localizedPicture("firetxt"));
+    ASSERT_GE(words, 0);
+    // Its band too, which the crosshair may be seen through.
+    const int band = lastOf("effectbg.png");
+    ASSERT_GE(band, 0);
+    const int crosshair = lastOf("beadline.png");
+    ASSERT_GE(crosshair, 0);
+    EXPECT_LT(crosshair, band);
+    EXPECT_LT(band, words);
+}
+
+TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    const std::string sign = themeImage(gameTypes::rowOf(GameType::DefendTreasure).signs.type);
+    ASSERT_TRUE(shows(sign));
+    const Node* plate = findAll(sign).front();
+    tapSlot(weapon::kSkyGalleon);
+    ASSERT_TRUE(waitFor("weapon41_ship", 2));
+    // Seen on one look, shown through by the next.
+    bool wasBehind = false;
+    bool passedBehind = false;
+    while (shows("weapon41_ship")) {
+        const bool behind =
+            seeThrough::coversAny(shownBox(*plate), {shownBox(*findAll("weapon41_ship").front())});
+        if (behind && wasBehind) {
+            passedBehind = true;
+            EXPECT_LT(plate->opacity(), kOpaque);
+        }
+        wasBehind = behind;
+        wait(seeThrough::kLookSeconds);
+    }
+    EXPECT_TRUE(passedBehind);
+    wait(2 * seeThrough::kLookSeconds);
+    EXPECT_EQ(plate->opacity(), kOpaque);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/HelpSpriteInfo.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -24,6 +25,10 @@ constexpr float kLightWordsRise = 200;
 /// A god's call settles this high in the middle of the view, whatever the target, and rises into
 /// the open sky between the top signs: lower, it would cover the weapon slots and the gun hand.
 constexpr float kCallHeight = 325;
+/// Seconds from one god's call to the next when two gods strike together. The earlier call is then
+/// all but faded out, and the later one's words, which come in huge and clear as glass, only take
+/// colour once it has gone.
+constexpr double kCallTurn = 1.8;
 
 HelpSpriteDef defOf(GodKind god) {
     return HelpSpriteInfo::getInstance()->getHelpDef(god);
@@ -43,9 +48,19 @@ void GodAttacks::strike(GodKind god, Point from) {
     }
 }
 
+void GodAttacks::reset() {
+    m_nextCallAt = 0;
+}
+
+// Both calls settle on one spot, so a call that comes while another is still settling waits for
+// its turn. Only the words wait: the attack has already struck.
 void GodAttacks::addTriggerEffect(const std::string& stem) {
+    // The game's own time, counted in the steps that the actions take.
+    const double now = static_cast<double>(director().stepCount()) * kStepSeconds;
+    const double wait = std::max(0.0, m_nextCallAt - now);
+    m_nextCallAt = now + wait + kCallTurn;
     m_killEffects.showBanner(stem, {view().center().x, kCallHeight}, false,
-                             {.seconds = 1.2f, .rise = 120});
+                             {.seconds = 1.2f, .rise = 120}, static_cast<float>(wait));
 }
 
 // Fire and frost

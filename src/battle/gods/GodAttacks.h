@@ -20,6 +20,8 @@ public:
     void strike(GodKind god, engine::Point from);
 
 private:
+    void reset() override;
+
     /// The god's name, called out high in the view.
     void addTriggerEffect(const std::string& stem);
 
@@ -42,4 +44,6 @@ private:
     KillEffects& m_killEffects;
     Fires& m_fires;
     Bombs& m_bombs;
+    /// In seconds of play, when the next god's call may come in.
+    double m_nextCallAt = 0;
 };

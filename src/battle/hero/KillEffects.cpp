@@ -100,18 +100,30 @@ void KillEffects::addMultiKillEffect(int kills, Point point) {
                {});
 }
 
-void KillEffects::showBanner(const std::string& stem, Point point, bool easeIn, BannerExit exit) {
+void KillEffects::showBanner(const std::string& stem, Point point, bool easeIn, BannerExit exit,
+                             float wait) {
     const Point offset{-randomBelow(200), randomBelow(200)};
     Node* words = put(map(), localizedSprite(stem), point + offset, mapZ::kNotice);
     words->setScale(10);
     words->setOpacity(0);
-    words->run(
+    Action show =
         sequence(eased(ease::in(7), together(moveTo(0.3f, point), scaleTo(0.3f, 1), fadeIn(0.3f))),
                  delay(0.5f), together(moveBy(exit.seconds, {0, exit.rise}), fadeOut(exit.seconds)),
-                 removeSelf()));
-    showSplitBanner(
-        &map(), point,
-        {.z = mapZ::kBannerStripes, .distance = 700, .easeIn = easeIn, .hold = 0.7f, .spread = 2});
+                 removeSelf());
+    const auto bands = [this, point, easeIn] {
+        showSplitBanner(&map(), point,
+                        {.z = mapZ::kBannerStripes,
+                         .distance = 700,
+                         .easeIn = easeIn,
+                         .hold = 0.7f,
+                         .spread = 2});
+    };
+    if (wait <= 0) {
+        words->run(std::move(show));
+        return bands();
+    }
+    words->run(sequence(delay(wait), std::move(show)));
+    after(wait, bands);
 }
 
 void KillEffects::triggerComboAttack(Point point) {

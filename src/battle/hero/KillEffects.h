@@ -22,8 +22,10 @@ public:
     void addBlowHeadEffect(engine::Point point);
     void addMultiKillEffect(int kills, engine::Point point);
     void triggerComboAttack(engine::Point point);
-    /// `stem` names a picture with words.
-    void showBanner(const std::string& stem, engine::Point point, bool easeIn, BannerExit exit);
+    /// `stem` names a picture with words. A banner that has to `wait` is laid out at once, unseen,
+    /// and comes in when its turn has come.
+    void showBanner(const std::string& stem, engine::Point point, bool easeIn, BannerExit exit,
+                    float wait = 0);
 
 private:
     void fling(const std::string& picture, engine::Point from, engine::Point offset, int height,

@@ -154,12 +154,14 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
 }
 
 // An enemy that comes in behind a sign or a counter, as the gold boats do under the goal and a
-// boss under the round's gold, shows through it while it is there; the words still read.
+// boss under the round's gold, shows through it while it is there; the words still read. So does a
+// called craft, whose way in passes behind the signs at the top right of a narrow window.
 void GameInfoWidget::giveWayToEnemies() {
-    const std::vector<Rect> enemyBoxes = seeThrough::liveEnemyBoxes();
+    std::vector<Rect> behind = seeThrough::liveEnemyBoxes();
+    if (m_craft) behind.push_back(shownBox(*m_craft));
     for (Node* part : m_yielding) {
         if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
-        const bool covered = seeThrough::coversAny(shownBox(*part), enemyBoxes);
+        const bool covered = seeThrough::coversAny(shownBox(*part), behind);
         const bool yielding = std::ranges::find(m_givingWay, part) != m_givingWay.end();
         if (covered == yielding) continue;
         if (covered) {

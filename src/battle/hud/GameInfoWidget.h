@@ -52,6 +52,9 @@ public:
     /// The counters and signs that stand in front of these world boxes turn see-through, so that
     /// what sits behind them in the sky shows. The bars never do.
     void letShowThrough(const std::vector<engine::Rect>& behind);
+    /// A craft that the player called into the sky: the signs and counters give way to it, as they
+    /// do to an enemy, while it flies behind them. It takes the place of the craft before.
+    void giveWayTo(engine::Node& craft) { m_craft = &craft; }
 
 private:
     uilib::BasWidget* addTreasureBar();
@@ -85,7 +88,8 @@ private:
     std::vector<const engine::Node*> m_gauges;
     /// The signs and counters, which let an enemy behind them show.
     std::vector<engine::Node*> m_yielding;
-    /// Those of them that do so now, for an enemy.
+    engine::Weak<engine::Node> m_craft;
+    /// Those of them that do so now, for an enemy or the craft.
     std::vector<const engine::Node*> m_givingWay;
     /// The parts that already let what is behind them show, for a god.
     std::vector<const engine::Node*> m_seeThrough;
