@@ -65,6 +65,24 @@ TEST(EffectVoices, LoopsWrapInsideABufferOneShotsEndAndPausedVoicesWait) {
     EXPECT_FALSE(voices.isBusy(0));
 }
 
+// A sound that has ended, been stopped and been unloaded is held only by the onset that told of
+// it: the mix after must not be the one to free it, for that runs on the audio thread.
+TEST(EffectVoices, TheSoundOfAToldOnsetIsLetGoOnTheGamesThread) {
+    EffectVoices voices(1, 44100);
+    auto sound = soundOf(decoded({7}, {7}));
+    const std::weak_ptr<const EffectSound> watched = sound;
+    voices.play(0, std::move(sound), false);
+    std::vector<float> mix(2 * 4), effects(2 * 4);
+    voices.mixInto(mix.data(), nullptr, effects.data(), nullptr, 4);
+    ASSERT_EQ(voices.onsets().size(), 1u);
+    voices.stop(0);
+    voices.mixInto(mix.data(), nullptr, effects.data(), nullptr, 4);
+    EXPECT_TRUE(voices.onsets().empty());
+    EXPECT_FALSE(watched.expired()) << "freed in the mix";
+    voices.stop(0);
+    EXPECT_TRUE(watched.expired()) << "still held after the game's thread's next call";
+}
+
 /// One sample a frame, the same on both speakers, as the mixer's floats.
 std::shared_ptr<const EffectSound> monoOf(const std::vector<float>& samples) {
     std::vector<float> frames;

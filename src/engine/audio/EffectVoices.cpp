@@ -25,6 +25,9 @@ EffectVoices::EffectVoices(int count, int sampleRate)
       m_musicGain(1, float(kMusicGivesWaySeconds * sampleRate),
                   float(kMusicComesBackSeconds * sampleRate)) {
     m_onsets.reserve(count);
+    // Every onset is a play of the game's thread, which empties this: it holds the sounds of at
+    // most one voice each and the plays since, and so does not grow on the audio thread.
+    m_told.reserve(2 * count);
 }
 
 void EffectVoices::play(int voice, std::shared_ptr<const EffectSound> sound, bool loop,
@@ -46,6 +49,7 @@ void EffectVoices::stop(int voice) {
 /// Moves what the voice still sounds to a fading place of its own and leaves the voice free. With
 /// every such place taken, it breaks off after all.
 void EffectVoices::fadeOut(Voice& voice) {
+    m_told.clear();
     for (Voice& fading : m_fading) {
         if (fading.ended) fading = {};
     }
@@ -95,7 +99,10 @@ void EffectVoices::mixInto(float* mix, float* music, float* effects, float* cues
     if (music) std::copy(mix, mix + 2 * count, music);
 
     for (auto& bus : m_buses) bus.assign(2 * count, 0.f);
-    if (effects) m_onsets.clear();
+    if (effects) {
+        for (Onset& told : m_onsets) m_told.push_back(std::move(told.sound));
+        m_onsets.clear();
+    }
     for (auto* voices : {&m_voices, &m_fading}) {
         for (Voice& voice : *voices) {
             if (!voice.sounds()) continue;

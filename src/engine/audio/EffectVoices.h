@@ -54,6 +54,7 @@ public:
     /// into `cues` unless that is null.
     void mixInto(float* mix, float* music, float* effects, float* cues, int count);
     /// The voices that began in the latest mix that had `effects`, for the audio thread alone.
+    /// The sounds they hold are let go on the game's thread, as the voices' are.
     const std::vector<Onset>& onsets() const { return m_onsets; }
 
 private:
@@ -87,6 +88,8 @@ private:
     Ramp m_givingWay, m_musicGain;
     std::array<std::vector<float>, kEffectKinds> m_buses;
     std::vector<Onset> m_onsets;
+    // The sounds of onsets already told, which the game's thread lets go at its next call.
+    std::vector<std::shared_ptr<const EffectSound>> m_told;
 };
 
 }  // namespace engine
