@@ -157,6 +157,24 @@ TEST_P(BoardLayout, TheTreesWordsLeaveTheDailyGiftInSight) {
     EXPECT_GE(shown.left(), 0);
 }
 
+// In the narrowest view, when the show is over, the foes stand whole in the view and the pirate
+// ship clear of the sail. Wider views keep the wide stage's places, where the sail may overlap the
+// ship, and shapes between blend the one into the other.
+TEST_P(BoardLayout, TheFoesStandInANarrowViewBesideTheSail) {
+    if (GetParam() != Size{1024, 768}) GTEST_SKIP();
+    make<MenuPanel>(root, MenuPanel::Listeners{});
+    root->layout();
+    wait(12);
+    const Rect sail = findPicture("vorgle/ui/bg/menuflag.png")->worldBox();
+    for (const char* foe : {"menuskull", "menuiron", "menumermaid", "menuoctpus"}) {
+        const Rect box = findPicture(concat("vorgle/ui/bg/", foe, ".png"))->worldBox();
+        // The pictures' clear margins may run off the edge.
+        EXPECT_GE(box.left(), -0.03f * box.size.width) << foe;
+    }
+    const Rect ship = findPicture("vorgle/ui/bg/menuskull.png")->worldBox();
+    EXPECT_LE(ship.right(), sail.left() + 0.03f * ship.size.width);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardLayout,
                          testing::Values(Size{1024, 768}, Size{1080, 720}, Size{1152, 720},
                                          Size{1280, 720}, Size{1400, 600}),
