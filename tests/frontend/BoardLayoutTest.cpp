@@ -157,11 +157,27 @@ TEST_P(BoardLayout, TheTreesWordsLeaveTheDailyGiftInSight) {
     EXPECT_GE(shown.left(), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardLayout,
+                         testing::Values(Size{1024, 768}, Size{1080, 720}, Size{1152, 720},
+                                         Size{1280, 720}, Size{1400, 600}),
+                         [](const testing::TestParamInfo<Size>& shape) {
+                             return concat(shape.param.width, "x", shape.param.height);
+                         });
+
+class NarrowMenu : public UiTest {
+protected:
+    NarrowMenu() { settings.viewSize = {1024, 768}; }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        loadMenuResources();
+    }
+};
+
 // In the narrowest view, when the show is over, the foes stand whole in the view and the pirate
 // ship clear of the sail. Wider views keep the wide stage's places, where the sail may overlap the
 // ship, and shapes between blend the one into the other.
-TEST_P(BoardLayout, TheFoesStandInANarrowViewBesideTheSail) {
-    if (GetParam() != Size{1024, 768}) GTEST_SKIP();
+TEST_F(NarrowMenu, TheFoesStandInTheViewBesideTheSail) {
     make<MenuPanel>(root, MenuPanel::Listeners{});
     root->layout();
     wait(12);
@@ -174,12 +190,5 @@ TEST_P(BoardLayout, TheFoesStandInANarrowViewBesideTheSail) {
     const Rect ship = findPicture("vorgle/ui/bg/menuskull.png")->worldBox();
     EXPECT_LE(ship.right(), sail.left() + 0.03f * ship.size.width);
 }
-
-INSTANTIATE_TEST_SUITE_P(Shapes, BoardLayout,
-                         testing::Values(Size{1024, 768}, Size{1080, 720}, Size{1152, 720},
-                                         Size{1280, 720}, Size{1400, 600}),
-                         [](const testing::TestParamInfo<Size>& shape) {
-                             return concat(shape.param.width, "x", shape.param.height);
-                         });
 
 }  // namespace
