@@ -1,5 +1,7 @@
 #include "rewards/ListPage.h"
 
+#include <algorithm>
+
 #include "ui/Widgets.h"
 #include "ui/layout/Stretch.h"
 
@@ -17,6 +19,8 @@ constexpr float kListFoot = 24;
 constexpr float kParchmentFoot = 18;
 /// Between the arrow and the view's edge.
 constexpr float kArrowMargin = 8;
+constexpr float kListTop = 54;
+constexpr char kFade[] = "listfade.png";
 
 }  // namespace
 
@@ -35,12 +39,27 @@ ListPage::ListPage(BasWidget* parent, int titleId, Arrow arrow)
     // A row is cut in half at the bottom, which shows that there are more; it fades into the
     // parchment above the frame.
     m_list = board()->addChild(make<VerScrollWidget>(),
-                               Place().left(50).top(54).right(50).bottom(kListFoot));
+                               Place().left(50).top(kListTop).right(50).bottom(kListFoot));
     m_list->setGap(0);
-    auto* fade =
-        board()->addChild(picture("listfade.png"), Place().horizontal(0.5f).bottom(kParchmentFoot));
+    auto* fade = board()->addChild(picture(kFade), Place().horizontal(0.5f).bottom(kParchmentFoot));
     // Scrolled to its end, the list shows its last row whole, above the fade.
     m_list->itemContainer()->trail = fade->nodeSize().height - (kListFoot - kParchmentFoot);
+
+    // Scrolled down, the rows leave by the top as they come in at the foot: through a fade, which
+    // is clear while the first row stands whole at the top.
+    m_topFade = board()->addChild(picture(kFade), Place().horizontal(0.5f).top(kListTop));
+    m_topFade->node()->setScaleY(-1);
+    m_topFade->node()->setOpacity(0);
+    schedule("topFade", {}, [this] { showTopFade(); });
+}
+
+void ListPage::showTopFade() {
+    const Node* rows = m_list->getContainer();
+    if (!rows) return;
+    const float reach = rows->contentSize().height - m_list->anchoredSize().height;
+    const float scrolled = std::max(reach, 0.f) * (1 - m_list->getScrollPercent(true));
+    const float share = std::clamp(scrolled / m_topFade->nodeSize().height, 0.f, 1.f);
+    m_topFade->node()->setOpacity(static_cast<int>(share * 255));
 }
 
 BasWidget* ListPage::addRow(float width) {

@@ -19,5 +19,9 @@ protected:
     uilib::BasWidget* addRow(float width);
 
 private:
+    /// As clear as the list stands at its top, and full once a fade's height of it has scrolled by.
+    void showTopFade();
+
     uilib::VerScrollWidget* m_list = nullptr;
+    uilib::BasNodeDelegateWidget* m_topFade = nullptr;
 };

@@ -57,7 +57,7 @@ ItemRow::ItemRow(ScrollWidget* list, WeaponId id, const ItemDef& item, Listeners
     m_goldIcon = addChild(priceIcon(kGold), Place().at(kPriceColumn, kHeadline));
     auto* diamondIcon =
         addChild(priceIcon(kDiamonds), Place().horizontal(kPriceColumn).below(m_goldIcon, 4));
-    m_diamondPrice = inkedNumberLabel(concat("x", item.coin), kDiamonds.color, kPriceSkew);
+    m_diamondPrice = paperedNumberLabel(concat("x", item.coin), kDiamonds.color, kPriceSkew);
     // Over the diamond's tip, which reaches the icon's edge, so that the tip does not cut the "x".
     addChild(wrap(m_diamondPrice, kPriceScale), beside(diamondIcon, -2), kChildZ + 1);
 

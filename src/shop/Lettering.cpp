@@ -13,6 +13,7 @@ namespace {
 constexpr Color kInk{43, 29, 58};
 /// In the font's units: about 1.5 units of the board at the size the cards show prices at.
 constexpr float kInkRim = 5.f;
+constexpr float kPaperRim = 5.f;
 
 }  // namespace
 
@@ -26,6 +27,12 @@ BitmapLabel* numberLabel(const std::string& text, Color color, float skew) {
 BitmapLabel* inkedNumberLabel(const std::string& text, Color color, float skew) {
     BitmapLabel* label = numberLabel(text, color, skew);
     label->setRim(kInk, kInkRim);
+    return label;
+}
+
+BitmapLabel* paperedNumberLabel(const std::string& text, Color color, float skew) {
+    BitmapLabel* label = numberLabel(text, color, skew);
+    label->setRim(color::kWhite, kPaperRim);
     return label;
 }
 

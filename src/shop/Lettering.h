@@ -23,6 +23,10 @@ engine::BitmapLabel* numberLabel(const std::string& text, engine::Color color, f
 /// For figures that stand on the cards' cream at a third of the font's size, where the font's own
 /// outline thins to nothing: rimmed in ink, as the art is outlined.
 engine::BitmapLabel* inkedNumberLabel(const std::string& text, engine::Color color, float skew = 0);
+/// For dark figures on the cream: an ink rim would run into them, so they are rimmed in white, as a
+/// sticker is, and keep their shape on the card.
+engine::BitmapLabel* paperedNumberLabel(const std::string& text, engine::Color color,
+                                        float skew = 0);
 
 /// A frame with its shadow to the lower right.
 engine::Sprite* shadowedWords(const std::string& frame, engine::Color tint = {});

@@ -34,9 +34,9 @@ constexpr float kSlack = 20;
 constexpr float kHeaderY = 510;
 constexpr float kPanelTop = 60;
 
-/// How far each loadout plate is tucked behind the frame: no further than the pillar's outer rim,
-/// so that the pillar never crops the plate's own frame or the icon on it.
-constexpr std::array kPlateTuck{6.f, 3.f, 3.f, 6.f};
+/// How far the loadout plates reach over the frame picture's left edge: only into its clear margin,
+/// so that each plate stands whole against the pillar's outer rim.
+constexpr float kPlateTuck = 2;
 
 float centredScale(Size picture, Size page) {
     if (picture.width <= 0 || page.width <= kSideRoom) return 1;
@@ -104,7 +104,7 @@ void ShopCounter::addLoadout() {
         const int index = static_cast<int>(type);
         Place place = above ? Place().below(above, 4) : Place().vertical(0.31f);
         auto* plate =
-            addChild(picture("shopitembg.png"), place.right(kParent, LEFT, -kPlateTuck[index]), -1);
+            addChild(picture("shopitembg.png"), place.right(kParent, LEFT, -kPlateTuck), -1);
         m_loadoutSlots[index] = plate->node();
         showLoadout(type);
         above = plate;

@@ -164,4 +164,31 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BoardLayout,
                              return concat(shape.param.width, "x", shape.param.height);
                          });
 
+class NarrowMenu : public UiTest {
+protected:
+    NarrowMenu() { settings.viewSize = {1024, 768}; }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        loadMenuResources();
+    }
+};
+
+// In the narrowest view, when the show is over, the foes stand whole in the view and the pirate
+// ship clear of the sail. Wider views keep the wide stage's places, where the sail may overlap the
+// ship, and shapes between blend the one into the other.
+TEST_F(NarrowMenu, TheFoesStandInTheViewBesideTheSail) {
+    make<MenuPanel>(root, MenuPanel::Listeners{});
+    root->layout();
+    wait(12);
+    const Rect sail = findPicture("vorgle/ui/bg/menuflag.png")->worldBox();
+    for (const char* foe : {"menuskull", "menuiron", "menumermaid", "menuoctpus"}) {
+        const Rect box = findPicture(concat("vorgle/ui/bg/", foe, ".png"))->worldBox();
+        // The pictures' clear margins may run off the edge.
+        EXPECT_GE(box.left(), -0.03f * box.size.width) << foe;
+    }
+    const Rect ship = findPicture("vorgle/ui/bg/menuskull.png")->worldBox();
+    EXPECT_LE(ship.right(), sail.left() + 0.03f * ship.size.width);
+}
+
 }  // namespace

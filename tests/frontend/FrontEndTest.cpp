@@ -396,4 +396,30 @@ TEST_F(FrontEnd, TheSharedPictureIsSaved) {
     EXPECT_GT(std::filesystem::file_size(menu->getShareImg(false)), 10'000u);
 }
 
+class MapShape : public FrontEnd, public testing::WithParamInterface<Size> {
+protected:
+    MapShape() { settings.viewSize = GetParam(); }
+};
+
+// The map's buttons and its log's rope stand on the sand, never on the chart's frame: a narrow
+// view shrinks the chart into the width that their column leaves, a wide one leaves it as it is.
+TEST_P(MapShape, TheButtonsStandBesideTheChart) {
+    launchToMap(45);
+    const Rect chart = findPicture("vorgle/gate/gate1.png")->worldBox();
+    EXPECT_GE(chart.left(), 0);
+    for (const char* control : {"shopmenbutton.png", "shopgatebutton.png", "gprope.png"}) {
+        EXPECT_FALSE(findPicture(control)->worldBox().intersects(chart)) << control;
+    }
+    // The gates keep to the chart they are drawn on.
+    for (int gate = 41; gate <= 50; ++gate) {
+        EXPECT_TRUE(chart.contains(gateButton(gate))) << gate;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MapShape,
+                         testing::Values(Size{1024, 768}, Size{1280, 720}, Size{1400, 600}),
+                         [](const testing::TestParamInfo<Size>& shape) {
+                             return concat(shape.param.width, "x", shape.param.height);
+                         });
+
 }  // namespace

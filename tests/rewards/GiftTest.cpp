@@ -132,4 +132,29 @@ TEST_F(GiftTest, EachAchievementPaysOncePerOpeningAndLowersItsCounter) {
     }
 }
 
+// At rest the first row stands whole at the list's top; scrolled down, the rows that leave by the
+// top go through a fade, as those at the foot do.
+TEST_F(GiftTest, TheListFadesAtItsTopOnlyOnceScrolled) {
+    auto* list = open<AchieveWidget>();
+    wait(1);
+    const auto topFade = [this] {
+        std::vector<const Node*> pending{&scene()};
+        while (!pending.empty()) {
+            const Node* node = pending.back();
+            pending.pop_back();
+            if (node->appearance().picture == "listfade.png" && node->scaleY() < 0) return node;
+            for (const Node* child : node->children()) pending.push_back(child);
+        }
+        return static_cast<const Node*>(nullptr);
+    };
+    ASSERT_TRUE(topFade());
+    EXPECT_EQ(topFade()->opacity(), 0);
+    list->adjustCurrScrollRate(1);
+    wait(1);
+    EXPECT_EQ(topFade()->opacity(), 255);
+    list->adjustCurrScrollRate(0);
+    wait(1);
+    EXPECT_EQ(topFade()->opacity(), 0);
+}
+
 }  // namespace

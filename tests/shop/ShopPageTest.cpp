@@ -375,7 +375,9 @@ TEST_F(NarrowShopPageTest, TheCounterGrowsIntoTheHeightAndClearsTheButtons) {
     for (const Node* plate : plates) {
         EXPECT_GE(plate->worldBox().left(), 0);
         EXPECT_FALSE(plate->worldBox().intersects(findPicture("shopmenbutton.png")->worldBox()));
-        // The plate's end is tucked under the counter; what it holds is not.
+        // The plate stands whole beside the pillar: it reaches only into the frame picture's
+        // clear margin, a few of its 750 units, and what it holds stays on it.
+        EXPECT_LE(plate->worldBox().right(), counter.left() + 0.004f * counter.size.width);
         for (const Node* icon : plate->children()) {
             EXPECT_LT(icon->worldBox().right(), counter.left()) << icon->appearance().picture;
         }

@@ -4,6 +4,7 @@
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "engine/text/BitmapLabel.h"
 #include "frontend/map/LevelMap.h"
 #include "frontend/map/SwipeCatcher.h"
@@ -17,6 +18,14 @@ namespace {
 /// The chapter titles follow this string id, page by page.
 constexpr int kChapterStrings = 17;
 constexpr float kChartMargin = 10;
+/// The gates stand a little right of the chart's middle.
+constexpr float kGateAreaShift = 0.01f;
+/// The menu and shop buttons stand in a column this far in from the page's right edge.
+constexpr float kButtonMargin = 20;
+constexpr char kMenuButton[] = "shopmenbutton.png";
+/// In a narrow view the chart leaves the buttons' column to them, with this much sand between, and
+/// as much at the page's left edge.
+constexpr float kColumnGap = 6;
 constexpr int kAboveGatesZ = 100;
 
 constexpr MoveTiming kSlide{.duration = 0.5f, .easeType = EaseType::Out};
@@ -48,9 +57,19 @@ void GateWidget::addChart() {
     m_chart = make<Chart>(m_page);
     const Size room = m_map.anchoredSize();
     const Size size = m_chart->contentSize();
-    const float scale =
-        std::min(room.width / size.width, room.height / (size.height + kChartMargin));
-    BasWidget* chart = addChild(wrap(m_chart, scale), Place().centered());
+    const float tallest = room.height / (size.height + kChartMargin);
+    float scale = std::min(room.width / size.width, tallest);
+    // Where the chart would reach under the buttons, it shrinks into the width left of their
+    // column, so that they stand on the sand rather than on its frame.
+    const SpriteFramePtr button = spriteFrames().find(kMenuButton);
+    const float column = kButtonMargin + (button ? button->size.width : 0);
+    if (room.width > 0 && (room.width + scale * size.width) / 2 > room.width - column) {
+        const float width = room.width - column - 2 * kColumnGap;
+        scale = std::min(width / size.width, tallest);
+        m_chartCentre = (kColumnGap + width / 2) / room.width;
+    }
+    BasWidget* chart =
+        addChild(wrap(m_chart, scale), Place().horizontal(m_chartCentre).vertical(0.5f));
 
     Node* ribbon = chart->addChild(picture("maptitle.png"), Place().horizontal(0.5f).top())->node();
     Node* title =
@@ -68,7 +87,7 @@ void GateWidget::addSwipeCatcher() {
 
 void GateWidget::addGates() {
     const Size chart = m_chart->contentSize();
-    m_gateArea = addChild(make<BasWidget>(), Place().at(0.51f, 0.5f));
+    m_gateArea = addChild(make<BasWidget>(), Place().at(m_chartCentre + kGateAreaShift, 0.5f));
     m_gateArea->setExplicitSize(chart * m_chart->scaleX());
 
     const int lastGate = m_page * kGatesPerPage;
@@ -88,11 +107,11 @@ void GateWidget::addControls() {
     // A layer of their own, so that they are asked before the swipe catcher.
     BasWidget* controls = addChild(make<BasWidget>(), Place().fill());
     controls->addChild(
-        pictureButton("shopmenbutton.png", whenInFront<const Click&>([this] { m_map.goToMenu(); })),
-        Place().right(20).bottom(80));
+        pictureButton(kMenuButton, whenInFront<const Click&>([this] { m_map.goToMenu(); })),
+        Place().right(kButtonMargin).bottom(80));
     controls->addChild(pictureButton("shopgatebutton.png",
                                      whenInFront<const Click&>([this] { m_map.goToShop(); })),
-                       Place().right(20).bottom(10));
+                       Place().right(kButtonMargin).bottom(10));
 
     BasWidget* rope = controls->addChild(picture("gprope.png"), Place().right(5).top(-30));
     rope->setCanTouch(true);

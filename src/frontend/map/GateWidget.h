@@ -59,6 +59,8 @@ private:
     int m_page;
     LevelMap& m_map;
     Chart* m_chart = nullptr;
+    /// Where the chart's middle stands across the page.
+    float m_chartCentre = 0.5f;
     uilib::BasWidget* m_gateArea = nullptr;
     ThewWidget* m_thewBar = nullptr;
     std::map<int, GateButton*> m_buttons;

@@ -18,16 +18,17 @@ struct ActorDef {
     float sideMargin;
     float narrowSideMargin;
     float bottomMargin;
+    float narrowBottomMargin;
     MoveTiming entrance;
 };
 
 constexpr ActorDef kActors[] = {
-    {"menuskull", MoveKind::Left, 250, 100, 180, {.duration = 0.4f, .startDelay = 0.7f}},
-    {"menuiron", MoveKind::Left, -60, -70, 120, {.duration = 0.2f}},
-    {"menumermaid", MoveKind::Left, 0, -6, 10, {.duration = 0.3f}},
-    {"menuoctpus", MoveKind::Left, 100, 56, 10, {.duration = 0.35f, .startDelay = 0.5f}},
-    {"menutree", MoveKind::Right, -50, -50, 140, {.duration = 0.2f}},
-    {"menufrost", MoveKind::Right, 170, 170, 100, {.duration = 0.3f}},
+    {"menuskull", MoveKind::Left, 250, 104, 180, 204, {.duration = 0.4f, .startDelay = 0.7f}},
+    {"menuiron", MoveKind::Left, -60, -4, 120, 112, {.duration = 0.2f}},
+    {"menumermaid", MoveKind::Left, 0, 4, 10, 10, {.duration = 0.3f}},
+    {"menuoctpus", MoveKind::Left, 100, 50, 10, 10, {.duration = 0.35f, .startDelay = 0.5f}},
+    {"menutree", MoveKind::Right, -50, -50, 140, 140, {.duration = 0.2f}},
+    {"menufrost", MoveKind::Right, 170, 170, 100, 100, {.duration = 0.3f}},
 };
 
 constexpr int kFrontZ = 100;
@@ -44,9 +45,9 @@ constexpr float kLogoRunUp = 700;
 // not hide them.
 constexpr float kWideStage = 960;
 constexpr float kNarrowStage = 733;
-constexpr float kNarrowFoeScale = 0.68f;
+constexpr float kNarrowFoeScale = 0.6f;
 constexpr float kNarrowBlazeScale = 1.2f;
-constexpr float kNarrowShipShift = 58;
+constexpr float kNarrowShipShift = 70;
 
 void dawn(Node& figure, float seconds) {
     figure.setColor(color::kBlack);
@@ -106,8 +107,9 @@ void MenuShow::addActors() {
         const float margin = fit(def.sideMargin, def.narrowSideMargin);
         Place place = foe ? Place().left(margin) : Place().right(margin);
         auto* figure = make<Painting>(concat("vorgle/ui/bg/", def.picture, ".png"));
-        Figure* actor = m_stage.addChild(wrap(figure, foe ? fit(1, kNarrowFoeScale) : 1),
-                                         place.bottom(def.bottomMargin));
+        Figure* actor =
+            m_stage.addChild(wrap(figure, foe ? fit(1, kNarrowFoeScale) : 1),
+                             place.bottom(fit(def.bottomMargin, def.narrowBottomMargin)));
         actor->setVisible(false);
         m_actors.push_back(actor);
     }

@@ -38,10 +38,9 @@ constexpr float kLeastScale = 0.6f;
 /// A name shrinks less before it loses its end: a name much smaller than those above and below it
 /// looks like a fault rather than a long name.
 constexpr float kLeastNameScale = 0.85f;
-/// Names are lettered as the game's other display words are, with an ink stroke. It is thinner than
-/// the bright caption's, so that it firms up the thin Chinese strokes without swallowing the
-/// maroon.
-constexpr float kNameRimShare = 0.045f;
+/// Names are rimmed as the scores beside them are, in cream: an ink stroke runs into the maroon and
+/// turns the name into a dark blot. The rim still firms up the thin Chinese strokes.
+constexpr float kNameRimShare = 0.06f;
 constexpr char kEllipsis[] = "\u2026";
 constexpr Color kInk{43, 29, 58};
 /// The rows' own colours: names in maroon, scores in brown, the caption in green, the player in
@@ -86,7 +85,7 @@ BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, fl
 BasNodeDelegateWidget* nameCell(const std::string& name, Color color, float width) {
     auto* label = make<TrueTypeLabel>(name, font::kDefault, kTextSize);
     label->setColor(color);
-    label->setOutline(kInk, kTextSize * kNameRimShare);
+    label->setOutline(kCream, kTextSize * kNameRimShare);
     return fitted(label, width, kLeastNameScale);
 }
 
