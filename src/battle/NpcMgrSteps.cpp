@@ -64,6 +64,8 @@ void NpcMgr::keepLifeBarsApart() {
             if (covered == placed.end()) break;
             box.origin.y = covered->top() + kLifeBarGap;
         }
+        // Lifted out of sight, a bar would be lost; over another, it is at least half seen.
+        if (box.top() > getVisibleRect().top()) box.origin.y = own;
         role->liftLifeBar(box.bottom() - own);
         placed.push_back(box);
     }
