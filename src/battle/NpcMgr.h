@@ -105,6 +105,9 @@ private:
     void checkEscapes();
     void checkDiamondBoat();
     void checkPumpkins();
+    /// In a crowd, the nearer role keeps its life bar over its head and the farther ones are lifted
+    /// clear of it, so that no bar prints over another.
+    void keepLifeBarsApart();
 
     /// Strikes every live enemy, and announces a multi-kill.
     void strikeAll(const std::function<void(Role&)>& strike);

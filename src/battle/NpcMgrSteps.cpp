@@ -25,6 +25,8 @@ constexpr float kSightOfDiamondBoat = 200;
 constexpr int kSmashDamage = 10000;
 constexpr int kLungePercent = 79;
 constexpr int kCallOutCount = 4;
+/// Between two life bars of a crowd, one over the other.
+constexpr float kLifeBarGap = 2;
 
 bool isOutside(const Rect& view, float margin, Point point) {
     return point.x < view.left() - margin || point.x > view.right() + margin;
@@ -35,6 +37,38 @@ bool isOutside(const Rect& view, float margin, Point point) {
 void NpcMgr::updateNpc(float seconds) {
     for (Role* role : m_roles.all()) role->updateAnim(seconds);
     for (Role* pumpkin : m_pumpkins.all()) pumpkin->updateAnim(seconds);
+    keepLifeBarsApart();
+}
+
+void NpcMgr::keepLifeBarsApart() {
+    struct Shown {
+        Role* role;
+        Rect box;
+        float depth;
+    };
+    std::vector<Shown> shown;
+    for (Role* role : m_roles.live()) {
+        if (const std::optional<Rect> box = role->lifeBarBox())
+            shown.push_back({role, *box, mapPosition(*role).y});
+        else
+            role->liftLifeBar(0);
+    }
+    // The nearest first: each bar then needs to clear only those of roles in front of it.
+    std::ranges::stable_sort(shown, {}, &Shown::depth);
+    std::vector<Rect> placed;
+    for (auto& [role, box, depth] : shown) {
+        const float own = box.bottom();
+        for (size_t pass = 0; pass <= placed.size(); ++pass) {
+            const auto covered = std::ranges::find_if(
+                placed, [&box](const Rect& other) { return other.intersects(box); });
+            if (covered == placed.end()) break;
+            box.origin.y = covered->top() + kLifeBarGap;
+        }
+        // Lifted out of sight, a bar would be lost; over another, it is at least half seen.
+        if (box.top() > getVisibleRect().top()) box.origin.y = own;
+        role->liftLifeBar(box.bottom() - own);
+        placed.push_back(box);
+    }
 }
 
 void NpcMgr::checkNpc() {

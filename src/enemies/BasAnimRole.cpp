@@ -85,7 +85,7 @@ void BasAnimRole::setPosition(Point position) {
     Sprite::setPosition(position);
     setZOrder(depthAt(position));
     if (LifeBar* bar = m_lifeBar; bar && isLive())
-        bar->setPosition(inSight(position + m_lifeOffset));
+        bar->setPosition(inSight(position + m_lifeOffset) + Point{0, m_lifeLift});
     // A taunt stays in the open as its role walks on, and reads the right way round whichever way
     // the role has turned.
     if (Node* bubble = childByTag(kBubbleTag)) {
@@ -239,7 +239,20 @@ void BasAnimRole::placeLifeBar() {
     if (!m_lifeBar) return;
     const Point top = toMap(topPart() ? worldPointOf(*topPart(), anchor::kTop) : toWorld({0, 100}));
     m_lifeOffset = top - position();
-    m_lifeBar->setPosition(inSight(top));
+    m_lifeBar->setPosition(inSight(top) + Point{0, m_lifeLift});
+}
+
+std::optional<Rect> BasAnimRole::lifeBarBox() const {
+    const LifeBar* bar = m_lifeBar;
+    if (!bar || !bar->isVisible() || !isLive()) return std::nullopt;
+    return bar->boxAt(inSight(position() + m_lifeOffset));
+}
+
+void BasAnimRole::liftLifeBar(float up) {
+    if (up == m_lifeLift) return;
+    m_lifeLift = up;
+    if (LifeBar* bar = m_lifeBar; bar && isLive())
+        bar->setPosition(inSight(position() + m_lifeOffset) + Point{0, m_lifeLift});
 }
 
 Point BasAnimRole::inSight(Point bar) const {

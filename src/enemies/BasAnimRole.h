@@ -3,6 +3,7 @@
 // `BasMultiAnimRole` is the half that moves and fights.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
 
     /// One of the four taunts, in a bubble.
     void showVorgleWord(int word, float seconds);
+
+    /// Where the life bar shows over the head, in the map, before any lift; none while it is
+    /// hidden or the role is dead.
+    std::optional<engine::Rect> lifeBarBox() const;
+    /// Raises the life bar so far over its own place, so that in a crowd it clears another's.
+    void liftLifeBar(float up);
 
     /// Children that are effects on the figure, not parts of it.
     enum Tag { kLightningTag = 777, kWindTag = 888, kBubbleTag = 999, kCoverTag };
@@ -143,5 +150,6 @@ private:
     int m_boatHp = 20;
     engine::Weak<LifeBar> m_lifeBar;
     engine::Point m_lifeOffset;
+    float m_lifeLift = 0;
     std::vector<engine::Weak<engine::Node>> m_leftBehind;
 };

@@ -41,6 +41,11 @@ float LifeBar::halfWidth() const {
     return m_box->contentSize().width * scaleX() / 2;
 }
 
+Rect LifeBar::boxAt(Point place) const {
+    const Size size = m_box->contentSize();
+    return Rect::around(place, {size.width * scaleX(), size.height * scaleY()});
+}
+
 void LifeBar::hideAfter(float seconds) {
     stopAllActions();
     run(sequence(delay(seconds), call([this] { setVisible(false); })));

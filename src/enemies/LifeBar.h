@@ -14,6 +14,8 @@ public:
     void showEmpty();
     /// Half its drawn width, in its parent's units.
     float halfWidth() const;
+    /// What it covers when placed there, in its parent's units.
+    engine::Rect boxAt(engine::Point place) const;
 
 private:
     void hideAfter(float seconds);

@@ -1,5 +1,6 @@
 // What the battle shows keeps out of the way of the rest, in both window shapes and languages.
 #include "BattleTest.h"
+#include "battle/gods/BasHelpSprite.h"
 #include "battle/gods/GodAttacks.h"
 #include "battle/hud/SeeThrough.h"
 #include "core/BasAnimSprite.h"
@@ -606,3 +607,97 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
 }
 
 }  // namespace
+
+TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
+    startQuiet();
+    // Three rowers nearly on one spot, the nearest lowest, and one well apart.
+    std::vector<Role*> crowd;
+    for (const Point at : {Point{400, 200}, {410, 212}, {420, 224}, {700, 212}})
+        crowd.push_back(addTarget(at, NpcKind::Swabby, 1000));
+    const auto shoot = [](Role& role) {
+        for (const Node* part : role.children()) {
+            if (part->appearance().animation == "npc1_head")
+                return role.getHurt(role.position() + part->position(), 10);
+        }
+        return false;
+    };
+    for (Role* role : crowd) ASSERT_TRUE(shoot(*role));
+    const auto barOf = [this](const Role& role) -> const Node* {
+        const Point own = role.lifeBarBox().value().center();
+        const Node* nearest = nullptr;
+        for (const Node* box : findAll("life_box.png")) {
+            const Point at = box->parent()->position();
+            if (std::abs(at.x - own.x) > 0.5f) continue;
+            if (!nearest ||
+                std::abs(at.y - own.y) < std::abs(nearest->parent()->position().y - own.y))
+                nearest = box;
+        }
+        return nearest;
+    };
+    const auto expectApartWithTheNearestInPlace = [&](std::span<Role* const> roles) {
+        std::vector<Rect> shown;
+        for (const Role* role : roles) {
+            const Node* bar = barOf(*role);
+            ASSERT_TRUE(bar);
+            shown.push_back(onScreen(*bar));
+        }
+        for (size_t one = 0; one < shown.size(); ++one) {
+            for (size_t other = one + 1; other < shown.size(); ++other)
+                EXPECT_FALSE(shown[one].intersects(shown[other])) << one << " " << other;
+        }
+        // The one apart has no one to clear.
+        for (const Role* unmoved : {roles.front(), crowd.back()}) {
+            EXPECT_LT(
+                distance(barOf(*unmoved)->parent()->position(), unmoved->lifeBarBox()->center()),
+                0.01f);
+        }
+    };
+    wait(0.3f);
+    expectApartWithTheNearestInPlace(crowd);
+    // Once the nearest has gone, the next nearest's bar comes down over its own head.
+    crowd.front()->getHurt(kOverkill);
+    wait(1);
+    expectApartWithTheNearestInPlace(std::span(crowd).subspan(1));
+}
+
+TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
+    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Frost);
+    startQuiet();
+    wait(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds + 0.2f);
+    const std::vector<Node*> gods = findAll("frost_god_wait");
+    ASSERT_FALSE(gods.empty());
+    const auto* god = dynamic_cast<const BasAnimSprite*>(gods.front());
+    ASSERT_TRUE(god);
+    const auto isLikeness = [](const Node* node) {
+        return !dynamic_cast<const BasAnimSprite*>(node) &&
+               node->appearance().picture.starts_with("frost_god_");
+    };
+    const auto drawn = [this] {
+        std::vector<const Node*> order;
+        drawingOrder(scene(), order);
+        return order;
+    };
+    ASSERT_TRUE(std::ranges::none_of(drawn(), isLikeness));
+
+    // A rower a little nearer than the seat, over the god's feet and knees.
+    const Point seat = board->mapNode().toLocal(god->toWorld(god->anchorOffset()));
+    Role* rower = addTarget(seat - Point{0, 30});
+    wait(0.2f);
+    const std::vector<const Node*> order = drawn();
+    const auto likeness = std::ranges::find_if(order, isLikeness);
+    ASSERT_NE(likeness, order.end());
+    EXPECT_LT((*likeness)->opacity(), kOpaque);
+    // Over the whole rower, and just where the god is.
+    for (const Node* part : rower->children()) {
+        if (!part->isVisible()) continue;
+        EXPECT_LT(std::ranges::find(order, part), likeness);
+    }
+    const Rect shown = (*likeness)->worldBox();
+    const Rect figure = god->worldBox();
+    for (size_t corner = 0; corner < 4; ++corner)
+        EXPECT_LT(distance(shown.corners()[corner], figure.corners()[corner]), 0.01f);
+
+    killAll();
+    wait(1);
+    EXPECT_TRUE(std::ranges::none_of(drawn(), isLikeness));
+}

@@ -1,10 +1,13 @@
 #include "battle/gods/BasHelpSprite.h"
 
 #include "battle/BattleMap.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Instance.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/Shader.h"
 
 using namespace engine;
 
@@ -14,6 +17,12 @@ constexpr float kSeatHeight = 10;
 constexpr Point kDrop{0, 300};
 /// The evil god is in his ring meanwhile.
 constexpr float kEvilAwaySeconds = 3;
+/// The likeness shares the enemies' z and comes after them, so it draws over every one of them,
+/// and under their life bars, which come later still.
+constexpr int kLikenessZ = mapZ::kRoles;
+/// Enough of the god to make him out, little enough to keep the enemies over him clear. Where
+/// nothing covers him, the likeness lies on the god himself and changes nothing.
+constexpr int kLikenessOpacity = 130;
 
 struct Pose {
     const char* name;
@@ -35,6 +44,11 @@ constexpr Pose kPoses[] = {
 
 const Pose& poseOf(GodKind kind) {
     return kPoses[static_cast<int>(kind)];
+}
+
+/// Where that part of the node's space lies in the world.
+Rect inTheWorld(const Node& node, const Rect& place) {
+    return boundsOf(place.corners(), [&node](Point at) { return node.toWorld(at); });
 }
 
 }  // namespace
@@ -62,14 +76,37 @@ void BasHelpSprite::dropOntoSeat(float wait) {
     m_waitSprite->run(sequence(delay(wait), moveBy(kDropSeconds, -kDrop)));
 }
 
+const BasAnimSprite* BasHelpSprite::shownFigure() const {
+    for (const BasAnimSprite* figure : {m_waitSprite, m_attackSprite}) {
+        if (figure->isVisible() && figure->frame()) return figure;
+    }
+    return nullptr;
+}
+
+void BasHelpSprite::showThrough(const std::vector<Rect>& enemies) {
+    const BasAnimSprite* figure = shownFigure();
+    const bool covered =
+        figure && seeThrough::coversAny(inTheWorld(*figure, figure->drawnPlace()), enemies);
+    if (!covered) {
+        if (Sprite* likeness = m_likeness) likeness->setVisible(false);
+        return;
+    }
+    if (!m_likeness) {
+        m_likeness = parent()->addChild(make<Sprite>(), kLikenessZ);
+        m_likeness->setOpacity(kLikenessOpacity);
+    }
+    Sprite& likeness = *m_likeness;
+    likeness.setVisible(true);
+    likeness.setFrame(figure->frame());
+    likeness.setAnchorPoint(figure->anchorPoint());
+    likeness.setPosition(parent()->toLocal(figure->toWorld(figure->anchorOffset())));
+}
+
 std::array<Rect, 2> BasHelpSprite::figureBoxes() const {
     // What the seat and the figure draw, each apart and without the margins of their frames: one
     // box round both would take in the empty air beside the figure and above the seat.
-    const auto drawn = [](const Node& node, const Rect& place) {
-        return boundsOf(place.corners(), [&node](Point at) { return node.toWorld(at); });
-    };
-    return {frame() ? drawn(*this, frame()->place) : worldBox(),
-            drawn(*m_waitSprite, m_waitSprite->drawnPlace())};
+    return {frame() ? inTheWorld(*this, frame()->place) : worldBox(),
+            inTheWorld(*m_waitSprite, m_waitSprite->drawnPlace())};
 }
 
 void BasHelpSprite::updateHelp(float seconds) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/BasAnimSprite.h"
 #include "data/HelpSpriteDef.h"
@@ -20,11 +21,17 @@ public:
     void updateHelp(float seconds);
     /// The seat and the god sitting on it, in the world, also while the god is still dropping.
     std::array<engine::Rect, 2> figureBoxes() const;
+    /// The seat sits far out on the water, under every enemy on it. While some of these, in the
+    /// world, stand over the god, a faint likeness of him is drawn over them, so that the player
+    /// still sees his helper; the enemies stay whole and in front.
+    void showThrough(const std::vector<engine::Rect>& enemies);
 
 private:
     void dropOntoSeat(float wait);
     void attack();
     void onAttackFinished();
+    /// The animation that shows the god now, if any does.
+    const BasAnimSprite* shownFigure() const;
 
     GodKind m_kind;
     engine::CallBackDef<GodKind, engine::Point> m_onStrike;
@@ -32,4 +39,6 @@ private:
     float m_cdTimer = 0;
     BasAnimSprite* m_waitSprite = nullptr;
     BasAnimSprite* m_attackSprite = nullptr;
+    /// On the map beside the seat, made the first time an enemy stands over the god.
+    engine::Weak<engine::Sprite> m_likeness;
 };

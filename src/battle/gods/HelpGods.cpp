@@ -4,6 +4,7 @@
 #include "battle/NpcTasker.h"
 #include "battle/gods/GodAttacks.h"
 #include "battle/hud/PanelWidget.h"
+#include "battle/hud/SeeThrough.h"
 #include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
 
@@ -71,5 +72,9 @@ std::vector<Rect> HelpGods::figureBoxes() const {
 }
 
 void HelpGods::updateHelp(float seconds) {
-    for (BasHelpSprite* god : m_gods) god->updateHelp(seconds);
+    const std::vector<Rect> enemies = seeThrough::liveEnemyBoxes();
+    for (BasHelpSprite* god : m_gods) {
+        god->updateHelp(seconds);
+        god->showThrough(enemies);
+    }
 }
