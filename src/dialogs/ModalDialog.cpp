@@ -22,6 +22,9 @@ constexpr float kSideMargin = 28;
 constexpr float kRopeHeadroom = 30;
 /// Between the corner kept clear and the board's near rope.
 constexpr float kRopeClear = 12;
+/// A board hung below the corner kept clear hangs low under a long bare rope: one that passes
+/// beside the corner is preferred while it keeps this share of the size it would have below.
+constexpr float kBesideShare = 0.92f;
 /// Below the board that hangs below the corner, and as much again above it: less would crowd it
 /// against the view's bottom edge.
 constexpr float kLowMargin = 16;
@@ -67,6 +70,7 @@ ModalDialog::Beside ModalDialog::standBeside(bool left, float room, float figure
     m_farMargin = margin;
     m_nearMargin = 0;
     m_grouped = true;
+    m_figureRoom = kFarMargin + figureWidth - overlap;
     const float roomLeft = makeRoomBeside(left, margin + figureWidth - overlap);
     return {roomLeft, std::max(0.0f, roomLeft - figureWidth + overlap)};
 }
@@ -117,11 +121,14 @@ float ModalDialog::placeBoard() {
     if (m_corner.width > 0 && left < m_corner.width) {
         const float clearLeft =
             std::max(m_corner.width + kFarMargin, m_roomOnLeft ? m_roomWanted : 0);
-        const float clearRight = m_roomOnLeft ? farMargin() : std::max(m_roomWanted, kFarMargin);
+        // Across from the corner, a mermaid beside a board that passes it needs only her own
+        // width: her bubble, in the top corner, may lie over the board's corner cap.
+        const float besideRight = m_grouped ? std::max(m_figureRoom, kFarMargin) : m_roomWanted;
+        const float clearRight = m_roomOnLeft ? farMargin() : std::max(besideRight, kFarMargin);
         const float besideScale =
             std::min(place.scale, (viewWidth - clearLeft - clearRight) / width);
         const BoardPlace below = belowCorner(place.scale);
-        place = besideScale >= below.scale
+        place = besideScale >= below.scale * kBesideShare
                     ? BoardPlace{besideScale, {(clearLeft - clearRight) / 2, -riseAt(besideScale)}}
                     : below;
     }

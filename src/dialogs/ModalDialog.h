@@ -121,6 +121,8 @@ private:
     float m_farMargin;
     float m_nearMargin;
     bool m_grouped = false;
+    /// What the mermaid of a group needs beside the board, without her bubble.
+    float m_figureRoom = 0;
     engine::Size m_corner;
     engine::ColorLayer* m_veil = nullptr;
     std::optional<SoundId> m_closeSound;

@@ -355,8 +355,11 @@ void expectRopesHangFromTop(const Rect& plate) {
 
 // The plate under the balances is the dialog's own corner: the board and its title pass beside it
 // or hang below it, its ropes still reaching the view's top clear of the plate, and her bubble
-// drops in behind the plate, so as never to hide the balances, to hang below it.
+// drops in behind the plate, so as never to hide the balances, to hang below it. With her across
+// from the plate the board passes beside it rather than hang low under a long rope, and her bubble
+// in the other top corner may lie over the board's corner cap, and no further.
 TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
+    constexpr float kCornerCap = 30;
     const auto order = [](std::string_view picture) {
         const auto shown = shownNodes();
         return std::ranges::find(shown, picture,
@@ -386,11 +389,20 @@ TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
             EXPECT_FALSE(plate.intersects(board));
             EXPECT_FALSE(plate.intersects(findPicture("titlepanel2.png")->worldBox()));
             EXPECT_TRUE(board.bottom() >= 0 && board.left() >= 0 && board.right() <= width);
-            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.75f);
+            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.68f);
             expectRopesHangFromTop(plate);
+            if (side == 1) {
+                EXPECT_GT(board.top(), plate.bottom());
+            }
             if (const Node* bubble = findPicture("chatbg.png")) {
-                EXPECT_FALSE(plate.intersects(bubble->worldBox()));
-                EXPECT_FALSE(board.intersects(bubble->worldBox()));
+                const Rect box = bubble->worldBox();
+                EXPECT_FALSE(plate.intersects(box));
+                EXPECT_FALSE(findPicture("titlepanel2.png")->worldBox().intersects(box));
+                if (board.intersects(box)) {
+                    const float across = board.right() - box.left();
+                    const float down = board.top() - box.bottom();
+                    EXPECT_LT(across * down, kCornerCap * kCornerCap);
+                }
             }
             till->removeFromParent();
             wait(0.1f);
