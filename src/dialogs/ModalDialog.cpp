@@ -105,8 +105,8 @@ float ModalDialog::riseAt(float scale) const {
 }
 
 // A board that leaves room beside it for the mermaid and would still reach into the corner kept
-// clear either shrinks until it passes beside that corner too, or hangs below it: whichever leaves
-// the board larger.
+// clear either shrinks until it passes beside that corner too, or hangs below it: beside, unless
+// that leaves it much smaller.
 float ModalDialog::placeBoard() {
     const float viewWidth = BasUiNode::designWidth();
     // Measured on the board's own picture: a list's page is wider than the dialogs' board.
