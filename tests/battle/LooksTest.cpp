@@ -7,6 +7,7 @@
 #include "core/Shapes.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Window.h"
 
 using namespace engine;
 
@@ -348,6 +349,53 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
     for (const char* slot : {"weaponhasbg.png", "weaponnobg.png", "firebutton.png"}) {
         for (const Node* node : findAll(slot)) EXPECT_FALSE(onScreen(*node).intersects(shown));
     }
+}
+
+// Where the gun in hand lies behind the fire button it shows through it; the plate of its
+// ammunition keeps its figures solid over it.
+TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitionsPlate) {
+    startQuiet();
+    // Far to the right and low, which brings the gun behind the fire button and the plate.
+    aimAt({board->visibleRect().right() - 300, 250});
+    wait(0.5f);
+    const std::vector<Node*> guns = findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon()));
+    ASSERT_EQ(guns.size(), 1u);
+    Node& hand = *guns.front()->parent();
+    const Size view = GetParam().view;
+    const auto capture = [&] {
+        const Letterbox whole{view, {static_cast<int>(view.width), static_cast<int>(view.height)}};
+        return Window::openOrOffscreen()->renderer().capture(&scene(), whole);
+    };
+    const Image withGun = capture();
+    hand.setVisible(false);
+    const Image withoutGun = capture();
+    hand.setVisible(true);
+    const auto changed = [&](const std::vector<Point>& world) {
+        return std::ranges::count_if(world, [&](Point at) {
+            const Point pixel = toView(at);
+            const int x = static_cast<int>(pixel.x);
+            const int y = static_cast<int>(pixel.y);
+            return withGun.at(x, y) != withoutGun.at(x, y);
+        });
+    };
+
+    // Inside the button's round face, clear of the corners of its picture.
+    const Rect fire = findAll("firebutton.png").at(0)->worldBox();
+    std::vector<Point> face;
+    for (float dx = -0.35f; dx <= 0.35f; dx += 0.05f) {
+        for (float dy = -0.35f; dy <= 0.35f; dy += 0.05f)
+            face.push_back(fire.center() + Point{dx * fire.size.width, dy * fire.size.height});
+    }
+    EXPECT_GT(changed(face), std::ssize(face) / 10);
+
+    // Along the plate's middle, clear of its rounded ends.
+    const Rect plate = shownBox(*findAll("bulleticon.png").at(0)->parent());
+    ASSERT_TRUE(plate.intersects(shownBox(hand)));
+    std::vector<Point> middle;
+    const float end = plate.size.height / 2;
+    for (float x = plate.left() + end; x <= plate.right() - end; x += 1)
+        middle.push_back({x, plate.center().y});
+    EXPECT_EQ(changed(middle), 0);
 }
 
 TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {

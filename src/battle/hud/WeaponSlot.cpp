@@ -5,6 +5,7 @@
 #include "battle/hud/SeeThrough.h"
 #include "core/PiecedBox.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "data/GateMgr.h"
 #include "data/WeaponTable.h"
 #include "engine/base/Strings.h"
@@ -60,6 +61,21 @@ void WeaponSlot::setWeapon(WeaponId id) {
 void WeaponSlot::giveWay(bool yes) {
     if (yes == std::exchange(m_givingWay, yes)) return;
     yes ? seeThrough::fade(*this) : seeThrough::restore(*this);
+}
+
+std::vector<Rect> WeaponSlot::pieceBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Node* piece :
+         {static_cast<const Node*>(m_button), static_cast<const Node*>(m_socket),
+          static_cast<const Node*>(m_brace), static_cast<const Node*>(m_mount)}) {
+        if (piece->isVisible()) boxes.push_back(piece->worldBox());
+    }
+    return boxes;
+}
+
+std::optional<Rect> WeaponSlot::supplyBox() const {
+    if (!m_supply || !isVisible()) return std::nullopt;
+    return shownBox(*m_supply);
 }
 
 void WeaponSlot::showSupply() {
