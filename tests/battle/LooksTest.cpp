@@ -126,7 +126,7 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     }
 }
 
-TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsStayWhole) {
+TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsAndTheFiguresStayWhole) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
     gods.setSelectIndex(GodKind::Frost);
@@ -174,7 +174,14 @@ TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsStayWhole) {
                 return common && std::min(common->size.width, common->size.height) >= 16;
             });
             if (!behind) continue;
-            for (const Node* piece : pieces) EXPECT_LT(piece->opacity(), kOpaque) << battle;
+            // Its figures and words stay solid over the god.
+            for (const Node* piece : pieces) {
+                if (dynamic_cast<const Label*>(piece)) {
+                    EXPECT_EQ(piece->opacity(), kOpaque) << battle;
+                } else {
+                    EXPECT_LT(piece->opacity(), kOpaque) << battle;
+                }
+            }
         }
         // Nothing sits behind the pause button, in the corner.
         EXPECT_EQ(findAll("pausebutton.png").front()->opacity(), kOpaque) << battle;
@@ -193,6 +200,13 @@ TEST_P(LooksTest, ASignOrCounterLetsAnEnemyBehindItShowUntilItHasGone) {
         addTarget(behind);
         wait(0.5f);
         EXPECT_LT(picture->opacity(), kOpaque) << sign;
+        // Its figure reads over the enemy and the bar above his head.
+        std::vector<const Node*> words;
+        for (const Node* child : picture->children()) {
+            if (dynamic_cast<const Label*>(child)) words.push_back(child);
+        }
+        ASSERT_FALSE(words.empty()) << sign;
+        for (const Node* figure : words) EXPECT_EQ(figure->opacity(), kOpaque) << sign;
         killAll();
         EXPECT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5)) << sign;
         wait(3);

@@ -32,6 +32,10 @@ constexpr float kTargetGap = 2;
 /// not touch.
 constexpr float kTargetEdge = 10;
 
+/// The figures of the counters and the target read over a boss, his health bar or a god's blast
+/// that shows through the rest of the sign.
+constexpr seeThrough::Words kWords = seeThrough::Words::Stay;
+
 constexpr Color kDiamondBlue{110, 205, 255};
 /// The gold figure the diamonds keep clear of, however little gold there is at first.
 constexpr const char* kWidestGold = "x000000";
@@ -148,7 +152,7 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
         // below it still reads.
         if (std::ranges::find(m_gauges, part) != m_gauges.end()) continue;
         if (!seeThrough::coversAny(shownBox(*part), behind)) continue;
-        if (std::erase(m_givingWay, part) == 0) seeThrough::fade(*part);
+        if (std::erase(m_givingWay, part) == 0) seeThrough::fade(*part, kWords);
         m_seeThrough.push_back(part);
     }
 }
@@ -165,10 +169,10 @@ void GameInfoWidget::giveWayToEnemies() {
         const bool yielding = std::ranges::find(m_givingWay, part) != m_givingWay.end();
         if (covered == yielding) continue;
         if (covered) {
-            seeThrough::fade(*part);
+            seeThrough::fade(*part, kWords);
             m_givingWay.push_back(part);
         } else {
-            seeThrough::restore(*part);
+            seeThrough::restore(*part, kWords);
             std::erase(m_givingWay, part);
         }
     }
