@@ -667,4 +667,25 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
     EXPECT_EQ(plate->opacity(), kOpaque);
 }
 
+// The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.
+TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    const std::string gun = GameCoreStatus::getWeaponAnim(hero().getCurrWeapon());
+    tapSlot(weapon::kSkyGalleon);
+    wait(0.5f);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    const auto indexOf = [&order](const std::string& name) {
+        const auto found = std::ranges::find_if(order, [&name](const Node* node) {
+            return node->appearance().picture == name || node->appearance().animation == name;
+        });
+        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+    };
+    const int notice = indexOf(themeImage("helpwait"));
+    ASSERT_GE(notice, 0);
+    ASSERT_GE(indexOf(gun), 0);
+    EXPECT_LT(notice, indexOf(gun));
+}
+
 }  // namespace
