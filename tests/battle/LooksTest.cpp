@@ -3,6 +3,7 @@
 #include "battle/gods/GodAttacks.h"
 #include "battle/hud/SeeThrough.h"
 #include "core/BasAnimSprite.h"
+#include "core/PiecedBox.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "data/HelpSpriteInfo.h"
@@ -686,6 +687,33 @@ TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     ASSERT_GE(notice, 0);
     ASSERT_GE(indexOf(gun), 0);
     EXPECT_LT(notice, indexOf(gun));
+}
+
+// The target reads on a wooden tag, which keeps to the count's width as the count shrinks.
+TEST_P(LooksTest, TheTargetSitsOnATagAsWideAsItsCount) {
+    startQuiet(GameType::RobGold, 100'000);
+    const auto tagAndWords = [this](const std::string& text) {
+        const std::vector<Node*> words = findAll(text);
+        EXPECT_EQ(words.size(), 1u) << text;
+        const Node* tag = nullptr;
+        for (const Node* sibling : words.at(0)->parent()->children()) {
+            if (dynamic_cast<const PiecedBox*>(sibling)) tag = sibling;
+        }
+        EXPECT_NE(tag, nullptr) << text;
+        return std::pair{shownBox(*tag), words.at(0)->worldBox()};
+    };
+    const bool chinese = GetParam().language == Language::Chinese;
+    const auto [before, wordsBefore] = tagAndWords(chinese ? "抢劫100000金币" : "Rob 100000 Gold");
+    records().addRoundGetGold(91'000);
+    wait(1);
+    const auto [after, wordsAfter] = tagAndWords(chinese ? "抢劫9000金币" : "Rob 9000 Gold");
+    EXPECT_LT(after.size.width, before.size.width);
+    for (const auto& [tag, words] :
+         {std::pair{before, wordsBefore}, std::pair{after, wordsAfter}}) {
+        EXPECT_LE(tag.left(), words.left());
+        EXPECT_NEAR(tag.right() - words.right(), after.right() - wordsAfter.right(), 1);
+        EXPECT_GT(tag.right(), words.right());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
 #include "battle/hud/SeeThrough.h"
+#include "battle/hud/WoodTag.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "data/GameResultRecord.h"
@@ -31,6 +32,9 @@ constexpr float kTargetGap = 2;
 /// Between the target's count and the right edge of the view, which the count's last digit should
 /// not touch.
 constexpr float kTargetEdge = 10;
+/// Of the tag under the target, beyond its ends and above and below its words.
+constexpr float kTargetTagMargin = 6;
+constexpr float kTargetTagPadding = 4;
 
 /// The figures of the counters and the target read over a boss, his health bar or a god's blast
 /// that shows through the rest of the sign.
@@ -119,6 +123,24 @@ void GameInfoWidget::showTarget(int count) {
     } else {
         m_targetLabel->setText(concat(count, isChinese() ? "个" : ""));
     }
+    putTargetOnTag();
+}
+
+// Under the whole line, which would read pale on a pale sky, and as wide as its count is now.
+void GameInfoWidget::putTargetOnTag() {
+    discard(m_targetTag);
+    Node& tip = *m_targetLabel->parent();
+    const Size label = m_targetLabel->contentSize() * m_targetLabel->scaleX();
+    const Size picture = tip.contentSize();
+    const Rect words{{0, 0}, {m_targetLabel->position().x + label.width, picture.height}};
+    m_targetTag =
+        woodTag::putBehind(tip, words, kTargetTagMargin,
+                           std::max(picture.height, label.height) + kTargetTagPadding, -1);
+    const Node* sign = m_targetLabel->parent()->parent();
+    const auto isFaded = [sign](const std::vector<const Node*>& parts) {
+        return std::ranges::find(parts, sign) != parts.end();
+    };
+    if (isFaded(m_givingWay) || isFaded(m_seeThrough)) seeThrough::fade(*m_targetTag, kWords);
 }
 
 void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
