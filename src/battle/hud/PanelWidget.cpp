@@ -68,10 +68,15 @@ std::vector<Node*> PanelWidget::seenThroughGlass() const {
             }))
             seen.push_back(role);
     }
-    // The nearer in front, and the gun in front of them all.
+    // The nearer in front, and what the hero holds in front of them all.
     std::ranges::stable_sort(seen, {}, &Node::zOrder);
-    if (m_gunInHand) seen.push_back(m_gunInHand);
+    for (Node* held : m_inHand) seen.push_back(held);
     return seen;
+}
+
+void PanelWidget::letShowThrough(Node& inHand) {
+    std::erase_if(m_inHand, [](const Weak<Node>& held) { return !held; });
+    m_inHand.emplace_back(&inHand);
 }
 
 std::vector<Rect> PanelWidget::glassWindows() const {

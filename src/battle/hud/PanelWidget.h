@@ -29,10 +29,10 @@ public:
     /// `delay`, over `seconds`: whatever stood over it has time to leave first.
     void showFadingIn(float delay, float seconds);
 
-    /// The rack lets this gun in hand show through wherever it passes behind, as it does the
-    /// enemies, and stays solid elsewhere; the plates of the ammunition and the stock stay solid
-    /// over it. It takes the place of the one before.
-    void letShowThrough(engine::Node& gunInHand) { m_gunInHand = &gunInHand; }
+    /// The rack lets what the hero holds, a gun or a bomb, show through wherever it passes behind,
+    /// as it does the enemies, and stays solid elsewhere; the plates of the ammunition and the
+    /// stock stay solid over it. Until the thing has gone.
+    void letShowThrough(engine::Node& inHand);
 
     /// Fills the slots from the arsenal.
     void triggerWeapon();
@@ -62,6 +62,7 @@ private:
     std::array<WeaponSlot*, controls::kSlotTypes.size()> m_slots{};
     engine::Weak<engine::Node> m_assistArrow;
     engine::Node* m_fireButton = nullptr;
-    engine::Weak<engine::Node> m_gunInHand;
+    /// In the order in which they came.
+    std::vector<engine::Weak<engine::Node>> m_inHand;
     engine::Echo* m_glass = nullptr;
 };
