@@ -9,16 +9,6 @@
 
 using namespace engine;
 
-namespace {
-
-/// Repeated edge pieces lie this much over each other, so that no seam shows between them.
-constexpr float kEdgeOverlap = 2;
-/// Far more than the longest side on any screen needs. A side that would take more (from a size
-/// that some damaged file made absurd) spreads these few along its length instead.
-constexpr int kMostEdgePieces = 1000;
-
-}  // namespace
-
 PiecedBox::PiecedBox(const Family& family, Size size) {
     setContentSize(size);
     const float corner = family.corner;
@@ -29,17 +19,16 @@ PiecedBox::PiecedBox(const Family& family, Size size) {
     };
 
     if (family.middle && top > corner) {
-        // A unit under the edges all round, so that no gap shows between them and it.
-        Node* middle = addChild(
-            make<ColorLayer>(*family.middle, kOpaque, Size{right - corner + 2, top - corner + 2}));
-        middle->setPosition({corner - 1, corner - 1});
+        Node* middle =
+            addChild(make<ColorLayer>(*family.middle, kOpaque, Size{right - corner, top - corner}));
+        middle->setPosition({corner, corner});
         m_pieces.push_back(middle);
     }
-    repeatAlong(piece("t"), {corner, top}, {1, 0}, right - corner, family.edge);
-    repeatAlong(piece("b"), {corner, 0}, {1, 0}, right - corner, family.edge);
+    stretchAlong(piece("t"), {corner, top}, Axis::Across, right - corner, family.edge);
+    stretchAlong(piece("b"), {corner, 0}, Axis::Across, right - corner, family.edge);
     if (top > corner) {
-        repeatAlong(piece("l"), {0, corner}, {0, 1}, top - corner, family.edge);
-        repeatAlong(piece("r"), {right, corner}, {0, 1}, top - corner, family.edge);
+        stretchAlong(piece("l"), {0, corner}, Axis::Up, top - corner, family.edge);
+        stretchAlong(piece("r"), {right, corner}, Axis::Up, top - corner, family.edge);
     }
     addPiece(piece("tl"), {0, top});
     addPiece(piece("tr"), {right, top});
@@ -55,19 +44,12 @@ Node* PiecedBox::addPiece(const std::string& frame, Point lowerLeft, bool flippe
     return m_pieces.emplace_back(addChild(piece));
 }
 
-void PiecedBox::repeatAlong(const std::string& frame, Point from, Point step, float length,
-                            float edge) {
+void PiecedBox::stretchAlong(const std::string& frame, Point from, Axis axis, float length,
+                             float edge) {
     if (!std::isfinite(length) || length <= 0) return;
-    const float stride = edge - kEdgeOverlap;
-    const float wanted = std::ceil((length - edge) / stride) + 1;
-    const int count =
-        wanted < kMostEdgePieces ? std::max(1, static_cast<int>(wanted)) : kMostEdgePieces;
-    const float spacing = count > 1 ? std::max(stride, (length - edge) / (count - 1)) : stride;
-    for (int i = 0; i < count; ++i) {
-        // The last piece ends where the edge does, over its neighbour as far as it has to.
-        const float along = std::min(i * spacing, std::max(length - edge, 0.0f));
-        addPiece(frame, from + step * along);
-    }
+    Node* piece = addPiece(frame, from);
+    const float stretch = length / std::max(edge, 1.0f);
+    axis == Axis::Across ? piece->setScaleX(stretch) : piece->setScaleY(stretch);
 }
 
 void PiecedBox::setOpacity(int opacity) {

@@ -1,5 +1,6 @@
-// A box of any size drawn from the pieces of one picture: the four corners keep their size, the
-// edges repeat between them, and the middle is filled with a colour. The pieces of a family `s`
+// A box of any size drawn from the pieces of one picture: the four corners keep their size, each
+// edge is one piece stretched between them, and the middle is filled with a colour. No two pieces
+// overlap, so that the box fades as one, without seams. The pieces of a family `s`
 // are the frames `s_tl.png`, `s_t.png`, `s_tr.png`, `s_l.png`, `s_r.png`, `s_bl.png`, `s_b.png`
 // and `s_br.png`; a box no taller than two corners needs no side pieces and no middle.
 #pragma once
@@ -17,7 +18,7 @@ public:
         std::string stem;
         /// The side of a corner piece.
         float corner;
-        /// The length of an edge piece.
+        /// The length of an edge piece, whose picture is alike all along it.
         float edge;
         std::optional<engine::Color> middle;
     };
@@ -32,8 +33,9 @@ protected:
     engine::Node* addPiece(const std::string& frame, engine::Point lowerLeft, bool flipped = false);
 
 private:
-    void repeatAlong(const std::string& frame, engine::Point from, engine::Point step, float length,
-                     float edge);
+    enum class Axis { Across, Up };
+    void stretchAlong(const std::string& frame, engine::Point from, Axis axis, float length,
+                      float edge);
 
     std::vector<engine::Node*> m_pieces;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -14,6 +15,9 @@ engine::Rect getWorldRect(const engine::Node& node);
 /// shows.
 engine::Rect shownBox(const engine::Node& node);
 bool careClickPoint(const engine::Node& node, engine::Point world);
+/// The area that the boxes cover and the holes leave open, as rectangles that do not overlap.
+std::vector<engine::Rect> disjointCover(const std::vector<engine::Rect>& boxes,
+                                        const std::vector<engine::Rect>& holes = {});
 
 /// Errs towards true: centres within a square of the larger radius always count.
 bool isCircleConflictFast(engine::Point a, engine::Point b, float radiusA, float radiusB);

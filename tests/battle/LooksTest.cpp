@@ -4,10 +4,12 @@
 #include "battle/gods/GodAttacks.h"
 #include "battle/hud/SeeThrough.h"
 #include "core/BasAnimSprite.h"
+#include "core/PiecedBox.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Window.h"
 
 using namespace engine;
 
@@ -126,7 +128,7 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     }
 }
 
-TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsStayWhole) {
+TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsAndTheFiguresStayWhole) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
     gods.setSelectIndex(GodKind::Frost);
@@ -174,7 +176,14 @@ TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsStayWhole) {
                 return common && std::min(common->size.width, common->size.height) >= 16;
             });
             if (!behind) continue;
-            for (const Node* piece : pieces) EXPECT_LT(piece->opacity(), kOpaque) << battle;
+            // Its figures and words stay solid over the god.
+            for (const Node* piece : pieces) {
+                if (dynamic_cast<const Label*>(piece)) {
+                    EXPECT_EQ(piece->opacity(), kOpaque) << battle;
+                } else {
+                    EXPECT_LT(piece->opacity(), kOpaque) << battle;
+                }
+            }
         }
         // Nothing sits behind the pause button, in the corner.
         EXPECT_EQ(findAll("pausebutton.png").front()->opacity(), kOpaque) << battle;
@@ -193,6 +202,13 @@ TEST_P(LooksTest, ASignOrCounterLetsAnEnemyBehindItShowUntilItHasGone) {
         addTarget(behind);
         wait(0.5f);
         EXPECT_LT(picture->opacity(), kOpaque) << sign;
+        // Its figure reads over the enemy and the bar above his head.
+        std::vector<const Node*> words;
+        for (const Node* child : picture->children()) {
+            if (dynamic_cast<const Label*>(child)) words.push_back(child);
+        }
+        ASSERT_FALSE(words.empty()) << sign;
+        for (const Node* figure : words) EXPECT_EQ(figure->opacity(), kOpaque) << sign;
         killAll();
         EXPECT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5)) << sign;
         wait(3);
@@ -349,6 +365,53 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
     for (const char* slot : {"weaponhasbg.png", "weaponnobg.png", "firebutton.png"}) {
         for (const Node* node : findAll(slot)) EXPECT_FALSE(onScreen(*node).intersects(shown));
     }
+}
+
+// Where the gun in hand lies behind the fire button it shows through it; the plate of its
+// ammunition keeps its figures solid over it.
+TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitionsPlate) {
+    startQuiet();
+    // Far to the right and low, which brings the gun behind the fire button and the plate.
+    aimAt({board->visibleRect().right() - 300, 250});
+    wait(0.5f);
+    const std::vector<Node*> guns = findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon()));
+    ASSERT_EQ(guns.size(), 1u);
+    Node& hand = *guns.front()->parent();
+    const Size view = GetParam().view;
+    const auto capture = [&] {
+        const Letterbox whole{view, {static_cast<int>(view.width), static_cast<int>(view.height)}};
+        return Window::openOrOffscreen()->renderer().capture(&scene(), whole);
+    };
+    const Image withGun = capture();
+    hand.setVisible(false);
+    const Image withoutGun = capture();
+    hand.setVisible(true);
+    const auto changed = [&](const std::vector<Point>& world) {
+        return std::ranges::count_if(world, [&](Point at) {
+            const Point pixel = toView(at);
+            const int x = static_cast<int>(pixel.x);
+            const int y = static_cast<int>(pixel.y);
+            return withGun.at(x, y) != withoutGun.at(x, y);
+        });
+    };
+
+    // Inside the button's round face, clear of the corners of its picture.
+    const Rect fire = findAll("firebutton.png").at(0)->worldBox();
+    std::vector<Point> face;
+    for (float dx = -0.35f; dx <= 0.35f; dx += 0.05f) {
+        for (float dy = -0.35f; dy <= 0.35f; dy += 0.05f)
+            face.push_back(fire.center() + Point{dx * fire.size.width, dy * fire.size.height});
+    }
+    EXPECT_GT(changed(face), std::ssize(face) / 10);
+
+    // Along the plate's middle, clear of its rounded ends.
+    const Rect plate = shownBox(*findAll("bulleticon.png").at(0)->parent());
+    ASSERT_TRUE(plate.intersects(shownBox(hand)));
+    std::vector<Point> middle;
+    const float end = plate.size.height / 2;
+    for (float x = plate.left() + end; x <= plate.right() - end; x += 1)
+        middle.push_back({x, plate.center().y});
+    EXPECT_EQ(changed(middle), 0);
 }
 
 TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {
@@ -604,6 +667,54 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
     EXPECT_TRUE(passedBehind);
     wait(2 * seeThrough::kLookSeconds);
     EXPECT_EQ(plate->opacity(), kOpaque);
+}
+
+// The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.
+TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    const std::string gun = GameCoreStatus::getWeaponAnim(hero().getCurrWeapon());
+    tapSlot(weapon::kSkyGalleon);
+    wait(0.5f);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    const auto indexOf = [&order](const std::string& name) {
+        const auto found = std::ranges::find_if(order, [&name](const Node* node) {
+            return node->appearance().picture == name || node->appearance().animation == name;
+        });
+        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+    };
+    const int notice = indexOf(themeImage("helpwait"));
+    ASSERT_GE(notice, 0);
+    ASSERT_GE(indexOf(gun), 0);
+    EXPECT_LT(notice, indexOf(gun));
+}
+
+// The target reads on a wooden tag, which keeps to the count's width as the count shrinks.
+TEST_P(LooksTest, TheTargetSitsOnATagAsWideAsItsCount) {
+    startQuiet(GameType::RobGold, 100'000);
+    const auto tagAndWords = [this](const std::string& text) {
+        const std::vector<Node*> words = findAll(text);
+        EXPECT_EQ(words.size(), 1u) << text;
+        const Node* tag = nullptr;
+        for (const Node* sibling : words.at(0)->parent()->children()) {
+            if (dynamic_cast<const PiecedBox*>(sibling)) tag = sibling;
+        }
+        EXPECT_NE(tag, nullptr) << text;
+        return std::pair{shownBox(*tag), words.at(0)->worldBox()};
+    };
+    const bool chinese = GetParam().language == Language::Chinese;
+    const auto [before, wordsBefore] = tagAndWords(chinese ? "抢劫100000金币" : "Rob 100000 Gold");
+    records().addRoundGetGold(91'000);
+    wait(1);
+    const auto [after, wordsAfter] = tagAndWords(chinese ? "抢劫9000金币" : "Rob 9000 Gold");
+    EXPECT_LT(after.size.width, before.size.width);
+    for (const auto& [tag, words] :
+         {std::pair{before, wordsBefore}, std::pair{after, wordsAfter}}) {
+        EXPECT_LE(tag.left(), words.left());
+        EXPECT_NEAR(tag.right() - words.right(), after.right() - wordsAfter.right(), 1);
+        EXPECT_GT(tag.right(), words.right());
+    }
 }
 
 }  // namespace

@@ -95,28 +95,50 @@ TEST_F(UtilitiesTest, AMissingFileIsSilentAndADamagedOneSaysWhere) {
     EXPECT_EQ(setting.getMapInfo().maximum, 3);
 }
 
-// A box sized by damage must not take a piece for every step of a side a billion units long, and
-// its sides must still reach from corner to corner.
-TEST_F(UtilitiesTest, APiecedBoxOfAbsurdSizeTakesFewPiecesAndStillReachesItsCorners) {
-    const PiecedBox::Family family{.stem = "box", .corner = 10, .edge = 12};
-    // The left ends of the corners and the edge pieces along the top.
-    const auto topOf = [](const PiecedBox& box) {
-        std::vector<float> xs;
-        for (const Node* piece : box.children()) {
-            if (piece->position().y == 10) xs.push_back(piece->position().x);
+// Two boxes that overlap, one of them with a hole, and a box apart: the cover holds every point
+// that a box holds and no hole does, and nowhere twice.
+TEST_F(UtilitiesTest, ADisjointCoverHoldsWhatTheBoxesCoverLessTheHolesEachPointOnce) {
+    const std::vector<Rect> boxes{{0, 0, 40, 40}, {20, 20, 40, 40}, {100, 0, 10, 10}};
+    const std::vector<Rect> holes{{25, 25, 10, 10}};
+    const std::vector<Rect> cover = disjointCover(boxes, holes);
+    for (float x = -0.5f; x < 115; x += 1) {
+        for (float y = -0.5f; y < 65; y += 1) {
+            const auto holds = [&](const Rect& rect) { return rect.contains({x, y}); };
+            const bool wanted =
+                std::ranges::any_of(boxes, holds) && !std::ranges::any_of(holes, holds);
+            ASSERT_EQ(std::ranges::count_if(cover, holds), wanted ? 1 : 0) << x << ", " << y;
         }
-        std::ranges::sort(xs);
-        return xs;
-    };
-    EXPECT_THAT(topOf(*make<PiecedBox>(family, Size{140, 20})),
-                ElementsAre(0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 118, 130));
-
-    // The smaller first, so that without a bound the test fails before it takes all memory.
-    for (const float width : {1e6f, 2147483647.0f}) {
-        const std::vector<float> top = topOf(*make<PiecedBox>(family, Size{width, 20}));
-        ASSERT_LT(top.size(), 2000u);
-        EXPECT_EQ(top[1], 10);
-        EXPECT_FLOAT_EQ(top[top.size() - 2], width - 10 - 12);
-        EXPECT_FLOAT_EQ(top.back(), width - 10);
     }
+    EXPECT_LE(cover.size(), 8u) << "strips that cover alike are joined";
+    EXPECT_TRUE(disjointCover({}, holes).empty());
+}
+
+// Pieces that overlap would show their seams while the box fades, as a grid of paler stripes. Each
+// piece along the top ends where the next begins, also on a side that damage made absurdly long,
+// which must not take a piece for every step of it; so does the middle between the sides.
+TEST_F(UtilitiesTest, APiecedBoxLaysItsPiecesEndToEndWithoutOverlapAtAnySize) {
+    const PiecedBox::Family family{
+        .stem = "box", .corner = 10, .edge = 12, .middle = engine::color::kWhite};
+    for (const float width : {140.0f, 1e6f, 2147483647.0f}) {
+        const PiecedBox& box = *make<PiecedBox>(family, Size{width, 50});
+        ASSERT_LE(box.children().size(), 9u) << width;
+        // The left and right ends of the pieces along the top, from left to right: the corners
+        // keep their size, the edge between them is stretched.
+        std::vector<std::pair<float, float>> top;
+        for (const Node* piece : box.children()) {
+            if (piece->position().y != 40) continue;
+            const float length =
+                piece->scaleX() == 1 ? family.corner : family.edge * piece->scaleX();
+            top.emplace_back(piece->position().x, piece->position().x + length);
+        }
+        std::ranges::sort(top);
+        ASSERT_EQ(top.size(), 3u) << width;
+        EXPECT_EQ(top[0].first, 0);
+        EXPECT_FLOAT_EQ(top[0].second, top[1].first);
+        EXPECT_FLOAT_EQ(top[1].second, top[2].first);
+        EXPECT_FLOAT_EQ(top[2].second, width);
+    }
+    const Node* middle = make<PiecedBox>(family, Size{140, 50})->children().front();
+    EXPECT_EQ(middle->position(), Point(10, 10));
+    EXPECT_EQ(middle->contentSize(), Size(120, 30));
 }

@@ -3,6 +3,7 @@
 #include "engine/drawing/ClippingNode.h"
 #include "engine/drawing/ColorLayer.h"
 #include "engine/drawing/DrawNode.h"
+#include "engine/drawing/Echo.h"
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/drawing/ProgressBar.h"
 #include "engine/drawing/RenderTexture.h"
@@ -85,6 +86,26 @@ TEST_F(RenderTest, AProgressBarCropsItsPicture) {
                   {80, 50, kBlack},
                   {5, 79, kBlack},
                   {5, 80, kRed}});
+}
+
+// A red strip under a white cover, echoed through a window over its left half and a window beside
+// it. The echo keeps to its windows, fades what it draws, nests its fade, and skips a hidden
+// source.
+TEST_F(RenderTest, AnEchoShowsItsSourcesThroughWhatLiesBetweenOnlyInsideItsWindows) {
+    scene().addChild(make<ColorLayer>(color::kBlue));
+    Node* strip = put(make<ColorLayer>(color::kRed, kOpaque, Size{40, 100}), {0, 0});
+    Node* faint = put(make<ColorLayer>(color::kGreen, 128, Size{20, 20}), {60, 0});
+    put(make<ColorLayer>(color::kWhite, kOpaque, Size{100, 100}), {0, 0});
+    Echo* echo = put(make<Echo>(), {0, 0});
+    echo->setOpacity(128);
+    echo->setSources([strip, faint] { return std::vector<Node*>{strip, faint}; });
+    echo->setWindows([] { return std::vector<Rect>{{0, 0, 20, 100}, {50, 0, 50, 100}}; });
+    expectPixels({{10, 50, {255, 127, 127, 255}},
+                  {30, 50, kWhite},
+                  {55, 50, kWhite},
+                  {70, 10, {191, 255, 191, 255}}});
+    strip->setVisible(false);
+    expectPixels({{10, 50, kWhite}, {70, 10, {191, 255, 191, 255}}});
 }
 
 TEST_F(RenderTest, DrawNodesAndShadersPaintAndABrokenShaderFallsBack) {

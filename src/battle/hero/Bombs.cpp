@@ -37,6 +37,7 @@ void Bombs::choose(WeaponId id) {
     const Point below{m_gun.putAway(), -kHandDepth};
     Node* hand = putInAir(animSprite(GameCoreStatus::getWeaponAnim(id)), below, heroZ::kHand);
     hand->setAnchorPoint(supplyDef(id).anchor);
+    m_board.panel().letShowThrough(*hand);
     if (const BombThrow& style = throwOf(id); style.wick) {
         put(*hand, loopingSprite("npcfired"), *style.wick)->setScale(style.wickScale);
     }
@@ -54,6 +55,7 @@ void Bombs::throwBomb(WeaponId id) {
     throwing->setRotation(15);
     throwing->setScale(holding->scaleX());
     throwing->run(scaleTo(0.2f, 1));
+    m_board.panel().letShowThrough(*throwing);
     holding->removeFromParent();
     m_bombHand = throwing;
 

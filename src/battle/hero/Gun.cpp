@@ -52,6 +52,7 @@ void Gun::startWithDefaultWeapon() {
     if (!getCurrWeaponDef()) return;
     discard(m_hand);
     m_hand = putInAir(make<GunHand>(), {view().right() - 400, 0}, heroZ::kHand);
+    m_board.panel().letShowThrough(*m_hand);
     // The first weapon comes up as after a change.
     become(GunState::Changing);
     raise();

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kCooldownSeconds = 30;
 constexpr Point kNoticePlace{kMapSize.width / 2, 120};
+/// Low in the view, where the gun often is: under it, so that the gun shows whole over the plate.
+constexpr int kNoticeZ = heroZ::kAir;
 
 }  // namespace
 
@@ -60,10 +62,10 @@ void HelpItems::clearHelp() {
 }
 
 void HelpItems::startCooldown() {
-    m_waitNotice = putInAir(themeSprite("helpwait"), kNoticePlace, heroZ::kCrosshair);
+    m_waitNotice = putInAir(themeSprite("helpwait"), kNoticePlace, kNoticeZ);
     after(kCooldownSeconds, [this] {
         discard(m_waitNotice);
-        putInAir(themeSprite("helpcanuse"), kNoticePlace, heroZ::kCrosshair)
+        putInAir(themeSprite("helpcanuse"), kNoticePlace, kNoticeZ)
             ->run(sequence(delay(2), fadeOut(1), removeSelf()));
     });
 }

@@ -4,6 +4,7 @@
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
 #include "battle/hud/SeeThrough.h"
+#include "battle/hud/WoodTag.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "data/GameResultRecord.h"
@@ -31,6 +32,13 @@ constexpr float kTargetGap = 2;
 /// Between the target's count and the right edge of the view, which the count's last digit should
 /// not touch.
 constexpr float kTargetEdge = 10;
+/// Of the tag under the target, beyond its ends and above and below its words.
+constexpr float kTargetTagMargin = 6;
+constexpr float kTargetTagPadding = 4;
+
+/// The figures of the counters and the target read over a boss, his health bar or a god's blast
+/// that shows through the rest of the sign.
+constexpr seeThrough::Words kWords = seeThrough::Words::Stay;
 
 constexpr Color kDiamondBlue{110, 205, 255};
 /// The gold figure the diamonds keep clear of, however little gold there is at first.
@@ -115,6 +123,24 @@ void GameInfoWidget::showTarget(int count) {
     } else {
         m_targetLabel->setText(concat(count, isChinese() ? "个" : ""));
     }
+    putTargetOnTag();
+}
+
+// Under the whole line, which would read pale on a pale sky, and as wide as its count is now.
+void GameInfoWidget::putTargetOnTag() {
+    discard(m_targetTag);
+    Node& tip = *m_targetLabel->parent();
+    const Size label = m_targetLabel->contentSize() * m_targetLabel->scaleX();
+    const Size picture = tip.contentSize();
+    const Rect words{{0, 0}, {m_targetLabel->position().x + label.width, picture.height}};
+    m_targetTag =
+        woodTag::putBehind(tip, words, kTargetTagMargin,
+                           std::max(picture.height, label.height) + kTargetTagPadding, -1);
+    const Node* sign = m_targetLabel->parent()->parent();
+    const auto isFaded = [sign](const std::vector<const Node*>& parts) {
+        return std::ranges::find(parts, sign) != parts.end();
+    };
+    if (isFaded(m_givingWay) || isFaded(m_seeThrough)) seeThrough::fade(*m_targetTag, kWords);
 }
 
 void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
@@ -148,7 +174,7 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
         // below it still reads.
         if (std::ranges::find(m_gauges, part) != m_gauges.end()) continue;
         if (!seeThrough::coversAny(shownBox(*part), behind)) continue;
-        if (std::erase(m_givingWay, part) == 0) seeThrough::fade(*part);
+        if (std::erase(m_givingWay, part) == 0) seeThrough::fade(*part, kWords);
         m_seeThrough.push_back(part);
     }
 }
@@ -165,10 +191,10 @@ void GameInfoWidget::giveWayToEnemies() {
         const bool yielding = std::ranges::find(m_givingWay, part) != m_givingWay.end();
         if (covered == yielding) continue;
         if (covered) {
-            seeThrough::fade(*part);
+            seeThrough::fade(*part, kWords);
             m_givingWay.push_back(part);
         } else {
-            seeThrough::restore(*part);
+            seeThrough::restore(*part, kWords);
             std::erase(m_givingWay, part);
         }
     }

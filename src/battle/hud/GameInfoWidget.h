@@ -62,6 +62,7 @@ private:
     uilib::BasNodeDelegateWidget* addTarget(uilib::BasNodeDelegateWidget* tip);
     void addBalances(const uilib::BasWidget* treasureFrame);
     void showTarget(int count);
+    void putTargetOnTag();
     void onStageFinished(int stagesOver);
 
     void giveWayToEnemies();
@@ -84,6 +85,7 @@ private:
     engine::Label* m_diamondLabel = nullptr;
     /// Null in the game types without a target.
     engine::Label* m_targetLabel = nullptr;
+    engine::Weak<engine::Node> m_targetTag;
     /// The treasure bar with its badge, and the stage bar.
     std::vector<const engine::Node*> m_gauges;
     /// The signs and counters, which let an enemy behind them show.

@@ -2,10 +2,12 @@
 
 #include "battle/BattleMap.h"
 #include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
 #include "battle/hero/GunActor.h"
 #include "battle/hud/SeeThrough.h"
 #include "battle/hud/WeaponSlot.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
 
@@ -17,6 +19,10 @@ namespace {
 constexpr int kButtonPriority = PanelWidget::kPriority - 8;
 constexpr Size kCornerSize{200, 200};
 constexpr int kArrowLoops = 6;
+/// The fire button's mount on the rack reaches this far beyond the button.
+constexpr float kMountRim = 10;
+/// With the buttons, after them, and under the assist weapon's arrow.
+constexpr int kGlassZ = TouchNode::kChildZ;
 
 }  // namespace
 
@@ -35,6 +41,7 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     auto* fire = addChild(pictureButton("firebutton.png", nullptr), controls::firePlace());
     fire->notifyParent = true;
     fire->touchPriority = kButtonPriority;
+    m_fireButton = fire;
 
     for (const WeaponType type : controls::kSlotTypes) {
         const ClickCB onClick{this, [this, type] { onChangeWeaponClicked(type); }};
@@ -42,6 +49,46 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
         slot->touchPriority = kButtonPriority;
         m_slots[static_cast<int>(type)] = slot;
     }
+
+    // As if the pieces were see-through where the gun or an enemy lies behind them, as much as a
+    // slot that gives way.
+    m_glass = addChild(make<Echo>(), kGlassZ);
+    m_glass->setOpacity(kOpaque - seeThrough::kOpacity);
+    m_glass->setSources([this] { return seenThroughGlass(); });
+    m_glass->setWindows([this] { return glassWindows(); });
+}
+
+std::vector<Node*> PanelWidget::seenThroughGlass() const {
+    const std::vector<Rect> windows = glassWindows();
+    std::vector<Node*> seen;
+    for (NpcMgr::Role* role : enemies().roles().live()) {
+        const Rect box = shownBox(*role);
+        if (std::ranges::any_of(windows, [&box](const Rect& window) {
+                return window.overlap(box).size.width > 0 && window.overlap(box).size.height > 0;
+            }))
+            seen.push_back(role);
+    }
+    // The nearer in front, and what the hero holds in front of them all.
+    std::ranges::stable_sort(seen, {}, &Node::zOrder);
+    for (Node* held : m_inHand) seen.push_back(held);
+    return seen;
+}
+
+void PanelWidget::letShowThrough(Node& inHand) {
+    std::erase_if(m_inHand, [](const Weak<Node>& held) { return !held; });
+    m_inHand.emplace_back(&inHand);
+}
+
+std::vector<Rect> PanelWidget::glassWindows() const {
+    const Size fire = m_fireButton->contentSize();
+    std::vector<Rect> pieces{m_fireButton->toWorldTransform().apply(
+        Rect{{-kMountRim, -kMountRim}, {fire.width + 2 * kMountRim, fire.height + 2 * kMountRim}})};
+    std::vector<Rect> plates;
+    for (const WeaponSlot* slot : m_slots) {
+        std::ranges::copy(slot->pieceBoxes(), std::back_inserter(pieces));
+        if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
+    }
+    return disjointCover(pieces, plates);
 }
 
 void PanelWidget::setGateInfo(GateInfo& gate) {

@@ -6,6 +6,7 @@
 
 #include "battle/hud/ControlLayout.h"
 #include "battle/hud/GameInfoWidget.h"
+#include "engine/drawing/Echo.h"
 
 class GameBoard;
 class WeaponSlot;
@@ -28,6 +29,11 @@ public:
     /// `delay`, over `seconds`: whatever stood over it has time to leave first.
     void showFadingIn(float delay, float seconds);
 
+    /// The rack lets what the hero holds, a gun or a bomb, show through wherever it passes behind,
+    /// as it does the enemies, and stays solid elsewhere; the plates of the ammunition and the
+    /// stock stay solid over it. Until the thing has gone.
+    void letShowThrough(engine::Node& inHand);
+
     /// Fills the slots from the arsenal.
     void triggerWeapon();
     void addAssistWeapon(WeaponId id);
@@ -42,6 +48,10 @@ private:
     void onChangeWeaponClicked(WeaponType type);
     void letIdleSlotsGiveWay();
     void lookBehindOften();
+    /// In the world, where the rack and the buttons lie over the play, without the plates.
+    std::vector<engine::Rect> glassWindows() const;
+    /// In the order in which they are drawn.
+    std::vector<engine::Node*> seenThroughGlass() const;
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;
@@ -51,4 +61,8 @@ private:
     GameInfoWidget* m_hud = nullptr;
     std::array<WeaponSlot*, controls::kSlotTypes.size()> m_slots{};
     engine::Weak<engine::Node> m_assistArrow;
+    engine::Node* m_fireButton = nullptr;
+    /// In the order in which they came.
+    std::vector<engine::Weak<engine::Node>> m_inHand;
+    engine::Echo* m_glass = nullptr;
 };

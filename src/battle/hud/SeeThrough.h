@@ -10,6 +10,7 @@
 #include "core/Shapes.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 
 namespace seeThrough {
 
@@ -28,18 +29,24 @@ inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& 
     });
 }
 
+/// Whether the figures and words of a piece fade with it, or stay solid over whatever shows
+/// through the rest of it, however busy.
+enum class Words { Fade, Stay };
+
 /// To every node of the piece, whose children do not take its opacity by themselves.
-inline void scaleOpacity(engine::Node& node, int numerator, int denominator) {
+inline void scaleOpacity(engine::Node& node, int numerator, int denominator, Words words) {
+    if (words == Words::Stay && dynamic_cast<const engine::Label*>(&node)) return;
     node.setOpacity(std::min(node.opacity() * numerator / denominator, engine::kOpaque));
-    for (engine::Node* child : node.children()) scaleOpacity(*child, numerator, denominator);
+    for (engine::Node* child : node.children()) scaleOpacity(*child, numerator, denominator, words);
 }
 
-inline void fade(engine::Node& piece) {
-    scaleOpacity(piece, kOpacity, engine::kOpaque);
+/// A piece comes back with the words it faded with.
+inline void fade(engine::Node& piece, Words words = Words::Fade) {
+    scaleOpacity(piece, kOpacity, engine::kOpaque, words);
 }
 
-inline void restore(engine::Node& piece) {
-    scaleOpacity(piece, engine::kOpaque, kOpacity);
+inline void restore(engine::Node& piece, Words words = Words::Fade) {
+    scaleOpacity(piece, engine::kOpaque, kOpacity, words);
 }
 
 /// In the world.

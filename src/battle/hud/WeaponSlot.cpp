@@ -3,8 +3,9 @@
 #include "battle/BattleMap.h"
 #include "battle/hud/ControlLayout.h"
 #include "battle/hud/SeeThrough.h"
-#include "core/PiecedBox.h"
+#include "battle/hud/WoodTag.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "data/GateMgr.h"
 #include "data/WeaponTable.h"
 #include "engine/base/Strings.h"
@@ -15,7 +16,6 @@ using namespace uilib;
 
 namespace {
 
-const PiecedBox::Family kSupplyPlate{.stem = "supplytag", .corner = 11, .edge = 12};
 constexpr float kPlateMargin = 7;
 constexpr int kBraceZ = -2;
 constexpr int kMountZ = -1;
@@ -62,6 +62,21 @@ void WeaponSlot::giveWay(bool yes) {
     yes ? seeThrough::fade(*this) : seeThrough::restore(*this);
 }
 
+std::vector<Rect> WeaponSlot::pieceBoxes() const {
+    std::vector<Rect> boxes;
+    for (const Node* piece :
+         {static_cast<const Node*>(m_button), static_cast<const Node*>(m_socket),
+          static_cast<const Node*>(m_brace), static_cast<const Node*>(m_mount)}) {
+        if (piece->isVisible()) boxes.push_back(piece->worldBox());
+    }
+    return boxes;
+}
+
+std::optional<Rect> WeaponSlot::supplyBox() const {
+    if (!m_supply || !isVisible()) return std::nullopt;
+    return shownBox(*m_supply);
+}
+
 void WeaponSlot::showSupply() {
     hideSupply();
     if (m_weapon == weapon::kNone) return;
@@ -76,11 +91,8 @@ void WeaponSlot::showSupply() {
                                   Place().horizontal(0.5f).above(m_button, 2));
     m_button->layout(true);
     // On a plate of its own, which keeps it readable over the gun and the arm.
-    const Size words = m_supply->anchoredSize();
-    const Size plate{std::max(words.width + 2 * kPlateMargin, 2 * kSupplyPlate.corner),
-                     2 * kSupplyPlate.corner};
-    put(*m_supply, make<PiecedBox>(kSupplyPlate, plate),
-        Point{(words.width - plate.width) / 2, (words.height - plate.height) / 2}, -1);
+    woodTag::putBehind(*m_supply, Rect{{}, m_supply->anchoredSize()}, kPlateMargin,
+                       woodTag::kHeight, -1);
     if (m_givingWay) seeThrough::fade(*m_supply);
 }
 

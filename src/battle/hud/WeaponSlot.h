@@ -2,6 +2,9 @@
 // a slim empty socket, and above the button what is left of the ammunition or the stock.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "data/GameCoreStatus.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/text/Label.h"
@@ -22,6 +25,12 @@ public:
     bool isIdle(WeaponId inHand) const { return m_weapon != weapon::kNone && m_weapon != inHand; }
     /// Lets what is behind it show, or stops doing so.
     void giveWay(bool yes);
+
+    /// In the world, around each piece that shows: the button or the socket, the mount and the
+    /// brace.
+    std::vector<engine::Rect> pieceBoxes() const;
+    /// In the world, around the plate of the ammunition or the stock, while it shows.
+    std::optional<engine::Rect> supplyBox() const;
 
 private:
     void addMount();

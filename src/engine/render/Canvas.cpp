@@ -1,5 +1,6 @@
 #include "engine/render/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -28,10 +29,12 @@ bool isUpright(const Affine& map) {
 void Canvas::start(Size view, float pixelsPerUnit) {
     m_pixelsPerUnit = pixelsPerUnit;
     m_clips.clear();
+    m_fades.clear();
     m_batcher.start(view);
 }
 
-void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint) {
+void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& given) {
+    const Paint paint = faded(given);
     if (!frame.texture || paint.opacity <= 0) return;
     const auto [width, height] = frame.texture->uploadedSize();
     const Pixel color = premultiplied(paint);
@@ -62,7 +65,8 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Pa
     m_batcher.addParts(quad, m_parts, material(frame.texture.get(), paint));
 }
 
-void Canvas::fill(std::span<const Point> polygon, const Affine& toWorld, const Paint& paint) {
+void Canvas::fill(std::span<const Point> polygon, const Affine& toWorld, const Paint& given) {
+    const Paint paint = faded(given);
     if (paint.opacity <= 0) return;
     m_filled.clear();
     for (const Point corner : polygon)
@@ -78,6 +82,18 @@ void Canvas::add(std::span<const Vertex> shape, Texture* texture, const Paint& p
         ClipRegion::cut(m_cutShape, piece);
         m_batcher.add(m_cutShape, material);
     }
+}
+
+Paint Canvas::faded(const Paint& paint) const {
+    if (m_fades.empty()) return paint;
+    Paint result = paint;
+    result.opacity = (paint.opacity * m_fades.back() + kOpaque / 2) / kOpaque;
+    return result;
+}
+
+void Canvas::pushFade(int opacity) {
+    const int share = std::clamp(opacity, 0, kOpaque);
+    m_fades.push_back(m_fades.empty() ? share : (m_fades.back() * share + kOpaque / 2) / kOpaque);
 }
 
 void Canvas::pushClip(std::span<const Point> polygon, const Affine& toWorld) {

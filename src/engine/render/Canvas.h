@@ -34,16 +34,23 @@ public:
     void pushClip(std::span<const Point> polygon, const Affine& toWorld);
     void popClip() { m_clips.pop_back(); }
 
+    /// Until the matching `popFade`, everything is drawn at this share of its opacity, out of
+    /// `kOpaque`. Fades nest.
+    void pushFade(int opacity);
+    void popFade() { m_fades.pop_back(); }
+
     /// Pixels of the screen to a unit of the world.
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
     std::span<Batch> finish() { return m_batcher.finish(); }
 
 private:
     void add(std::span<const Vertex> shape, Texture* texture, const Paint& paint);
+    Paint faded(const Paint& paint) const;
 
     Batcher m_batcher;
     float m_pixelsPerUnit = 1;
     std::vector<ClipRegion> m_clips;
+    std::vector<int> m_fades;
     std::vector<Vertex> m_filled;
     std::vector<Vertex> m_cutShape;
     std::vector<Vertex> m_parts;
