@@ -98,7 +98,9 @@ TEST_F(RenderTest, AnEchoShowsItsSourcesThroughWhatLiesBetweenOnlyInsideItsWindo
     put(make<ColorLayer>(color::kWhite, kOpaque, Size{100, 100}), {0, 0});
     Echo* echo = put(make<Echo>(), {0, 0});
     echo->setOpacity(128);
-    echo->setSources([strip, faint] { return std::vector<Node*>{strip, faint}; });
+    echo->setSources([strip, faint](std::span<const Rect>) {
+        return std::vector<Echo::Source>{{strip, strip->worldBox()}, {faint, faint->worldBox()}};
+    });
     echo->setWindows([] { return std::vector<Rect>{{0, 0, 20, 100}, {50, 0, 50, 100}}; });
     expectPixels({{10, 50, {255, 127, 127, 255}},
                   {30, 50, kWhite},

@@ -54,23 +54,30 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     // slot that gives way.
     m_glass = addChild(make<Echo>(), kGlassZ);
     m_glass->setOpacity(kOpaque - seeThrough::kOpacity);
-    m_glass->setSources([this] { return seenThroughGlass(); });
     m_glass->setWindows([this] { return glassWindows(); });
+    m_glass->setSources(
+        [this](std::span<const Rect> windows) { return seenThroughGlass(windows); });
 }
 
-std::vector<Node*> PanelWidget::seenThroughGlass() const {
-    const std::vector<Rect> windows = glassWindows();
-    std::vector<Node*> seen;
+std::vector<Echo::Source> PanelWidget::seenThroughGlass(std::span<const Rect> windows) const {
+    const auto behind = [windows](const Rect& box) {
+        return std::ranges::any_of(windows, [&box](const Rect& window) {
+            return window.overlap(box).size.width > 0 && window.overlap(box).size.height > 0;
+        });
+    };
+    std::vector<Echo::Source> seen;
     for (NpcMgr::Role* role : enemies().roles().live()) {
         const Rect box = shownBox(*role);
-        if (std::ranges::any_of(windows, [&box](const Rect& window) {
-                return window.overlap(box).size.width > 0 && window.overlap(box).size.height > 0;
-            }))
-            seen.push_back(role);
+        if (behind(box)) seen.push_back({role, box});
     }
     // The nearer in front, and what the hero holds in front of them all.
-    std::ranges::stable_sort(seen, {}, &Node::zOrder);
-    for (Node* held : m_inHand) seen.push_back(held);
+    std::ranges::stable_sort(seen, {},
+                             [](const Echo::Source& source) { return source.node->zOrder(); });
+    for (Node* held : m_inHand) {
+        if (!held) continue;
+        const Rect box = shownBox(*held);
+        if (behind(box)) seen.push_back({held, box});
+    }
     return seen;
 }
 

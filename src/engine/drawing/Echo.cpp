@@ -18,16 +18,25 @@ bool isShown(const Node& node) {
 
 void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
     if (opacity() <= 0 || !m_sources || !m_windows) return;
-    std::vector<Node*> sources = m_sources();
-    std::erase_if(sources, [](const Node* source) { return !source || !isShown(*source); });
-    if (sources.empty()) return;
     const std::vector<Rect> windows = m_windows();
+    if (windows.empty()) return;
+    std::vector<Source> sources = m_sources(windows);
+    std::erase_if(sources,
+                  [](const Source& source) { return !source.node || !isShown(*source.node); });
+    if (sources.empty()) return;
     canvas.pushFade(opacity());
     for (const Rect& window : windows) {
+        // A source is drawn again only where it can show: cut to a window that it does not reach,
+        // it would cost the clipping and leave nothing.
+        const auto reaches = [&window](const Source& source) {
+            return source.box.intersects(window);
+        };
+        if (std::ranges::none_of(sources, reaches)) continue;
         canvas.pushClip(window.corners(), Affine{});
-        for (Node* source : sources) {
-            source->visit(canvas,
-                          source->parent() ? source->parent()->toWorldTransform() : Affine{});
+        for (const Source& source : sources) {
+            if (!reaches(source)) continue;
+            Node& node = *source.node;
+            node.visit(canvas, node.parent() ? node.parent()->toWorldTransform() : Affine{});
         }
         canvas.popClip();
     }

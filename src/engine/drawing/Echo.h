@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -12,18 +13,26 @@ namespace engine {
 
 class Echo : public Node {
 public:
-    /// Asked at every draw, in the order in which they are to be drawn. Those off stage or hidden
-    /// are left out.
-    void setSources(std::function<std::vector<Node*>()> sources) { m_sources = std::move(sources); }
+    /// A node to draw again, and the box in the world that it draws in: it is drawn only in the
+    /// windows that the box reaches into.
+    struct Source {
+        Node* node = nullptr;
+        Rect box;
+    };
+    using Sources = std::function<std::vector<Source>(std::span<const Rect> windows)>;
+
     /// Asked at every draw, for rectangles in the world. Where two of them overlap the sources
     /// would show twice as strongly, so they should not.
     void setWindows(std::function<std::vector<Rect>()> windows) { m_windows = std::move(windows); }
+    /// Asked at every draw that has windows, with them, for the sources in the order in which they
+    /// are to be drawn. Those off stage or hidden are left out.
+    void setSources(Sources sources) { m_sources = std::move(sources); }
 
 protected:
     void draw(Canvas& canvas, const Affine& toWorld) override;
 
 private:
-    std::function<std::vector<Node*>()> m_sources;
+    Sources m_sources;
     std::function<std::vector<Rect>()> m_windows;
 };
 
