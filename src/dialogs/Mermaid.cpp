@@ -29,6 +29,9 @@ constexpr float kLeastBubbleScale = 0.85f;
 constexpr float kHeadUnderTail = 12;
 /// In a 4:3 view she stands smaller, so that the board need not shrink as far to make room.
 constexpr float kNarrowShrink = 0.15f;
+/// Where the board moves over for her, she stands in front of its near edge, her waving hand and
+/// her tail over its frame, so that the two read as one group rather than as neighbours.
+constexpr float kOverFrame = 16;
 
 /// From 0 in a 3:2 view to 1 in a 4:3 one.
 float narrowness() {
@@ -56,13 +59,17 @@ float bubbleScale(float room) {
 
 // Both pictures are drawn for the right side.
 
-BasWidget* addFigure(BasWidget* dialog, bool left, const Style& style, float top) {
+float figureScale() {
+    return 1 - kNarrowShrink * narrowness();
+}
+
+BasWidget* addFigure(BasWidget* dialog, bool left, float inset, const Style& style, float top) {
     Sprite* figure = Sprite::fromFrame("mermaid.png");
     figure->setFlipX(left);
     figure->addChild(Sprite::fromFrame("mermaidglow.png"), -1)
         ->setPosition(figure->contentSize().at(0.5f, 0.5f));
-    Place place = left ? Place().left(style.inset) : Place().right(style.inset);
-    BasWidget* wrapper = dialog->addChild(wrap(figure, 1 - kNarrowShrink * narrowness()),
+    Place place = left ? Place().left(inset) : Place().right(inset);
+    BasWidget* wrapper = dialog->addChild(wrap(figure, figureScale()),
                                           top > 0 ? place.top(top) : place.vertical(0.5f));
     wrapper->setMoveIn(left ? MoveKind::Left : MoveKind::Right,
                        {.duration = style.brisk ? 0.2f : 0.5f, .startDelay = 0.5f});
@@ -86,13 +93,15 @@ BasWidget* addBubble(BasWidget* dialog, bool left, const std::string& speechKey,
 Figures add(ModalDialog* dialog, Side side, const std::string& speechKey, const Style& style) {
     if (!style.silent) playEffect(SoundId::Mermaid);
     const bool left = side == Side::Left;
-    const float scale = bubbleScale(dialog->makeRoomBeside(left, roomNeeded()));
+    const ModalDialog::Beside beside = dialog->standBeside(
+        left, roomNeeded(), frameSize("mermaid.png").width * figureScale(), kOverFrame);
+    const float scale = bubbleScale(beside.room);
     // A bubble whose corner is taken hangs below what takes it, and she below it.
     const bool cornerTaken = style.cornerTaken || (left && style.clearOfBalances);
     const float bubbleTop = cornerTaken ? kCornerDepth : 0;
     const float bubbleBottom = bubbleTop + frameSize("chatbg.png").height * scale;
     const bool speaks = !speechKey.empty();
-    Figures figures{addFigure(dialog, left, style,
+    Figures figures{addFigure(dialog, left, style.inset + beside.inset, style,
                               speaks && bubbleTop > 0 ? bubbleBottom - kHeadUnderTail : 0)};
     if (speaks) {
         figures.bubble = addBubble(dialog, left, speechKey, style, scale, bubbleTop);

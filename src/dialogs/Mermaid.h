@@ -27,7 +27,8 @@ struct Style {
 };
 
 /// `speechKey` is the theme key of the words in the bubble; empty for no bubble. Where the view is
-/// too narrow for her beside the dialog's board, the board makes room for her.
+/// too narrow for her beside the dialog's board, the board makes room for her, and she stands in
+/// front of its near frame, the two as one group in the middle of the view.
 /// What `add` puts on the dialog; the bubble is null when she says nothing.
 struct Figures {
     uilib::BasWidget* figure = nullptr;

@@ -22,6 +22,9 @@ constexpr float kSideMargin = 28;
 constexpr float kRopeHeadroom = 30;
 /// Between the corner kept clear and the board's near rope.
 constexpr float kRopeClear = 12;
+/// A board hung below the corner kept clear hangs low under a long bare rope: one that passes
+/// beside the corner is preferred while it keeps this share of the size it would have below.
+constexpr float kBesideShare = 0.92f;
 /// Below the board that hangs below the corner, and as much again above it: less would crowd it
 /// against the view's bottom edge.
 constexpr float kLowMargin = 16;
@@ -29,7 +32,10 @@ constexpr float kLowMargin = 16;
 }  // namespace
 
 ModalDialog::ModalDialog(BasWidget* parent, const DialogStyle& style)
-    : m_boardRise(style.boardRise), m_closeSound(style.closeSound) {
+    : m_boardRise(style.boardRise),
+      m_farMargin(kSideMargin),
+      m_nearMargin(kSideMargin),
+      m_closeSound(style.closeSound) {
     parent->addChild(this, Place().fill());
     setBlockEvent(true);
     if (style.veil.opacity > 0) {
@@ -51,6 +57,24 @@ float ModalDialog::makeRoomBeside(bool left, float room) {
     return placeBoard();
 }
 
+ModalDialog::Beside ModalDialog::standBeside(bool left, float room, float figureWidth,
+                                             float overlap) {
+    if (!m_board) return {room, 0};
+    const float viewWidth = BasUiNode::designWidth();
+    const float width = m_board->nodeSize().width;
+    if ((viewWidth - width) / 2 >= room) return {makeRoomBeside(left, room), 0};
+    // Her margin matches the board's: the least that reads as a margin, or what her bubble needs
+    // at the edge, or, where the board need not shrink, half of what the group leaves.
+    const float margin = std::max({kSideMargin, room - figureWidth + overlap,
+                                   (viewWidth - width - figureWidth + overlap) / 2});
+    m_farMargin = margin;
+    m_nearMargin = 0;
+    m_grouped = true;
+    m_figureRoom = kFarMargin + figureWidth - overlap;
+    const float roomLeft = makeRoomBeside(left, margin + figureWidth - overlap);
+    return {roomLeft, std::max(0.0f, roomLeft - figureWidth + overlap)};
+}
+
 void ModalDialog::keepCornerClear(Size corner) {
     m_corner = corner;
     if (m_board) placeBoard();
@@ -62,10 +86,13 @@ float halfWidth(float width, float scale) {
     return width * scale / 2;
 }
 
-/// In the middle if that leaves `room` on each side, else in the middle of what the room leaves.
-BoardPlace awayFrom(bool left, float room, float width, float scale, float rise) {
+/// In the middle if that leaves `room` on each side, else in the middle of what the room and the
+/// margins leave.
+BoardPlace awayFrom(bool left, float room, float width, float scale, float rise, float near,
+                    float far) {
     if (BasUiNode::designWidth() / 2 - halfWidth(width, scale) >= room) return {scale, {0, -rise}};
-    return {scale, {left ? room / 2 : -room / 2, -rise}};
+    const float shift = (room + near - far) / 2;
+    return {scale, {left ? shift : -shift, -rise}};
 }
 
 }  // namespace
@@ -78,26 +105,30 @@ float ModalDialog::riseAt(float scale) const {
 }
 
 // A board that leaves room beside it for the mermaid and would still reach into the corner kept
-// clear either shrinks until it passes beside that corner too, or hangs below it: whichever leaves
-// the board larger.
+// clear either shrinks until it passes beside that corner too, or hangs below it: beside, unless
+// that leaves it much smaller.
 float ModalDialog::placeBoard() {
     const float viewWidth = BasUiNode::designWidth();
     // Measured on the board's own picture: a list's page is wider than the dialogs' board.
     const float width = m_board->nodeSize().width;
     const float roomScale = (viewWidth - width) / 2 >= m_roomWanted
                                 ? 1
-                                : (viewWidth - m_roomWanted - 2 * kSideMargin) / width;
+                                : (viewWidth - m_roomWanted - m_nearMargin - m_farMargin) / width;
     const float scale = std::min(1.0f, roomScale);
-    BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, width, scale, riseAt(scale));
+    BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, width, scale, riseAt(scale),
+                                m_nearMargin, m_farMargin);
     const float left = viewWidth / 2 + place.offset.x - halfWidth(width, place.scale);
     if (m_corner.width > 0 && left < m_corner.width) {
         const float clearLeft =
             std::max(m_corner.width + kFarMargin, m_roomOnLeft ? m_roomWanted : 0);
-        const float clearRight = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
+        // Across from the corner, a mermaid beside a board that passes it needs only her own
+        // width: her bubble, in the top corner, may lie over the board's corner cap.
+        const float besideRight = m_grouped ? std::max(m_figureRoom, kFarMargin) : m_roomWanted;
+        const float clearRight = m_roomOnLeft ? farMargin() : std::max(besideRight, kFarMargin);
         const float besideScale =
             std::min(place.scale, (viewWidth - clearLeft - clearRight) / width);
         const BoardPlace below = belowCorner(place.scale);
-        place = besideScale >= below.scale
+        place = besideScale >= below.scale * kBesideShare
                     ? BoardPlace{besideScale, {(clearLeft - clearRight) / 2, -riseAt(besideScale)}}
                     : below;
     }
@@ -113,7 +144,7 @@ float ModalDialog::placeBoard() {
 BoardPlace ModalDialog::belowCorner(float largest) const {
     const float viewWidth = BasUiNode::designWidth();
     const float leftNeed = m_roomOnLeft ? std::max(m_roomWanted, kFarMargin) : kFarMargin;
-    const float rightNeed = m_roomOnLeft ? kFarMargin : std::max(m_roomWanted, kFarMargin);
+    const float rightNeed = m_roomOnLeft ? farMargin() : std::max(m_roomWanted, kFarMargin);
     const float ropeLeast = m_corner.width + kRopeClear;
     const float boardHeight = m_board->nodeSize().height;
     const float height = boardHeight + HangingBoard::kTitleRise;
@@ -128,6 +159,12 @@ BoardPlace ModalDialog::belowCorner(float largest) const {
     const float spare = (BasUiNode::kDesignHeight - top - height * scale) / 2;
     const float middle = top + spare + (HangingBoard::kTitleRise + boardHeight / 2) * scale;
     return {scale, {centre - viewWidth / 2, middle - BasUiNode::kDesignHeight / 2}};
+}
+
+// Beside a corner kept clear, a board alone may come close to the view's far edge; one that stands
+// in a group with the mermaid keeps the margin that she keeps at hers.
+float ModalDialog::farMargin() const {
+    return m_grouped ? m_farMargin : kFarMargin;
 }
 
 void ModalDialog::reachTop(const BoardPlace& place) {

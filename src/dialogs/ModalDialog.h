@@ -70,6 +70,18 @@ public:
     /// Where the view leaves less than `room` on a side of the board, the board moves over to the
     /// other side, and shrinks if it must, until it does. Returns the room on that side.
     float makeRoomBeside(bool left, float room);
+    /// Where the view leaves less than `room` on a side of the board, a figure `figureWidth` wide
+    /// and the board stand together as one group in the middle of the view: she in front of the
+    /// board's near edge, over its frame by `overlap`, and as far from her edge of the view as the
+    /// board is from the other. `room` is what her bubble needs at that edge, which the board
+    /// leaves free.
+    struct Beside {
+        /// Left free beside the board, on her side.
+        float room = 0;
+        /// From her edge of the view to her outer side.
+        float inset = 0;
+    };
+    Beside standBeside(bool left, float room, float figureWidth, float overlap);
     /// Keeps the board clear of a box of `corner` in the view's top left corner, which shows
     /// something of the dialog's own: where the board cannot pass beside it, it shrinks and hangs
     /// below it.
@@ -98,11 +110,19 @@ private:
     BoardPlace belowCorner(float largest) const;
     /// Long enough ropes that the board placed so hangs from the top of the view.
     void reachTop(const BoardPlace& place);
+    float farMargin() const;
 
     HangingBoard* m_board = nullptr;
     float m_boardRise = 0;
     bool m_roomOnLeft = false;
     float m_roomWanted = 0;
+    /// Between the board and the view's edge beyond it, and between the board and the strip kept
+    /// for what stands beside it.
+    float m_farMargin;
+    float m_nearMargin;
+    bool m_grouped = false;
+    /// What the mermaid of a group needs beside the board, without her bubble.
+    float m_figureRoom = 0;
     engine::Size m_corner;
     engine::ColorLayer* m_veil = nullptr;
     std::optional<SoundId> m_closeSound;

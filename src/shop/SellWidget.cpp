@@ -1,6 +1,8 @@
 #include "shop/SellWidget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "data/GateMgr.h"
 #include "engine/base/Strings.h"
@@ -20,10 +22,14 @@ constexpr int kExpired = -1;
 constexpr char kClock[] = "clock";
 constexpr Color kClockColor{0, 200, 0};
 constexpr Currency kBrightGold{kGold.icon, {250, 250, 56}};
-/// How far the stroke through an old price reaches past its digits, both ends together, and its
-/// least length, so that a single digit still reads as struck out rather than as a crossed letter.
-constexpr float kStrokeOverhang = 14;
-constexpr float kShortestStroke = 36;
+/// How far the stroke over an old price reaches past its digits, both ends together. A long
+/// number takes one stroke through it; a short one, where one stroke through a "0" reads as a
+/// letter, takes two from corner to corner, spanning most of the digits' height.
+constexpr float kStrokeOverhang = 8;
+constexpr float kShortAsWide = 2.5f;
+constexpr float kCrossHeight = 0.7f;
+/// The digits' ink stands a little above the middle of their line.
+constexpr float kStrokeMiddle = 0.45f;
 
 std::string twoDigits(int number) {
     return concat(number < 10 ? "0" : "", number);
@@ -42,14 +48,23 @@ BasNodeDelegateWidget* addAmount(HangingBoard* board, const Currency& currency, 
                            beside(icon, 5));
 }
 
-/// The stroke spans the number, however many digits it has. It starts just before the first digit
-/// and runs on past the last, never back over the currency's icon.
+/// The stroke spans the number, however many digits it has, and hardly reaches past its ends:
+/// never over the currency's icon.
 void strikeThrough(BasNodeDelegateWidget* amount) {
-    Sprite* stroke = Sprite::fromFrame("blackcross.png");
-    const float length = std::max(amount->nodeSize().width + kStrokeOverhang, kShortestStroke);
-    const Size across{length, stroke->contentSize().height};
-    amount->addChild(make<BasNodeDelegateWidget>(stroke, across),
-                     Place().left(-kStrokeOverhang / 2).vertical(0.5f));
+    const Size digits = amount->nodeSize();
+    const float width = digits.width + kStrokeOverhang;
+    const bool crossed = width < digits.height * kShortAsWide;
+    const float height = crossed ? digits.height * kCrossHeight : 0;
+    const float turn = std::atan2(height, width) * 180 / std::numbers::pi_v<float>;
+    const int strokes = crossed ? 2 : 1;
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+        const float sign = stroke == 0 ? 1.0f : -1.0f;
+        Sprite* line = Sprite::fromFrame("blackcross.png");
+        const Size along{std::hypot(width, height), line->contentSize().height};
+        auto* wrapper = amount->addChild(make<BasNodeDelegateWidget>(line, along),
+                                         Place().horizontal(0.5f).vertical(kStrokeMiddle));
+        wrapper->node()->setRotation(sign * turn);
+    }
 }
 
 }  // namespace

@@ -220,31 +220,43 @@ float roomBeside(float width) {
 }
 
 // Where a view is too narrow for her beside a centred board, the board moves over, and shrinks if
-// it must, into the middle of the room she leaves: never against the view's edge, from which it
-// keeps a margin that reads as one even at 4:3. A wide view keeps it in the middle.
-TEST_F(DialogTest, TheMermaidAndHerBubbleStandClearOfTheBoardInEveryShape) {
+// it must, and the two stand as one group in the middle of the view: she in front of the board's
+// near frame, as far from her edge as the board is from the other, and never against an edge. Her
+// bubble stays clear of the board. A wide view keeps the board in the middle.
+TEST_F(DialogTest, TheMermaidAndTheBoardStandAsOneGroupInEveryShape) {
     constexpr float kLeastEdgeMargin = 27;
+    // Her hand and tail reach over the frame, which is thicker than this, and no further.
+    constexpr float kMostOverFrame = 16.5f;
     EXPECT_EQ(Sprite::fromFile(HangingBoard::kPicture)->contentSize().width, HangingBoard::kWidth);
-    for (const float width : {733.f, 825.f, 978.f, 1100.f}) {
+    for (const float width : {733.f, 825.f, 900.f, 978.f, 1100.f}) {
         settings.viewSize = {width, 550};
         SetUp();
         for (const auto side : {mermaid::Side::Left, mermaid::Side::Right}) {
+            SCOPED_TRACE(concat(width, side == mermaid::Side::Left ? " left" : " right"));
             auto* dialog = open();
             mermaid::add(dialog, side, "gogo");
             dialog->show();
             wait(1.2f);
             const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
-            EXPECT_GE(board.left(), kLeastEdgeMargin) << width;
-            EXPECT_LE(board.right(), width - kLeastEdgeMargin) << width;
-            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.78f) << width;
+            const Rect figure = findPicture("mermaid.png")->worldBox();
+            EXPECT_GE(board.left(), kLeastEdgeMargin);
+            EXPECT_LE(board.right(), width - kLeastEdgeMargin);
+            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.8f);
+            const bool left = side == mermaid::Side::Left;
+            const float over = left ? figure.right() - board.left() : board.right() - figure.left();
+            EXPECT_LE(over, kMostOverFrame);
             if (roomBeside(width) > 155) {
-                EXPECT_NEAR(board.center().x, width / 2, 0.01f) << width;
+                EXPECT_NEAR(board.center().x, width / 2, 0.01f);
+            } else {
+                EXPECT_GT(over, 0);
+                const float herMargin = left ? figure.left() : width - figure.right();
+                const float boardMargin = left ? width - board.right() : board.left();
+                EXPECT_NEAR(herMargin, boardMargin, 0.5f);
             }
-            for (const char* part : {"mermaid.png", "chatbg.png"}) {
-                const Rect box = findPicture(part)->worldBox();
-                EXPECT_FALSE(box.intersects(board)) << part << " at " << width;
-                EXPECT_TRUE(box.left() > -0.01f && box.right() < width + 0.01f)
-                    << part << " at " << width;
+            const Rect bubble = findPicture("chatbg.png")->worldBox();
+            EXPECT_FALSE(bubble.intersects(board));
+            for (const Rect& box : {figure, bubble}) {
+                EXPECT_TRUE(box.left() > -0.01f && box.right() < width + 0.01f);
             }
             dialog->removeFromParent();
         }
@@ -277,7 +289,7 @@ TEST_F(DialogTest, ARaisedBoardKeepsItsRopeInView) {
     }
 }
 
-TEST_F(DialogTest, InANarrowViewTheMermaidStandsSmallerAtTheEdge) {
+TEST_F(DialogTest, InANarrowViewTheMermaidStandsSmaller) {
     settings.viewSize = {733, 550};
     SetUp();
     auto* dialog = open();
@@ -285,7 +297,6 @@ TEST_F(DialogTest, InANarrowViewTheMermaidStandsSmallerAtTheEdge) {
     dialog->show();
     wait(1.2f);
     const Node* figure = findPicture("mermaid.png");
-    EXPECT_NEAR(figure->worldBox().right(), 733, 0.01f);
     EXPECT_LT(figure->worldBox().size.width, figure->contentSize().width * 0.9f);
 }
 
@@ -344,8 +355,11 @@ void expectRopesHangFromTop(const Rect& plate) {
 
 // The plate under the balances is the dialog's own corner: the board and its title pass beside it
 // or hang below it, its ropes still reaching the view's top clear of the plate, and her bubble
-// drops in behind the plate, so as never to hide the balances, to hang below it.
+// drops in behind the plate, so as never to hide the balances, to hang below it. With her across
+// from the plate the board passes beside it rather than hang low under a long rope, and her bubble
+// in the other top corner may lie over the board's corner cap, and no further.
 TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
+    constexpr float kCornerCap = 30;
     const auto order = [](std::string_view picture) {
         const auto shown = shownNodes();
         return std::ranges::find(shown, picture,
@@ -375,11 +389,20 @@ TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
             EXPECT_FALSE(plate.intersects(board));
             EXPECT_FALSE(plate.intersects(findPicture("titlepanel2.png")->worldBox()));
             EXPECT_TRUE(board.bottom() >= 0 && board.left() >= 0 && board.right() <= width);
-            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.75f);
+            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.68f);
             expectRopesHangFromTop(plate);
+            if (side == 1) {
+                EXPECT_GT(board.top(), plate.bottom());
+            }
             if (const Node* bubble = findPicture("chatbg.png")) {
-                EXPECT_FALSE(plate.intersects(bubble->worldBox()));
-                EXPECT_FALSE(board.intersects(bubble->worldBox()));
+                const Rect box = bubble->worldBox();
+                EXPECT_FALSE(plate.intersects(box));
+                EXPECT_FALSE(findPicture("titlepanel2.png")->worldBox().intersects(box));
+                if (board.intersects(box)) {
+                    const float across = board.right() - box.left();
+                    const float down = board.top() - box.bottom();
+                    EXPECT_LT(across * down, kCornerCap * kCornerCap);
+                }
             }
             till->removeFromParent();
             wait(0.1f);

@@ -157,6 +157,21 @@ TEST_F(TextTest, TheDefaultFontDrawsACharacterFromTheFirstOfItsFilesThatHasIt) {
     EXPECT_TRUE(log.empty());
 }
 
+// Typed words may mix the heavy Latin lettering with hanzi, whose file is lighter: the even weight
+// draws the hanzi with more ink than the default lettering does, and the Latin letters alike.
+TEST_F(TextTest, TheEvenWeightDrawsHanziHeavierAndLatinAlike) {
+    useBakedResources();
+    relaunch();
+    const auto inkOf = [this](const char* text, const std::string& font) {
+        Node* label = put(make<TrueTypeLabel>(text, font, 40), {50, 50});
+        const Image frame = drawFrame();
+        label->removeFromParent();
+        return std::ranges::count_if(frame.pixels, [](const auto& pixel) { return pixel.r > 128; });
+    };
+    EXPECT_GT(inkOf("海獭", TrueTypeFont::kEvenWeight), inkOf("海獭", "") * 1.1);
+    EXPECT_EQ(inkOf("Zarn", TrueTypeFont::kEvenWeight), inkOf("Zarn", ""));
+}
+
 TEST_F(TextTest, ATextFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard) {
     TextField* field = put(make<TextField>("name", "", 20), {});
     textInput().type("early");

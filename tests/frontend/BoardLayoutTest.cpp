@@ -79,7 +79,9 @@ TEST_P(BoardLayout, TheSettingsDressingLeavesItsRowsTitleAndButtonClear) {
     }
 }
 
-// Every figure of the log, short or long, stands on a wooden plaque that ends a margin past it.
+// Every figure of the log, short or long, stands on a wooden plaque that reaches past it. The
+// plaques run on to one end, so that the rows' tallies make a column that fills them; a figure too
+// long for that takes a longer plaque, still on the board.
 TEST_P(BoardLayout, TheLogsFiguresEachStandOnAPlaqueThatFitsThem) {
     store().setInt("ps", 123456789);
     store().setInt("hs", 7);
@@ -87,6 +89,8 @@ TEST_P(BoardLayout, TheLogsFiguresEachStandOnAPlaqueThatFitsThem) {
     make<GpInfoWidget>(root)->show();
     wait(1.5f);
     const std::vector<ShownNode> shown = shownNodes();
+    const Rect board = findPicture("vorgle/bg/wonpage.png")->worldBox();
+    std::vector<float> ends;
     for (const char* figure : {"123456789", "7", "0"}) {
         const Rect label = findText(figure)->worldBox();
         // The plaque is its pieces in the figure's row.
@@ -101,9 +105,11 @@ TEST_P(BoardLayout, TheLogsFiguresEachStandOnAPlaqueThatFitsThem) {
         }
         EXPECT_LT(left, label.left()) << figure;
         EXPECT_GT(right, label.right()) << figure;
-        // The short ones keep a short plaque.
-        EXPECT_LT(right - label.right(), label.size.height) << figure;
+        EXPECT_LT(right, board.right()) << figure;
+        ends.push_back(right);
     }
+    EXPECT_NEAR(ends[1], ends[2], 0.5f);
+    EXPECT_GE(ends[0], ends[1]);
 }
 
 // The gate's number hangs off the right of the words; the two together sit in the board's middle.

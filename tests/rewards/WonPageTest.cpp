@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "dialogs/DoorChange.h"
 #include "engine/input/TextInput.h"
 #include "rewards/RewardsTest.h"
@@ -142,7 +144,8 @@ int visibleCount(const Node& node, std::string_view picture) {
 }
 
 // In a narrow view there is room beside the board on one side only: the wheel's button takes the
-// top of it and the mermaid stands below. Nothing of them lies on the board, or on each other.
+// top of it and the mermaid stands below, in front of the board's frame at most. Nothing else of
+// them lies on the board, or on each other.
 TEST_F(WonPageTest, TheWheelsButtonAndTheMermaidStandClearOfTheBoardInEveryShape) {
     for (const float width : {733.f, 978.f}) {
         settings.viewSize = {width, 550};
@@ -157,9 +160,14 @@ TEST_F(WonPageTest, TheWheelsButtonAndTheMermaidStandClearOfTheBoardInEveryShape
             EXPECT_TRUE(button.left() >= 0 && button.right() <= width) << width;
             for (const char* figure : {"mermaid.png", "chatbg.png"}) {
                 const Rect box = findPicture(figure)->worldBox();
-                EXPECT_FALSE(box.intersects(board)) << width << figure;
                 EXPECT_FALSE(box.intersects(button)) << width << figure;
             }
+            EXPECT_FALSE(findPicture("chatbg.png")->worldBox().intersects(board)) << width;
+            // She may stand in front of the board's frame, and no further in.
+            const Rect her = findPicture("mermaid.png")->worldBox();
+            EXPECT_LE(std::min(her.right(), board.right()) - std::max(her.left(), board.left()),
+                      16.5f)
+                << width;
             page->removeFromParent();
             wait(0.1f);
         }

@@ -1,4 +1,5 @@
 #include "ShopTest.h"
+#include "engine/scene/ShownNodes.h"
 #include "shop/BuyBulletWidget.h"
 #include "shop/GunShowWidget.h"
 #include "shop/SellWidget.h"
@@ -114,6 +115,37 @@ TEST_F(OfferTest, TheSaleChargesWhatItShowsOnce) {
     EXPECT_THAT(host->calls, Contains("purchaseItem Buy Weapon=5,at=12 1 62").Times(1));
     EXPECT_THAT(closed, ElementsAre(kBambooRattler));
     EXPECT_TRUE(root->uiChildren().empty());
+}
+
+// One stroke through a single "0" reads as a letter, so a short old price is crossed from corner
+// to corner; a long one takes one stroke. Neither reaches back over the currency's icon.
+TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
+    WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
+    gun.cost = 170000;
+    gun.coin = 0;
+    openSale(kBambooRattler);
+    std::vector<Rect> strokes;
+    for (const ShownNode& shown : shownNodes()) {
+        if (shown.appearance.picture == "blackcross.png") strokes.push_back(shown.box);
+    }
+    ASSERT_EQ(strokes.size(), 3u);
+    const Rect gold = findText("170000")->worldBox();
+    const Rect diamonds = findText("0")->worldBox();
+    int onGold = 0;
+    for (const Rect& stroke : strokes) {
+        const bool isGold = stroke.intersects(gold);
+        onGold += isGold;
+        const Rect& digits = isGold ? gold : diamonds;
+        EXPECT_NEAR(stroke.center().x, digits.center().x, 1);
+        EXPECT_GT(stroke.left(),
+                  findPicture(isGold ? "goldicon.png" : "coin.png")->worldBox().right() - 5);
+        EXPECT_GE(stroke.size.width, digits.size.width);
+        // Across the single digit, each stroke climbs or falls through most of its height.
+        if (!isGold) {
+            EXPECT_GT(stroke.size.height, digits.size.height * 0.6f);
+        }
+    }
+    EXPECT_EQ(onGold, 1);
 }
 
 TEST_F(OfferTest, TheSaleNamesWhatIsShortAndHoldsItsClockMeanwhile) {

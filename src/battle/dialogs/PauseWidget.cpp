@@ -11,15 +11,31 @@ using namespace uilib;
 namespace {
 
 constexpr int kTitleString = 1;
+constexpr float kCaptionLeft = 150;
+constexpr float kSwitchAcross = 0.65f;
+constexpr float kRowHeight = 0.4f;
+/// The sound switch lies on a plate like the settings' rows, from just left of its caption to just
+/// past the switch, and bunting hangs in the band under the title: without them the board is
+/// bare parchment round one switch and two lines.
+constexpr float kPlateLeft = kCaptionLeft - 22;
+constexpr float kPlatePastSwitch = 14;
+constexpr float kBuntingTop = 66;
 
 }  // namespace
 
 PauseWidget::PauseWidget(BasWidget* parent) : ModalDialog(parent, {.veil = veil::kBattle}) {
     board()->addTitle(kTitleString, EnlargeTitle::Always);
-    board()->addChild(themedPicture("soundtxt"), Place().left(150).vertical(0.4f));
     const CallBackDef<bool> onSwitched{this, [](bool on) { playerSettings().setSoundOn(on); }};
-    board()->addChild(make<SwitchButton>(playerSettings().isSoundOn(), onSwitched),
-                      Place().at(0.65f, 0.4f));
+    auto* toggle = make<SwitchButton>(playerSettings().isSoundOn(), onSwitched);
+    Sprite* plate = Sprite::fromFrame("settingrow.png");
+    const float plateRight = board()->nodeSize().width * kSwitchAcross +
+                             toggle->buttonSize().width / 2 + kPlatePastSwitch;
+    board()->addChild(make<BasNodeDelegateWidget>(
+                          plate, Size{plateRight - kPlateLeft, plate->contentSize().height}),
+                      Place().left(kPlateLeft).vertical(kRowHeight));
+    board()->addChild(picture("boardbunting.png"), Place().horizontal(0.5f).top(kBuntingTop));
+    board()->addChild(themedPicture("soundtxt"), Place().left(kCaptionLeft).vertical(kRowHeight));
+    board()->addChild(toggle, Place().at(kSwitchAcross, kRowHeight));
     board()->addChild(themedPicture("pausetip"), Place().horizontal(0.5f).bottom(120));
 
     const mermaid::Side side = mermaid::drawSide();

@@ -13,12 +13,18 @@ namespace engine {
 namespace {
 
 constexpr int kMeasuringSize = 128;
+constexpr char kLatinLettering[] = "fonts/default-latin.otf";
+constexpr char kHanziLettering[] = "fonts/default-hanzi.ttf";
+constexpr char kEvenWeightKey[] = "fonts/default.ttf (even weight)";
 constexpr Size kStandInCharacter{0.5f, 1.2f};
 
-TTF_Font* openFace(const std::string& path) {
+TTF_Font* openFace(const std::string& path, bool bold) {
     TTF_Font* face = TTF_OpenFont(fullPath(path).c_str(), kMeasuringSize);
+    if (!face) return nullptr;
     // Hinting would make the drawn width differ from the measured one.
-    if (face) TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    // The measuring face too, so that the widths still agree.
+    if (bold) TTF_SetFontStyle(face, TTF_STYLE_BOLD);
     return face;
 }
 
@@ -35,17 +41,23 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::named(const std::string& name) {
         return loadOnce<TrueTypeFont>(name, std::vector{name});
     }
     std::vector<std::string> chain;
-    for (const char* lettering : {"fonts/default-latin.otf", "fonts/default-hanzi.ttf"}) {
+    for (const char* lettering : {kLatinLettering, kHanziLettering}) {
         if (fileExists(lettering)) chain.emplace_back(lettering);
     }
     chain.emplace_back("fonts/default.ttf");
+    if (name == kEvenWeight) {
+        return loadOnce<TrueTypeFont>(kEvenWeightKey, chain,
+                                      std::vector<std::string>{kHanziLettering});
+    }
     return loadOnce<TrueTypeFont>("fonts/default.ttf", chain);
 }
 
-TrueTypeFont::TrueTypeFont(const std::vector<std::string>& paths) {
+TrueTypeFont::TrueTypeFont(const std::vector<std::string>& paths,
+                           const std::vector<std::string>& emboldened) {
     TTF_Init();
     for (const std::string& path : paths) {
-        auto face = std::make_unique<Face>(openFace(path), openFace(path));
+        const bool bold = std::ranges::find(emboldened, path) != emboldened.end();
+        auto face = std::make_unique<Face>(openFace(path, bold), openFace(path, bold));
         if (!face->measuring || !face->drawing) {
             reportMissing("font", path);
             TTF_CloseFont(face->measuring);

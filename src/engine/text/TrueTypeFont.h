@@ -20,13 +20,21 @@ public:
         Point corner;
     };
 
+    /// The default lettering with its hanzi emboldened to the weight of its heavy Latin face, for
+    /// words that the player types, which may mix the two: beside bold Latin letters the hanzi
+    /// would otherwise read pale and thin.
+    static constexpr char kEvenWeight[] = "sans";
+
     /// The font at that resource path, or the default font for any other name: the lettering of
     /// the resources' "fonts/default-latin.otf" and "fonts/default-hanzi.ttf", where they are
-    /// there, and "fonts/default.ttf" for every character that they lack.
+    /// there, and "fonts/default.ttf" for every character that they lack; `kEvenWeight` gives
+    /// the same lettering in one weight.
     static std::shared_ptr<TrueTypeFont> named(const std::string& name);
 
-    /// The files in the order in which they are asked for a character.
-    explicit TrueTypeFont(const std::vector<std::string>& paths);
+    /// The files in the order in which they are asked for a character; those `emboldened` are
+    /// drawn bold.
+    explicit TrueTypeFont(const std::vector<std::string>& paths,
+                          const std::vector<std::string>& emboldened = {});
     ~TrueTypeFont();
 
     /// Whether some file of the font has a glyph for the character. Without a readable file, every

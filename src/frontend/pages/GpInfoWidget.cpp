@@ -19,20 +19,23 @@ constexpr Point kFirstNumber{200, 135};
 constexpr float kRowHeight = 32;
 /// Where each row's strip begins, left of the captions' icons.
 constexpr float kStripLeft = -8;
-/// The figures are drawn a little larger than the font, on plaques of wood that fit them.
-constexpr float kFigureScale = 1.1f;
+/// The figures are drawn larger than the font, each on a plaque of wood that runs from just before
+/// it to near the end of its row's strip: a column of tallies that fills the rows, whose right
+/// third would otherwise lie bare beside a small counter.
+constexpr float kFigureScale = 1.4f;
 constexpr float kPlaqueMargin = 11;
-/// The plaque of a single digit still reads as a plaque.
-constexpr float kPlaqueLeast = 36;
+/// Between the plaque's end and the end of its row's strip.
+constexpr float kPlaqueShortOfStrip = 12;
 /// The quill in the board's bare lower corner, clear of the OK button.
 constexpr float kDeskLeft = 60;
 constexpr float kDeskBottom = 34;
 
-/// A plaque from just left of the figure at `place` to a margin past its end, behind it: two
-/// mirrored ends and a plank stretched between them, which overlaps them so that no seam shows.
-void addPlaque(Node* captions, Point place, float figureWidth) {
+/// A plaque from just left of the figure at `place` to `reach`, or to a margin past the figure if
+/// it is longer, behind it: two mirrored ends and a plank stretched between them, which overlaps
+/// them so that no seam shows.
+void addPlaque(Node* captions, Point place, float figureWidth, float reach) {
     const float left = place.x - kPlaqueMargin;
-    const float right = left + std::max(figureWidth + 2 * kPlaqueMargin, kPlaqueLeast);
+    const float right = std::max(left + figureWidth + 2 * kPlaqueMargin, reach);
     // The ends are drawn over the plank.
     auto* run = captions->addChild(Sprite::fromFrame("logplaquerun.png"), -1);
     auto* start = captions->addChild(Sprite::fromFrame("logplaqueend.png"), -1);
@@ -66,7 +69,9 @@ GpInfoWidget::GpInfoWidget(BasWidget* parent)
         label->setAnchorPoint(anchor::kLeft);
         label->setPosition(place);
         label->setScale(kFigureScale);
-        addPlaque(captions, place, label->contentSize().width * kFigureScale);
+        const float stripEnd = kStripLeft + strip->contentSize().width;
+        addPlaque(captions, place, label->contentSize().width * kFigureScale,
+                  stripEnd - kPlaqueShortOfStrip);
         place.y -= kRowHeight;
     }
     board()->addChild(picture("boardquill.png"), Place().left(kDeskLeft).bottom(kDeskBottom));

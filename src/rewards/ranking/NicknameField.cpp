@@ -2,6 +2,7 @@
 
 #include "core/Resources.h"
 #include "engine/drawing/ClippingNode.h"
+#include "engine/text/TrueTypeFont.h"
 
 using namespace engine;
 
@@ -35,7 +36,7 @@ const char* prompt() {
 }  // namespace
 
 NicknameField::NicknameField()
-    : KeyboardAwareLayer(make<TextField>(prompt(), "sans", kFontSize)),
+    : KeyboardAwareLayer(make<TextField>(prompt(), TrueTypeFont::kEvenWeight, kFontSize)),
       m_tag(addChild(Sprite::fromFrame("nicktag.png"), -1)) {
     const Size inside{room(), m_tag->contentSize().height};
     Node* clip = addChild(make<ClippingNode>(Rect::around({}, inside)));
