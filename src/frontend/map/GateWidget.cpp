@@ -63,9 +63,9 @@ void GateWidget::addChart() {
     // the same band of sand at the other edge so that it stays in the middle. The ribbon, the gates
     // and the stamina bar shrink with it, so that they stand as far apart as in a wide view.
     const SpriteFramePtr button = spriteFrames().find(kMenuButton);
-    const float column = kButtonMargin + (button ? button->size.width : 0) + kColumnGap;
+    const float column = kButtonMargin + (button ? button->size.width : 0);
     if (room.width > 0 && (room.width + scale * size.width) / 2 > room.width - column) {
-        scale = std::min((room.width - 2 * column) / size.width, tallest);
+        scale = std::min((room.width - 2 * (column + kColumnGap)) / size.width, tallest);
         m_markScale = scale / tallest;
     }
     BasWidget* chart = addChild(wrap(m_chart, scale), Place().centered());
