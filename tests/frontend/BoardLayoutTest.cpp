@@ -129,17 +129,20 @@ TEST_P(BoardLayout, TheLockNoticeCentresItsWordsAndNumber) {
     }
 }
 
-// In a narrow view the book shrinks a little and lets the outer edge of its left page go, rather
-// than shrink its words and stand between bands of bare sand.
+// In a narrow view the book shrinks a little, whole in the view with as much sand at either side,
+// rather than be cut at one edge; its words stay large.
 TEST_P(BoardLayout, TheEnemyBookShowsItsPagesWordsWholeAndLarge) {
     make<IntroPage>(root);
     root->layout();
     wait(0.1f);
     const Rect book = findPicture("book.png")->worldBox();
     const Size natural = Sprite::fromFrame("book.png")->contentSize();
-    EXPECT_GE(book.left(), -0.1f * natural.width);
+    EXPECT_GE(book.left(), 0);
     EXPECT_LE(book.right(), GetParam().width);
-    EXPECT_GE(book.size.height, 0.9f * natural.height - 0.01f);
+    if (book.size.width < natural.width - 0.01f) {
+        EXPECT_NEAR(book.left(), GetParam().width - book.right(), 1);
+    }
+    EXPECT_GE(book.size.height, 0.85f * natural.height - 0.01f);
     const Rect words = findPicture("vorgle/intro/introtxt0_en.png")->worldBox();
     EXPECT_GE(words.left(), 0);
     EXPECT_LE(words.top(), GetParam().height);

@@ -414,6 +414,22 @@ TEST_P(MapShape, TheButtonsStandBesideTheChart) {
     for (int gate = 41; gate <= 50; ++gate) {
         EXPECT_TRUE(chart.contains(gateButton(gate))) << gate;
     }
+    // It stands in the middle, and what stands on it shrinks with it, so that the gates, the bar
+    // and the ribbon stand as far apart as in any other shape.
+    EXPECT_NEAR(chart.left(), GetParam().width - chart.right(), 1);
+    // A view wide enough keeps the chart as large as its height allows.
+    const Size natural = findPicture("vorgle/gate/gate1.png")->contentSize();
+    if (GetParam().width * 3 > GetParam().height * 4) {
+        EXPECT_NEAR(chart.size.height, GetParam().height * natural.height / (natural.height + 10),
+                    1);
+    }
+    const float chartScale =
+        chart.size.width / findPicture("vorgle/gate/gate1.png")->contentSize().width;
+    for (const char* mark : {"gatebase.png", "maptitle.png", "barbg.png", "menuboat.png"}) {
+        const Node* node = findPicture(mark);
+        EXPECT_NEAR(node->worldBox().size.width / node->contentSize().width, chartScale, 0.01)
+            << mark;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapShape,

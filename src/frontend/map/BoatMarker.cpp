@@ -92,5 +92,6 @@ void BoatMarker::setRocking(bool on) {
 }
 
 void BoatMarker::bump() {
-    run(sequence(scaleTo(0.1f, 1.05f), scaleTo(0.1f, 1)));
+    const float rest = scaleX();
+    run(sequence(scaleTo(0.1f, rest + 0.05f), scaleTo(0.1f, rest)));
 }

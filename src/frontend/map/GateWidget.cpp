@@ -23,8 +23,8 @@ constexpr float kGateAreaShift = 0.01f;
 /// The menu and shop buttons stand in a column this far in from the page's right edge.
 constexpr float kButtonMargin = 20;
 constexpr char kMenuButton[] = "shopmenbutton.png";
-/// In a narrow view the chart leaves the buttons' column to them, with this much sand between, and
-/// as much at the page's left edge.
+/// In a narrow view the chart stands in the middle of the page, clear of the buttons' column by
+/// this much sand, and as far in from the left edge.
 constexpr float kColumnGap = 6;
 constexpr int kAboveGatesZ = 100;
 
@@ -59,19 +59,20 @@ void GateWidget::addChart() {
     const Size size = m_chart->contentSize();
     const float tallest = room.height / (size.height + kChartMargin);
     float scale = std::min(room.width / size.width, tallest);
-    // Where the chart would reach under the buttons, it shrinks into the width left of their
-    // column, so that they stand on the sand rather than on its frame.
+    // Where the chart would reach under the buttons, it shrinks until it clears their column, with
+    // the same band of sand at the other edge so that it stays in the middle. The ribbon, the gates
+    // and the stamina bar shrink with it, so that they stand as far apart as in a wide view.
     const SpriteFramePtr button = spriteFrames().find(kMenuButton);
     const float column = kButtonMargin + (button ? button->size.width : 0);
     if (room.width > 0 && (room.width + scale * size.width) / 2 > room.width - column) {
-        const float width = room.width - column - 2 * kColumnGap;
-        scale = std::min(width / size.width, tallest);
-        m_chartCentre = (kColumnGap + width / 2) / room.width;
+        scale = std::min((room.width - 2 * (column + kColumnGap)) / size.width, tallest);
+        m_markScale = scale / tallest;
     }
-    BasWidget* chart =
-        addChild(wrap(m_chart, scale), Place().horizontal(m_chartCentre).vertical(0.5f));
+    BasWidget* chart = addChild(wrap(m_chart, scale), Place().centered());
 
-    Node* ribbon = chart->addChild(picture("maptitle.png"), Place().horizontal(0.5f).top())->node();
+    Node* ribbon =
+        chart->addChild(picture("maptitle.png", m_markScale), Place().horizontal(0.5f).top())
+            ->node();
     Node* title =
         ribbon->addChild(make<BitmapLabel>(langString(kChapterStrings + m_page), font::kTitle));
     title->setPosition(ribbon->contentSize().at(0.5f, 0.45f));
@@ -87,7 +88,7 @@ void GateWidget::addSwipeCatcher() {
 
 void GateWidget::addGates() {
     const Size chart = m_chart->contentSize();
-    m_gateArea = addChild(make<BasWidget>(), Place().at(m_chartCentre + kGateAreaShift, 0.5f));
+    m_gateArea = addChild(make<BasWidget>(), Place().at(0.5f + kGateAreaShift, 0.5f));
     m_gateArea->setExplicitSize(chart * m_chart->scaleX());
 
     const int lastGate = m_page * kGatesPerPage;
@@ -98,9 +99,16 @@ void GateWidget::addGates() {
             m_gateArea->addChild(make<GateButton>(*gate, number <= progress().getCurrGateNum()),
                                  Place().at(gate->pos.x / chart.width, gate->pos.y / chart.height));
         button->setClickCB(whenInFront<const Click&>([this, button] { onGateClicked(*button); }));
+        button->setScale(m_markScale);
         m_buttons[number] = button;
     }
-    m_thewBar = m_gateArea->addChild(make<ThewWidget>(), Place().left(20).top(20));
+    // The bar shrinks about its middle; its corner keeps the margin, shrunk as well.
+    auto* bar = make<ThewWidget>();
+    const Point inset = Point{20, 20} * m_markScale -
+                        Point{bar->getPreferedSize().width, bar->getPreferedSize().height} *
+                            ((1 - m_markScale) / 2);
+    m_thewBar = m_gateArea->addChild(bar, Place().left(inset.x).top(inset.y));
+    m_thewBar->setScale(m_markScale);
 }
 
 void GateWidget::addControls() {
@@ -173,6 +181,7 @@ void GateWidget::showGateIndicator(GateButton& button, bool sail) {
     const Point berth = toGateArea(gate.pos);
     if (!m_boat) {
         m_boat = m_gateArea->addChild(make<BoatMarker>(button, berth), kAboveGatesZ);
+        m_boat->setScale(m_markScale);
     } else if (!sail) {
         m_boat->jumpTo(button, berth);
     } else {
@@ -219,6 +228,7 @@ void GateWidget::flyHeartTo(int gate, CallBackDef<> onArrival) {
 
     Sprite* heart = m_gateArea->addChild(Sprite::fromFrame(ThewWidget::kIcon), kAboveGatesZ);
     heart->setPosition(from);
+    heart->setScale(m_markScale);
     heart->run(
         sequence(bezierTo(distance(from, to) * kHeartSecondsPerUnit, from + lift, to + swing, to),
                  call(std::move(onArrival)), removeSelf()));

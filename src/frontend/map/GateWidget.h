@@ -59,8 +59,8 @@ private:
     int m_page;
     LevelMap& m_map;
     Chart* m_chart = nullptr;
-    /// Where the chart's middle stands across the page.
-    float m_chartCentre = 0.5f;
+    /// What stands on the chart is drawn at this scale, below 1 where a narrow view shrinks it.
+    float m_markScale = 1;
     uilib::BasWidget* m_gateArea = nullptr;
     ThewWidget* m_thewBar = nullptr;
     std::map<int, GateButton*> m_buttons;

@@ -23,9 +23,8 @@ constexpr float kTurnSeconds = 0.35f;
 constexpr float kBookRight = 30;
 constexpr float kBookBottom = -18;
 constexpr float kBackButtonMargin = 20;
-/// Between the back button and a shrunk book's left edge.
-constexpr float kBackButtonGap = 10;
-constexpr float kLeastBookScale = 0.9f;
+/// The narrowest view keeps the book this large, so that its words stay easy to read.
+constexpr float kLeastBookScale = 0.85f;
 
 // On the book's picture.
 constexpr Point kSpineFoot{290, 72};
@@ -46,20 +45,19 @@ IntroPage::IntroPage(BasWidget* parent) {
     arrow->setFlipX(true);
     addChild(nodeButton(arrow, {this, &IntroPage::onGoClicked}),
              Place().left(kBackButtonMargin).top(kBackButtonMargin), kFrontZ);
-    addBook(parent->anchoredSize(),
-            kBackButtonMargin + arrow->contentSize().width + kBackButtonGap);
+    addBook(parent->anchoredSize());
     showText(kIntroductionCenter);
 }
 
-// In a view too narrow for the whole book it shrinks towards the room right of the back button and
-// hangs in the middle of the height, its bookmark in sight. It shrinks only so far: smaller, its
-// words would be hard to read and bare sand would stand above and below it, so the outer edge of
-// its left page, which holds only the chart, may pass under the button and the view's edge.
-void IntroPage::addBook(Size view, float leftRoom) {
+// In a view too narrow for the whole book it shrinks until it leaves the sand of its right margin
+// at the left edge as well, and hangs in the middle of the height, its bookmark in sight: whole,
+// with an even frame of sand, rather than cut at one edge with sand left over at the other. The
+// back button stands over the top corner of its left page, which holds only the chart.
+void IntroPage::addBook(Size view) {
     BasNodeDelegateWidget* book = picture("book.png");
     const Size size = book->nodeSize();
     const float scale =
-        std::clamp((view.width - kBookRight - leftRoom) / size.width, kLeastBookScale, 1.0f);
+        std::clamp((view.width - 2 * kBookRight) / size.width, kLeastBookScale, 1.0f);
     const Size lost = size * ((1 - scale) / 2);
     const float bottom = scale < 1 ? (view.height - size.height * scale) / 2 : kBookBottom;
     addChild(book, Place().right(kBookRight - lost.width).bottom(bottom - lost.height));

@@ -11,7 +11,7 @@ public:
     explicit IntroPage(uilib::BasWidget* parent);
 
 private:
-    void addBook(engine::Size view, float leftRoom);
+    void addBook(engine::Size view);
     /// +1 or -1.
     void turnPage(int step);
     void addBookLeftPage();

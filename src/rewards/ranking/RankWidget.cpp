@@ -4,6 +4,7 @@
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
+#include "engine/text/TrueTypeFont.h"
 #include "engine/text/TrueTypeLabel.h"
 #include "rewards/Titles.h"
 #include "rewards/ranking/Names.h"
@@ -83,7 +84,8 @@ BasNodeDelegateWidget* cell(const std::string& text, float size, Color color, fl
 }
 
 BasNodeDelegateWidget* nameCell(const std::string& name, Color color, float width) {
-    auto* label = make<TrueTypeLabel>(name, font::kDefault, kTextSize);
+    // Names mix hanzi and Latin letters, so they are drawn in one weight throughout.
+    auto* label = make<TrueTypeLabel>(name, TrueTypeFont::kEvenWeight, kTextSize);
     label->setColor(color);
     label->setOutline(kCream, kTextSize * kNameRimShare);
     return fitted(label, width, kLeastNameScale);
