@@ -117,8 +117,9 @@ TEST_F(OfferTest, TheSaleChargesWhatItShowsOnce) {
     EXPECT_TRUE(root->uiChildren().empty());
 }
 
-// One stroke through a single "0" reads as a letter, so a short old price is crossed from corner
-// to corner; a long one takes one stroke. Neither reaches back over the currency's icon.
+// One stroke no longer than a single "0" reads as a letter, so a short old price's stroke runs on
+// well past the figure; a long one's just spans its digits. Both start at the digits, never back
+// over the currency's icon, and each price takes one.
 TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
     WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
     gun.cost = 170000;
@@ -128,7 +129,7 @@ TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
     for (const ShownNode& shown : shownNodes()) {
         if (shown.appearance.picture == "blackcross.png") strokes.push_back(shown.box);
     }
-    ASSERT_EQ(strokes.size(), 3u);
+    ASSERT_EQ(strokes.size(), 2u);
     const Rect gold = findText("170000")->worldBox();
     const Rect diamonds = findText("0")->worldBox();
     int onGold = 0;
@@ -136,13 +137,12 @@ TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
         const bool isGold = stroke.intersects(gold);
         onGold += isGold;
         const Rect& digits = isGold ? gold : diamonds;
-        EXPECT_NEAR(stroke.center().x, digits.center().x, 1);
+        EXPECT_NEAR(stroke.left(), digits.left(), 4);
         EXPECT_GT(stroke.left(),
                   findPicture(isGold ? "goldicon.png" : "coin.png")->worldBox().right() - 5);
         EXPECT_GE(stroke.size.width, digits.size.width);
-        // Across the single digit, each stroke climbs or falls through most of its height.
         if (!isGold) {
-            EXPECT_GT(stroke.size.height, digits.size.height * 0.6f);
+            EXPECT_GT(stroke.size.width, digits.size.height * 2);
         }
     }
     EXPECT_EQ(onGold, 1);
