@@ -148,6 +148,32 @@ TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
     EXPECT_EQ(onGold, 1);
 }
 
+// The weapon's captions and bars stand inside its show case, clear of the wood at its foot and at
+// its far side, for three rows and for two.
+TEST_F(OfferTest, TheSalesBarsStandInsideTheShowCase) {
+    for (const WeaponId id : {kBambooRattler, kCocoBoom}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        openSale(id);
+        wait(1.5f);
+        const Rect frame = findPicture("bigframe.png")->worldBox();
+        // The wood, and at the foot some air above it.
+        const float side = frame.size.width * 0.05f;
+        const float foot = frame.size.height * 0.08f;
+        int rows = 0;
+        for (const ShownNode& shown : shownNodes()) {
+            const std::string_view picture = shown.appearance.picture;
+            if (!picture.starts_with("weaponprop") && !picture.starts_with("linenum")) continue;
+            rows += picture.starts_with("weaponprop");
+            EXPECT_GE(shown.box.bottom(), frame.bottom() + foot) << picture;
+            EXPECT_LE(shown.box.right(), frame.right() - side) << picture;
+            EXPECT_GE(shown.box.left(), frame.left()) << picture;
+        }
+        EXPECT_EQ(rows, weapon::isFirearm(id) ? 3 : 2);
+        root->removeAllChildren();
+        wait(0.1f);
+    }
+}
+
 TEST_F(OfferTest, TheSaleNamesWhatIsShortAndHoldsItsClockMeanwhile) {
     const Price price = shop::getWeaponCost(kWakeUpCall).onSale();
     setPurse({});
