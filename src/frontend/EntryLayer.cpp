@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
 #include "frontend/Backdrops.h"
+#include "frontend/BoardsUp.h"
 #include "frontend/pages/HelpPage.h"
 #include "frontend/pages/IntroPage.h"
 #include "frontend/pages/SettingWidget.h"
@@ -87,6 +88,7 @@ void EntryLayer::addPopupLayer() {
 // The other screens are opaque, so behind them the menu is neither drawn nor kept in memory.
 void EntryLayer::update(float) {
     tellIfProgressNotKept();
+    m_panel->giveWay(showsBoard(*m_popups));
     const bool uncovered =
         rootWidget()->isVisible() && !m_map->isVisible() && m_pages->uiChildren().empty();
     if (uncovered == m_panel->isVisible()) return;

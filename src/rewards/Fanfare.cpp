@@ -6,8 +6,7 @@
 using namespace engine;
 
 void addSparkles(Node* parent, Size area) {
-    constexpr int kZ = 100;
-    auto* burst = parent->addChild(make<ParticleSystem>("vorgle/burstpar.plist"), kZ);
+    auto* burst = parent->addChild(make<ParticleSystem>("vorgle/burstpar.plist"), kSparkleZ);
     burst->setRemoveWhenDone(true);
     const int x = randomBelow(static_cast<int>(area.width));
     const int y = randomBelow(static_cast<int>(area.height));

@@ -6,6 +6,9 @@
 #include "dialogs/Banners.h"
 #include "dialogs/HangingBoard.h"
 
+/// Over the board's pictures and buttons.
+inline constexpr int kSparkleZ = 100;
+
 /// One burst at a random point of the area, which removes itself.
 void addSparkles(engine::Node* parent, engine::Size area);
 

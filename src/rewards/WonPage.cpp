@@ -73,8 +73,9 @@ WonPage::WonPage(BasWidget* parent, const Victory& victory)
 
     board()->castShadow();
     board()->addTitle(title::kVictory, EnlargeTitle::Always);
+    // The only thing over the sparkles, which fall anywhere: on its figures they read as dirt.
     board()->addChild(make<ResultPanel>(*GameResultRecord::getInstance()),
-                      Place().horizontal(0.5f).bottom(120));
+                      Place().horizontal(0.5f).bottom(120), kSparkleZ + 1);
     addGateTitle(victory);
     addExitButtons();
     addSideButtons();

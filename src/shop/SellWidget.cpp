@@ -1,8 +1,6 @@
 #include "shop/SellWidget.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "data/GateMgr.h"
 #include "engine/base/Strings.h"
@@ -22,12 +20,12 @@ constexpr int kExpired = -1;
 constexpr char kClock[] = "clock";
 constexpr Color kClockColor{0, 200, 0};
 constexpr Currency kBrightGold{kGold.icon, {250, 250, 56}};
-/// How far the stroke over an old price reaches past its digits, both ends together. A long
-/// number takes one stroke through it; a short one, where one stroke through a "0" reads as a
-/// letter, takes two from corner to corner, spanning most of the digits' height.
+/// How far the stroke over an old price reaches past its digits, both ends together. A short
+/// number's stroke runs on to the right, into the box's empty end, until it is this many times as
+/// long as the digits are high: one stroke no longer than a "0" reads as part of a letter, one
+/// that runs well past the figure reads as a price struck out, and leaves the figure readable.
 constexpr float kStrokeOverhang = 8;
-constexpr float kShortAsWide = 2.5f;
-constexpr float kCrossHeight = 0.7f;
+constexpr float kShortestStroke = 2.5f;
 /// The digits' ink stands a little above the middle of their line.
 constexpr float kStrokeMiddle = 0.45f;
 
@@ -48,23 +46,15 @@ BasNodeDelegateWidget* addAmount(HangingBoard* board, const Currency& currency, 
                            beside(icon, 5));
 }
 
-/// The stroke spans the number, however many digits it has, and hardly reaches past its ends:
-/// never over the currency's icon.
+/// The stroke starts just before the number, however many digits it has: never over the
+/// currency's icon.
 void strikeThrough(BasNodeDelegateWidget* amount) {
     const Size digits = amount->nodeSize();
-    const float width = digits.width + kStrokeOverhang;
-    const bool crossed = width < digits.height * kShortAsWide;
-    const float height = crossed ? digits.height * kCrossHeight : 0;
-    const float turn = std::atan2(height, width) * 180 / std::numbers::pi_v<float>;
-    const int strokes = crossed ? 2 : 1;
-    for (int stroke = 0; stroke < strokes; ++stroke) {
-        const float sign = stroke == 0 ? 1.0f : -1.0f;
-        Sprite* line = Sprite::fromFrame("blackcross.png");
-        const Size along{std::hypot(width, height), line->contentSize().height};
-        auto* wrapper = amount->addChild(make<BasNodeDelegateWidget>(line, along),
-                                         Place().horizontal(0.5f).vertical(kStrokeMiddle));
-        wrapper->node()->setRotation(sign * turn);
-    }
+    const float width = std::max(digits.width + kStrokeOverhang, digits.height * kShortestStroke);
+    Sprite* line = Sprite::fromFrame("blackcross.png");
+    const Size along{width, line->contentSize().height};
+    amount->addChild(make<BasNodeDelegateWidget>(line, along),
+                     Place().left(-kStrokeOverhang / 2).vertical(kStrokeMiddle));
 }
 
 }  // namespace

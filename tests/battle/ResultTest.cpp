@@ -11,6 +11,7 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int kVictoryTitle = 2;
+constexpr char kSights[] = "beadline.png";
 
 class ResultTest : public BattleTest {
 protected:
@@ -145,6 +146,8 @@ TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
     EXPECT_EQ(wallet().getCurrGold(), gold + forKills + 250);
     EXPECT_EQ(wallet().getCurrCoin(), diamonds + 1);
     EXPECT_EQ(progress().getSeqWonNum(), 1);
+    // Nothing is aimed at beside the result.
+    EXPECT_FALSE(shows(kSights));
 }
 
 TEST_F(ResultTest, ARestartThatIsThenLostDoesNotSilenceTheNextGate) {
@@ -232,6 +235,22 @@ TEST_F(ResultTest, APaidReviveChargesOnceAndRefillsTheTreasure) {
     EXPECT_EQ(gate.treasure, 100);
     EXPECT_FALSE(board->isGamePaused());
     EXPECT_TRUE(shows("firebutton.png"));
+    EXPECT_TRUE(shows(kSights));
+}
+
+// A call-out that says the treasure is safe goes as the news of its loss comes, and the sights
+// with it; the paused battle would hold them both under the news.
+TEST_F(ResultTest, ADefeatTakesDownTheCallOutAndTheSights) {
+    startQuiet();
+    hero().addZarnWord(1);
+    wait(1.2f);
+    ASSERT_TRUE(shows("zarnword1_en.png"));
+    ASSERT_TRUE(shows(kSights));
+    enemies().stealAllTreasure();
+    ASSERT_TRUE(waitFor("failtext_en.png"));
+    EXPECT_FALSE(shows("killinfo_bg.png"));
+    EXPECT_FALSE(shows("zarnword1_en.png"));
+    EXPECT_FALSE(shows(kSights));
 }
 
 TEST_F(ResultTest, WithoutDiamondsTheCountdownGoesOnAndGivesUp) {

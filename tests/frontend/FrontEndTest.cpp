@@ -186,6 +186,36 @@ TEST_F(FrontEnd, NothingElseActsWhileTheHeartFlies) {
     EXPECT_EQ(wallet().getCurrThew(), 55);
 }
 
+// The menu's and the map's own buttons stand aside while a board is up over them, rather than show
+// half cut off at its frame, and come back when it has gone. Meanwhile their places take no touch.
+TEST_F(FrontEnd, TheButtonsUnderABoardStandAsideUntilItHasGone) {
+    launch(12);
+    const std::string start = themeImage("menustart");
+    const Point startPlace = placesOf(start).at(0);
+    choose(themeImage("menuset"));
+    EXPECT_FALSE(shows(start));
+    EXPECT_FALSE(shows("signbutton.png"));
+    tap(startPlace);
+    wait(2);
+    EXPECT_FALSE(shows(kDoor));
+    EXPECT_FALSE(shows("maptitle.png"));
+    choose(themeImage("okbutton"));
+    EXPECT_TRUE(shows(start));
+    EXPECT_TRUE(shows("signbutton.png"));
+
+    choose(start);
+    const Point home = placesOf("shopmenbutton.png").at(0);
+    choose("gprope.png");
+    for (const char* control : {"shopmenbutton.png", "shopgatebutton.png", "thewicon.png"})
+        EXPECT_FALSE(shows(control)) << control;
+    tap(home);
+    wait(2);
+    EXPECT_FALSE(shows(kDoor));
+    choose(themeImage("okbutton"));
+    for (const char* control : {"shopmenbutton.png", "shopgatebutton.png", "thewicon.png"})
+        EXPECT_TRUE(shows(control)) << control;
+}
+
 TEST_F(FrontEnd, AFolderThatCannotBeWrittenIsToldOnceWithItsNameUntilTapped) {
     const std::string folder = settings.dataDir + "/taken";
     std::ofstream(folder) << "a file where the folder should be";

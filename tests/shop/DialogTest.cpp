@@ -117,8 +117,9 @@ TEST_F(OfferTest, TheSaleChargesWhatItShowsOnce) {
     EXPECT_TRUE(root->uiChildren().empty());
 }
 
-// One stroke through a single "0" reads as a letter, so a short old price is crossed from corner
-// to corner; a long one takes one stroke. Neither reaches back over the currency's icon.
+// One stroke no longer than a single "0" reads as a letter, so a short old price's stroke runs on
+// well past the figure; a long one's just spans its digits. Both start at the digits, never back
+// over the currency's icon, and each price takes one.
 TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
     WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
     gun.cost = 170000;
@@ -128,7 +129,7 @@ TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
     for (const ShownNode& shown : shownNodes()) {
         if (shown.appearance.picture == "blackcross.png") strokes.push_back(shown.box);
     }
-    ASSERT_EQ(strokes.size(), 3u);
+    ASSERT_EQ(strokes.size(), 2u);
     const Rect gold = findText("170000")->worldBox();
     const Rect diamonds = findText("0")->worldBox();
     int onGold = 0;
@@ -136,16 +137,41 @@ TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
         const bool isGold = stroke.intersects(gold);
         onGold += isGold;
         const Rect& digits = isGold ? gold : diamonds;
-        EXPECT_NEAR(stroke.center().x, digits.center().x, 1);
+        EXPECT_NEAR(stroke.left(), digits.left(), 4);
         EXPECT_GT(stroke.left(),
                   findPicture(isGold ? "goldicon.png" : "coin.png")->worldBox().right() - 5);
         EXPECT_GE(stroke.size.width, digits.size.width);
-        // Across the single digit, each stroke climbs or falls through most of its height.
         if (!isGold) {
-            EXPECT_GT(stroke.size.height, digits.size.height * 0.6f);
+            EXPECT_GT(stroke.size.width, digits.size.height * 2);
         }
     }
     EXPECT_EQ(onGold, 1);
+}
+
+// The weapon's captions and bars stand inside its show case, clear of the wood at its foot and at
+// its far side, for three rows and for two.
+TEST_F(OfferTest, TheSalesBarsStandInsideTheShowCase) {
+    for (const WeaponId id : {kBambooRattler, kCocoBoom}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        openSale(id);
+        wait(1.5f);
+        const Rect frame = findPicture("bigframe.png")->worldBox();
+        // The wood, and at the foot some air above it.
+        const float side = frame.size.width * 0.05f;
+        const float foot = frame.size.height * 0.08f;
+        int rows = 0;
+        for (const ShownNode& shown : shownNodes()) {
+            const std::string_view picture = shown.appearance.picture;
+            if (!picture.starts_with("weaponprop") && !picture.starts_with("linenum")) continue;
+            rows += picture.starts_with("weaponprop");
+            EXPECT_GE(shown.box.bottom(), frame.bottom() + foot) << picture;
+            EXPECT_LE(shown.box.right(), frame.right() - side) << picture;
+            EXPECT_GE(shown.box.left(), frame.left()) << picture;
+        }
+        EXPECT_EQ(rows, weapon::isFirearm(id) ? 3 : 2);
+        root->removeAllChildren();
+        wait(0.1f);
+    }
 }
 
 TEST_F(OfferTest, TheSaleNamesWhatIsShortAndHoldsItsClockMeanwhile) {

@@ -103,6 +103,7 @@ void BattleResult::showWonPage() {
     wallet().buyCoin(kVictoryDiamonds);
 
     m_board.panel().setVisible(false);
+    hero().showSights(false);
     const Victory victory =
         endless ? Victory{GameMode::Endless, gate + 1} : Victory{GameMode::Story, gate};
     openDialog<WonPage>(m_board, this, &BattleResult::closeWonPageWithType, victory);
@@ -132,6 +133,10 @@ void BattleResult::showDefeat(const std::string& stem, bool throttled) {
 
     m_board.pauseGame();
     m_board.panel().setVisible(false);
+    // The paused map would hold a call-out such as "Not on my watch!" under the news that says
+    // otherwise.
+    hero().clearNotice();
+    hero().showSights(false);
     m_lostShade = addVeil(color::kBlack, heroZ::kCrosshair);
     m_lostShade->run(sequence(fadeIn(3), fadeOut(4)));
 
@@ -154,6 +159,7 @@ void BattleResult::closeReiveWidgetWithType(CloseCode code) {
     if (code != CloseCode::Revived) return showSuggestWeaponDialog(false);
 
     m_board.panel().setVisible(true);
+    hero().showSights(true);
     m_board.panel().updateBulletInfo(WeaponType::Bomb);
     m_board.resumeBoardPos();
     m_board.harbor().resumeBoardBoat();

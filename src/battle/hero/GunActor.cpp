@@ -110,6 +110,11 @@ void GunActor::clearAll() {
     removeChildrenExcept(*this, {m_partsNode, m_sightBead, m_comboShow});
     m_sightBead->stopAllActions();
     m_sightBead->setPosition(kFirstAim);
+    m_sightBead->setVisible(true);
+}
+
+void GunActor::showSights(bool shown) {
+    m_sightBead->setVisible(shown);
 }
 
 // Aiming
@@ -299,6 +304,10 @@ void GunActor::speedUpTalking() {
 
 void GunActor::addZarnWord(int word) {
     m_notices->addZarnWord(word);
+}
+
+void GunActor::clearNotice() {
+    m_notices->clear();
 }
 
 // Weather and scenery

@@ -107,6 +107,10 @@ public:
     /// Where the talk's bars lie, in map units, from the moment a scene is due until it ends.
     std::vector<engine::Rect> talkBarBoxes() const;
     void addZarnWord(int word);
+    /// Hidden while the round's result is up, where no shot can be aimed; back for the next round.
+    void showSights(bool shown);
+    /// Takes down the card that is sliding in, whatever it says.
+    void clearNotice();
 
     // Weather and scenery
     void fogBoard();

@@ -16,6 +16,7 @@ public:
     void addHeadKilled();
     /// Pays the multi-kill's gold, unless another notice is in the way.
     void addDoubleHit(int kills);
+    void clear() { discard(m_notice); }
 
 private:
     /// The share of the map's height at which a notice slides in high.

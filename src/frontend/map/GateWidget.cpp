@@ -113,7 +113,7 @@ void GateWidget::addGates() {
 
 void GateWidget::addControls() {
     // A layer of their own, so that they are asked before the swipe catcher.
-    BasWidget* controls = addChild(make<BasWidget>(), Place().fill());
+    BasWidget* controls = m_controls = addChild(make<BasWidget>(), Place().fill());
     controls->addChild(
         pictureButton(kMenuButton, whenInFront<const Click&>([this] { m_map.goToMenu(); })),
         Place().right(kButtonMargin).bottom(80));
@@ -145,6 +145,11 @@ void GateWidget::moveGateOut(MoveKind side) {
     run(scaleTo(kSlide.duration, kSlidingScale));
     setMoveOut(side, kSlide, {this, [this] { setShown(false); }});
     moveOut();
+}
+
+void GateWidget::giveWay(bool boardUp) {
+    m_controls->setVisible(!boardUp);
+    m_thewBar->setVisible(!boardUp);
 }
 
 void GateWidget::setShown(bool shown) {

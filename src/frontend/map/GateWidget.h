@@ -25,6 +25,8 @@ public:
     void moveGateOut(uilib::MoveKind side);
     /// Shows the page in its place, or hides it, at once.
     void setShown(bool shown);
+    /// The page's buttons and its stamina counter stand aside while a board is up over the map.
+    void giveWay(bool boardUp);
     /// The idle motion of flags, boat and whirls.
     void enableAllFlag(bool on);
     void finishVoyage(BoatMarker::Music music);
@@ -63,6 +65,7 @@ private:
     float m_markScale = 1;
     uilib::BasWidget* m_gateArea = nullptr;
     ThewWidget* m_thewBar = nullptr;
+    uilib::BasWidget* m_controls = nullptr;
     std::map<int, GateButton*> m_buttons;
     engine::Weak<BoatMarker> m_boat;
 };

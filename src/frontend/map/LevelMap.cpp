@@ -3,6 +3,7 @@
 #include "data/GateMgr.h"
 #include "dialogs/DoorChange.h"
 #include "frontend/Backdrops.h"
+#include "frontend/BoardsUp.h"
 #include "frontend/map/GateWidget.h"
 #include "frontend/pages/GpInfoWidget.h"
 
@@ -25,10 +26,18 @@ LevelMap::LevelMap(BasWidget* parent, Listeners listeners) : m_listeners(std::mo
     setVisible(false);
     m_popups = addChild(make<BasWidget>(), Place().fill(), kPopupZ);
     m_popups->touchPriority = touchPriority - kPriorityLead;
+    scheduleUpdate();
     progress().setStarChangeListener({this, [this](int gate) {
                                           if (GateWidget* page = pageOf(gate))
                                               page->updateGateStar(gate);
                                       }});
+}
+
+void LevelMap::update(float) {
+    const bool boardUp = showsBoard(*m_popups);
+    if (boardUp == m_boardUp) return;
+    m_boardUp = boardUp;
+    for (GateWidget* page : m_pages) page->giveWay(boardUp);
 }
 
 void LevelMap::open() {

@@ -25,6 +25,7 @@ public:
     LevelMap(uilib::BasWidget* parent, Listeners listeners);
 
     void open();
+    void update(float seconds) override;
     void openShopDirectly() { m_listeners.onShop(m_popups); }
 
     void onBattleStarting();
@@ -57,4 +58,5 @@ private:
     GateWidget* m_front = nullptr;
     uilib::BasWidget* m_popups = nullptr;
     bool m_heartInFlight = false;
+    bool m_boardUp = false;
 };

@@ -89,7 +89,8 @@ void MenuPanel::dropSail() {
 }
 
 void MenuPanel::dropStartButton() {
-    m_startButton->setVisible(true);
+    m_startDropped = true;
+    m_startButton->setVisible(!m_boardUp);
     m_startButton->setMoveIn(
         MoveKind::Top, {.duration = kDropSeconds, .easeType = EaseType::BounceInOut},
         {this, [this] {
@@ -101,6 +102,13 @@ void MenuPanel::dropStartButton() {
 
 void MenuPanel::dismissLoadingLabel() {
     if (m_loadingLabel) m_loadingLabel->run(sequence(moveBy(1, {0, -100}), removeSelf()));
+}
+
+void MenuPanel::giveWay(bool boardUp) {
+    if (boardUp == m_boardUp) return;
+    m_boardUp = boardUp;
+    m_giftButton->setVisible(!boardUp);
+    m_startButton->setVisible(!boardUp && m_startDropped);
 }
 
 void MenuPanel::pulseGiftButton() {

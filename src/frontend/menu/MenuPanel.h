@@ -30,6 +30,8 @@ public:
     void dismissLoadingLabel();
     /// Reminds a player who comes back to the menu of the daily gift.
     void pulseGiftButton();
+    /// The gift and start buttons stand aside while a board is up over the menu.
+    void giveWay(bool boardUp);
 
 private:
     uilib::BasSpriteButton* makeButton(const std::string& key, MenuChoice choice);
@@ -44,4 +46,6 @@ private:
     uilib::BasSpriteButton* m_startButton = nullptr;
     uilib::BasWidget* m_sail = nullptr;
     engine::Weak<uilib::BasWidget> m_loadingLabel;
+    bool m_startDropped = false;
+    bool m_boardUp = false;
 };
