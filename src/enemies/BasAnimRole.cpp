@@ -242,9 +242,14 @@ void BasAnimRole::placeLifeBar() {
     m_lifeBar->setPosition(inSight(top) + Point{0, m_lifeLift});
 }
 
-std::optional<Rect> BasAnimRole::lifeBarBox() const {
+const LifeBar* BasAnimRole::shownLifeBar() const {
     const LifeBar* bar = m_lifeBar;
-    if (!bar || !bar->isVisible() || !isLive()) return std::nullopt;
+    return bar && bar->isVisible() && isLive() ? bar : nullptr;
+}
+
+std::optional<Rect> BasAnimRole::lifeBarBox() const {
+    const LifeBar* bar = shownLifeBar();
+    if (!bar) return std::nullopt;
     return bar->boxAt(inSight(position() + m_lifeOffset));
 }
 
