@@ -268,6 +268,24 @@ TEST_P(LooksTest, ALifeBarBehindTheRoundsGoldShowsThroughItsFigureToo) {
     EXPECT_LT(figure->opacity(), kOpaque);
 }
 
+TEST_P(LooksTest, AKillBannerOverAnEnemyAtAnEdgeOfTheViewSettlesWholeInsideIt) {
+    startQuiet();
+    wait(1);
+    const std::string picture =
+        GetParam().language == Language::Chinese ? "effect_head.png" : "effect_head_en.png";
+    const Rect view = board->visibleRect();
+    for (const float x : {view.left() + 10, view.right() - 10}) {
+        hero().addBlowHeadEffect({x, 300});
+        // In and settled, before it rises away.
+        wait(0.5f);
+        const std::vector<Node*> words = findAll(picture);
+        ASSERT_EQ(words.size(), 1u) << x;
+        EXPECT_EQ(words.front()->opacity(), kOpaque) << x;
+        EXPECT_TRUE(fitsTheWindow(onScreen(*words.front()))) << x;
+        wait(2);
+    }
+}
+
 TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
