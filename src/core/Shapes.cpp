@@ -86,6 +86,12 @@ bool careClickPoint(const Node& node, Point world) {
     return getWorldRect(node).contains(world);
 }
 
+Point keptAcross(Point middle, float width, const Rect& inside) {
+    const float half = width / 2;
+    if (inside.size.width <= width) return middle;
+    return {std::clamp(middle.x, inside.left() + half, inside.right() - half), middle.y};
+}
+
 bool isCircleConflictFast(Point a, Point b, float radiusA, float radiusB) {
     const Size gap = between(a, b).size;
     return std::max(gap.width, gap.height) <= std::max(radiusA, radiusB) ||

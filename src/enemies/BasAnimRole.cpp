@@ -242,9 +242,14 @@ void BasAnimRole::placeLifeBar() {
     m_lifeBar->setPosition(inSight(top) + Point{0, m_lifeLift});
 }
 
-std::optional<Rect> BasAnimRole::lifeBarBox() const {
+const LifeBar* BasAnimRole::shownLifeBar() const {
     const LifeBar* bar = m_lifeBar;
-    if (!bar || !bar->isVisible() || !isLive()) return std::nullopt;
+    return bar && bar->isVisible() && isLive() ? bar : nullptr;
+}
+
+std::optional<Rect> BasAnimRole::lifeBarBox() const {
+    const LifeBar* bar = shownLifeBar();
+    if (!bar) return std::nullopt;
     return bar->boxAt(inSight(position() + m_lifeOffset));
 }
 
@@ -257,10 +262,7 @@ void BasAnimRole::liftLifeBar(float up) {
 
 Point BasAnimRole::inSight(Point bar) const {
     // A boss at the edge of the view, or a role coming in past it, keeps its whole bar in sight.
-    const Rect view = m_field.getVisibleRect();
-    const float half = m_lifeBar ? m_lifeBar->halfWidth() : 0;
-    if (view.size.width <= 2 * half) return bar;
-    return {std::clamp(bar.x, view.left() + half, view.right() - half), bar.y};
+    return keptAcross(bar, m_lifeBar ? 2 * m_lifeBar->halfWidth() : 0, m_field.getVisibleRect());
 }
 
 void BasAnimRole::keepInTheOpen(Node& bubble) const {

@@ -43,6 +43,8 @@ public:
     /// Where the life bar shows over the head, in the map, before any lift; none while it is
     /// hidden or the role is dead.
     std::optional<engine::Rect> lifeBarBox() const;
+    /// The life bar while it shows over the live role, else null.
+    const LifeBar* shownLifeBar() const;
     /// Raises the life bar so far over its own place, so that in a crowd it clears another's.
     void liftLifeBar(float up);
 

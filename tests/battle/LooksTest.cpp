@@ -216,6 +216,76 @@ TEST_P(LooksTest, ASignOrCounterLetsAnEnemyBehindItShowUntilItHasGone) {
     }
 }
 
+TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
+    startQuiet();
+    // Until the gods have sat down.
+    wait(2);
+    Node* counter = findAll("goldicon.png").front();
+    const Label* figure = nullptr;
+    for (const Node* child : counter->children()) {
+        if (!figure) figure = dynamic_cast<const Label*>(child);
+    }
+    ASSERT_TRUE(figure);
+    // A god seated just right of the figure while it reads 0.
+    const Rect clear = shownBox(*counter);
+    board->panel().hud().letShowThrough(
+        {Rect{{clear.right() + 4, clear.bottom()}, {60, clear.size.height}}});
+    wait(2 * seeThrough::kLookSeconds);
+    EXPECT_EQ(counter->opacity(), kOpaque);
+
+    records().addRoundGetGold(1'234'567);
+    wait(1);
+    EXPECT_LT(counter->opacity(), kOpaque);
+    EXPECT_EQ(figure->opacity(), kOpaque);
+}
+
+TEST_P(LooksTest, ALifeBarBehindTheRoundsGoldShowsThroughItsFigureToo) {
+    startQuiet();
+    wait(1);
+    Node* counter = findAll("goldicon.png").front();
+    const Node* figure = nullptr;
+    for (const Node* child : counter->children()) {
+        if (!figure && dynamic_cast<const Label*>(child)) figure = child;
+    }
+    ASSERT_TRUE(figure);
+    // Where a life bar shows over a rower.
+    const Node& map = board->mapNode();
+    Role* probe = addTarget(kOpenWater, NpcKind::Swabby, 1000);
+    probe->getHurt(10);
+    ASSERT_TRUE(probe->shownLifeBar());
+    const Point overHead =
+        map.toLocal(shownBox(*probe->shownLifeBar()).center()) - probe->position();
+    probe->getHurt(kOverkill);
+
+    Role* rower =
+        addTarget(map.toLocal(shownBox(*figure).center()) - overHead, NpcKind::Swabby, 1000);
+    rower->getHurt(10);
+    wait(2 * seeThrough::kLookSeconds);
+    ASSERT_TRUE(rower->shownLifeBar());
+    ASSERT_TRUE(seeThrough::coversAny(shownBox(*counter), {shownBox(*rower->shownLifeBar())},
+                                      seeThrough::kLeastBarCover));
+    EXPECT_LT(counter->opacity(), kOpaque);
+    EXPECT_LT(figure->opacity(), kOpaque);
+}
+
+TEST_P(LooksTest, AKillBannerOverAnEnemyAtAnEdgeOfTheViewSettlesWholeInsideIt) {
+    startQuiet();
+    wait(1);
+    const std::string picture =
+        GetParam().language == Language::Chinese ? "effect_head.png" : "effect_head_en.png";
+    const Rect view = board->visibleRect();
+    for (const float x : {view.left() + 10, view.right() - 10}) {
+        hero().addBlowHeadEffect({x, 300});
+        // In and settled, before it rises away.
+        wait(0.5f);
+        const std::vector<Node*> words = findAll(picture);
+        ASSERT_EQ(words.size(), 1u) << x;
+        EXPECT_EQ(words.front()->opacity(), kOpaque) << x;
+        EXPECT_TRUE(fitsTheWindow(onScreen(*words.front()))) << x;
+        wait(2);
+    }
+}
+
 TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);

@@ -106,6 +106,7 @@ TEST_F(TextTest, WrappingBreaksAtSpacesSlashesAndBetweenChineseCharacters) {
     EXPECT_THAT(wrap(U"aa bb  cccc d"), ElementsAre(U"aa bb", U"cccc", U"d"));
     EXPECT_THAT(wrap(U"abcdefg"), ElementsAre(U"abcde", U"fg"));
     EXPECT_THAT(wrap(U"一二三四五，六"), ElementsAre(U"一二三四", U"五，六"));
+    EXPECT_THAT(wrap(U"它们盯上咱们"), ElementsAre(U"它们盯上", U"咱们"));
     EXPECT_THAT(wrap(U"/ab/cd/efgh"), ElementsAre(U"/ab/", U"cd/", U"efgh"));
     EXPECT_THAT(wrap(U"a 12/30"), ElementsAre(U"a", U"12/30"));
     EXPECT_THAT(wrap(U""), ElementsAre(U""));

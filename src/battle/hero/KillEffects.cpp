@@ -4,6 +4,7 @@
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "core/SoundMgr.h"
 #include "dialogs/Banners.h"
 #include "enemies/Chance.h"
@@ -13,6 +14,9 @@
 using namespace engine;
 
 namespace {
+
+/// Between a banner's words and the edge of the view, when it settles next to it.
+constexpr float kBannerMargin = 8;
 
 constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;
@@ -100,10 +104,14 @@ void KillEffects::addMultiKillEffect(int kills, Point point) {
                {});
 }
 
-void KillEffects::showBanner(const std::string& stem, Point point, bool easeIn, BannerExit exit,
+void KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, BannerExit exit,
                              float wait) {
+    Sprite* picture = localizedSprite(stem);
+    // Over an enemy at the edge of the view, the words and their stripes settle just inside it,
+    // where they read whole.
+    const Point point = keptAcross(at, picture->contentSize().width + 2 * kBannerMargin, view());
     const Point offset{-randomBelow(200), randomBelow(200)};
-    Node* words = put(map(), localizedSprite(stem), point + offset, mapZ::kNotice);
+    Node* words = put(map(), picture, point + offset, mapZ::kNotice);
     words->setScale(10);
     words->setOpacity(0);
     Action show =

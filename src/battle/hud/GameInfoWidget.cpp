@@ -36,9 +36,12 @@ constexpr float kTargetEdge = 10;
 constexpr float kTargetTagMargin = 6;
 constexpr float kTargetTagPadding = 4;
 
-/// The figures of the counters and the target read over a boss, his health bar or a god's blast
-/// that shows through the rest of the sign.
+/// The figures of the counters and the target read over a boss, a god or a god's blast that shows
+/// through the rest of the sign.
 constexpr seeThrough::Words kWords = seeThrough::Words::Stay;
+/// Over a life bar they fade too: solid figures would hide how much life is left, where faded ones
+/// over the thin bar both still read.
+constexpr seeThrough::Words kWordsOverBars = seeThrough::Words::Fade;
 
 constexpr Color kDiamondBlue{110, 205, 255};
 /// The gold figure the diamonds keep clear of, however little gold there is at first.
@@ -137,10 +140,16 @@ void GameInfoWidget::putTargetOnTag() {
         woodTag::putBehind(tip, words, kTargetTagMargin,
                            std::max(picture.height, label.height) + kTargetTagPadding, -1);
     const Node* sign = m_targetLabel->parent()->parent();
-    const auto isFaded = [sign](const std::vector<const Node*>& parts) {
-        return std::ranges::find(parts, sign) != parts.end();
-    };
-    if (isFaded(m_givingWay) || isFaded(m_seeThrough)) seeThrough::fade(*m_targetTag, kWords);
+    if (const std::optional<seeThrough::Words> words = givingWayWith(*sign))
+        seeThrough::fade(*m_targetTag, *words);
+    else if (std::ranges::find(m_seeThrough, sign) != m_seeThrough.end())
+        seeThrough::fade(*m_targetTag, kWords);
+}
+
+std::optional<seeThrough::Words> GameInfoWidget::givingWayWith(const Node& part) const {
+    const auto found = std::ranges::find(m_givingWay, &part, &GivingWay::part);
+    if (found == m_givingWay.end()) return std::nullopt;
+    return found->words;
 }
 
 void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
@@ -167,35 +176,48 @@ std::vector<Rect> GameInfoWidget::partBoxes() const {
 }
 
 void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
+    // The signs and counters that give way to enemies look again for the gods each time they look
+    // for enemies: the round's gold grows wider as it is won, until it reaches a god who sat clear
+    // of it when the battle began.
+    m_gods = behind;
     for (Node* part : uiChildren()) {
         if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
+        if (std::ranges::find(m_yielding, part) != m_yielding.end()) continue;
         // A faded bar would read as switched off. From their seats the gods reach up behind a bar
         // with no more than the tips of a crown or a flame, so the bar stays whole and the god
         // below it still reads.
         if (std::ranges::find(m_gauges, part) != m_gauges.end()) continue;
         if (!seeThrough::coversAny(shownBox(*part), behind)) continue;
-        if (std::erase(m_givingWay, part) == 0) seeThrough::fade(*part, kWords);
+        seeThrough::fade(*part, kWords);
         m_seeThrough.push_back(part);
     }
 }
 
 // An enemy that comes in behind a sign or a counter, as the gold boats do under the goal and a
 // boss under the round's gold, shows through it while it is there; the words still read. So does a
-// called craft, whose way in passes behind the signs at the top right of a narrow window.
+// called craft, whose way in passes behind the signs at the top right of a narrow window, and so
+// does a god in his seat.
 void GameInfoWidget::giveWayToEnemies() {
     std::vector<Rect> behind = seeThrough::liveEnemyBoxes();
     if (m_craft) behind.push_back(shownBox(*m_craft));
+    std::ranges::copy(m_gods, std::back_inserter(behind));
+    const std::vector<Rect> bars = seeThrough::liveLifeBarBoxes();
     for (Node* part : m_yielding) {
-        if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
-        const bool covered = seeThrough::coversAny(shownBox(*part), behind);
-        const bool yielding = std::ranges::find(m_givingWay, part) != m_givingWay.end();
-        if (covered == yielding) continue;
-        if (covered) {
-            seeThrough::fade(*part, kWords);
-            m_givingWay.push_back(part);
-        } else {
-            seeThrough::restore(*part, kWords);
-            std::erase(m_givingWay, part);
+        const Rect box = shownBox(*part);
+        std::optional<seeThrough::Words> wanted;
+        if (seeThrough::coversAny(box, bars, seeThrough::kLeastBarCover))
+            wanted = kWordsOverBars;
+        else if (seeThrough::coversAny(box, behind))
+            wanted = kWords;
+        const std::optional<seeThrough::Words> now = givingWayWith(*part);
+        if (wanted == now) continue;
+        if (now) {
+            seeThrough::restore(*part, *now);
+            std::erase_if(m_givingWay, [part](const GivingWay& each) { return each.part == part; });
+        }
+        if (wanted) {
+            seeThrough::fade(*part, *wanted);
+            m_givingWay.push_back({part, *wanted});
         }
     }
 }

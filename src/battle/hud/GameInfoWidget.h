@@ -3,9 +3,11 @@
 // count of the treasure, whose meaning differs from one game type to the next.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/hud/GoldCounter.h"
+#include "battle/hud/SeeThrough.h"
 #include "battle/hud/StageBar.h"
 #include "data/GameTypeTable.h"
 #include "data/GateInfo.h"
@@ -49,8 +51,9 @@ public:
 
     /// In the world, around each bar, counter and sign with whatever it shows now.
     std::vector<engine::Rect> partBoxes() const;
-    /// The counters and signs that stand in front of these world boxes turn see-through, so that
-    /// what sits behind them in the sky shows. The bars never do.
+    /// The counters and signs that stand in front of these world boxes, the gods' figures, turn
+    /// see-through, so that what sits behind them in the sky shows. The bars never do. Those that
+    /// give way to enemies do so to these boxes too, for as long as they stand in front of them.
     void letShowThrough(const std::vector<engine::Rect>& behind);
     /// A craft that the player called into the sky: the signs and counters give way to it, as they
     /// do to an enemy, while it flies behind them. It takes the place of the craft before.
@@ -66,6 +69,7 @@ private:
     void onStageFinished(int stagesOver);
 
     void giveWayToEnemies();
+    std::optional<seeThrough::Words> givingWayWith(const engine::Node& part) const;
     void lookBehindOften();
     void countEvent();
     void setTreasure(float treasure);
@@ -91,8 +95,14 @@ private:
     /// The signs and counters, which let an enemy behind them show.
     std::vector<engine::Node*> m_yielding;
     engine::Weak<engine::Node> m_craft;
-    /// Those of them that do so now, for an enemy or the craft.
-    std::vector<const engine::Node*> m_givingWay;
-    /// The parts that already let what is behind them show, for a god.
+    struct GivingWay {
+        const engine::Node* part;
+        seeThrough::Words words;
+    };
+    /// Those of them that do so now, for an enemy, the craft or a god, and how.
+    std::vector<GivingWay> m_givingWay;
+    /// In the world, what the gods draw in their seats.
+    std::vector<engine::Rect> m_gods;
+    /// The other parts that let a god behind them show, for good.
     std::vector<const engine::Node*> m_seeThrough;
 };

@@ -22,10 +22,14 @@ inline constexpr float kLeastCover = 16;
 /// How often a piece looks for enemies behind it.
 inline constexpr float kLookSeconds = 0.2f;
 
-inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& behind) {
-    return std::ranges::any_of(behind, [&box](const engine::Rect& other) {
+/// A life bar is thinner than that, and is hidden by a piece that covers a few pixels of it.
+inline constexpr float kLeastBarCover = 4;
+
+inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& behind,
+                      float least = kLeastCover) {
+    return std::ranges::any_of(behind, [&box, least](const engine::Rect& other) {
         const std::optional<engine::Rect> common = getIntersectRect(box, other);
-        return common && std::min(common->size.width, common->size.height) >= kLeastCover;
+        return common && std::min(common->size.width, common->size.height) >= least;
     });
 }
 
@@ -53,6 +57,15 @@ inline void restore(engine::Node& piece, Words words = Words::Fade) {
 inline std::vector<engine::Rect> liveEnemyBoxes() {
     std::vector<engine::Rect> boxes;
     for (const NpcMgr::Role* role : enemies().roles().live()) boxes.push_back(shownBox(*role));
+    return boxes;
+}
+
+/// In the world, the life bars that show over live enemies.
+inline std::vector<engine::Rect> liveLifeBarBoxes() {
+    std::vector<engine::Rect> boxes;
+    for (const NpcMgr::Role* role : enemies().roles().live()) {
+        if (const LifeBar* bar = role->shownLifeBar()) boxes.push_back(shownBox(*bar));
+    }
     return boxes;
 }
 

@@ -25,19 +25,19 @@ void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
                   [](const Source& source) { return !source.node || !isShown(*source.node); });
     if (sources.empty()) return;
     canvas.pushFade(opacity());
-    for (const Rect& window : windows) {
-        // A source is drawn again only where it can show: cut to a window that it does not reach,
-        // it would cost the clipping and leave nothing.
-        const auto reaches = [&window](const Source& source) {
+    // Source by source, each once, cut to all the windows it reaches at once: the windows do not
+    // overlap, so each pixel still sees the sources in their order, and the sources' pictures
+    // follow each other as they would for one window, with no change of picture between windows.
+    std::vector<Rect> reached;
+    for (const Source& source : sources) {
+        reached.clear();
+        std::ranges::copy_if(windows, std::back_inserter(reached), [&source](const Rect& window) {
             return source.box.intersects(window);
-        };
-        if (std::ranges::none_of(sources, reaches)) continue;
-        canvas.pushClip(window.corners(), Affine{});
-        for (const Source& source : sources) {
-            if (!reaches(source)) continue;
-            Node& node = *source.node;
-            node.visit(canvas, node.parent() ? node.parent()->toWorldTransform() : Affine{});
-        }
+        });
+        if (reached.empty()) continue;
+        canvas.pushClip(reached);
+        Node& node = *source.node;
+        node.visit(canvas, node.parent() ? node.parent()->toWorldTransform() : Affine{});
         canvas.popClip();
     }
     canvas.popFade();

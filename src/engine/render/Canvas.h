@@ -32,6 +32,9 @@ public:
 
     /// Until the matching `popClip`, nothing is drawn outside the polygon.
     void pushClip(std::span<const Point> polygon, const Affine& toWorld);
+    /// The same for rectangles of the world, which should not overlap: one clip for them all cuts
+    /// each shape once to each, where a clip for each would need the shapes drawn once for each.
+    void pushClip(std::span<const Rect> boxes);
     void popClip() { m_clips.pop_back(); }
 
     /// Until the matching `popFade`, everything is drawn at this share of its opacity, out of
@@ -46,6 +49,7 @@ public:
 private:
     void add(std::span<const Vertex> shape, Texture* texture, const Paint& paint);
     Paint faded(const Paint& paint) const;
+    void clipTo(ClipRegion region);
 
     Batcher m_batcher;
     float m_pixelsPerUnit = 1;

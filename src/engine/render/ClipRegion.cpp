@@ -91,6 +91,14 @@ ClipRegion::ClipRegion(std::vector<Point> polygon) {
     if (doubleArea(polygon) > 0) m_pieces.push_back(std::move(polygon));
 }
 
+ClipRegion::ClipRegion(std::span<const Rect> boxes) {
+    for (const Rect& box : boxes) {
+        const std::array<Point, 4> corners = box.corners();
+        if (box.size.width > 0 && box.size.height > 0)
+            m_pieces.emplace_back(corners.begin(), corners.end());
+    }
+}
+
 void ClipRegion::intersect(const ClipRegion& other) {
     std::vector<Piece> common;
     for (const Piece& theirs : other.m_pieces) {

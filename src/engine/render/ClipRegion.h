@@ -16,6 +16,8 @@ public:
 
     /// Any polygon that does not cross itself.
     explicit ClipRegion(std::vector<Point> polygon);
+    /// Rectangles that do not overlap, each a piece.
+    explicit ClipRegion(std::span<const Rect> boxes);
 
     void intersect(const ClipRegion& other);
     const std::vector<Piece>& pieces() const { return m_pieces; }

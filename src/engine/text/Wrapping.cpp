@@ -6,7 +6,9 @@ namespace engine {
 
 bool mayBreakBetween(char32_t before, char32_t after) {
     constexpr char32_t kFirstIdeograph = 0x2E80;
-    constexpr std::u32string_view kNeverStartsLine = U"，。！？、：；）”…,.!?:;)";
+    // 们 only ever ends a word, as the plural of the one before it: 咱们 or 它们 broken before it
+    // reads as two words.
+    constexpr std::u32string_view kNeverStartsLine = U"，。！？、：；）”…们,.!?:;)";
     if (before == ' ' || after == ' ') return true;
     if (before == '/') return after < '0' || after > '9';
     return std::max(before, after) >= kFirstIdeograph &&

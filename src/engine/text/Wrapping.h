@@ -11,7 +11,7 @@ namespace engine {
 
 /// At spaces, after a slash unless a digit follows (a folder's path breaks between its folders, a
 /// count such as 3/10 stays whole), and between Chinese characters unless the second one never
-/// starts a line.
+/// starts a line, as a closing mark or the plural ending 们 does.
 bool mayBreakBetween(char32_t before, char32_t after);
 
 /// Breaks at spaces, slashes and between Chinese characters; inside a word only when it must. The
