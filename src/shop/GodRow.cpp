@@ -126,16 +126,6 @@ Sprite* portrait(const char* frame) {
     return Sprite::fromFrame(spriteFrames().find(frame) ? frame : "spritecommon.png");
 }
 
-/// A god drawn for the battle is taller than the tile: it is drawn smaller, inside the tile's rim,
-/// rather than spill over it onto the rows above and below.
-Sprite* fitted(Sprite* figure, Size tile) {
-    const Size size = figure->contentSize();
-    const float room = std::min((tile.width - 2 * kTileRim) / std::max(size.width, 1.0f),
-                                (tile.height - 2 * kTileRim) / std::max(size.height, 1.0f));
-    figure->setScale(std::min(1.0f, room));
-    return figure;
-}
-
 }  // namespace
 
 bool GodRow::isOffered(GodKind god) {
@@ -155,8 +145,9 @@ GodRow::GodRow(ScrollWidget* list, GodKind god, CallBackDef<> onChoiceChanged)
     setTileListener({this, &GodRow::onChangeSpriteClicked});
     addChild(descriptionLine(entryOf(god).description.get()),
              Place().left(textLeft() + kTextIndent).below(m_nameWidget, 2));
-    addToTile(fitted(portrait(entryOf(god).picture), m_tile->contentSize()), anchor::kCenter, {},
-              1);
+    // A god drawn for the battle is taller than the tile: it is drawn smaller, inside the tile's
+    // rim, rather than spill over it onto the rows above and below.
+    addToTile(fitToTile(portrait(entryOf(god).picture), kTileRim), anchor::kCenter, {}, 1);
     m_checkMark = addToTile(Sprite::fromFrame("checked.png"), anchor::kRight, {-2, 0}, 2);
     m_panel = addChild(make<BasWidget>(), Place().left(textLeft()).top().right().bottom());
     fillPanel();

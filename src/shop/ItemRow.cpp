@@ -25,6 +25,16 @@ namespace {
 constexpr Color kEquippedTint{100, 220, 100};
 constexpr int kIconZ = 10;
 constexpr int kBlinkZ = 100;
+/// The tile's corners carry the new-item mark, the lock and the video count: the item is drawn
+/// inside this rim so that those stand on its frame and sky, not on a muzzle or a grip.
+constexpr float kIconRim = 14;
+/// The lock and the new-item mark are drawn this much smaller on the tile than on the tab heads.
+constexpr float kMarkerScale = 0.8f;
+
+Sprite* marker(Sprite* sprite) {
+    sprite->setScale(kMarkerScale);
+    return sprite;
+}
 constexpr float kBarIndent = 60;
 constexpr float kPriceColumn = 0.64f;
 constexpr float kButtonMargin = 5;
@@ -50,7 +60,8 @@ ItemRow::ItemRow(ScrollWidget* list, WeaponId id, const ItemDef& item, Listeners
       m_video(findVideoOffer(id)),
       m_listeners(std::move(listeners)) {
     setTileListener(m_listeners.onEquip);
-    addToTile(pictureSprite(GameCoreStatus::getWeaponIcon(id)), anchor::kCenter, {}, kIconZ);
+    addToTile(fitToTile(pictureSprite(GameCoreStatus::getWeaponIcon(id)), kIconRim),
+              anchor::kCenter, {}, kIconZ);
     const TouchNode* firstBar = addProperties();
     if (item.level > 0) addLevelBadge(item.level, firstBar);
 
@@ -98,11 +109,12 @@ void ItemRow::addLockedPart() {
                  aboveVideoButton ? Place().right(kButtonMargin).top(kStackedButtonMargin)
                                   : mainButtonPlace()),
         addChild(priceTag(price, kGold), beside(m_goldIcon, style().unlockPriceGap)),
-        addToTile(Sprite::fromFrame("weaponlocker.png"), anchor::kBottomRight, {-5, 5}, kIconZ),
+        addToTile(marker(Sprite::fromFrame("weaponlocker.png")), anchor::kBottomRight, {-5, 5},
+                  kIconZ),
     };
     if (m_new) {
         m_lockedPart.push_back(
-            addToTile(loopingSprite("infoblink"), anchor::kTopLeft, {5, 0}, kBlinkZ));
+            addToTile(marker(loopingSprite("infoblink")), anchor::kTopLeft, {5, 0}, kBlinkZ));
     }
     if (m_video) {
         addVideoCount();

@@ -1,5 +1,6 @@
 #include "shop/ShopRow.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -59,6 +60,15 @@ Sprite* ShopRow::addToTile(Sprite* sprite, Point fractions, Point offset, int z)
     sprite->setAnchorPoint(fractions);
     sprite->setPosition(m_tile->contentSize().at(fractions.x, fractions.y) + offset);
     return m_tile->addChild(sprite, z);
+}
+
+Sprite* ShopRow::fitToTile(Sprite* picture, float rim) const {
+    const Size tile = m_tile->contentSize();
+    const Size size = picture->contentSize();
+    const float room = std::min((tile.width - 2 * rim) / std::max(size.width, 1.0f),
+                                (tile.height - 2 * rim) / std::max(size.height, 1.0f));
+    picture->setScale(std::min(1.0f, room));
+    return picture;
 }
 
 BasWidget* ShopRow::priceIcon(const shop::Currency& currency) {

@@ -30,6 +30,9 @@ protected:
     /// Pins a picture's anchor to a point of the tile, given in fractions and an offset.
     engine::Sprite* addToTile(engine::Sprite* sprite, engine::Point fractions, engine::Point offset,
                               int z);
+    /// Draws a picture no larger than the tile less a rim on every side, so that it stands inside
+    /// the tile's frame; one that already fits keeps its size.
+    engine::Sprite* fitToTile(engine::Sprite* picture, float rim) const;
     static uilib::BasWidget* priceIcon(const shop::Currency& currency);
     static uilib::BasWidget* priceTag(const std::string& text, const shop::Currency& currency);
 

@@ -186,15 +186,19 @@ TEST_F(FrontEnd, NothingElseActsWhileTheHeartFlies) {
     EXPECT_EQ(wallet().getCurrThew(), 55);
 }
 
-// The menu's and the map's own buttons stand aside while a board is up over them, rather than show
-// half cut off at its frame, and come back when it has gone. Meanwhile their places take no touch.
+// The menu's and the map's own buttons, and the game's name, stand aside while a board is up over
+// them, rather than show half cut off at its frame, and come back when it has gone. Meanwhile their
+// places take no touch.
 TEST_F(FrontEnd, TheButtonsUnderABoardStandAsideUntilItHasGone) {
     launch(12);
     const std::string start = themeImage("menustart");
     const Point startPlace = placesOf(start).at(0);
+    wait(2);
+    EXPECT_TRUE(shows(themeImage("gamelogo")));
     choose(themeImage("menuset"));
     EXPECT_FALSE(shows(start));
     EXPECT_FALSE(shows("signbutton.png"));
+    EXPECT_FALSE(shows(themeImage("gamelogo")));
     tap(startPlace);
     wait(2);
     EXPECT_FALSE(shows(kDoor));
@@ -202,6 +206,7 @@ TEST_F(FrontEnd, TheButtonsUnderABoardStandAsideUntilItHasGone) {
     choose(themeImage("okbutton"));
     EXPECT_TRUE(shows(start));
     EXPECT_TRUE(shows("signbutton.png"));
+    EXPECT_TRUE(shows(themeImage("gamelogo")));
 
     choose(start);
     const Point home = placesOf("shopmenbutton.png").at(0);

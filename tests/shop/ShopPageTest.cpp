@@ -325,6 +325,30 @@ TEST_F(ShopPageTest, TheListFadesAtItsFootAndEndsAboveTheFade) {
     EXPECT_FALSE(std::ranges::any_of(shownPlates(), underTheFade));
 }
 
+// The tile's corners carry the new-item mark and the lock: every item of the four tabs, the widest
+// included, is drawn inside the tile with room to spare, none cut by its edge.
+TEST_F(ShopPageTest, EveryItemStandsInsideItsTile) {
+    progress().setCurrGateNum(70);
+    open();
+    std::vector<Node*> tiles;
+    collect(&scene(), "shopitemleft.png", tiles);
+    int items = 0;
+    for (const Node* tile : tiles) {
+        const Rect frame = tile->worldBox();
+        for (const Node* child : tile->children()) {
+            if (!child->appearance().picture.starts_with("weaponicon")) continue;
+            ++items;
+            const Rect icon = child->worldBox();
+            const float rim = 0.08f * frame.size.height;
+            EXPECT_GE(icon.left(), frame.left() + rim) << child->appearance().picture;
+            EXPECT_LE(icon.right(), frame.right() - rim) << child->appearance().picture;
+            EXPECT_GE(icon.bottom(), frame.bottom() + rim) << child->appearance().picture;
+            EXPECT_LE(icon.top(), frame.top() - rim) << child->appearance().picture;
+        }
+    }
+    EXPECT_EQ(items, 10 + 10 + 7 + 5);
+}
+
 class WideShopPageTest : public ShopPageTest {
 protected:
     WideShopPageTest() { settings.viewSize = {1400, 550}; }

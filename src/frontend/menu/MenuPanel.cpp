@@ -109,6 +109,7 @@ void MenuPanel::giveWay(bool boardUp) {
     m_boardUp = boardUp;
     m_giftButton->setVisible(!boardUp);
     m_startButton->setVisible(!boardUp && m_startDropped);
+    m_show->giveWay(boardUp);
 }
 
 void MenuPanel::pulseGiftButton() {

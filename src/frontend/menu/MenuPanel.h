@@ -30,7 +30,8 @@ public:
     void dismissLoadingLabel();
     /// Reminds a player who comes back to the menu of the daily gift.
     void pulseGiftButton();
-    /// The gift and start buttons stand aside while a board is up over the menu.
+    /// The gift and start buttons and the game's name stand aside while a board is up over the
+    /// menu.
     void giveWay(bool boardUp);
 
 private:

@@ -182,7 +182,8 @@ void MenuShow::dismissGods() {
 void MenuShow::finale() {
     m_onFinale();
     releaseUnusedPictures();
-    m_blaze->setVisible(true);
+    m_titled = true;
+    m_blaze->setVisible(!m_boardUp);
     m_blaze->setMoveIn(MoveKind::Top, {.duration = 0.2f, .startDelay = 1});
     m_blaze->moveIn();
     flyInHalf(*m_blaze->node(), "zarnvsvorgle_left.png", anchor::kRight,
@@ -196,6 +197,11 @@ void MenuShow::showLogo() {
     logo->setScale(kLogoScale);
     logo->setPosition(blaze.contentSize().center());
     addBurst(blaze, logo->position(), kLogoZ - 1);
+}
+
+void MenuShow::giveWay(bool boardUp) {
+    m_boardUp = boardUp;
+    m_blaze->setVisible(m_titled && !boardUp);
 }
 
 void MenuShow::addBurst(Node& parent, Point at, int z) {

@@ -16,6 +16,9 @@ public:
              engine::CallBackDef<> onFinale);
 
     const uilib::BasWidget& ship() const { return *m_ship; }
+    /// The game's name, once it has come in, stands aside while a board is up over the menu: the
+    /// board would leave only a few of its letters, which read as a misprint.
+    void giveWay(bool boardUp);
 
     /// The sparks of something that has slammed into place. They fly out from behind it, at `z`
     /// below its own, so that its words stay readable while they fly.
@@ -53,4 +56,6 @@ private:
     Figure* m_ship = nullptr;
     Figure* m_cry = nullptr;
     Figure* m_blaze = nullptr;
+    bool m_titled = false;
+    bool m_boardUp = false;
 };
