@@ -11,6 +11,15 @@
 using namespace engine;
 using namespace uilib;
 
+namespace {
+
+/// The rows' bottom edges on the board, and the middle column.
+constexpr float kUpperRow = 260;
+constexpr float kLowerRow = 140;
+constexpr float kMiddle = 0.5f;
+
+}  // namespace
+
 AwardWidget::AwardWidget(BasWidget* parent, int day)
     : ModalDialog(parent, {.veil = veil::kGift}),
       m_day(day),
@@ -32,11 +41,12 @@ void AwardWidget::addDrawsLeftSign() {
 }
 
 void AwardWidget::addBoxes() {
-    for (const float bottom : {260.0f, 140.0f}) {
-        for (const float horizontal : {0.25f, 0.5f, 0.75f}) {
+    for (const float bottom : {kUpperRow, kLowerRow}) {
+        for (const float horizontal : {0.25f, kMiddle, 0.75f}) {
             auto* holder = board()->addChild(picture("smallframe.png", 0.8f),
                                              Place().horizontal(horizontal).bottom(bottom));
             holder->node()->setVisible(false);
+            if (bottom == kLowerRow && horizontal == kMiddle) m_showSpot = holder->node();
             holder->addChild(pictureButton("giftbox1.png", {this, &AwardWidget::onButtonClicked}),
                              Place().centered());
         }
@@ -59,6 +69,12 @@ void AwardWidget::onButtonClicked(const Click& click) {
     m_giftShow =
         showPrize(board(), gift.icon(), gift.amount,
                   {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}});
+    // The prize rises out of an opened box, which stands over the box in the middle of the lower
+    // row, where the show takes place, so that no closed box shows under the prize.
+    Node* opened = m_giftShow->addChild(Sprite::fromFrame("giftopen.png"), -1);
+    const Point spot = m_giftShow->parent()->toLocal(
+        m_showSpot->toWorld(m_showSpot->contentSize().at(0.5f, 0.5f)));
+    opened->setPosition(spot - m_giftShow->position());
 }
 
 void AwardWidget::onShowGiftFinished() {

@@ -33,7 +33,7 @@ constexpr float kNoticeRise = 30;
 constexpr Point kRankNumberEnd{111, 13};
 constexpr float kRankNumberRoom = 44;
 constexpr float kRankNumberScale = 0.44f;
-constexpr float kStarStripScale = 1.3f;
+constexpr float kStarStripScale = 1.1f;
 /// High enough that the star strip hanging from the medal clears the nickname field.
 constexpr Point kMedalPlace{570, 352};
 /// Below the board there is room for one row of notices at any shape of view. The rank notice's

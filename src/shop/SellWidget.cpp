@@ -22,10 +22,11 @@ constexpr Color kClockColor{0, 200, 0};
 constexpr Currency kBrightGold{kGold.icon, {250, 250, 56}};
 /// How far the stroke over an old price reaches past its digits, both ends together. A short
 /// number's stroke runs on to the right, into the box's empty end, until it is this many times as
-/// long as the digits are high: one stroke no longer than a "0" reads as part of a letter, one
-/// that runs well past the figure reads as a price struck out, and leaves the figure readable.
+/// long as the digits are high: one stroke no longer than a "0" reads as part of a letter, and one
+/// that runs on far past a single digit reads as a rule drawn under the box rather than through
+/// the figure. Half as long again as the digit is high clears it on both sides by a stroke's end.
 constexpr float kStrokeOverhang = 8;
-constexpr float kShortestStroke = 2.5f;
+constexpr float kShortestStroke = 1.6f;
 /// The digits' ink stands a little above the middle of their line.
 constexpr float kStrokeMiddle = 0.45f;
 

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 
+#include "engine/scene/ShownNodes.h"
 #include "rewards/AchieveWidget.h"
 #include "rewards/AwardWidget.h"
 #include "rewards/DailyGift.h"
@@ -74,6 +76,34 @@ TEST_F(GiftTest, TheDayIsCountedAtTheFirstTapAndNotBefore) {
     open<AwardWidget>(1);
     tapOn("giftbox1.png");
     EXPECT_EQ(logins().getCurrDay(), 0);
+}
+
+// The prize is shown where the lower row's middle box stands: it rises out of an opened box drawn
+// over that one, so no closed box shows under the prize.
+TEST_F(GiftTest, ThePrizeRisesOutOfAnOpenedBoxThatHidesTheBoxBelowIt) {
+    open<AwardWidget>(6);
+    tapOn("giftbox1.png");
+    wait(0.5f);
+    const std::vector<ShownNode> shown = shownNodes();
+    const auto find = [&](std::string_view picture) {
+        return std::ranges::find_if(
+            shown, [&](const ShownNode& node) { return node.appearance.picture == picture; });
+    };
+    const auto opened = find("giftopen.png");
+    const auto plate = find("prizeplate.png");
+    ASSERT_NE(opened, shown.end());
+    ASSERT_NE(plate, shown.end());
+    EXPECT_LT(opened, plate);
+    int under = 0;
+    for (auto node = shown.begin(); node != shown.end(); ++node) {
+        if (node->appearance.picture != "giftbox1.png" || !plate->box.contains(node->box.center()))
+            continue;
+        ++under;
+        EXPECT_LT(node, opened);
+        EXPECT_TRUE(opened->box.contains(node->box.origin) &&
+                    opened->box.contains({node->box.right(), node->box.top()}));
+    }
+    EXPECT_EQ(under, 1);
 }
 
 TEST_F(GiftTest, DailyGiftsGrowWithTheStreak) {

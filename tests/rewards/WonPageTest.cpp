@@ -174,6 +174,29 @@ TEST_F(WonPageTest, TheWheelsButtonAndTheMermaidStandClearOfTheBoardInEveryShape
     }
 }
 
+// The column right of the table, the medal's stars over the nickname over the ranking, keeps
+// inside the board's dashed border, and the nickname stands no nearer the table than the ranking
+// button, in either shape of view.
+TEST_F(WonPageTest, TheColumnBesideTheTableKeepsInsideTheBorderAndClearOfTheTable) {
+    constexpr float kBorderInset = 46.f / 660;
+    for (const float width : {733.f, 978.f}) {
+        settings.viewSize = {width, 550};
+        SetUp();
+        win();
+        wait(2);
+        const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+        const float border = board.right() - kBorderInset * board.size.width;
+        const Rect stars = shown("star3.png")->worldBox();
+        const Rect tag = shown("nicktag.png")->worldBox();
+        const Rect button = shown("rankbutton.png")->worldBox();
+        for (const Rect& piece : {stars, tag, button}) {
+            EXPECT_LT(piece.right(), border) << width;
+            EXPECT_GT(piece.left(), button.left() - 3) << width;
+        }
+        EXPECT_FALSE(stars.intersects(shown("level1.png")->worldBox())) << width;
+    }
+}
+
 // The wheel brings a mermaid and a board of its own, so the page's step aside until it has closed:
 // in a narrow view the page's board stands aside for its mermaid and would show beside the wheel's,
 // and the stamina tip below it.
@@ -320,12 +343,13 @@ TEST_F(WonPageTest, TheFieldShowsTheEndOfALongNameAndRisesAboveAKeyboardThatWoul
     typeNickname(name);
     step();
     const Rect before = shown("nicktag.png")->worldBox();
-    // Still large enough to read, with the end that is being typed inside the tag.
+    // Still large enough to read, with the end that is being typed inside the tag. The tag's
+    // picture stands taller than its body, for the pencil that leans on it.
     const Node* shownEnd = findEndOf(name);
     ASSERT_TRUE(shownEnd);
     EXPECT_LT(shownEnd->appearance().text.size(), 100u);
     const Rect text = shownEnd->worldBox();
-    EXPECT_GT(text.size.height, 0.3f * before.size.height);
+    EXPECT_GT(text.size.height, 0.22f * before.size.height);
     EXPECT_GT(text.left(), before.left() - 0.1f * before.size.width);
     EXPECT_LT(text.right(), before.right());
     EXPECT_GT(text.right(), before.center().x);

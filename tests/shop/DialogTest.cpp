@@ -118,7 +118,8 @@ TEST_F(OfferTest, TheSaleChargesWhatItShowsOnce) {
 }
 
 // One stroke no longer than a single "0" reads as a letter, so a short old price's stroke runs on
-// well past the figure; a long one's just spans its digits. Both start at the digits, never back
+// past the figure, though not so far that it reads as a rule of its own; a long one's just spans
+// its digits. Both start at the digits, never back
 // over the currency's icon, and each price takes one.
 TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
     WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
@@ -142,7 +143,8 @@ TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
                   findPicture(isGold ? "goldicon.png" : "coin.png")->worldBox().right() - 5);
         EXPECT_GE(stroke.size.width, digits.size.width);
         if (!isGold) {
-            EXPECT_GT(stroke.size.width, digits.size.height * 2);
+            EXPECT_GT(stroke.right(), digits.right() + digits.size.height * 0.4f);
+            EXPECT_LT(stroke.right(), digits.right() + digits.size.height);
         }
     }
     EXPECT_EQ(onGold, 1);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleMap.h"
 #include "battle/NpcTasker.h"
+#include "battle/hud/WoodTag.h"
 #include "core/Resources.h"
 #include "core/SysHelper.h"
 #include "data/GateMgr.h"
@@ -21,6 +22,11 @@ constexpr Color kNumberColor{255, 220, 70};
 constexpr Point kWatchOffset{30, 2};
 constexpr float kWatchScale = 0.6f;
 constexpr char kVideoSlot[] = "9";
+/// The bombs' count stands small in the card's corner, on the pale sky of the icon's card: on a
+/// wooden tag, as the ammunition's counts are, it reads as a figure instead of a gold smudge. In
+/// the label's own units, which the card draws at a fifth of their size.
+constexpr float kCountTagMargin = 14;
+constexpr float kCountTagPadding = 4;
 constexpr WeaponRange kRewardBombs{weapon::kCocoBoom, weapon::kSnowGlobe};
 
 }  // namespace
@@ -57,6 +63,9 @@ void ReviveWidget::addReward() {
 
     auto* count = make<BitmapLabel>(concat("x", kBombCount), font::kBig);
     count->setColor(kNumberColor);
+    const Size words = count->contentSize();
+    woodTag::putBehind(*count, Rect{{}, words}, kCountTagMargin, words.height + kCountTagPadding,
+                       -1);
     frame->addChild(wrap(count, 0.3f), Place().right(10).bottom(8));
 
     auto* caption =

@@ -11,14 +11,14 @@ namespace {
 constexpr char kEnglishPrompt[] = "NickName";
 constexpr char kChinesePrompt[] = "您的昵称";
 constexpr float kFontSize = 24;
-/// What the tag's border leaves free, on both sides together.
-constexpr float kBorder = 20;
-/// The pencil stands in the tag's top right corner; the words keep to its left.
-constexpr float kPencil = 12;
+/// What the tag's ends leave free, on both sides together. The pencil leans on the tag's top
+/// corner, above the words' row, so the words have the tag's whole length.
+constexpr float kBorder = 24;
 /// A longer name is not shrunk past this; it shows its end, where the typing goes on. The caret
-/// has room at either end: after a name, before the prompt.
+/// has room at either end, after a name and before the prompt, and a name keeps that much air
+/// from the tag's ends.
 constexpr float kLeastScale = 0.6f;
-constexpr float kCaretRoom = 4;
+constexpr float kCaretRoom = 5;
 /// Lettered like the buttons around it: a cream face in an ink rim.
 constexpr Color kInk{43, 29, 58};
 constexpr float kRim = 1.3f;
@@ -40,7 +40,6 @@ NicknameField::NicknameField()
       m_tag(addChild(Sprite::fromFrame("nicktag.png"), -1)) {
     const Size inside{room(), m_tag->contentSize().height};
     Node* clip = addChild(make<ClippingNode>(Rect::around({}, inside)));
-    clip->setPosition({-kPencil / 2, 0});
     clip->addChild(&field());
     field().setTextColor(kFace);
     field().setPlaceholderColor(kPromptFace);
@@ -51,7 +50,7 @@ NicknameField::NicknameField()
 }
 
 float NicknameField::room() const {
-    return m_tag->contentSize().width - kBorder - kPencil;
+    return m_tag->contentSize().width - kBorder;
 }
 
 bool NicknameField::hasName() const {
