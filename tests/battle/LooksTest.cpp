@@ -860,6 +860,15 @@ TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
     };
     ASSERT_TRUE(std::ranges::none_of(drawn(), isLikeness));
 
+    // A rower hurt well away from the god, so that his life bar is made before anything covers
+    // the god.
+    Role* hurt = addTarget({700, 300}, NpcKind::Swabby, 1000);
+    bool hit = false;
+    for (const Node* part : hurt->children()) {
+        if (part->appearance().animation == "npc1_head")
+            hit = hurt->getHurt(hurt->position() + part->position(), 10);
+    }
+    ASSERT_TRUE(hit);
     // A rower a little nearer than the seat, over the god's feet and knees.
     const Point seat = board->mapNode().toLocal(god->toWorld(god->anchorOffset()));
     Role* rower = addTarget(seat - Point{0, 30});
@@ -873,6 +882,10 @@ TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
         if (!part->isVisible()) continue;
         EXPECT_LT(std::ranges::find(order, part), likeness);
     }
+    // Under every life bar, that one made first included.
+    const std::vector<Node*> bars = findAll("life_box.png");
+    ASSERT_FALSE(bars.empty());
+    for (const Node* bar : bars) EXPECT_GT(std::ranges::find(order, bar), likeness);
     const Rect shown = (*likeness)->worldBox();
     const Rect figure = god->worldBox();
     for (size_t corner = 0; corner < 4; ++corner)

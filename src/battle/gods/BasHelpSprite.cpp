@@ -5,9 +5,7 @@
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Instance.h"
 #include "engine/base/Strings.h"
-#include "engine/drawing/Shader.h"
 
 using namespace engine;
 
@@ -17,8 +15,9 @@ constexpr float kSeatHeight = 10;
 constexpr Point kDrop{0, 300};
 /// The evil god is in his ring meanwhile.
 constexpr float kEvilAwaySeconds = 3;
-/// The likeness shares the enemies' z and comes after them, so it draws over every one of them,
-/// and under their life bars, which come later still.
+/// The likeness shares the enemies' z and comes after them, so it draws over every one of them.
+/// Their life bars share it too, and are made as an enemy is first hurt: the likeness is made as
+/// the god takes his seat, before any of them, so that every bar draws over it.
 constexpr int kLikenessZ = mapZ::kRoles;
 /// Enough of the god to make him out, little enough to keep the enemies over him clear. Where
 /// nothing covers him, the likeness lies on the god himself and changes nothing.
@@ -83,6 +82,13 @@ const BasAnimSprite* BasHelpSprite::shownFigure() const {
     return nullptr;
 }
 
+void BasHelpSprite::prepareLikeness() {
+    if (m_likeness || !parent()) return;
+    m_likeness = parent()->addChild(make<Sprite>(), kLikenessZ);
+    m_likeness->setOpacity(kLikenessOpacity);
+    m_likeness->setVisible(false);
+}
+
 void BasHelpSprite::showThrough(const std::vector<Rect>& enemies) {
     const BasAnimSprite* figure = shownFigure();
     const bool covered =
@@ -91,10 +97,7 @@ void BasHelpSprite::showThrough(const std::vector<Rect>& enemies) {
         if (Sprite* likeness = m_likeness) likeness->setVisible(false);
         return;
     }
-    if (!m_likeness) {
-        m_likeness = parent()->addChild(make<Sprite>(), kLikenessZ);
-        m_likeness->setOpacity(kLikenessOpacity);
-    }
+    if (!m_likeness) return;
     Sprite& likeness = *m_likeness;
     likeness.setVisible(true);
     likeness.setFrame(figure->frame());

@@ -25,6 +25,9 @@ public:
     /// world, stand over the god, a faint likeness of him is drawn over them, so that the player
     /// still sees his helper; the enemies stay whole and in front.
     void showThrough(const std::vector<engine::Rect>& enemies);
+    /// Makes the likeness, unseen, beside the seat: once the god is on the map, before the battle's
+    /// first enemy.
+    void prepareLikeness();
 
 private:
     void dropOntoSeat(float wait);

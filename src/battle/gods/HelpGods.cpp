@@ -48,6 +48,7 @@ void HelpGods::addHelpSprite() {
         if (kind == GodKind::None) continue;
         m_gods.push_back(put(map(), make<BasHelpSprite>(info.getHelpDef(kind), strike),
                              {nextSeatX(), kHorizon}, mapZ::kUnderWater));
+        m_gods.back()->prepareLikeness();
     }
     // The seats decide whom the gods strike. The HUD keeps its counters and signs above and right
     // of every seat; where a god still stands behind a part of it, that part lets the god show.
@@ -72,6 +73,7 @@ std::vector<Rect> HelpGods::figureBoxes() const {
 }
 
 void HelpGods::updateHelp(float seconds) {
+    if (m_gods.empty()) return;
     const std::vector<Rect> enemies = seeThrough::liveEnemyBoxes();
     for (BasHelpSprite* god : m_gods) {
         god->updateHelp(seconds);
