@@ -16,6 +16,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/ShownNodes.h"
 #include "frontend/EntryLayer.h"
+#include "frontend/map/BoatMarker.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -465,6 +466,15 @@ TEST_P(MapShape, TheButtonsStandBesideTheChart) {
         EXPECT_NEAR(node->worldBox().size.width / node->contentSize().width, chartScale, 0.01)
             << mark;
     }
+    // Taps that come faster than the boat's bump leave it at its own size.
+    auto* boat = dynamic_cast<BoatMarker*>(findPicture("menuboat.png"));
+    ASSERT_TRUE(boat);
+    const float resting = boat->scaleX();
+    boat->bump();
+    wait(0.05f);
+    boat->bump();
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(boat->scaleX(), resting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapShape,

@@ -92,6 +92,10 @@ void BoatMarker::setRocking(bool on) {
 }
 
 void BoatMarker::bump() {
-    const float rest = scaleX();
-    run(sequence(scaleTo(0.1f, rest + 0.05f), scaleTo(0.1f, rest)));
+    run(sequence(scaleTo(0.1f, m_restingScale + 0.05f), scaleTo(0.1f, m_restingScale)));
+}
+
+void BoatMarker::setRestingScale(float scale) {
+    m_restingScale = scale;
+    setScale(scale);
 }

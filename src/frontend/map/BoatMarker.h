@@ -25,6 +25,8 @@ public:
 
     void setRocking(bool on);
     void bump();
+    /// The scale it stands at, and comes back to after a bump however quickly the taps come.
+    void setRestingScale(float scale);
 
 private:
     void setCourse(GateButton& gate, engine::Point berth);
@@ -36,4 +38,5 @@ private:
     engine::ActionId m_voyage = engine::ActionId::None;
     engine::ActionId m_rocking = engine::ActionId::None;
     engine::Weak<engine::Node> m_sailNumber;
+    float m_restingScale = 1;
 };

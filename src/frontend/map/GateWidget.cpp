@@ -186,7 +186,7 @@ void GateWidget::showGateIndicator(GateButton& button, bool sail) {
     const Point berth = toGateArea(gate.pos);
     if (!m_boat) {
         m_boat = m_gateArea->addChild(make<BoatMarker>(button, berth), kAboveGatesZ);
-        m_boat->setScale(m_markScale);
+        m_boat->setRestingScale(m_markScale);
     } else if (!sail) {
         m_boat->jumpTo(button, berth);
     } else {
