@@ -1,5 +1,8 @@
 // Aiming, firing, reloading and changing weapons.
 #include "BattleTest.h"
+#include "battle/hud/SeeThrough.h"
+#include "battle/hud/WoodTag.h"
+#include "core/PiecedBox.h"
 #include "core/Resources.h"
 #include "engine/base/Strings.h"
 
@@ -124,6 +127,17 @@ TEST_F(WeaponTest, ASlotThatGaveWayComesBackWholeFromAFadeIn) {
     ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
     wait(1);
     EXPECT_EQ(icon()->opacity(), kOpaque);
+}
+
+// A wooden tag is a pieced box, which hands its opacity to its pieces: a piece that gives way
+// fades each of them once, as far as any other part of it, and brings them back whole.
+TEST_F(WeaponTest, APiecedBoxInAPieceThatGivesWayFadesOnce) {
+    Node* piece = make<Node>();
+    Node* tag = piece->addChild(make<PiecedBox>(woodTag::kFamily, Size{60, 20}));
+    seeThrough::fade(*piece);
+    for (const Node* part : tag->children()) EXPECT_EQ(part->opacity(), seeThrough::kOpacity);
+    seeThrough::restore(*piece);
+    for (const Node* part : tag->children()) EXPECT_EQ(part->opacity(), kOpaque);
 }
 
 TEST_F(WeaponTest, EveryFirearmHurtsWhatItIsAimedAt) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/NpcMgr.h"
+#include "core/PiecedBox.h"
 #include "core/Shapes.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
@@ -37,10 +38,12 @@ inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& 
 /// through the rest of it, however busy.
 enum class Words { Fade, Stay };
 
-/// To every node of the piece, whose children do not take its opacity by themselves.
+/// To every node of the piece, whose children do not take its opacity by themselves; a pieced box
+/// hands its own to its pieces, which would otherwise fade twice.
 inline void scaleOpacity(engine::Node& node, int numerator, int denominator, Words words) {
     if (words == Words::Stay && dynamic_cast<const engine::Label*>(&node)) return;
     node.setOpacity(std::min(node.opacity() * numerator / denominator, engine::kOpaque));
+    if (dynamic_cast<const PiecedBox*>(&node)) return;
     for (engine::Node* child : node.children()) scaleOpacity(*child, numerator, denominator, words);
 }
 
