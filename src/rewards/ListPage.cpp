@@ -59,7 +59,7 @@ void ListPage::showTopFade() {
     const float reach = rows->contentSize().height - m_list->anchoredSize().height;
     const float scrolled = std::max(reach, 0.f) * (1 - m_list->getScrollPercent(true));
     const float share = std::clamp(scrolled / m_topFade->nodeSize().height, 0.f, 1.f);
-    m_topFade->node()->setOpacity(static_cast<int>(share * 255));
+    m_topFade->node()->setOpacity(static_cast<int>(share * kOpaque));
 }
 
 BasWidget* ListPage::addRow(float width) {

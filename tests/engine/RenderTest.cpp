@@ -89,8 +89,7 @@ TEST_F(RenderTest, AProgressBarCropsItsPicture) {
 }
 
 // A red strip under a white cover, echoed through a window over its left half and a window beside
-// it. The echo keeps to its windows, fades what it draws, nests its fade, and skips a hidden
-// source.
+// it. The echo keeps to its windows, fades what it draws, and skips a hidden source.
 TEST_F(RenderTest, AnEchoShowsItsSourcesThroughWhatLiesBetweenOnlyInsideItsWindows) {
     scene().addChild(make<ColorLayer>(color::kBlue));
     Node* strip = put(make<ColorLayer>(color::kRed, kOpaque, Size{40, 100}), {0, 0});

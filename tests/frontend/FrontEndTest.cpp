@@ -189,7 +189,7 @@ TEST_F(FrontEnd, NothingElseActsWhileTheHeartFlies) {
 
 // The menu's and the map's own buttons, and the game's name, stand aside while a board is up over
 // them, rather than show half cut off at its frame, and come back when it has gone. Meanwhile their
-// places take no touch.
+// places take no touch: the board holds every touch, so no hidden button starts a game.
 TEST_F(FrontEnd, TheButtonsUnderABoardStandAsideUntilItHasGone) {
     launch(12);
     const std::string start = themeImage("menustart");
