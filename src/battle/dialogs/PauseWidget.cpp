@@ -3,6 +3,7 @@
 #include "data/GateMgr.h"
 #include "dialogs/Mermaid.h"
 #include "dialogs/SwitchButton.h"
+#include "dialogs/SwitchRows.h"
 #include "ui/Widgets.h"
 
 using namespace engine;
@@ -11,15 +12,12 @@ using namespace uilib;
 namespace {
 
 constexpr int kTitleString = 1;
-constexpr float kCaptionLeft = 150;
 constexpr float kSwitchAcross = 0.65f;
 constexpr float kRowHeight = 0.4f;
 /// The sound switch lies on a plate like the settings' rows, from just left of its caption to just
 /// past the switch, and bunting hangs in the band under the title: without them the board is
 /// bare parchment round one switch and two lines.
-constexpr float kPlateLeft = kCaptionLeft - 22;
 constexpr float kPlatePastSwitch = 14;
-constexpr float kBuntingTop = 66;
 
 }  // namespace
 
@@ -27,14 +25,16 @@ PauseWidget::PauseWidget(BasWidget* parent) : ModalDialog(parent, {.veil = veil:
     board()->addTitle(kTitleString, EnlargeTitle::Always);
     const CallBackDef<bool> onSwitched{this, [](bool on) { playerSettings().setSoundOn(on); }};
     auto* toggle = make<SwitchButton>(playerSettings().isSoundOn(), onSwitched);
-    Sprite* plate = Sprite::fromFrame("settingrow.png");
+    Sprite* plate = Sprite::fromFrame(switchRows::kPlate);
     const float plateRight = board()->nodeSize().width * kSwitchAcross +
                              toggle->buttonSize().width / 2 + kPlatePastSwitch;
-    board()->addChild(make<BasNodeDelegateWidget>(
-                          plate, Size{plateRight - kPlateLeft, plate->contentSize().height}),
-                      Place().left(kPlateLeft).vertical(kRowHeight));
-    board()->addChild(picture("boardbunting.png"), Place().horizontal(0.5f).top(kBuntingTop));
-    board()->addChild(themedPicture("soundtxt"), Place().left(kCaptionLeft).vertical(kRowHeight));
+    board()->addChild(make<BasNodeDelegateWidget>(plate, Size{plateRight - switchRows::kPlateLeft,
+                                                              plate->contentSize().height}),
+                      Place().left(switchRows::kPlateLeft).vertical(kRowHeight));
+    board()->addChild(picture(switchRows::kBunting),
+                      Place().horizontal(0.5f).top(switchRows::kBuntingTop));
+    board()->addChild(themedPicture("soundtxt"),
+                      Place().left(switchRows::kCaptionLeft).vertical(kRowHeight));
     board()->addChild(toggle, Place().at(kSwitchAcross, kRowHeight));
     board()->addChild(themedPicture("pausetip"), Place().horizontal(0.5f).bottom(120));
 

@@ -3,6 +3,7 @@
 #include "data/GateMgr.h"
 #include "dialogs/Mermaid.h"
 #include "dialogs/SwitchButton.h"
+#include "dialogs/SwitchRows.h"
 
 using namespace engine;
 using namespace uilib;
@@ -10,13 +11,9 @@ using namespace uilib;
 namespace {
 
 constexpr int kTitleString = 0;
-constexpr float kCaptionLeft = 150;
-constexpr float kRowLeft = kCaptionLeft - 22;
 /// The things on the desk along the board's bare lower edge, clear of the OK button.
 constexpr float kDeskLeft = 62;
 constexpr float kDeskBottom = 34;
-/// The bunting hangs in the bare band between the title and the rows.
-constexpr float kBuntingTop = 66;
 
 }  // namespace
 
@@ -28,13 +25,16 @@ SettingWidget::SettingWidget(BasWidget* parent)
     addSwitch("animtxt", 0.55f, playerSettings().getWeather(),
               {this, [](bool on) { playerSettings().setWeather(on); }});
     board()->addChild(picture("boardspyglass.png"), Place().left(kDeskLeft).bottom(kDeskBottom));
-    board()->addChild(picture("boardbunting.png"), Place().horizontal(0.5f).top(kBuntingTop));
+    board()->addChild(picture(switchRows::kBunting),
+                      Place().horizontal(0.5f).top(switchRows::kBuntingTop));
     mermaid::add(this, mermaid::Side::Right, mermaid::drawSmallTalk());
 }
 
 void SettingWidget::addSwitch(const std::string& captionKey, float height, bool on,
                               CallBackDef<bool> onSwitched) {
-    board()->addChild(picture("settingrow.png"), Place().left(kRowLeft).vertical(height));
-    board()->addChild(themedPicture(captionKey), Place().left(kCaptionLeft).vertical(height));
+    board()->addChild(picture(switchRows::kPlate),
+                      Place().left(switchRows::kPlateLeft).vertical(height));
+    board()->addChild(themedPicture(captionKey),
+                      Place().left(switchRows::kCaptionLeft).vertical(height));
     board()->addChild(make<SwitchButton>(on, std::move(onSwitched)), Place().at(0.7f, height));
 }
