@@ -84,8 +84,7 @@ int BasAnimRole::depthAt(Point position) const {
 void BasAnimRole::setPosition(Point position) {
     Sprite::setPosition(position);
     setZOrder(depthAt(position));
-    if (LifeBar* bar = m_lifeBar; bar && isLive())
-        bar->setPosition(inSight(position + m_lifeOffset) + Point{0, m_lifeLift});
+    if (LifeBar* bar = m_lifeBar; bar && isLive()) bar->setPosition(lifeBarPlace(position));
     // A taunt stays in the open as its role walks on, and reads the right way round whichever way
     // the role has turned.
     if (Node* bubble = childByTag(kBubbleTag)) {
@@ -239,7 +238,7 @@ void BasAnimRole::placeLifeBar() {
     if (!m_lifeBar) return;
     const Point top = toMap(topPart() ? worldPointOf(*topPart(), anchor::kTop) : toWorld({0, 100}));
     m_lifeOffset = top - position();
-    m_lifeBar->setPosition(inSight(top) + Point{0, m_lifeLift});
+    m_lifeBar->setPosition(lifeBarPlace(position()));
 }
 
 const LifeBar* BasAnimRole::shownLifeBar() const {
@@ -256,8 +255,11 @@ std::optional<Rect> BasAnimRole::lifeBarBox() const {
 void BasAnimRole::liftLifeBar(float up) {
     if (up == m_lifeLift) return;
     m_lifeLift = up;
-    if (LifeBar* bar = m_lifeBar; bar && isLive())
-        bar->setPosition(inSight(position() + m_lifeOffset) + Point{0, m_lifeLift});
+    if (LifeBar* bar = m_lifeBar; bar && isLive()) bar->setPosition(lifeBarPlace(position()));
+}
+
+Point BasAnimRole::lifeBarPlace(Point position) const {
+    return inSight(position + m_lifeOffset) + Point{0, m_lifeLift};
 }
 
 Point BasAnimRole::inSight(Point bar) const {

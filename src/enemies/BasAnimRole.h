@@ -126,6 +126,8 @@ protected:
     void placeLifeBar();
     /// Where the bar goes for one wanted there, in the map.
     engine::Point inSight(engine::Point bar) const;
+    /// Where the life bar stands over a role at `position`, in sight and lifted clear of a crowd.
+    engine::Point lifeBarPlace(engine::Point position) const;
     /// Moves the bubble off whatever covers the map there.
     void keepInTheOpen(engine::Node& bubble) const;
     virtual int depthAt(engine::Point position) const;
