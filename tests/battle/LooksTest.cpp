@@ -216,15 +216,20 @@ TEST_P(LooksTest, ASignOrCounterLetsAnEnemyBehindItShowUntilItHasGone) {
     }
 }
 
+/// The figure that a counter writes beside its icon.
+const Label* figureOf(const Node& counter) {
+    for (const Node* child : counter.children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child)) return label;
+    }
+    return nullptr;
+}
+
 TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     startQuiet();
     // Until the gods have sat down.
     wait(2);
     Node* counter = findAll("goldicon.png").front();
-    const Label* figure = nullptr;
-    for (const Node* child : counter->children()) {
-        if (!figure) figure = dynamic_cast<const Label*>(child);
-    }
+    const Label* figure = figureOf(*counter);
     ASSERT_TRUE(figure);
     // A god seated just right of the figure while it reads 0.
     const Rect clear = shownBox(*counter);
@@ -243,10 +248,7 @@ TEST_P(LooksTest, ALifeBarBehindTheRoundsGoldShowsThroughItsFigureToo) {
     startQuiet();
     wait(1);
     Node* counter = findAll("goldicon.png").front();
-    const Node* figure = nullptr;
-    for (const Node* child : counter->children()) {
-        if (!figure && dynamic_cast<const Label*>(child)) figure = child;
-    }
+    const Node* figure = figureOf(*counter);
     ASSERT_TRUE(figure);
     // Where a life bar shows over a rower.
     const Node& map = board->mapNode();
