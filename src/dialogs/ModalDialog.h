@@ -50,6 +50,8 @@ public:
 
     explicit ModalDialog(uilib::BasWidget* parent, const DialogStyle& style = {});
 
+    bool standsOverTheScreen() const override { return true; }
+
     /// Lays the parent out, which starts the move-in. Call it once the content is built.
     void show();
     void show(int priority);

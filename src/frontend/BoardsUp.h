@@ -6,11 +6,10 @@
 
 #include <algorithm>
 
-#include "dialogs/ModalDialog.h"
+#include "ui/BasWidget.h"
 
 inline bool showsBoard(const uilib::BasWidget& layer) {
     return std::ranges::any_of(layer.uiChildren(), [](const uilib::TouchNode* child) {
-        const auto* board = dynamic_cast<const ModalDialog*>(child);
-        return board && board->isVisible();
+        return child->standsOverTheScreen() && child->isVisible();
     });
 }

@@ -104,6 +104,9 @@ public:
     /// While visible, a modal node claims every touch that reaches it.
     bool blockEvent() const { return m_blockEvent; }
     void setBlockEvent(bool block) { m_blockEvent = block; }
+    /// Whether it stands over the screen as a board does, framed over part of it, so that the
+    /// screen's own pieces under its frame give way while it is up.
+    virtual bool standsOverTheScreen() const { return false; }
     /// Switches the whole subtree.
     virtual void setEnabled(bool enabled);
     virtual bool isEnabled() const { return m_enabled; }

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "battle/NpcMgr.h"
-#include "core/PiecedBox.h"
 #include "core/Shapes.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
-#include "engine/text/Label.h"
 
 namespace seeThrough {
 
@@ -38,13 +36,19 @@ inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& 
 /// through the rest of it, however busy.
 enum class Words { Fade, Stay };
 
-/// To every node of the piece, whose children do not take its opacity by themselves; a pieced box
-/// hands its own to its pieces, which would otherwise fade twice.
+/// To every node of the piece, each from its own opacity: a node may hand its new opacity on to its
+/// children, as a pieced box does to its pieces, which would otherwise fade twice. Words are the
+/// nodes that show text.
 inline void scaleOpacity(engine::Node& node, int numerator, int denominator, Words words) {
-    if (words == Words::Stay && dynamic_cast<const engine::Label*>(&node)) return;
+    if (words == Words::Stay && !node.appearance().text.empty()) return;
+    std::vector<int> own;
+    for (const engine::Node* child : node.children()) own.push_back(child->opacity());
     node.setOpacity(std::min(node.opacity() * numerator / denominator, engine::kOpaque));
-    if (dynamic_cast<const PiecedBox*>(&node)) return;
-    for (engine::Node* child : node.children()) scaleOpacity(*child, numerator, denominator, words);
+    auto kept = own.begin();
+    for (engine::Node* child : node.children()) {
+        child->setOpacity(*kept++);
+        scaleOpacity(*child, numerator, denominator, words);
+    }
 }
 
 /// A piece comes back with the words it faded with.
