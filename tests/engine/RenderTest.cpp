@@ -97,7 +97,7 @@ TEST_F(RenderTest, AnEchoShowsItsSourcesThroughWhatLiesBetweenOnlyInsideItsWindo
     put(make<ColorLayer>(color::kWhite, kOpaque, Size{100, 100}), {0, 0});
     Echo* echo = put(make<Echo>(), {0, 0});
     echo->setOpacity(128);
-    echo->setSources([strip, faint](std::span<const Rect>) {
+    echo->setSources([strip, faint](const std::vector<Rect>&) {
         return std::vector<Echo::Source>{{strip, strip->worldBox()}, {faint, faint->worldBox()}};
     });
     echo->setWindows([] { return std::vector<Rect>{{0, 0, 20, 100}, {50, 0, 50, 100}}; });

@@ -56,14 +56,12 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     m_glass->setOpacity(kOpaque - seeThrough::kOpacity);
     m_glass->setWindows([this] { return glassWindows(); });
     m_glass->setSources(
-        [this](std::span<const Rect> windows) { return seenThroughGlass(windows); });
+        [this](const std::vector<Rect>& windows) { return seenThroughGlass(windows); });
 }
 
-std::vector<Echo::Source> PanelWidget::seenThroughGlass(std::span<const Rect> windows) const {
-    const auto behind = [windows](const Rect& box) {
-        return std::ranges::any_of(windows, [&box](const Rect& window) {
-            return window.overlap(box).size.width > 0 && window.overlap(box).size.height > 0;
-        });
+std::vector<Echo::Source> PanelWidget::seenThroughGlass(const std::vector<Rect>& windows) const {
+    const auto behind = [&windows](const Rect& box) {
+        return seeThrough::coversAny(box, windows, seeThrough::kAnyCover);
     };
     std::vector<Echo::Source> seen;
     for (NpcMgr::Role* role : enemies().roles().live()) {

@@ -51,7 +51,8 @@ private:
     /// In the world, where the rack and the buttons lie over the play, without the plates.
     std::vector<engine::Rect> glassWindows() const;
     /// In the order in which they are drawn.
-    std::vector<engine::Echo::Source> seenThroughGlass(std::span<const engine::Rect> windows) const;
+    std::vector<engine::Echo::Source> seenThroughGlass(
+        const std::vector<engine::Rect>& windows) const;
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ inline constexpr float kLookSeconds = 0.2f;
 
 /// A life bar is thinner than that, and is hidden by a piece that covers a few pixels of it.
 inline constexpr float kLeastBarCover = 4;
+/// Any overlap at all, where boxes that only touch still have nothing in common.
+inline constexpr float kAnyCover = std::numeric_limits<float>::min();
 
 inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& behind,
                       float least = kLeastCover) {

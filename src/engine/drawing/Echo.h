@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -19,7 +18,7 @@ public:
         Node* node = nullptr;
         Rect box;
     };
-    using Sources = std::function<std::vector<Source>(std::span<const Rect> windows)>;
+    using Sources = std::function<std::vector<Source>(const std::vector<Rect>& windows)>;
 
     /// Asked at every draw, for rectangles in the world. Where two of them overlap the sources
     /// would show twice as strongly, so they should not.
