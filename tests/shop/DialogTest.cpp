@@ -209,6 +209,27 @@ TEST_F(OfferTest, TheSalesStickerKeepsOffTheShowCase) {
     EXPECT_EQ(sides.size(), 2u);
 }
 
+// The price cards stand clear of the buttons below them, with a margin that reads as one, and of
+// the clock's caption between them.
+TEST_F(OfferTest, TheSalesPriceCardsStandClearOfTheButtonsAndTheClock) {
+    openSale(kBambooRattler);
+    wait(1.5f);
+    std::vector<Rect> cards;
+    for (const ShownNode& shown : shownNodes()) {
+        if (shown.appearance.picture == "saletag.png") cards.push_back(shown.box);
+    }
+    ASSERT_EQ(cards.size(), 2u);
+    const Rect caption = findThemed("lefttime")->worldBox();
+    for (const char* key : {"closebutton", "buybutton"}) {
+        const Rect button = findThemed(key)->worldBox();
+        for (const Rect& card : cards) {
+            EXPECT_FALSE(card.intersects(caption));
+            if (card.right() < button.left() || card.left() > button.right()) continue;
+            EXPECT_GE(card.bottom() - button.top(), button.size.height * 0.1f) << key;
+        }
+    }
+}
+
 TEST_F(OfferTest, TheSaleNamesWhatIsShortAndHoldsItsClockMeanwhile) {
     const Price price = shop::getWeaponCost(kWakeUpCall).onSale();
     setPurse({});
