@@ -477,6 +477,25 @@ TEST_P(MapShape, TheButtonsStandBesideTheChart) {
     EXPECT_FLOAT_EQ(boat->scaleX(), resting);
 }
 
+// The sand fills the view in every shape, and loses so little of its width off the sides that
+// the shore drawn along them stays in sight.
+TEST_P(MapShape, TheShoreStaysInSightBesideTheChart) {
+    launchToMap(45);
+    const Node* sand = findPicture("vorgle/bg/shore43.jpg");
+    if (!sand) sand = findPicture("vorgle/bg/bg0.jpg");
+    ASSERT_TRUE(sand);
+    const Rect box = sand->worldBox();
+    const Size view = GetParam();
+    constexpr float kRounding = 0.5f;
+    EXPECT_LE(box.left(), kRounding);
+    EXPECT_GE(box.right(), view.width - kRounding);
+    EXPECT_LE(box.bottom(), kRounding);
+    EXPECT_GE(box.top(), view.height - kRounding);
+    // Of a view 550 high, the shore is some 90 wide.
+    const float lostAtEachSide = (box.size.width - view.width) / 2;
+    EXPECT_LE(lostAtEachSide, 30 * view.height / 550);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MapShape,
                          testing::Values(Size{1024, 768}, Size{1280, 720}, Size{1400, 600}),
                          [](const testing::TestParamInfo<Size>& shape) {
