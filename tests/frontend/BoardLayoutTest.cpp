@@ -183,9 +183,9 @@ protected:
     }
 };
 
-// In the narrowest view, when the show is over, the foes stand whole in the view and the pirate
-// ship clear of the sail. Wider views keep the wide stage's places, where the sail may overlap the
-// ship, and shapes between blend the one into the other.
+// In the narrowest view, when the show is over, the foes and the captain's ship stand whole in the
+// view and the pirate ship clear of the sail. Wider views keep the wide stage's places, where the
+// sail may overlap the ship, and shapes between blend the one into the other.
 TEST_F(NarrowMenu, TheFoesStandInTheViewBesideTheSail) {
     make<MenuPanel>(root, MenuPanel::Listeners{});
     root->layout();
@@ -198,6 +198,7 @@ TEST_F(NarrowMenu, TheFoesStandInTheViewBesideTheSail) {
     }
     const Rect ship = findPicture("vorgle/ui/bg/menuskull.png")->worldBox();
     EXPECT_LE(ship.right(), sail.left() + 0.03f * ship.size.width);
+    EXPECT_LE(findPicture("menuzarn.png")->worldBox().right(), 1024);
 }
 
 }  // namespace
