@@ -10,12 +10,11 @@ using namespace engine;
 
 namespace {
 
-/// The two drawings of the harbour, by their widths in design units; both are as high as the view.
+/// The harbour and its dressing for a narrow page, by their widths in design units; both are as
+/// high as the view.
 constexpr float kDesignHeight = 550;
-constexpr float kWideHarbourWidth = 1032;
-constexpr float kNarrowHarbourWidth = 734;
-constexpr char kWideHarbour[] = "vorgle/bg/bg0.jpg";
-constexpr char kNarrowHarbour[] = "vorgle/bg/shore43.jpg";
+constexpr float kHarbourWidth = 1032;
+constexpr float kDressingWidth = 734;
 
 Node* covering(Node* scenery, Size box) {
     const Size size = scenery->contentSize();
@@ -33,13 +32,13 @@ Node* makeSeaBackdrop() {
 }
 
 Node* makeHarbourBackdrop(Size page) {
-    return covering(make<Painting>(kWideHarbour), page);
+    return covering(make<Painting>("vorgle/bg/bg0.jpg"), page);
 }
 
-Node* makeChartBackdrop(Size page) {
-    if (page.height <= 0) return makeHarbourBackdrop(page);
-    // The drawing whose shape is the nearer to the page's loses the least of its edges.
+Node* makeShoreDressing(Size page) {
+    if (page.height <= 0) return nullptr;
+    // The dressing is drawn for the shape that it is nearer to.
     const float width = page.width * kDesignHeight / page.height;
-    const bool narrow = std::abs(width - kNarrowHarbourWidth) < std::abs(width - kWideHarbourWidth);
-    return covering(make<Painting>(narrow ? kNarrowHarbour : kWideHarbour), page);
+    if (std::abs(width - kDressingWidth) >= std::abs(width - kHarbourWidth)) return nullptr;
+    return covering(make<Painting>("vorgle/bg/shore43.png"), page);
 }

@@ -5,8 +5,9 @@
 
 /// The open water behind the title and the menu, placed for a layer as large as the view.
 engine::Node* makeSeaBackdrop();
-/// The harbour behind the book, placed for a page of that size.
+/// The harbour behind the map and the book, placed for a page of that size.
 engine::Node* makeHarbourBackdrop(engine::Size page);
-/// The harbour behind the map's charts: on a page nearer 4:3 than 16:9, a narrower drawing of it,
-/// whose shore and beach stand in the room that the chart leaves there rather than off the screen.
-engine::Node* makeChartBackdrop(engine::Size page);
+/// On a page nearer 4:3 than 16:9, which cuts off the sides of the harbour and the shore drawn
+/// along them, a dressing to lay over it: the shore again at the page's own edges, and the beach's
+/// odds and ends on the sand. Null on a wider page.
+engine::Node* makeShoreDressing(engine::Size page);
