@@ -146,6 +146,17 @@ TEST_P(BoardLayout, TheEnemyBookShowsItsPagesWordsWholeAndLarge) {
     const Rect words = findPicture("vorgle/intro/introtxt0_en.png")->worldBox();
     EXPECT_GE(words.left(), 0);
     EXPECT_LE(words.top(), GetParam().height);
+    // A wide view's beach beside the book has a boat drawn up on it, whole, clear of the book and
+    // under no button.
+    const Node* boat = findPicture("bookboat.png");
+    const float unit = GetParam().height / 550;
+    EXPECT_EQ(boat != nullptr, book.left() >= 150 * unit);
+    if (boat) {
+        const Rect box = boat->worldBox();
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LT(box.right(), book.left());
+        EXPECT_FALSE(box.intersects(findPicture("shopgobutton.png")->worldBox()));
+    }
 }
 
 // The daily gift is in the top corner above the tree, from the start of the opening play.
