@@ -1,4 +1,5 @@
-// The two sceneries that the screens outside battle stand in front of.
+// The two sceneries that the screens outside battle stand in front of, and what dresses the
+// harbour where a squarer screen cuts off its shore.
 #pragma once
 
 #include "engine/scene/Node.h"
