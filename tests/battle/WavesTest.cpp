@@ -1,6 +1,7 @@
 // Waves, their talk, and the enemy manager's rules.
 #include "BattleTest.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;
@@ -193,6 +194,39 @@ TEST_F(WavesTest, TheWeatherSwitchKeepsRainAndStormsAway) {
         EXPECT_EQ(waitFor("lighteffect.png", 12), weather);
         board->failGame();
     }
+}
+
+// The storm's black lies over the raiders as over the sea, but they are drawn again over it, and so
+// keep more of their light than the open water around them.
+TEST_F(WavesTest, RaidersStandOutOfAStormsBlack) {
+    playerSettings().setWeather(true);
+    startQuiet();
+    Role* raider = addTarget(kOpenWater);
+    // The banner of the wave has gone.
+    wait(5);
+    const Image day = drawFrame();
+    raider->setVisible(false);
+    const Image empty = drawFrame();
+    raider->setVisible(true);
+    hero().lightBoard(3);
+    // The black has settled, and the first flash is yet to come.
+    wait(2.5f);
+    const Image storm = drawFrame();
+
+    const Rect box = boundsOf(shownBox(*raider).corners(), [](Point at) { return toView(at); });
+    const auto light = [](Pixel pixel) { return pixel.r + pixel.g + pixel.b; };
+    double raiderDay = 0, raiderStorm = 0, seaDay = 0, seaStorm = 0;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            const bool isRaider = day.at(x, y) != empty.at(x, y);
+            (isRaider ? raiderDay : seaDay) += light(day.at(x, y));
+            (isRaider ? raiderStorm : seaStorm) += light(storm.at(x, y));
+        }
+    }
+    ASSERT_GT(raiderDay, 0);
+    ASSERT_GT(seaDay, 0);
+    EXPECT_LT(seaStorm / seaDay, 0.7);
+    EXPECT_GT(raiderStorm / raiderDay, seaStorm / seaDay + 0.15);
 }
 
 }  // namespace
