@@ -4,6 +4,8 @@
 #include "core/Shapes.h"
 #include "engine/action/Actions.h"
 
+#include <numbers>
+
 using namespace engine;
 using enum GameType;
 using enum NpcKind;
@@ -126,6 +128,59 @@ TEST_F(WavesTest, TheSecondBossOfAKindOnTheBoardIsTintedThroughEveryPictureItTak
             EXPECT_EQ(untinted(*twin), kind == SirenQueen ? 1 : 0) << name << " " << seconds;
         }
         EXPECT_EQ(twin->getInitPos(), stand) << name;
+        board->failGame();
+        wait(5);
+    }
+}
+
+// Darker alone, the second would still wear the first's colours, and where the two overlap they
+// would run together.
+TEST_F(WavesTest, TheSecondBossOfAKindWearsOtherColoursThanTheFirst) {
+    // How the colour of all that the role draws over the sea behind it falls among twelve hues,
+    // each pixel by how colourful it is.
+    constexpr int kHues = 12;
+    const auto hues = [](Role& role) {
+        const Image with = drawFrame();
+        role.setVisible(false);
+        const Image without = drawFrame();
+        role.setVisible(true);
+        const Rect box = boundsOf(shownBox(role).corners(), [](Point at) { return toView(at); });
+        std::array<double, kHues> shares{};
+        double all = 0;
+        for (int y = std::max(0, static_cast<int>(box.bottom())); y < box.top(); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.left())); x < box.right(); ++x) {
+                const Pixel drawn = with.at(x, y);
+                if (drawn == without.at(x, y)) continue;
+                const int high = std::max({drawn.r, drawn.g, drawn.b});
+                const int chroma = high - std::min({drawn.r, drawn.g, drawn.b});
+                if (chroma == 0) continue;
+                const double turn = std::atan2(std::sqrt(3.0) * (drawn.g - drawn.b),
+                                               2.0 * drawn.r - drawn.g - drawn.b);
+                const int hue =
+                    static_cast<int>((turn / (2 * std::numbers::pi) + 1) * kHues) % kHues;
+                shares[hue] += chroma;
+                all += chroma;
+            }
+        }
+        for (double& share : shares) share /= std::max(all, 1.0);
+        return shares;
+    };
+    for (const NpcKind kind : {SkyGulper, SirenQueen}) {
+        const std::string name = concat(static_cast<int>(kind));
+        startQuiet();
+        Role* first = enemies().addNpc(kind);
+        ASSERT_TRUE(first) << name;
+        wait(1);
+        const std::array<double, kHues> firstHues = hues(*first);
+        first->setVisible(false);
+        Role* twin = enemies().addNpc(kind);
+        ASSERT_TRUE(twin) << name;
+        wait(1);
+        const std::array<double, kHues> twinHues = hues(*twin);
+        // The share of the colour that lies in other hues.
+        double moved = 0;
+        for (int hue = 0; hue < kHues; ++hue) moved += std::abs(twinHues[hue] - firstHues[hue]) / 2;
+        EXPECT_GT(moved, 0.4) << name;
         board->failGame();
         wait(5);
     }
