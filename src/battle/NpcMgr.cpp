@@ -8,7 +8,9 @@
 #include "core/Shapes.h"
 #include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
+#include "enemies/HueTurn.h"
 #include "enemies/RoleFactory.h"
+#include "engine/base/Instance.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -28,10 +30,16 @@ struct BossRow {
     float y;
     int rank;
 };
-/// The coat of a boss that comes while another of its kind is on the board: a dusk blue, as if a
-/// little further off, so that where the two meet, one shows against the other as a figure of its
+/// The coat of a boss that comes while another of its kind is on the board: its colours turned
+/// round the wheel, so that the sister wears other colours than the first, and a little dusk blue,
+/// as if she were further off. Where the two meet, each shows against the other as a figure of its
 /// own. Only the picture changes; where it stands and what hits it do not.
-constexpr Color kTwinCoat{170, 188, 225};
+constexpr float kTwinHueTurn = 140;
+constexpr Color kTwinDusk{200, 210, 240};
+
+struct TwinCoat {
+    std::shared_ptr<Shader> shader = hueTurnShader(kTwinHueTurn);
+};
 
 /// In the order in which they are taken.
 constexpr std::array kBossRows{BossRow{230, 2}, BossRow{330, 1}, BossRow{130, 3}};
@@ -84,7 +92,8 @@ bool NpcMgr::admits(NpcKind kind) const {
 NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
     if (!m_board || m_board->isGamePaused() || !admits(kind)) return nullptr;
     Role* role = createRole(kind, *this);
-    if (isBoss(kind) && hasOnBoard(kind)) role->setFigureTint(kTwinCoat);
+    if (isBoss(kind) && hasOnBoard(kind))
+        role->setFigureLook({.tint = kTwinDusk, .shader = instance<TwinCoat>().shader});
     const bool isPumpkin = isCargo(kind);
     if (standsInBossRow(kind)) {
         enterAsBoss(*role);

@@ -98,9 +98,14 @@ void BasAnimRole::setOpacity(int opacity) {
     for (Node* part : children()) setFigureOpacity(*part, opacity);
 }
 
-void BasAnimRole::setFigureTint(Color tint) {
-    m_figureTint = tint;
-    for (BasAnimSprite* part : m_parts) part->setColor(tint);
+void BasAnimRole::setFigureLook(Look look) {
+    m_figureLook = std::move(look);
+    for (BasAnimSprite* part : m_parts) wear(*part);
+}
+
+void BasAnimRole::wear(BasAnimSprite& part) const {
+    part.setColor(m_figureLook.tint);
+    part.setShader(m_figureLook.shader);
 }
 
 void BasAnimRole::setFigureOpacity(Node& part, int opacity) {
@@ -119,7 +124,7 @@ BasAnimSprite* BasAnimRole::attach(Node& to, const std::string& animation, Point
 
 BasAnimSprite* BasAnimRole::addPart(const std::string& animation, Point at, int z) {
     BasAnimSprite* part = m_parts.emplace_back(attach(*this, animation, at, z));
-    part->setColor(m_figureTint);
+    wear(*part);
     return part;
 }
 

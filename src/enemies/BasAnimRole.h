@@ -3,6 +3,7 @@
 // `BasMultiAnimRole` is the half that moves and fights.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "enemies/RoleTraits.h"
 #include "engine/base/Color.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/Shader.h"
 
 class BasAnimRole : public engine::Sprite, public BasRoleAttr {
 public:
@@ -33,9 +35,15 @@ public:
     void setPosition(engine::Point position) override;
     /// Goes to the parts.
     void setOpacity(int opacity) override;
-    /// Tints the parts, and every part that the figure takes on later, so that a look lasts
+    /// How the figure is drawn, apart from what happens to it: a tint, and a shader in place of
+    /// the ordinary one (none for that).
+    struct Look {
+        engine::Color tint = engine::color::kWhite;
+        std::shared_ptr<engine::Shader> shader;
+    };
+    /// Goes to the parts, and to every part that the figure takes on later, so that a look lasts
     /// through the kind's changes of picture.
-    void setFigureTint(engine::Color tint);
+    void setFigureLook(Look look);
 
     /// One of the four taunts, in a bubble.
     void showVorgleWord(int word, float seconds);
@@ -142,9 +150,10 @@ protected:
     /// The loot, of the kinds that carry it as a part of its own.
     Part m_gold;
     std::vector<Part> m_parts;
-    engine::Color m_figureTint = engine::color::kWhite;
+    Look m_figureLook;
 
 private:
+    void wear(BasAnimSprite& part) const;
     void hurt(int damage, void (BasAnimRole::*wound)());
     /// The head, else the body.
     BasAnimSprite* topPart() const { return m_head ? m_head : m_body; }

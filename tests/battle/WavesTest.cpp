@@ -1,7 +1,10 @@
 // Waves, their talk, and the enemy manager's rules.
 #include "BattleTest.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "engine/action/Actions.h"
+
+#include <numbers>
 
 using namespace engine;
 using enum GameType;
@@ -130,6 +133,59 @@ TEST_F(WavesTest, TheSecondBossOfAKindOnTheBoardIsTintedThroughEveryPictureItTak
     }
 }
 
+// Darker alone, the second would still wear the first's colours, and where the two overlap they
+// would run together.
+TEST_F(WavesTest, TheSecondBossOfAKindWearsOtherColoursThanTheFirst) {
+    // How the colour of all that the role draws over the sea behind it falls among twelve hues,
+    // each pixel by how colourful it is.
+    constexpr int kHues = 12;
+    const auto hues = [](Role& role) {
+        const Image with = drawFrame();
+        role.setVisible(false);
+        const Image without = drawFrame();
+        role.setVisible(true);
+        const Rect box = boundsOf(shownBox(role).corners(), [](Point at) { return toView(at); });
+        std::array<double, kHues> shares{};
+        double all = 0;
+        for (int y = std::max(0, static_cast<int>(box.bottom())); y < box.top(); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.left())); x < box.right(); ++x) {
+                const Pixel drawn = with.at(x, y);
+                if (drawn == without.at(x, y)) continue;
+                const int high = std::max({drawn.r, drawn.g, drawn.b});
+                const int chroma = high - std::min({drawn.r, drawn.g, drawn.b});
+                if (chroma == 0) continue;
+                const double turn = std::atan2(std::sqrt(3.0) * (drawn.g - drawn.b),
+                                               2.0 * drawn.r - drawn.g - drawn.b);
+                const int hue =
+                    static_cast<int>((turn / (2 * std::numbers::pi) + 1) * kHues) % kHues;
+                shares[hue] += chroma;
+                all += chroma;
+            }
+        }
+        for (double& share : shares) share /= std::max(all, 1.0);
+        return shares;
+    };
+    for (const NpcKind kind : {SkyGulper, SirenQueen}) {
+        const std::string name = concat(static_cast<int>(kind));
+        startQuiet();
+        Role* first = enemies().addNpc(kind);
+        ASSERT_TRUE(first) << name;
+        wait(1);
+        const std::array<double, kHues> firstHues = hues(*first);
+        first->setVisible(false);
+        Role* twin = enemies().addNpc(kind);
+        ASSERT_TRUE(twin) << name;
+        wait(1);
+        const std::array<double, kHues> twinHues = hues(*twin);
+        // The share of the colour that lies in other hues.
+        double moved = 0;
+        for (int hue = 0; hue < kHues; ++hue) moved += std::abs(twinHues[hue] - firstHues[hue]) / 2;
+        EXPECT_GT(moved, 0.4) << name;
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_F(WavesTest, AThiefStealsAndEscapesButNotInTheTutorial) {
     for (const int id : {4, 5}) {
         makeQuietGate();
@@ -193,6 +249,39 @@ TEST_F(WavesTest, TheWeatherSwitchKeepsRainAndStormsAway) {
         EXPECT_EQ(waitFor("lighteffect.png", 12), weather);
         board->failGame();
     }
+}
+
+// The storm's black lies over the raiders as over the sea, but they are drawn again over it, and so
+// keep more of their light than the open water around them.
+TEST_F(WavesTest, RaidersStandOutOfAStormsBlack) {
+    playerSettings().setWeather(true);
+    startQuiet();
+    Role* raider = addTarget(kOpenWater);
+    // The banner of the wave has gone.
+    wait(5);
+    const Image day = drawFrame();
+    raider->setVisible(false);
+    const Image empty = drawFrame();
+    raider->setVisible(true);
+    hero().lightBoard(3);
+    // The black has settled, and the first flash is yet to come.
+    wait(2.5f);
+    const Image storm = drawFrame();
+
+    const Rect box = boundsOf(shownBox(*raider).corners(), [](Point at) { return toView(at); });
+    const auto light = [](Pixel pixel) { return pixel.r + pixel.g + pixel.b; };
+    double raiderDay = 0, raiderStorm = 0, seaDay = 0, seaStorm = 0;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            const bool isRaider = day.at(x, y) != empty.at(x, y);
+            (isRaider ? raiderDay : seaDay) += light(day.at(x, y));
+            (isRaider ? raiderStorm : seaStorm) += light(storm.at(x, y));
+        }
+    }
+    ASSERT_GT(raiderDay, 0);
+    ASSERT_GT(seaDay, 0);
+    EXPECT_LT(seaStorm / seaDay, 0.7);
+    EXPECT_GT(raiderStorm / raiderDay, seaStorm / seaDay + 0.15);
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ expect 1 'did not show within 0.5 s' 'until nothing.png 0.5' ./vorgle-drive -
 expect 2 'no command dance' 'dance' ./vorgle-drive -
 expect 2 'wait S' 'wait soon' ./vorgle-drive -
 expect 2 'too many' 'up 1 2' ./vorgle-drive -
+# A fight given a time lets go of a battle that is still on, and says so. A player who has
+# reached the end meets no lesson and no offer on the way in.
+finished="--set num=70 --set thew=-100 --set gold=900000 --set dia=9000 --set w10=1 --set p1=10 --set w22=1 --set p2=22 --set w25=1 --set p3=25 --set b31=60 --set w34=1 --set p4=34 --set b40=60 --set hp_0=5 --set hp_3=5 --set hs1=0 --set hs2=3"
+# shellcheck disable=SC2086
+expect 0 '{"gate":5,"result":"open","seconds":3}' 'enter 5\nfight idle 3' ./vorgle-drive $finished -
+expect 2 'fight [idle|novice|skilled] [S]' 'fight idle soon' ./vorgle-drive -
 expect 2 'cannot read' '' ./vorgle-drive no-such.drive
 expect 2 '--now' '' ./vorgle-drive --now 2026-02-30T12:00:00 -
 for size in 0x0 100x100 119x720 1280x8193 1280 1280x720x2 wide; do

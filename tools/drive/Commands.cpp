@@ -115,12 +115,14 @@ Command enter(Arguments& words) {
 }
 
 Skill skillOr(const Skill& fallback, Arguments& words) {
-    if (words.isEmpty()) return fallback;
+    if (words.isEmpty() || words.isAtNumber()) return fallback;
     return words.oneOf<Skill>({{"idle", kIdle}, {"novice", kNovice}, {"skilled", kSkilled}});
 }
 
 Command fight(Arguments& words) {
-    return Do{fightBattle, skillOr(kSkilled, words)}.command;
+    const Skill skill = skillOr(kSkilled, words);
+    if (words.isEmpty()) return Do{fightBattle, skill}.command;
+    return Do{fightBattleFor, skill, words.seconds()}.command;
 }
 
 Command home(Arguments& words) {
@@ -177,7 +179,7 @@ constexpr Syntax kCommands[] = {
     {"host", "video watched|skipped|silent | network on|off", host},
     {"menu", "", plain<goToMenu>},
     {"enter", "N | endless", enter},
-    {"fight", "[idle|novice|skilled]", fight},
+    {"fight", "[idle|novice|skilled] [S]", fight},
     {"campaign", "[novice|skilled]", campaign},
     {"monkey", "S SEED [novice|skilled]", monkey},
     {"home", "[novice|skilled]", home},

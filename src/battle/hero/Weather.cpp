@@ -1,7 +1,9 @@
 #include "battle/hero/Weather.h"
 
+#include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "core/SoundMgr.h"
 #include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
@@ -19,6 +21,11 @@ constexpr int kDistantThunderPercent = 3;
 constexpr int kLastCalmGate = 10;
 constexpr int kFlashPercent = 60;
 constexpr int kBlackoutPercent = 60;
+/// How strongly the raiders are drawn again over the storm's black, for each share of the view that
+/// it hides, and at most: under the shade they keep most of their light and stand out of the dark
+/// sea and sky, and in a flash's black they still look darker than by day.
+constexpr float kLitGain = 1.5f;
+constexpr float kMostLit = 0.85f;
 
 }  // namespace
 
@@ -50,6 +57,7 @@ void Weather::reset() {
     endDropRain();
     m_rainBand.reset();
     m_lightningLeft = 0;
+    m_blacks.clear();
 }
 
 void Weather::fogBoard() {
@@ -126,9 +134,59 @@ void Weather::lightBoard(int flashes) {
     }
     m_lightningLeft += flashes;
     if (m_stormShade) return;
-    m_stormShade = addVeil(color::kBlack);
+    m_stormShade = addBlack();
     m_stormShade->run(fadeTo(2, 100));
     schedule("storm", {.interval = 1, .delay = 3}, [this] { checkLightFlashing(); });
+    lightTheRaiders();
+}
+
+// The storm's black lies over the whole battle, raiders included, and a flash of lightning blacks
+// it out for a moment. Over that black the raiders are drawn once more, the more the darker it is,
+// so that what can be shot still reads while the sea and the sky around it go dark. The bolts, the
+// hand and the rain still draw over them.
+void Weather::lightTheRaiders() {
+    if (m_raidersLit) return;
+    Echo* lit = putInAir(make<Echo>(), {}, heroZ::kSky + 1);
+    lit->setOpacity(0);
+    // The sheets of black all cover the same ground.
+    lit->setWindows([this] {
+        std::vector<Rect> windows;
+        for (const Weak<Node>& black : m_blacks) {
+            if (black && windows.empty()) windows.push_back(shownBox(*black));
+        }
+        return windows;
+    });
+    lit->setSources([](const std::vector<Rect>&) {
+        std::vector<Echo::Source> raiders;
+        for (const auto& [role, box, lifeBar] : enemies().shown().all())
+            raiders.push_back({role, box});
+        // The nearer in front.
+        std::ranges::stable_sort(raiders, {},
+                                 [](const Echo::Source& raider) { return raider.node->zOrder(); });
+        return raiders;
+    });
+    m_raidersLit = lit;
+    schedule("lightning", {}, [this] {
+        std::erase_if(m_blacks, [](const Weak<Node>& black) { return !black; });
+        if (m_blacks.empty() || !m_raidersLit) {
+            discard(m_raidersLit);
+            return unschedule("lightning");
+        }
+        const float lit = std::min(kLitGain * darkness(), kMostLit);
+        m_raidersLit->setOpacity(static_cast<int>(std::lround(kOpaque * lit)));
+    });
+}
+
+Node* Weather::addBlack() {
+    return m_blacks.emplace_back(addVeil(color::kBlack)).get();
+}
+
+float Weather::darkness() const {
+    float light = 1;
+    for (const Weak<Node>& black : m_blacks) {
+        if (black) light *= 1 - static_cast<float>(black->opacity()) / kOpaque;
+    }
+    return 1 - light;
 }
 
 void Weather::checkLightFlashing() {
@@ -141,8 +199,7 @@ void Weather::checkLightFlashing() {
     bolt->setScale(randomBetween(0.8f, 1.8f));
     bolt->run(sequence(fadeIn(0.2f), fadeOut(0.8f), removeSelf()));
     if (chance(kBlackoutPercent)) {
-        addVeil(color::kBlack)
-            ->run(sequence(fadeIn(0.3f), delay(0.5f), fadeOut(0.3f), removeSelf()));
+        addBlack()->run(sequence(fadeIn(0.3f), delay(0.5f), fadeOut(0.3f), removeSelf()));
     }
     if (--m_lightningLeft <= 0) endStorm();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/hero/BattlePart.h"
+#include "engine/drawing/Echo.h"
 
 class Weather : public BattlePart {
 public:
@@ -31,10 +32,19 @@ private:
     void addDropRain();
     void checkLightFlashing();
     void endStorm();
+    void lightTheRaiders();
+    engine::Node* addBlack();
+    /// How much of the view the storm's sheets of black hide now, from 0 to 1.
+    float darkness() const;
 
     engine::Weak<engine::Node> m_fog;
     engine::Weak<RainSky> m_rain;
     std::optional<engine::Rect> m_rainBand;
     engine::Weak<engine::Node> m_stormShade;
+    /// The storm's shade, also while it fades away, and the black of each flash of lightning, while
+    /// it lasts.
+    std::vector<engine::Weak<engine::Node>> m_blacks;
+    /// Draws what can be shot once more over the storm's black, as if the lightning lit it.
+    engine::Weak<engine::Echo> m_raidersLit;
     int m_lightningLeft = 0;
 };

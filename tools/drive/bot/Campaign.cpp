@@ -24,15 +24,23 @@ constexpr int kThewForAGate = 5;
 constexpr float kTopUpSeconds = 5;
 constexpr float kSettleSeconds = 1;
 
-Json fightAndReport(Player& player, const Skill& skill) {
-    const double start = player.seconds();
-    const Outcome outcome = Fighter(player, skill).fight();
-    Json report{{"gate", waves().getGateId()},
-                {"result", outcome == Outcome::Won ? "won" : "lost"},
-                {"seconds", std::lround(player.seconds() - start)}};
+Json report(Outcome outcome, double seconds) {
+    const char* result = outcome == Outcome::Won    ? "won"
+                         : outcome == Outcome::Lost ? "lost"
+                                                    : "open";
+    return {{"gate", waves().getGateId()}, {"result", result}, {"seconds", std::lround(seconds)}};
+}
+
+Json settled(Player& player, Outcome outcome, double start) {
+    Json said = report(outcome, player.seconds() - start);
     // The victory page drops in, and is ready for a tap when the command is over.
     if (outcome == Outcome::Won) player.wait(kSettleSeconds);
-    return report;
+    return said;
+}
+
+Json fightAndReport(Player& player, const Skill& skill) {
+    const double start = player.seconds();
+    return settled(player, Fighter(player, skill).fight(), start);
 }
 
 class Voyage {
@@ -109,6 +117,11 @@ private:
 
 void fightBattle(Player& player, const Skill& skill) {
     printResult(fightAndReport(player, skill));
+}
+
+void fightBattleFor(Player& player, const Skill& skill, double seconds) {
+    const double start = player.seconds();
+    printResult(settled(player, Fighter(player, skill).fightFor(seconds), start));
 }
 
 void playCampaign(Player& player, const Skill& skill) {
