@@ -58,6 +58,32 @@ protected:
         return boundsOf(place.corners(), [&god](Point at) { return toView(god.toWorld(at)); });
     }
 
+    /// Around the figure that a bubble belongs to, without the bubble, in the world.
+    static Rect figureBox(const Node& bubble) {
+        std::vector<Point> corners;
+        for (const Node* part : bubble.parent()->children()) {
+            if (part != &bubble && part->isVisible())
+                std::ranges::copy(part->worldBox().corners(), std::back_inserter(corners));
+        }
+        return boundsOf(corners, [](Point world) { return world; });
+    }
+
+    /// Whether the tail of a taunt's bubble, which leaves the picture at its lower left corner,
+    /// leaves it as drawn on the side of its speaker's figure: across, and up or down unless the
+    /// two stand about level.
+    static bool tailFacesItsSpeaker(const Node& bubble) {
+        const auto& picture = dynamic_cast<const Sprite&>(bubble);
+        const Size size = bubble.contentSize();
+        const Point tip = bubble.toWorld(
+            {picture.flippedX() ? size.width : 0, picture.flippedY() ? size.height : 0});
+        const Point middle = bubble.toWorld(size.at(0.5f, 0.5f));
+        const Rect figure = figureBox(bubble);
+        const Point speaker = figure.center();
+        const bool level = std::abs(speaker.y - middle.y) < figure.size.height / 4;
+        return (tip.x < middle.x) == (speaker.x < middle.x) &&
+               (level || (tip.y < middle.y) == (speaker.y < middle.y));
+    }
+
     bool fitsTheWindow(const Rect& box) const {
         const Size view = GetParam().view;
         return box.left() >= 0 && box.bottom() >= 0 && box.right() <= view.width &&
@@ -593,7 +619,31 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
         const Rect shown = onScreen(*bubble);
         EXPECT_TRUE(fitsTheWindow(shown));
         for (const Rect& part : covered) EXPECT_FALSE(part.intersects(shown));
+        // Moved down or in from the edge, it still points its tail at the one who speaks.
+        EXPECT_TRUE(tailFacesItsSpeaker(*bubble)) << shown.origin.x << "," << shown.origin.y;
     }
+}
+
+TEST_P(LooksTest, ATauntMovedOutOfTheWayComesBackOverItsSpeaker) {
+    startQuiet();
+    // Under the HUD at the top left, half past the window's edge.
+    const Rect view = board->visibleRect();
+    Role* speaker = addTarget({view.left() + 20, view.top() - 80});
+    speaker->showVorgleWord(1, 3);
+    wait(1.5f);
+    speaker->unschedule("stay");
+    speaker->schedule("stay", {}, [speaker] { speaker->setPosition(kOpenWater); });
+    step();
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), 1u);
+    const Node& bubble = *bubbles.front();
+    EXPECT_TRUE(tailFacesItsSpeaker(bubble));
+    // Its tail's tip rests on the figure's top edge again.
+    const Rect figure = figureBox(bubble);
+    const Point tip = bubble.toWorld({});
+    EXPECT_GT(tip.x, figure.left());
+    EXPECT_LT(tip.x, figure.right());
+    EXPECT_NEAR(tip.y, figure.top(), 0.25f * figure.size.height);
 }
 
 TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
