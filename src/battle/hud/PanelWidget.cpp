@@ -64,8 +64,7 @@ std::vector<Echo::Source> PanelWidget::seenThroughGlass(const std::vector<Rect>&
         return seeThrough::coversAny(box, windows, seeThrough::kAnyCover);
     };
     std::vector<Echo::Source> seen;
-    for (NpcMgr::Role* role : enemies().roles().live()) {
-        const Rect box = shownBox(*role);
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
         if (behind(box)) seen.push_back({role, box});
     }
     // The nearer in front, and what the hero holds in front of them all.
@@ -128,7 +127,7 @@ void PanelWidget::endPanelTask() {
 // An enemy that reaches the ship under the rack shows through the slots not in hand; the one in
 // hand and the fire button stay whole. Every slot still takes its taps.
 void PanelWidget::letIdleSlotsGiveWay() {
-    const std::vector<Rect> enemyBoxes = seeThrough::liveEnemyBoxes();
+    const std::vector<Rect> enemyBoxes = enemies().shown().boxes();
     const WeaponId inHand = m_board.hero().getCurrWeapon();
     for (WeaponSlot* slot : m_slots) {
         slot->giveWay(slot->isIdle(inHand) && seeThrough::coversAny(slot->worldBox(), enemyBoxes));

@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "battle/NpcMgr.h"
 #include "core/Shapes.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
@@ -61,22 +60,6 @@ inline void fade(engine::Node& piece, Words words = Words::Fade) {
 
 inline void restore(engine::Node& piece, Words words = Words::Fade) {
     scaleOpacity(piece, engine::kOpaque, kOpacity, words);
-}
-
-/// In the world.
-inline std::vector<engine::Rect> liveEnemyBoxes() {
-    std::vector<engine::Rect> boxes;
-    for (const NpcMgr::Role* role : enemies().roles().live()) boxes.push_back(shownBox(*role));
-    return boxes;
-}
-
-/// In the world, the life bars that show over live enemies.
-inline std::vector<engine::Rect> liveLifeBarBoxes() {
-    std::vector<engine::Rect> boxes;
-    for (const NpcMgr::Role* role : enemies().roles().live()) {
-        if (const LifeBar* bar = role->shownLifeBar()) boxes.push_back(shownBox(*bar));
-    }
-    return boxes;
 }
 
 }  // namespace seeThrough
