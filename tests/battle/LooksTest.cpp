@@ -309,7 +309,11 @@ TEST_P(LooksTest, AKillBannerOverAnEnemyAtAnEdgeOfTheViewSettlesWholeInsideIt) {
         const std::vector<Node*> words = findAll(picture);
         ASSERT_EQ(words.size(), 1u) << x;
         EXPECT_EQ(words.front()->opacity(), kOpaque) << x;
-        EXPECT_TRUE(fitsTheWindow(onScreen(*words.front()))) << x;
+        // The words, not the soft rim of the shade under them.
+        const Rect box = words.front()->worldBox();
+        EXPECT_TRUE(fitsTheWindow(boundsOf(box.corners(), [](Point world) {
+            return toView(world);
+        }))) << x;
         wait(2);
     }
 }
@@ -763,6 +767,28 @@ TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshair) {
     ASSERT_GE(crosshair, 0);
     EXPECT_LT(crosshair, band);
     EXPECT_LT(band, words);
+}
+
+// A call comes down over whatever the fight has there, a crowd or a bright sea: its words lie on
+// a patch of ink that reaches past them, and that goes when they do.
+TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
+    startQuiet();
+    addTarget(kOpenWater);
+    hero().strikeAsGod(GodKind::Fire, {board->visibleRect().left() + 150, kHorizon});
+    wait(0.5f);
+    const std::vector<Node*> words = findAll(localizedPicture("firetxt"));
+    ASSERT_EQ(words.size(), 1u);
+    const std::vector<Node*> shades = findAll("wordshade.png");
+    ASSERT_EQ(shades.size(), 1u);
+    const Node& shade = *shades.front();
+    EXPECT_EQ(shade.parent(), words.front());
+    EXPECT_LT(shade.zOrder(), 0);
+    EXPECT_GT(shade.opacity(), kOpaque / 2);
+    for (const Point corner : words.front()->worldBox().corners())
+        EXPECT_TRUE(shade.worldBox().contains(corner));
+    wait(2);
+    EXPECT_FALSE(shows(localizedPicture("firetxt")));
+    EXPECT_FALSE(shows("wordshade.png"));
 }
 
 TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
