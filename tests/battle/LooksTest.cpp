@@ -583,6 +583,24 @@ TEST_P(LooksTest, TheControlsComeBackOnlyWhenTheBosunHasGone) {
     EXPECT_EQ(findAll("firebutton.png").front()->opacity(), kOpaque);
 }
 
+// The hint that tells how to skip the talk comes up between the gun and the bosun, and reads
+// whole beside him in a narrow window too.
+TEST_P(LooksTest, TheTalksSkipHintKeepsClearOfTheBosun) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+    // He has stepped in; the hint has not yet begun to leave.
+    wait(0.5f);
+    const std::vector<Node*> hints = findAll(themeImage("clickcon"));
+    ASSERT_EQ(hints.size(), 1u);
+    const Rect hint = onScreen(*hints.front());
+    EXPECT_TRUE(fitsTheWindow(hint));
+    const std::vector<Node*> bosun = findAll("fat_body");
+    ASSERT_EQ(bosun.size(), 1u);
+    EXPECT_FALSE(hint.intersects(figureOnScreen(*bosun.front())));
+}
+
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
     ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));
