@@ -9,6 +9,8 @@
 #include "core/Shapes.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/Image.h"
+#include "engine/files/Files.h"
 #include "engine/platform/Window.h"
 
 using namespace engine;
@@ -581,6 +583,22 @@ TEST_P(LooksTest, TheControlsComeBackOnlyWhenTheBosunHasGone) {
     // He did stand over them as he left.
     EXPECT_GT(overlaps, 0);
     EXPECT_EQ(findAll("firebutton.png").front()->opacity(), kOpaque);
+}
+
+// In the bubble, the bosun's words are plain letters, white for the game to tint: an outline of
+// ink would fill the letters' counters at the size a narrow window gives them. The goal's count
+// keeps its ink, for it may have to read on the sea where its tag gives way.
+TEST_P(LooksTest, TheBosunSpeaksInPlainLettersAndTheGoalsCountInInkedOnes) {
+    const auto inkedPixels = [](const std::string& page) {
+        const Image image = Image::read(fullPath(page));
+        EXPECT_FALSE(image.pixels.empty()) << page;
+        // Colours are premultiplied: white at any alpha has each channel equal to it.
+        return std::ranges::count_if(image.pixels, [](Pixel pixel) {
+            return pixel.a > kOpaque / 4 && pixel.r < pixel.a / 2;
+        });
+    };
+    EXPECT_EQ(inkedPixels("fonts/uifat.png"), 0);
+    EXPECT_GT(inkedPixels("fonts/uitag.png"), 0);
 }
 
 // The hint that tells how to skip the talk comes up between the gun and the bosun, and reads

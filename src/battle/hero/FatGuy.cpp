@@ -31,8 +31,8 @@ Action bob() {
 
 }  // namespace
 
-/// Words in a speech bubble, which keeps them readable over a crowd of enemies. The letters are
-/// tinted a deep sailor's blue, which reads on the white bubble where their cream would not. The
+/// Words in a speech bubble, which keeps them readable over a crowd of enemies. The plain letters
+/// are tinted a deep sailor's blue, which reads on the white bubble as ink does on paper. The
 /// bubble is the words' own child, so the two are always drawn as one, over whatever they cross.
 class FatGuy::Line : public BitmapLabel {
 public:
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    static constexpr Color kSailorBlue{78, 134, 220};
+    static constexpr Color kSailorBlue{36, 82, 170};
     static constexpr float kBubbleShareOfLeaving = 0.25f;
 
     engine::Weak<SpeechBubble> m_bubble;
