@@ -853,6 +853,32 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
     EXPECT_EQ(plate->opacity(), kOpaque);
 }
 
+// The galleon's crew call out as it comes in at the right, where their card slides in too: the
+// card is drawn over the galleon, whose hull it names.
+TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleon) {
+    if (GetParam().language == Language::Chinese) GTEST_SKIP() << "the crew speak instead";
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    tapSlot(weapon::kSkyGalleon);
+    // Slid in, and not yet leaving.
+    wait(1.4f);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    const auto indexOf = [&order](const std::string& name) {
+        const auto found = std::ranges::find_if(order, [&name](const Node* node) {
+            return node->appearance().picture == name || node->appearance().animation == name;
+        });
+        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+    };
+    const int galleon = indexOf("weapon41_ship");
+    ASSERT_GE(galleon, 0);
+    const std::vector<Node*> cards = findAll("killinfo_bg.png");
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_TRUE(shownBox(*cards.front()).intersects(shownBox(*findAll("weapon41_ship").front())));
+    EXPECT_LT(galleon, indexOf("killinfo_bg.png"));
+    EXPECT_LT(galleon, indexOf(localizedPicture("help2txt")));
+}
+
 // The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.
 TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     equip(weapon::kSkyGalleon);
