@@ -156,6 +156,32 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
     }
 }
 
+// Goo that a hit throws onto the glass lies over the enemies, but under the crosshair, the combo
+// plate and the HUD, whose counters read through it.
+TEST_P(LooksTest, HitGooLiesUnderTheCrosshairTheComboPlateAndTheHud) {
+    startQuiet();
+    addTarget(kOpenWater);
+    wait(2);
+    for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
+    ASSERT_TRUE(waitFor("combobg.png", 1));
+    for (const Node* over : {findAll("combobg.png").front(), findAll("goldicon.png").front()})
+        hero().addScreenBlood(hero().toLocal(over->toWorld(over->contentSize().center())));
+    wait(0.1f);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    int lastGoo = -1;
+    for (int index = 0; index < static_cast<int>(order.size()); ++index) {
+        if (order[index]->appearance().picture.starts_with("sblood")) lastGoo = index;
+    }
+    ASSERT_GE(lastGoo, 0);
+    for (const char* above : {"combobg.png", "goldicon.png", "beadline.png", "firebutton.png"}) {
+        const auto first = std::ranges::find_if(
+            order, [above](const Node* node) { return node->appearance().picture == above; });
+        ASSERT_NE(first, order.end()) << above;
+        EXPECT_GT(first - order.begin(), lastGoo) << above;
+    }
+}
+
 TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsAndTheFiguresStayWhole) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
