@@ -807,9 +807,9 @@ TEST_P(LooksTest, TwoGodsCallsThatComeTogetherNeverPrintOverEachOther) {
     EXPECT_TRUE(fireSeen);
 }
 
-TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshair) {
+TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshairAndATaunt) {
     startQuiet();
-    addTarget(kOpenWater);
+    addTarget(kOpenWater)->showVorgleWord(3, 3);
     hero().strikeAsGod(GodKind::Fire, {board->visibleRect().left() + 150, kHorizon});
     wait(0.4f);
     std::vector<const Node*> order;
@@ -829,6 +829,9 @@ TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshair) {
     ASSERT_GE(crosshair, 0);
     EXPECT_LT(crosshair, band);
     EXPECT_LT(band, words);
+    const int taunt = lastOf(localizedPicture("npcword3"));
+    ASSERT_GE(taunt, 0);
+    EXPECT_LT(taunt, band);
 }
 
 // A call comes down over whatever the fight has there, a crowd or a bright sea: its words lie on
