@@ -8,7 +8,10 @@
 #include "engine/drawing/Sprite.h"
 
 namespace font {
+/// Plain letters for words in a speech bubble.
 inline constexpr char kTalk[] = "fonts/uifat.fnt";
+/// Outlined letters for a count on a wooden tag.
+inline constexpr char kTag[] = "fonts/uitag.fnt";
 inline constexpr char kTitle[] = "fonts/uifonttitle.fnt";
 inline constexpr char kBig[] = "fonts/uifontbig.fnt";
 inline constexpr char kBigShadow[] = "fonts/uifontbig_shadow.fnt";

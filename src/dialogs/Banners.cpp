@@ -12,6 +12,11 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr int kHalfOpacity = 100;
 constexpr float kSpreadSeconds = 0.2f;
 
+/// How far the shade under a picture's words reaches, as shares of the picture's width and height:
+/// its soft rim lies beyond them, its dark middle behind them.
+constexpr float kShadeWidth = 1.3f;
+constexpr float kShadeHeight = 1.8f;
+
 constexpr int kRewardZ = 100;
 constexpr float kFoldSeconds = 0.2f;
 constexpr float kRewardHold = 2.5f;
@@ -56,6 +61,18 @@ Node* risingAmount(int amount, const RewardStyle& style) {
 void showSplitBanner(Node* parent, Point center, const BannerStyle& style) {
     slideHalf(parent, center, style, -1, call([=] { showWhole(parent, center, style); }));
     slideHalf(parent, center, style, 1, nullptr);
+}
+
+Node* shadeWords(Node* words, Action fading) {
+    Sprite* shade = Sprite::fromFrame("wordshade.png");
+    const Size covered = words->contentSize();
+    const Size own = shade->contentSize();
+    shade->setScale(kShadeWidth * covered.width / own.width,
+                    kShadeHeight * covered.height / own.height);
+    shade->setPosition(covered.center());
+    shade->setOpacity(0);
+    shade->run(std::move(fading));
+    return words->addChild(shade, -1);
 }
 
 Node* showReward(Node* parent, Point center, Node* icon, int amount, const RewardStyle& style) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Resources.h"
+#include "engine/action/Action.h"
 #include "engine/base/CallBackDef.h"
 #include "engine/scene/Node.h"
 
@@ -22,6 +23,11 @@ struct BannerStyle {
 
 /// Two halves slide together and become one banner, as the backdrop of a word or a prize.
 void showSplitBanner(engine::Node* parent, engine::Point center, const BannerStyle& style = {});
+
+/// Lays a soft patch of ink under a picture's words, as its child, so that they read over a crowd
+/// or a bright sea. It moves and scales with them; as a node's opacity does not reach its
+/// children, it fades as `fading` says, from nothing.
+engine::Node* shadeWords(engine::Node* words, engine::Action fading);
 
 struct RewardStyle {
     std::string font = font::kBigShadow;

@@ -22,6 +22,8 @@ constexpr float kBubbleGap = 4;
 constexpr float kBubbleStepAside = 32;
 /// A bubble pops up a little larger than it rests.
 constexpr float kBubblePop = 1.3f;
+/// The middle of the bubble's round part, above its tail, where the words go.
+constexpr Point kBubbleWords{64, 63};
 
 /// How far up the box must move to be clear of the covered parts: down from those in the upper half
 /// of the view, up from those in the lower. A move may bring it against another part, so it tries
@@ -87,7 +89,7 @@ void BasAnimRole::setPosition(Point position) {
     if (LifeBar* bar = m_lifeBar; bar && isLive()) bar->setPosition(lifeBarPlace(position));
     // A taunt stays in the open as its role walks on, and reads the right way round whichever way
     // the role has turned.
-    if (Node* bubble = childByTag(kBubbleTag)) {
+    if (Sprite* bubble = m_bubble) {
         keepInTheOpen(*bubble);
         for (Node* words : bubble->children()) words->setMirrored(isMirrored());
     }
@@ -272,12 +274,16 @@ Point BasAnimRole::inSight(Point bar) const {
     return keptAcross(bar, m_lifeBar ? 2 * m_lifeBar->halfWidth() : 0, m_field.getVisibleRect());
 }
 
-void BasAnimRole::keepInTheOpen(Node& bubble) const {
+void BasAnimRole::keepInTheOpen(Sprite& bubble) const {
     // The enemy book's figures have no map.
     const Node* field = m_field.getBoardBgNode();
-    if (!field) return;
+    const BasAnimSprite* speaker = topPart();
+    if (!field || !speaker) return;
     const Node& map = *field;
     const auto inMap = [&map](Point world) { return map.toLocal(world); };
+    // Each time from over the head, so that a bubble moved aside at the window's edge or under the
+    // HUD comes back to its speaker as the role walks on.
+    bubble.setPosition(bubbleHome(*speaker));
     // Measured as large as it pops up.
     const float scale = bubble.scaleX();
     bubble.setScale(kBubblePop);
@@ -289,11 +295,39 @@ void BasAnimRole::keepInTheOpen(Node& bubble) const {
         std::max(view.left() - box.left(), std::min(0.0f, view.right() - box.right()));
     box.origin.x += across;
     const float shift = shiftClearOf(box, m_field.getCoveredRects(), view.center().y);
-    if (shift == 0 && across == 0) return;
-    const Point anchor = map.toLocal(toWorld(bubble.position())) + Point{across, shift};
-    const float room = std::max(view.right() - box.right(), 0.0f);
-    const float aside = std::min({std::max(-shift, 0.0f), kBubbleStepAside, room});
-    bubble.setPosition(toLocal(map.toWorld(anchor)) + Point{aside, 0});
+    if (shift != 0 || across != 0) {
+        // A lowered bubble steps away from the head, which lies behind its tail: to the right of
+        // a role facing ahead, to the left of one that has turned.
+        const bool turned = isMirrored();
+        const float room =
+            std::max(turned ? box.left() - view.left() : view.right() - box.right(), 0.0f);
+        const float aside = std::min({std::max(-shift, 0.0f), kBubbleStepAside, room});
+        const Point anchor = map.toLocal(toWorld(bubble.position())) +
+                             Point{across + (turned ? -aside : aside), shift};
+        bubble.setPosition(toLocal(map.toWorld(anchor)));
+    }
+    pointTheTail(bubble, *speaker);
+}
+
+Point BasAnimRole::bubbleHome(const BasAnimSprite& speaker) {
+    return speaker.toParentTransform().apply(speaker.contentSize().at(1, 1) - Point{32, 0});
+}
+
+void BasAnimRole::pointTheTail(Sprite& bubble, const BasAnimSprite& speaker) {
+    // The picture's tail leaves from its lower left corner, right for a bubble over the head. One
+    // that has had to move below the head or past it turns the picture so that the tail still
+    // leaves towards the speaker; the words stay upright in the round part.
+    const Point head = speaker.toParentTransform().apply(speaker.contentSize().at(0.5f, 0.5f));
+    const Size size = bubble.contentSize();
+    // As it rests: it is placed by its lower left corner.
+    const Point middle = bubble.position() + size.at(0.5f, 0.5f);
+    const bool tailUp = head.y > middle.y;
+    bubble.setFlipX(head.x > middle.x);
+    bubble.setFlipY(tailUp);
+    for (Node* words : bubble.children()) {
+        words->setPosition(
+            {kBubbleWords.x, tailUp ? size.height - kBubbleWords.y : kBubbleWords.y});
+    }
 }
 
 void BasAnimRole::showVorgleWord(int word, float seconds) {
@@ -303,9 +337,9 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
     playEffect(isChinese() ? sounds::kChineseBubbleVoice[word - 1] : sounds::kBubbleVoice.any());
 
     Sprite* bubble = addChild(Sprite::fromFrame("wordbg.png"), kBubbleZ, kBubbleTag);
+    m_bubble = bubble;
     bubble->setAnchorPoint(anchor::kBottomLeft);
-    bubble->setPosition(
-        speaker->toParentTransform().apply(speaker->contentSize().at(1, 1) - Point{32, 0}));
+    bubble->setPosition(bubbleHome(*speaker));
     bubble->setScale(0);
     // A role that has just been made is not yet where it enters, so the bubble finds its place as
     // it pops up.
@@ -314,6 +348,6 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
                          fadeOut(0.5f), removeSelf()));
 
     Sprite* words = bubble->addChild(localizedSprite(concat("npcword", word)));
-    words->setPosition({64, 63});
+    words->setPosition(kBubbleWords);
     words->run(sequence(delay(1.35f + seconds), fadeOut(0.5f)));
 }

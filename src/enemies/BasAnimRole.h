@@ -137,7 +137,12 @@ protected:
     /// Where the life bar stands over a role at `position`, in sight and lifted clear of a crowd.
     engine::Point lifeBarPlace(engine::Point position) const;
     /// Moves the bubble off whatever covers the map there.
-    void keepInTheOpen(engine::Node& bubble) const;
+    void keepInTheOpen(engine::Sprite& bubble) const;
+    /// Where a bubble rests over the speaking part, in the role.
+    static engine::Point bubbleHome(const BasAnimSprite& speaker);
+    /// Turns the bubble's tail to the corner that faces the speaker's head, wherever the bubble
+    /// has had to go.
+    static void pointTheTail(engine::Sprite& bubble, const BasAnimSprite& speaker);
     virtual int depthAt(engine::Point position) const;
 
     BattleField& m_field;
@@ -162,6 +167,8 @@ private:
     std::string m_looks;
     int m_boatHp = 20;
     engine::Weak<LifeBar> m_lifeBar;
+    /// The taunt being shown.
+    engine::Weak<engine::Sprite> m_bubble;
     engine::Point m_lifeOffset;
     float m_lifeLift = 0;
     std::vector<engine::Weak<engine::Node>> m_leftBehind;

@@ -88,21 +88,25 @@ TEST_F(NarrowLessonTest, TheTipIsDrawnWholeOverTheRowersAndEndsBeforeThem) {
         places([](const Appearance& looks) { return looks.picture.starts_with("talkbubble"); });
     const auto rowers =
         places([](const Appearance& looks) { return looks.animation == "npc1_body"; });
+    const auto boats = places([](const Appearance& looks) { return looks.animation == "boat"; });
     const auto words = places([](const Appearance& looks) { return looks.text == langString(50); });
     ASSERT_FALSE(bubble.empty());
     ASSERT_EQ(rowers.size(), 2u);
+    ASSERT_EQ(boats.size(), 2u);
     ASSERT_EQ(words.size(), 1u);
     // One layer: the bubble, then its words, with no rower between them or over them.
     EXPECT_GT(bubble.front(), rowers.back());
     EXPECT_LT(bubble.back(), words.front());
 
-    // The bubble lies around the words, and the words break into rows that end before the rowers.
+    // The bubble lies around the words, and the words break into rows, or shrink, so that the
+    // bubble ends before the rowers' boats.
     const Rect around = findAll(langString(50)).front()->worldBox();
     std::vector<Point> corners;
     for (const size_t piece : bubble)
         std::ranges::copy(order[piece]->worldBox().corners(), std::back_inserter(corners));
-    EXPECT_TRUE(boundsOf(corners).contains(around.center()));
-    for (const size_t rower : rowers) EXPECT_LT(around.right(), order[rower]->worldBox().left());
+    const Rect bubbleBox = boundsOf(corners);
+    EXPECT_TRUE(bubbleBox.contains(around.center()));
+    for (const size_t boat : boats) EXPECT_LT(bubbleBox.right(), order[boat]->worldBox().left());
 }
 
 TEST_F(NarrowLessonTest, ATipSaidOnceTheEnemiesHaveGoneMayReachWhereTheyStood) {

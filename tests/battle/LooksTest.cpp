@@ -9,6 +9,8 @@
 #include "core/Shapes.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/Image.h"
+#include "engine/files/Files.h"
 #include "engine/platform/Window.h"
 
 using namespace engine;
@@ -56,6 +58,32 @@ protected:
         const auto* figure = dynamic_cast<const BasAnimSprite*>(&god);
         const Rect place = figure ? figure->drawnPlace() : Rect{{}, god.contentSize()};
         return boundsOf(place.corners(), [&god](Point at) { return toView(god.toWorld(at)); });
+    }
+
+    /// Around the figure that a bubble belongs to, without the bubble, in the world.
+    static Rect figureBox(const Node& bubble) {
+        std::vector<Point> corners;
+        for (const Node* part : bubble.parent()->children()) {
+            if (part != &bubble && part->isVisible())
+                std::ranges::copy(part->worldBox().corners(), std::back_inserter(corners));
+        }
+        return boundsOf(corners, [](Point world) { return world; });
+    }
+
+    /// Whether the tail of a taunt's bubble, which leaves the picture at its lower left corner,
+    /// leaves it as drawn on the side of its speaker's figure: across, and up or down unless the
+    /// two stand about level.
+    static bool tailFacesItsSpeaker(const Node& bubble) {
+        const auto& picture = dynamic_cast<const Sprite&>(bubble);
+        const Size size = bubble.contentSize();
+        const Point tip = bubble.toWorld(
+            {picture.flippedX() ? size.width : 0, picture.flippedY() ? size.height : 0});
+        const Point middle = bubble.toWorld(size.at(0.5f, 0.5f));
+        const Rect figure = figureBox(bubble);
+        const Point speaker = figure.center();
+        const bool level = std::abs(speaker.y - middle.y) < figure.size.height / 4;
+        return (tip.x < middle.x) == (speaker.x < middle.x) &&
+               (level || (tip.y < middle.y) == (speaker.y < middle.y));
     }
 
     bool fitsTheWindow(const Rect& box) const {
@@ -125,6 +153,32 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
         board->failGame();
         // The plate fades out meanwhile.
         wait(5);
+    }
+}
+
+// Goo that a hit throws onto the glass lies over the enemies, but under the crosshair, the combo
+// plate and the HUD, whose counters read through it.
+TEST_P(LooksTest, HitGooLiesUnderTheCrosshairTheComboPlateAndTheHud) {
+    startQuiet();
+    addTarget(kOpenWater);
+    wait(2);
+    for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
+    ASSERT_TRUE(waitFor("combobg.png", 1));
+    for (const Node* over : {findAll("combobg.png").front(), findAll("goldicon.png").front()})
+        hero().addScreenBlood(hero().toLocal(over->toWorld(over->contentSize().center())));
+    wait(0.1f);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    int lastGoo = -1;
+    for (int index = 0; index < static_cast<int>(order.size()); ++index) {
+        if (order[index]->appearance().picture.starts_with("sblood")) lastGoo = index;
+    }
+    ASSERT_GE(lastGoo, 0);
+    for (const char* above : {"combobg.png", "goldicon.png", "beadline.png", "firebutton.png"}) {
+        const auto first = std::ranges::find_if(
+            order, [above](const Node* node) { return node->appearance().picture == above; });
+        ASSERT_NE(first, order.end()) << above;
+        EXPECT_GT(first - order.begin(), lastGoo) << above;
     }
 }
 
@@ -283,7 +337,11 @@ TEST_P(LooksTest, AKillBannerOverAnEnemyAtAnEdgeOfTheViewSettlesWholeInsideIt) {
         const std::vector<Node*> words = findAll(picture);
         ASSERT_EQ(words.size(), 1u) << x;
         EXPECT_EQ(words.front()->opacity(), kOpaque) << x;
-        EXPECT_TRUE(fitsTheWindow(onScreen(*words.front()))) << x;
+        // The words, not the soft rim of the shade under them.
+        const Rect box = words.front()->worldBox();
+        EXPECT_TRUE(fitsTheWindow(boundsOf(box.corners(), [](Point world) {
+            return toView(world);
+        }))) << x;
         wait(2);
     }
 }
@@ -553,6 +611,40 @@ TEST_P(LooksTest, TheControlsComeBackOnlyWhenTheBosunHasGone) {
     EXPECT_EQ(findAll("firebutton.png").front()->opacity(), kOpaque);
 }
 
+// In the bubble, the bosun's words are plain letters, white for the game to tint: an outline of
+// ink would fill the letters' counters at the size a narrow window gives them. The goal's count
+// keeps its ink, for it may have to read on the sea where its tag gives way.
+TEST_P(LooksTest, TheBosunSpeaksInPlainLettersAndTheGoalsCountInInkedOnes) {
+    const auto inkedPixels = [](const std::string& page) {
+        const Image image = Image::read(fullPath(page));
+        EXPECT_FALSE(image.pixels.empty()) << page;
+        // Colours are premultiplied: white at any alpha has each channel equal to it.
+        return std::ranges::count_if(image.pixels, [](Pixel pixel) {
+            return pixel.a > kOpaque / 4 && pixel.r < pixel.a / 2;
+        });
+    };
+    EXPECT_EQ(inkedPixels("fonts/uifat.png"), 0);
+    EXPECT_GT(inkedPixels("fonts/uitag.png"), 0);
+}
+
+// The hint that tells how to skip the talk comes up between the gun and the bosun, and reads
+// whole beside him in a narrow window too.
+TEST_P(LooksTest, TheTalksSkipHintKeepsClearOfTheBosun) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+    // He has stepped in; the hint has not yet begun to leave.
+    wait(0.5f);
+    const std::vector<Node*> hints = findAll(themeImage("clickcon"));
+    ASSERT_EQ(hints.size(), 1u);
+    const Rect hint = onScreen(*hints.front());
+    EXPECT_TRUE(fitsTheWindow(hint));
+    const std::vector<Node*> bosun = findAll("fat_body");
+    ASSERT_EQ(bosun.size(), 1u);
+    EXPECT_FALSE(hint.intersects(figureOnScreen(*bosun.front())));
+}
+
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
     ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));
@@ -593,7 +685,31 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
         const Rect shown = onScreen(*bubble);
         EXPECT_TRUE(fitsTheWindow(shown));
         for (const Rect& part : covered) EXPECT_FALSE(part.intersects(shown));
+        // Moved down or in from the edge, it still points its tail at the one who speaks.
+        EXPECT_TRUE(tailFacesItsSpeaker(*bubble)) << shown.origin.x << "," << shown.origin.y;
     }
+}
+
+TEST_P(LooksTest, ATauntMovedOutOfTheWayComesBackOverItsSpeaker) {
+    startQuiet();
+    // Under the HUD at the top left, half past the window's edge.
+    const Rect view = board->visibleRect();
+    Role* speaker = addTarget({view.left() + 20, view.top() - 80});
+    speaker->showVorgleWord(1, 3);
+    wait(1.5f);
+    speaker->unschedule("stay");
+    speaker->schedule("stay", {}, [speaker] { speaker->setPosition(kOpenWater); });
+    step();
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), 1u);
+    const Node& bubble = *bubbles.front();
+    EXPECT_TRUE(tailFacesItsSpeaker(bubble));
+    // Its tail's tip rests on the figure's top edge again.
+    const Rect figure = figureBox(bubble);
+    const Point tip = bubble.toWorld({});
+    EXPECT_GT(tip.x, figure.left());
+    EXPECT_LT(tip.x, figure.right());
+    EXPECT_NEAR(tip.y, figure.top(), 0.25f * figure.size.height);
 }
 
 TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
@@ -691,9 +807,9 @@ TEST_P(LooksTest, TwoGodsCallsThatComeTogetherNeverPrintOverEachOther) {
     EXPECT_TRUE(fireSeen);
 }
 
-TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshair) {
+TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshairAndATaunt) {
     startQuiet();
-    addTarget(kOpenWater);
+    addTarget(kOpenWater)->showVorgleWord(3, 3);
     hero().strikeAsGod(GodKind::Fire, {board->visibleRect().left() + 150, kHorizon});
     wait(0.4f);
     std::vector<const Node*> order;
@@ -713,6 +829,31 @@ TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshair) {
     ASSERT_GE(crosshair, 0);
     EXPECT_LT(crosshair, band);
     EXPECT_LT(band, words);
+    const int taunt = lastOf(localizedPicture("npcword3"));
+    ASSERT_GE(taunt, 0);
+    EXPECT_LT(taunt, band);
+}
+
+// A call comes down over whatever the fight has there, a crowd or a bright sea: its words lie on
+// a patch of ink that reaches past them, and that goes when they do.
+TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
+    startQuiet();
+    addTarget(kOpenWater);
+    hero().strikeAsGod(GodKind::Fire, {board->visibleRect().left() + 150, kHorizon});
+    wait(0.5f);
+    const std::vector<Node*> words = findAll(localizedPicture("firetxt"));
+    ASSERT_EQ(words.size(), 1u);
+    const std::vector<Node*> shades = findAll("wordshade.png");
+    ASSERT_EQ(shades.size(), 1u);
+    const Node& shade = *shades.front();
+    EXPECT_EQ(shade.parent(), words.front());
+    EXPECT_LT(shade.zOrder(), 0);
+    EXPECT_GT(shade.opacity(), kOpaque / 2);
+    for (const Point corner : words.front()->worldBox().corners())
+        EXPECT_TRUE(shade.worldBox().contains(corner));
+    wait(2);
+    EXPECT_FALSE(shows(localizedPicture("firetxt")));
+    EXPECT_FALSE(shows("wordshade.png"));
 }
 
 TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
@@ -739,6 +880,32 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
     EXPECT_TRUE(passedBehind);
     wait(2 * seeThrough::kLookSeconds);
     EXPECT_EQ(plate->opacity(), kOpaque);
+}
+
+// The galleon's crew call out as it comes in at the right, where their card slides in too: the
+// card is drawn over the galleon, whose hull it names.
+TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleon) {
+    if (GetParam().language == Language::Chinese) GTEST_SKIP() << "the crew speak instead";
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    tapSlot(weapon::kSkyGalleon);
+    // Slid in, and not yet leaving.
+    wait(1.4f);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    const auto indexOf = [&order](const std::string& name) {
+        const auto found = std::ranges::find_if(order, [&name](const Node* node) {
+            return node->appearance().picture == name || node->appearance().animation == name;
+        });
+        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+    };
+    const int galleon = indexOf("weapon41_ship");
+    ASSERT_GE(galleon, 0);
+    const std::vector<Node*> cards = findAll("killinfo_bg.png");
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_TRUE(shownBox(*cards.front()).intersects(shownBox(*findAll("weapon41_ship").front())));
+    EXPECT_LT(galleon, indexOf("killinfo_bg.png"));
+    EXPECT_LT(galleon, indexOf(localizedPicture("help2txt")));
 }
 
 // The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.

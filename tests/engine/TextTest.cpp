@@ -112,6 +112,17 @@ TEST_F(TextTest, WrappingBreaksAtSpacesSlashesAndBetweenChineseCharacters) {
     EXPECT_THAT(wrap(U""), ElementsAre(U""));
 }
 
+TEST_F(TextTest, AChineseRowEndsAfterAClauseRatherThanInsideAPhrase) {
+    const auto wrap = [](const char32_t* text, float width) {
+        return TrueTypeFont::named("")->wrap(text, width);
+    };
+    // Six characters to a row.
+    EXPECT_THAT(wrap(U"海怪来啦，快开火！", 3), ElementsAre(U"海怪来啦，", U"快开火！"));
+    EXPECT_THAT(wrap(U"点一下发光的格子，", 3), ElementsAre(U"点一下", U"发光的格子，"));
+    // Not when the row would give up two thirds of its width for it: here eight characters.
+    EXPECT_THAT(wrap(U"好，一二三四五六七八", 4), ElementsAre(U"好，一二三四五六", U"七八"));
+}
+
 TEST_F(TextTest, ATrueTypeLabelDrawsWhereItsBoxAndAlignmentSay) {
     useBakedResources();
     relaunch();

@@ -20,8 +20,10 @@ constexpr float kLineMakeWaySeconds = 0.3f;
 /// Less than the wait of the banner that follows a talk.
 constexpr float kLastLineSeconds = 0.15f;
 constexpr int kMouthLoops = 2;
-/// However little room is left, a row holds a few words.
+/// However little room is left, a row holds a few words; in less room than that the words shrink,
+/// down to this much of their size, rather than break into a tall column of single words.
 constexpr float kNarrowestLine = 160;
+constexpr float kSmallestWords = 0.8f;
 
 Action bob() {
     return repeatForever(sequence(moveBy(0.7f, {0, -10}), moveBy(0.8f, {0, 10})));
@@ -29,8 +31,8 @@ Action bob() {
 
 }  // namespace
 
-/// Words in a speech bubble, which keeps them readable over a crowd of enemies. The letters are
-/// tinted a deep sailor's blue, which reads on the white bubble where their cream would not. The
+/// Words in a speech bubble, which keeps them readable over a crowd of enemies. The plain letters
+/// are tinted a deep sailor's blue, which reads on the white bubble as ink does on paper. The
 /// bubble is the words' own child, so the two are always drawn as one, over whatever they cross.
 class FatGuy::Line : public BitmapLabel {
 public:
@@ -53,7 +55,7 @@ public:
     }
 
 private:
-    static constexpr Color kSailorBlue{78, 134, 220};
+    static constexpr Color kSailorBlue{36, 82, 170};
     static constexpr float kBubbleShareOfLeaving = 0.25f;
 
     engine::Weak<SpeechBubble> m_bubble;
@@ -94,12 +96,15 @@ void FatGuy::showLine(Node& parent, int stringId, Action then) {
     const Point place = parent.toLocal(toWorld(kLinePlace)) - kLineDrop;
     // Facing right, the words reach rightwards from the place; facing left, leftwards.
     const std::optional<float> end = mirrored ? m_leftmostWords : m_rightmostWords;
-    const float wrapWidth = end ? std::max(std::abs(place.x - *end), kNarrowestLine) : 0;
-    m_line =
-        put(parent,
-            make<Line>(langString(stringId),
-                       mirrored ? SpeechBubble::Tail::Right : SpeechBubble::Tail::Left, wrapWidth),
-            place, heroZ::kTalk);
+    // No end leaves the line the width it likes.
+    const float room = end ? std::abs(place.x - *end) : 0;
+    m_line = put(parent,
+                 make<Line>(langString(stringId),
+                            mirrored ? SpeechBubble::Tail::Right : SpeechBubble::Tail::Left,
+                            end ? std::max(room, kNarrowestLine) : 0),
+                 place, heroZ::kTalk);
+    if (const float width = m_line->contentSize().width; end && width > room)
+        m_line->setScale(std::max(room / width, kSmallestWords));
     m_line->setAnchorPoint(mirrored ? anchor::kRight : anchor::kLeft);
     m_line->setOpacity(0);
     const float arrival = kLineFadeSeconds - wait;

@@ -118,6 +118,9 @@ void KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ban
         sequence(eased(ease::in(7), together(moveTo(0.3f, point), scaleTo(0.3f, 1), fadeIn(0.3f))),
                  delay(0.5f), together(moveBy(exit.seconds, {0, exit.rise}), fadeOut(exit.seconds)),
                  removeSelf());
+    // They come down over whatever the fight has there: a crowd, a bright sea, the god's own blast.
+    shadeWords(words, sequence(delay(wait), eased(ease::in(7), fadeIn(0.3f)), delay(0.5f),
+                               fadeOut(exit.seconds)));
     const auto bands = [this, point, easeIn] {
         showSplitBanner(&map(), point,
                         {.z = mapZ::kBannerStripes,

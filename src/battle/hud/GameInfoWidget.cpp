@@ -110,7 +110,7 @@ void GameInfoWidget::addGameType() {
 }
 
 BasNodeDelegateWidget* GameInfoWidget::addTarget(BasNodeDelegateWidget* tip) {
-    m_targetLabel = put(*tip->node(), make<BitmapLabel>("", font::kTalk),
+    m_targetLabel = put(*tip->node(), make<BitmapLabel>("", font::kTag),
                         tip->nodeSize().at(1, 0.5f) + Point{kTargetGap, 0});
     m_targetLabel->setAnchorPoint(anchor::kLeft);
     m_targetLabel->setScale(0.9f);

@@ -31,6 +31,8 @@ public:
     /// Mirrors the picture alone, not the children.
     void setFlipX(bool flipped) { m_flipX = flipped; }
     void setFlipY(bool flipped) { m_flipY = flipped; }
+    bool flippedX() const { return m_flipX; }
+    bool flippedY() const { return m_flipY; }
     /// Null is the ordinary way of drawing.
     void setShader(std::shared_ptr<Shader> shader) { m_shader = std::move(shader); }
 

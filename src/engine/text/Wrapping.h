@@ -15,7 +15,8 @@ namespace engine {
 bool mayBreakBetween(char32_t before, char32_t after);
 
 /// Breaks at spaces, slashes and between Chinese characters; inside a word only when it must. The
-/// spaces at a break are dropped.
+/// spaces at a break are dropped. A Chinese row may end a little short of the width, after a mark
+/// that closes a clause rather than inside it, and clear of a phrase tied by 的.
 std::vector<std::u32string> wrapText(std::u32string_view text, float width,
                                      const std::function<float(std::u32string_view)>& widthOf);
 
