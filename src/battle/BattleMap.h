@@ -57,6 +57,13 @@ enum : int {
 };
 }
 
+/// What is laid over the whole battle under the hero's hand, and so hides the enemies, is tagged:
+/// a sheet of colour hides them by its opacity, the fog by less, as its picture is thin in places.
+namespace veil {
+enum : int { kSheetTag = 7301, kFogTag = 7302 };
+inline constexpr int kFogHides = 150;
+}  // namespace veil
+
 /// Adds a node at a point and returns it.
 template <class T>
 T* put(engine::Node& parent, T* node, engine::Point at, int z = 0) {

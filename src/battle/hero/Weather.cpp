@@ -57,6 +57,7 @@ void Weather::fogBoard() {
     Node* fog = Sprite::fromFile("vorgle/bg/scenefog.png");
     const float fit = view().size.width / std::max(fog->contentSize().width, 1.0f);
     m_fog = putInAir(fog, {view().left() - view().size.width, 0}, heroZ::kFog);
+    fog->setTag(veil::kFogTag);
     fog->setAnchorPoint(anchor::kBottomLeft);
     fog->setScaleX(fit);
     fog->setOpacity(kThinFog);

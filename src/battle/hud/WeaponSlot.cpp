@@ -19,6 +19,9 @@ namespace {
 constexpr float kPlateMargin = 7;
 constexpr int kBraceZ = -2;
 constexpr int kMountZ = -1;
+/// Out of `kOpaque`: what an empty socket keeps of its look, besides what the slot keeps, while
+/// it gives way. It is only a marker, and must not sit on a face.
+constexpr int kSocketGivingWay = 80;
 
 }  // namespace
 
@@ -60,16 +63,30 @@ void WeaponSlot::setWeapon(WeaponId id) {
 void WeaponSlot::giveWay(bool yes) {
     if (yes == std::exchange(m_givingWay, yes)) return;
     yes ? seeThrough::fade(*this) : seeThrough::restore(*this);
+    if (yes)
+        seeThrough::scaleOpacity(*m_socket, kSocketGivingWay, kOpaque, seeThrough::Words::Fade);
+    else
+        seeThrough::scaleOpacity(*m_socket, kOpaque, kSocketGivingWay, seeThrough::Words::Fade);
 }
 
-std::vector<Rect> WeaponSlot::pieceBoxes() const {
-    std::vector<Rect> boxes;
-    for (const Node* piece :
-         {static_cast<const Node*>(m_button), static_cast<const Node*>(m_socket),
-          static_cast<const Node*>(m_brace), static_cast<const Node*>(m_mount)}) {
-        if (piece->isVisible()) boxes.push_back(piece->worldBox());
-    }
-    return boxes;
+std::vector<Echo::Pane> WeaponSlot::solidPanes() const {
+    if (isEmpty()) return {};
+    const Rect round = getMergeRect(m_button->worldBox(), m_mount->worldBox());
+    const float radius = std::max(round.size.width, round.size.height) / 2;
+    Echo::Pane brace;
+    const std::array<Point, 4> corners = Rect{{}, m_brace->contentSize()}.corners();
+    const Affine toWorld = m_brace->toWorldTransform();
+    for (const Point corner : corners) brace.push_back(toWorld.apply(corner));
+    // The brace starts at the slot's middle; it leaves the round where its edges cross the rim, so
+    // that the two barely overlap.
+    const Point along = toWorld.apply({1, 0}) - toWorld.apply({0, 0});
+    const Point ahead = along / std::max(along.length(), 1e-6f);
+    const float halfWidth =
+        distance(toWorld.apply({0, 0}), toWorld.apply({0, 1})) * m_brace->contentSize().height / 2;
+    const float leaves = std::sqrt(std::max(radius * radius - halfWidth * halfWidth, 0.0f));
+    const Point centre = round.center();
+    panes::keepWhere(brace, ahead, ahead.x * centre.x + ahead.y * centre.y + leaves);
+    return {panes::round(centre, radius), std::move(brace)};
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {

@@ -32,9 +32,10 @@ public:
 
     /// Until the matching `popClip`, nothing is drawn outside the polygon.
     void pushClip(std::span<const Point> polygon, const Affine& toWorld);
-    /// The same for rectangles of the world, which should not overlap: one clip for them all cuts
-    /// each shape once to each, where a clip for each would need the shapes drawn once for each.
-    void pushClip(std::span<const Rect> boxes);
+    /// The same for convex panes of the world, which should not overlap: one clip for them all
+    /// cuts each shape once to each, where a clip for each would need the shapes drawn once for
+    /// each. Within `feather` of a pane's edge, what is drawn fades out evenly towards it.
+    void pushClip(std::span<const std::vector<Point>> panes, float feather = 0);
     void popClip() { m_clips.pop_back(); }
 
     /// Until the matching `popFade`, everything is drawn at this share of its opacity, out of
