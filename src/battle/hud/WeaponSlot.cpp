@@ -19,9 +19,9 @@ namespace {
 constexpr float kPlateMargin = 7;
 constexpr int kBraceZ = -2;
 constexpr int kMountZ = -1;
-/// Out of `kOpaque`: what an empty socket keeps of its look, besides what the slot keeps, while
-/// it gives way. It is only a marker, and must not sit on a face.
-constexpr int kSocketGivingWay = 80;
+/// What an empty socket keeps of its look while it gives way, well under what a slot keeps: it is
+/// only a marker, and must not sit on a face.
+constexpr int kSocketGivingWay = 45;
 
 }  // namespace
 
@@ -45,6 +45,8 @@ void WeaponSlot::addMount() {
 }
 
 void WeaponSlot::setWeapon(WeaponId id) {
+    // A slot that fills or empties comes back whole, until the next look behind it.
+    if ((id == weapon::kNone) != isEmpty()) giveWay(false);
     m_weapon = id;
     const bool filled = id != weapon::kNone;
     m_button->setVisible(filled);
@@ -57,16 +59,15 @@ void WeaponSlot::setWeapon(WeaponId id) {
     m_icon = put(*m_button, Sprite::fromFrame(GameCoreStatus::getWeaponIcon(id)),
                  m_button->buttonSize().center(), 1);
     m_icon->setScale(0.65f);
-    if (m_givingWay) seeThrough::fade(*m_icon);
+    if (isGivingWay()) seeThrough::fade(*m_icon);
 }
 
 void WeaponSlot::giveWay(bool yes) {
-    if (yes == std::exchange(m_givingWay, yes)) return;
-    yes ? seeThrough::fade(*this) : seeThrough::restore(*this);
-    if (yes)
-        seeThrough::scaleOpacity(*m_socket, kSocketGivingWay, kOpaque, seeThrough::Words::Fade);
-    else
-        seeThrough::scaleOpacity(*m_socket, kOpaque, kSocketGivingWay, seeThrough::Words::Fade);
+    if (yes == isGivingWay()) return;
+    using seeThrough::scaleOpacity, seeThrough::Words;
+    if (!yes) return scaleOpacity(*this, kOpaque, std::exchange(m_keptGivingWay, 0), Words::Fade);
+    m_keptGivingWay = isEmpty() ? kSocketGivingWay : seeThrough::kOpacity;
+    scaleOpacity(*this, m_keptGivingWay, kOpaque, Words::Fade);
 }
 
 std::vector<Echo::Pane> WeaponSlot::solidPanes() const {
@@ -110,7 +111,7 @@ void WeaponSlot::showSupply() {
     // On a plate of its own, which keeps it readable over the gun and the arm.
     woodTag::putBehind(*m_supply, Rect{{}, m_supply->anchoredSize()}, kPlateMargin,
                        woodTag::kHeight, -1);
-    if (m_givingWay) seeThrough::fade(*m_supply);
+    if (isGivingWay()) seeThrough::fade(*m_supply);
 }
 
 void WeaponSlot::hideSupply() {

@@ -39,6 +39,7 @@ private:
     void addMount();
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
+    bool isGivingWay() const { return m_keptGivingWay != 0; }
 
     WeaponType m_type;
     WeaponId m_weapon = weapon::kNone;
@@ -49,5 +50,6 @@ private:
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
-    bool m_givingWay = false;
+    /// Out of `kOpaque`, while the slot gives way.
+    int m_keptGivingWay = 0;
 };
