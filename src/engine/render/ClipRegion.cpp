@@ -162,7 +162,10 @@ float ClipRegion::Ramp::at(Point point) const {
 void ClipRegion::intersect(const ClipRegion& other) {
     std::vector<Piece> common;
     for (const Piece& theirs : other.m_pieces) {
+        const Rect bounds = boundsOf(theirs.corners);
         for (Piece piece : m_pieces) {
+            // Soft clips are many small pieces, and most pairs of them lie apart.
+            if (!bounds.intersects(boundsOf(piece.corners))) continue;
             std::vector<Point>& corners = piece.corners;
             keepInside(theirs.corners, corners);
             // An edge of no length has no direction to cut along.
