@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/RoleList.h"
+#include "battle/ShownEnemies.h"
 #include "data/NpcData.h"
 #include "enemies/BattleField.h"
 
@@ -36,6 +37,8 @@ public:
     std::vector<engine::Rect> bossBoxes() const;
     int getCurrPumpNum() const { return m_pumpkins.size(); }
     const RoleList& roles() const { return m_roles; }
+    /// Where those in play stand on screen.
+    const ShownEnemies& shown() const { return m_shown; }
 
     // Each step
     void updateNpc(float seconds);
@@ -121,6 +124,7 @@ private:
     NpcDataMap m_records;
     /// Everyone but the pumpkins, bosses included.
     RoleList m_roles;
+    ShownEnemies m_shown{m_roles};
     RoleList m_bosses;
     RoleList m_pumpkins;
     unsigned m_checkCount = 0;

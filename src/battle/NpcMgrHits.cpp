@@ -30,6 +30,7 @@ bool NpcMgr::getShoot(Point point, int damage) {
         hit |= role->getHurt(point, damage);
         if (!role->isLive() && ++kills == kMostKillsOfAShot) break;
     }
+    m_shown.forget();
 
     GunActor& hero = m_board->hero();
     if (hit) {
@@ -54,6 +55,7 @@ void NpcMgr::getShootFromRight(float x, int damage) {
         if (role->isLive()) continue;
         records().addKill(role->getAnimId(), weapon::kSergeantShell, role->getAnimPackSize());
     }
+    m_shown.forget();
 }
 
 void NpcMgr::strikeAll(const std::function<void(Role&)>& strike) {
@@ -63,6 +65,7 @@ void NpcMgr::strikeAll(const std::function<void(Role&)>& strike) {
         strike(*role);
         if (!role->isLive()) ++kills;
     }
+    m_shown.forget();
     if (kills > 1) m_board->hero().addDoubleHit(kills);
 }
 
@@ -77,10 +80,12 @@ void NpcMgr::getHelpSpriteElectric(const Rect& area, int damage) {
 void NpcMgr::checkBombFire(const Rect& area, int damage) {
     if (m_board->isGamePaused()) return;
     for (Role* role : m_roles.live()) role->addBurn(area, kBurnRounds, damage);
+    m_shown.forget();
 }
 
 void NpcMgr::checkIceBound(const Rect& area, float seconds) {
     for (Role* role : m_roles.live()) role->setFreeze(area, seconds);
+    m_shown.forget();
 }
 
 bool NpcMgr::checkFloatBombColl(const Rect& mine) const {
@@ -92,6 +97,7 @@ void NpcMgr::checkEvilAttract(Point ring) {
     for (Role* role : m_roles.live()) {
         if (isWithin(role->position(), ring, kEvilReach)) role->setEvilAttract(ring);
     }
+    m_shown.forget();
 }
 
 void NpcMgr::checkTreeWindAttract(Point wind, float seconds) {
@@ -100,6 +106,7 @@ void NpcMgr::checkTreeWindAttract(Point wind, float seconds) {
             role->setTreeWind(wind, seconds);
         }
     }
+    m_shown.forget();
 }
 
 std::vector<Point> NpcMgr::positionsInView() const {

@@ -38,6 +38,7 @@ void NpcMgr::updateNpc(float seconds) {
     for (Role* role : m_roles.all()) role->updateAnim(seconds);
     for (Role* pumpkin : m_pumpkins.all()) pumpkin->updateAnim(seconds);
     keepLifeBarsApart();
+    m_shown.forget();
 }
 
 void NpcMgr::keepLifeBarsApart() {
@@ -83,6 +84,7 @@ void NpcMgr::checkNpc() {
     if (rules.escapes != Escapes::Nobody) checkEscapes();
     if (rules.checksDiamondBoat) checkDiamondBoat();
     if (rules.carriesCargo) checkPumpkins();
+    m_shown.forget();
     if (treasureReached) m_board->hero().addZarnWord(firstPlusRandomBelow(1, kCallOutCount));
 }
 
@@ -145,6 +147,7 @@ void NpcMgr::triggerBossNpc(bool on) {
 void NpcMgr::pauseAllNpc() {
     for (Role* role : m_roles.live()) role->freezeAllAnim();
     for (Role* pumpkin : m_pumpkins.all()) pumpkin->freezeAllAnim();
+    m_shown.forget();
 }
 
 // One still in ice is let go by its own thaw.
@@ -154,6 +157,7 @@ void NpcMgr::resumeAllNpc() {
             if (!role->isLive() || !role->isInFreeze()) role->unfreezeAllAnim();
         }
     }
+    m_shown.forget();
 }
 
 void NpcMgr::pushForwardNpc() {
@@ -163,4 +167,5 @@ void NpcMgr::pushForwardNpc() {
         const bool canLunge = role->isGoForward() && lungesWithTheCrew(role->getAnimId());
         if (chance(kLungePercent) && canLunge) role->handlePushEffect();
     }
+    m_shown.forget();
 }

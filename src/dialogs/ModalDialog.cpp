@@ -98,10 +98,12 @@ BoardPlace awayFrom(bool left, float room, float width, float scale, float rise,
 }  // namespace
 
 // A short view lowers a raised board until its rope hangs whole in view; it never drops below the
-// middle for that.
+// middle for that. The rise is the full-size board's: one drawn smaller to make room beside it
+// rises in proportion, so that it hangs where the full-size one does rather than high in a room
+// that its own smaller size leaves it.
 float ModalDialog::riseAt(float scale) const {
-    const float headroom = (BasUiNode::kDesignHeight - m_board->nodeSize().height * scale) / 2;
-    return std::min(m_boardRise, std::max(0.0f, headroom - kRopeHeadroom));
+    const float headroom = (BasUiNode::kDesignHeight - m_board->nodeSize().height) / 2;
+    return scale * std::min(m_boardRise, std::max(0.0f, headroom - kRopeHeadroom));
 }
 
 // A board that leaves room beside it for the mermaid and would still reach into the corner kept

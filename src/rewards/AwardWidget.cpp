@@ -17,6 +17,8 @@ namespace {
 constexpr float kUpperRow = 260;
 constexpr float kLowerRow = 140;
 constexpr float kMiddle = 0.5f;
+/// The show stands between the two rows' middle boxes: a plate any larger would cover them.
+constexpr float kPlateScale = 0.7f;
 
 }  // namespace
 
@@ -46,7 +48,6 @@ void AwardWidget::addBoxes() {
             auto* holder = board()->addChild(picture("smallframe.png", 0.8f),
                                              Place().horizontal(horizontal).bottom(bottom));
             holder->node()->setVisible(false);
-            if (bottom == kLowerRow && horizontal == kMiddle) m_showSpot = holder->node();
             holder->addChild(pictureButton("giftbox1.png", {this, &AwardWidget::onButtonClicked}),
                              Place().centered());
         }
@@ -61,6 +62,7 @@ void AwardWidget::onButtonClicked(const Click& click) {
     playThrottled(SoundId::Buy);
     if (m_drawsLeft == 0) return;
     m_drawsLeftLabel->setText(concat(--m_drawsLeft));
+    const Point spot = click.sender->toWorld(click.sender->contentSize().center());
     click.sender->removeFromParent();
 
     const DailyGift gift = DailyGift::draw(m_day);
@@ -68,13 +70,11 @@ void AwardWidget::onButtonClicked(const Click& click) {
     logins().setTodayAsLastLogin();
     m_giftShow =
         showPrize(board(), gift.icon(), gift.amount,
-                  {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}});
-    // The prize rises out of an opened box, which stands over the box in the middle of the lower
-    // row, where the show takes place, so that no closed box shows under the prize.
+                  {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}}, 220,
+                  kPlateScale);
+    // The tapped box stands opened where it was, for as long as its prize is shown.
     Node* opened = m_giftShow->addChild(Sprite::fromFrame("giftopen.png"), -1);
-    const Point spot = m_giftShow->parent()->toLocal(
-        m_showSpot->toWorld(m_showSpot->contentSize().at(0.5f, 0.5f)));
-    opened->setPosition(spot - m_giftShow->position());
+    opened->setPosition(m_giftShow->parent()->toLocal(spot) - m_giftShow->position());
 }
 
 void AwardWidget::onShowGiftFinished() {

@@ -21,7 +21,4 @@ private:
     int m_drawsLeft;
     engine::Label* m_drawsLeftLabel = nullptr;
     engine::Weak<engine::Node> m_giftShow;
-    /// The holder of the lower row's middle box, which stays when its box is taken: the show of a
-    /// prize stands over it.
-    const engine::Node* m_showSpot = nullptr;
 };

@@ -13,6 +13,7 @@ inline constexpr int kSparkleZ = 100;
 void addSparkles(engine::Node* parent, engine::Size area);
 
 /// The reward show in the middle of a board, this far above its bottom edge. The prize lies on a
-/// plate, which keeps it and its amount apart from whatever the board shows.
+/// plate, which keeps it and its amount apart from whatever the board shows; a board crowded
+/// around the show draws the plate smaller.
 engine::Node* showPrize(HangingBoard* board, const std::string& iconFrame, int amount,
-                        const RewardStyle& style = {}, float height = 220);
+                        const RewardStyle& style = {}, float height = 220, float plateScale = 1);

@@ -27,6 +27,9 @@ constexpr float kSideRoom = 300;
 /// width that the menu button's column leaves to the loadout. In the frame's own units, how far
 /// the plates reach out of it.
 constexpr float kLoadoutReach = 145;
+/// There the loadout plates are drawn this much smaller, so that the counter, and the words on its
+/// rows, can be the larger.
+constexpr float kNarrowPlateScale = 0.75f;
 constexpr float kGoColumn = 58;
 constexpr float kEdgeGap = 4;
 /// With less height to spare than this, the counter hangs from the top instead of being centred.
@@ -37,6 +40,8 @@ constexpr float kPanelTop = 60;
 /// How far the loadout plates reach over the frame picture's left edge: only into its clear margin,
 /// so that each plate stands whole against the pillar's outer rim.
 constexpr float kPlateTuck = 2;
+constexpr float kPlateGap = 4;
+constexpr float kFirstPlateHeight = 0.31f;
 
 float centredScale(Size picture, Size page) {
     if (picture.width <= 0 || page.width <= kSideRoom) return 1;
@@ -48,7 +53,8 @@ float centredScale(Size picture, Size page) {
 float besideScale(Size picture, Size page) {
     if (picture.width <= 0) return 0;
     const float room = page.width - kGoColumn - kEdgeGap;
-    return std::min(page.height / picture.height, room / (picture.width + kLoadoutReach));
+    return std::min(page.height / picture.height,
+                    room / (picture.width + kLoadoutReach * kNarrowPlateScale));
 }
 
 float fittingScale(Size picture, Size page) {
@@ -62,9 +68,10 @@ ShopCounter::ShopCounter(Size pageSize) : ShopCounter(Sprite::fromFile(kPicture)
 ShopCounter::ShopCounter(Sprite* frame, Size pageSize)
     : BasNodeDelegateWidget(frame, fittingScale(frame->contentSize(), pageSize)) {
     const float scale = node()->scaleX();
-    Place place = scale > centredScale(frame->contentSize(), pageSize)
-                      ? Place().left(kEdgeGap + kLoadoutReach * scale)
-                      : Place().horizontal(0.5f);
+    const bool beside = scale > centredScale(frame->contentSize(), pageSize);
+    m_plateScale = beside ? kNarrowPlateScale : 1;
+    Place place = beside ? Place().left(kEdgeGap + kLoadoutReach * m_plateScale * scale)
+                         : Place().horizontal(0.5f);
     const bool centred = pageSize.height - nodeSize().height > kSlack;
     setPlace(centred ? place.vertical(0.5f) : place.top());
 
@@ -102,9 +109,18 @@ void ShopCounter::addLoadout() {
     const TouchNode* above = nullptr;
     for (const WeaponType type : GameCoreStatus::kLoadoutTypes) {
         const int index = static_cast<int>(type);
-        Place place = above ? Place().below(above, 4) : Place().vertical(0.31f);
-        auto* plate =
-            addChild(picture("shopitembg.png"), place.right(kParent, LEFT, -kPlateTuck), -1);
+        BasNodeDelegateWidget* plate = picture("shopitembg.png");
+        // A widget scales about its centre: its laid-out box is moved by what the plate loses, so
+        // that what shows keeps its gap and its edge against the pillar.
+        const Size lost = plate->nodeSize() * ((1 - m_plateScale) / 2);
+        // Smaller plates draw together towards the middle of the column, which stays put.
+        const float drawnIn = (1 - m_plateScale) * (plate->nodeSize().height + kPlateGap) *
+                              (std::ssize(GameCoreStatus::kLoadoutTypes) - 1) / 2;
+        Place place =
+            above ? Place().below(above, kPlateGap * m_plateScale - 2 * lost.height)
+                  : Place().vertical(kFirstPlateHeight + drawnIn / node()->contentSize().height);
+        addChild(plate, place.right(kParent, LEFT, -kPlateTuck - lost.width), -1);
+        plate->setScale(m_plateScale);
         m_loadoutSlots[index] = plate->node();
         showLoadout(type);
         above = plate;

@@ -27,6 +27,8 @@ private:
     engine::Label* addBalance(float x, engine::Color color);
     void addLoadout();
 
+    /// The loadout plates' scale within the counter.
+    float m_plateScale = 1;
     engine::Label* m_goldLabel = nullptr;
     engine::Label* m_coinLabel = nullptr;
     /// By `WeaponType`.

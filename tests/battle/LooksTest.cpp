@@ -519,11 +519,14 @@ TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLet
         Role* target = addTarget(map.toLocal(middle) - middleAbove);
         wait(0.2f);
         const Rect box = shownBox(*target);
+        // Without the target, it is far below the view, moved as enemies move, so that whatever
+        // asks where the enemies stand learns it at once.
+        const Point at = target->position();
         const auto seen = [&](bool targetShown, bool pieceShown) {
-            target->setVisible(targetShown);
+            target->setPosition(targetShown ? at : at - Point{0, 5000});
             node->setVisible(pieceShown);
             Image image = capture();
-            target->setVisible(true);
+            target->setPosition(at);
             node->setVisible(true);
             return image;
         };

@@ -1,7 +1,11 @@
 // How battles are won and lost, and what follows.
+#include <algorithm>
+
 #include "BattleTest.h"
 #include "core/Resources.h"
 #include "core/SysHelper.h"
+#include "data/GameCoreStatus.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 using enum GameType;
@@ -25,6 +29,15 @@ protected:
                 return isWon();
             },
             60);
+    }
+
+    /// Whether any of the gun in hand lies in view.
+    bool gunInView() const {
+        const std::vector<Node*> guns =
+            findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon()));
+        return std::ranges::any_of(guns, [](const Node* gun) {
+            return gun->worldBox().intersects(Rect{{}, viewSize()});
+        });
     }
 
     void loseAndWaitForRevive() {
@@ -236,21 +249,26 @@ TEST_F(ResultTest, APaidReviveChargesOnceAndRefillsTheTreasure) {
     EXPECT_FALSE(board->isGamePaused());
     EXPECT_TRUE(shows("firebutton.png"));
     EXPECT_TRUE(shows(kSights));
+    EXPECT_TRUE(gunInView());
 }
 
 // A call-out that says the treasure is safe goes as the news of its loss comes, and the sights
-// with it; the paused battle would hold them both under the news.
-TEST_F(ResultTest, ADefeatTakesDownTheCallOutAndTheSights) {
+// with it; the paused battle would hold them both under the news. The gun goes down out of the way
+// of the raiders who took it.
+TEST_F(ResultTest, ADefeatTakesDownTheCallOutTheSightsAndTheGun) {
     startQuiet();
     hero().addZarnWord(1);
     wait(1.2f);
     ASSERT_TRUE(shows("zarnword1_en.png"));
     ASSERT_TRUE(shows(kSights));
+    ASSERT_TRUE(gunInView());
     enemies().stealAllTreasure();
     ASSERT_TRUE(waitFor("failtext_en.png"));
     EXPECT_FALSE(shows("killinfo_bg.png"));
     EXPECT_FALSE(shows("zarnword1_en.png"));
     EXPECT_FALSE(shows(kSights));
+    wait(1);
+    EXPECT_FALSE(gunInView());
 }
 
 TEST_F(ResultTest, WithoutDiamondsTheCountdownGoesOnAndGivesUp) {

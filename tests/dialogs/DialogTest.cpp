@@ -264,7 +264,8 @@ TEST_F(DialogTest, TheMermaidAndTheBoardStandAsOneGroupInEveryShape) {
 }
 
 // A raised board rises only as far as leaves its rope's knots and rings in view above it, with a
-// length of rope over them; a board made smaller for the mermaid keeps its whole rise.
+// length of rope over them; a board made smaller for the mermaid rises in proportion, so that at
+// 4:3 it does not hang high in the room its smaller size leaves.
 TEST_F(DialogTest, ARaisedBoardKeepsItsRopeInView) {
     for (const float width : {733.f, 978.f, 1100.f}) {
         settings.viewSize = {width, 550};
@@ -277,12 +278,12 @@ TEST_F(DialogTest, ARaisedBoardKeepsItsRopeInView) {
             }
             till->show();
             wait(1.2f);
-            const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+            const Node* picture = findPicture(HangingBoard::kPicture);
+            const Rect board = picture->worldBox();
             EXPECT_GE(550 - board.top(), 29.9f);
-            EXPECT_GE(board.center().y, 275 - 0.01f);
-            if (board.size.height < 550 - 2 * (35 + 30)) {
-                EXPECT_NEAR(board.center().y, 275 + 35, 0.01f);
-            }
+            const float fullRise = std::min(35.f, (550 - picture->contentSize().height) / 2 - 30);
+            const float scale = board.size.height / picture->contentSize().height;
+            EXPECT_NEAR(board.center().y, 275 + fullRise * scale, 0.01f);
             till->removeFromParent();
             wait(0.1f);
         }

@@ -146,6 +146,17 @@ TEST_P(BoardLayout, TheEnemyBookShowsItsPagesWordsWholeAndLarge) {
     const Rect words = findPicture("vorgle/intro/introtxt0_en.png")->worldBox();
     EXPECT_GE(words.left(), 0);
     EXPECT_LE(words.top(), GetParam().height);
+    // A wide view's beach beside the book has a boat drawn up on it, whole, clear of the book and
+    // under no button.
+    const Node* boat = findPicture("bookboat.png");
+    const float unit = GetParam().height / 550;
+    EXPECT_EQ(boat != nullptr, book.left() >= 150 * unit);
+    if (boat) {
+        const Rect box = boat->worldBox();
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LT(box.right(), book.left());
+        EXPECT_FALSE(box.intersects(findPicture("shopgobutton.png")->worldBox()));
+    }
 }
 
 // The daily gift is in the top corner above the tree, from the start of the opening play.
@@ -183,9 +194,9 @@ protected:
     }
 };
 
-// In the narrowest view, when the show is over, the foes stand whole in the view and the pirate
-// ship clear of the sail. Wider views keep the wide stage's places, where the sail may overlap the
-// ship, and shapes between blend the one into the other.
+// In the narrowest view, when the show is over, the foes and the captain's ship stand whole in the
+// view and the pirate ship clear of the sail. Wider views keep the wide stage's places, where the
+// sail may overlap the ship, and shapes between blend the one into the other.
 TEST_F(NarrowMenu, TheFoesStandInTheViewBesideTheSail) {
     make<MenuPanel>(root, MenuPanel::Listeners{});
     root->layout();
@@ -198,6 +209,7 @@ TEST_F(NarrowMenu, TheFoesStandInTheViewBesideTheSail) {
     }
     const Rect ship = findPicture("vorgle/ui/bg/menuskull.png")->worldBox();
     EXPECT_LE(ship.right(), sail.left() + 0.03f * ship.size.width);
+    EXPECT_LE(findPicture("menuzarn.png")->worldBox().right(), 1024);
 }
 
 }  // namespace

@@ -477,6 +477,32 @@ TEST_P(MapShape, TheButtonsStandBesideTheChart) {
     EXPECT_FLOAT_EQ(boat->scaleX(), resting);
 }
 
+// The sand fills the view in every shape, and the shore stands at either side of it: the one
+// drawn along the sand's sides, or where those are cut off, the one that dresses the view's edges.
+TEST_P(MapShape, TheShoreStaysInSightBesideTheChart) {
+    launchToMap(45);
+    const Size view = GetParam();
+    constexpr float kRounding = 0.5f;
+    const auto expectCovering = [&](const Rect& box) {
+        EXPECT_LE(box.left(), kRounding);
+        EXPECT_GE(box.right(), view.width - kRounding);
+        EXPECT_LE(box.bottom(), kRounding);
+        EXPECT_GE(box.top(), view.height - kRounding);
+    };
+    const Rect sand = findPicture("vorgle/bg/bg0.jpg")->worldBox();
+    expectCovering(sand);
+    const Node* dressing = findPicture("vorgle/bg/shore43.png");
+    // Of a view 550 high, the shore is some 90 wide.
+    if ((sand.size.width - view.width) / 2 > 30 * view.height / 550) {
+        ASSERT_TRUE(dressing);
+        const Rect box = dressing->worldBox();
+        expectCovering(box);
+        EXPECT_LE((box.size.width - view.width) / 2, 30 * view.height / 550);
+    } else {
+        EXPECT_FALSE(dressing);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MapShape,
                          testing::Values(Size{1024, 768}, Size{1280, 720}, Size{1400, 600}),
                          [](const testing::TestParamInfo<Size>& shape) {

@@ -78,12 +78,28 @@ TEST_F(GiftTest, TheDayIsCountedAtTheFirstTapAndNotBefore) {
     EXPECT_EQ(logins().getCurrDay(), 0);
 }
 
-// The prize is shown where the lower row's middle box stands: it rises out of an opened box drawn
-// over that one, so no closed box shows under the prize.
-TEST_F(GiftTest, ThePrizeRisesOutOfAnOpenedBoxThatHidesTheBoxBelowIt) {
+// The tapped box stands opened in its own place, behind the prize, and the prize's plate keeps
+// clear of every closed box but the one below the point where the show is held.
+TEST_F(GiftTest, TheTappedBoxOpensInItsPlaceAndThePrizeCoversOnlyTheBoxBelowIt) {
     open<AwardWidget>(6);
+    const auto boxes = [] {
+        std::vector<Rect> found;
+        for (const ShownNode& node : shownNodes()) {
+            if (node.appearance.picture == "giftbox1.png") found.push_back(node.box);
+        }
+        return found;
+    };
+    const std::vector<Rect> closed = boxes();
+    ASSERT_EQ(closed.size(), 6u);
     tapOn("giftbox1.png");
     wait(0.5f);
+    const std::vector<Rect> left = boxes();
+    ASSERT_EQ(left.size(), 5u);
+    const auto tapped = std::ranges::find_if(closed, [&](const Rect& box) {
+        return std::ranges::none_of(left, [&](const Rect& other) { return other == box; });
+    });
+    ASSERT_NE(tapped, closed.end());
+
     const std::vector<ShownNode> shown = shownNodes();
     const auto find = [&](std::string_view picture) {
         return std::ranges::find_if(
@@ -94,16 +110,16 @@ TEST_F(GiftTest, ThePrizeRisesOutOfAnOpenedBoxThatHidesTheBoxBelowIt) {
     ASSERT_NE(opened, shown.end());
     ASSERT_NE(plate, shown.end());
     EXPECT_LT(opened, plate);
-    int under = 0;
-    for (auto node = shown.begin(); node != shown.end(); ++node) {
-        if (node->appearance.picture != "giftbox1.png" || !plate->box.contains(node->box.center()))
-            continue;
-        ++under;
-        EXPECT_LT(node, opened);
-        EXPECT_TRUE(opened->box.contains(node->box.origin) &&
-                    opened->box.contains({node->box.right(), node->box.top()}));
+    EXPECT_TRUE(opened->box.contains(tapped->center()));
+    int covered = 0;
+    for (const Rect& box : left) {
+        EXPECT_FALSE(opened->box.contains(box.center()));
+        if (plate->box.intersects(box)) {
+            ++covered;
+            EXPECT_LT(box.center().y, plate->box.center().y);
+        }
     }
-    EXPECT_EQ(under, 1);
+    EXPECT_LE(covered, 1);
 }
 
 TEST_F(GiftTest, DailyGiftsGrowWithTheStreak) {

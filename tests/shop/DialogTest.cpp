@@ -1,3 +1,7 @@
+#include <cmath>
+#include <numbers>
+#include <set>
+
 #include "ShopTest.h"
 #include "engine/scene/ShownNodes.h"
 #include "shop/BuyBulletWidget.h"
@@ -173,6 +177,56 @@ TEST_F(OfferTest, TheSalesBarsStandInsideTheShowCase) {
         EXPECT_EQ(rows, weapon::isFirearm(id) ? 3 : 2);
         root->removeAllChildren();
         wait(0.1f);
+    }
+}
+
+// The sticker beside the show case, on either side of it, keeps off its frame: a burst about as
+// round as it is wide, whose middle stands at least half its width from the frame's side.
+TEST_F(OfferTest, TheSalesStickerKeepsOffTheShowCase) {
+    std::set<bool> sides;
+    for (int draw = 0; draw < 8; ++draw) {
+        openSale(kBambooRattler);
+        wait(1.5f);
+        const Rect frame = findPicture("bigframe.png")->worldBox();
+        const Node* sticker = nullptr;
+        for (const char* key : {"weapontip1", "weapontip2", "weapontip3"}) {
+            if (!sticker) sticker = findThemed(key);
+        }
+        ASSERT_TRUE(sticker);
+        const Rect box = sticker->worldBox();
+        const Point middle = box.center();
+        // The box holds the tilted square.
+        const float turn = sticker->rotation() * std::numbers::pi_v<float> / 180;
+        const float halfWidth =
+            box.size.width / (std::abs(std::cos(turn)) + std::abs(std::sin(turn))) / 2;
+        const bool left = middle.x < frame.left();
+        sides.insert(left);
+        const float gap = left ? frame.left() - middle.x : middle.x - frame.right();
+        EXPECT_GE(gap, halfWidth) << (left ? "left" : "right");
+        root->removeAllChildren();
+        wait(0.1f);
+    }
+    EXPECT_EQ(sides.size(), 2u);
+}
+
+// The price cards stand clear of the buttons below them, with a margin that reads as one, and of
+// the clock's caption between them.
+TEST_F(OfferTest, TheSalesPriceCardsStandClearOfTheButtonsAndTheClock) {
+    openSale(kBambooRattler);
+    wait(1.5f);
+    std::vector<Rect> cards;
+    for (const ShownNode& shown : shownNodes()) {
+        if (shown.appearance.picture == "saletag.png") cards.push_back(shown.box);
+    }
+    ASSERT_EQ(cards.size(), 2u);
+    const Rect caption = findThemed("lefttime")->worldBox();
+    for (const char* key : {"closebutton", "buybutton"}) {
+        const Rect button = findThemed(key)->worldBox();
+        for (const Rect& card : cards) {
+            EXPECT_FALSE(card.intersects(caption));
+            if (card.right() < button.left() || card.left() > button.right()) continue;
+            EXPECT_GE(card.bottom() - button.top(), button.size.height * 0.1f) << key;
+        }
     }
 }
 

@@ -391,7 +391,9 @@ TEST_F(NarrowShopPageTest, TheCounterGrowsIntoTheHeightAndClearsTheButtons) {
     open();
     wait(1);
     const Rect counter = findPicture(ShopCounter::kPicture)->worldBox();
-    EXPECT_GT(counter.size.height, 0.85f * 550);
+    // Nearly as tall as on a wide page, where it stands the full height, so that the words on its
+    // rows are drawn nearly as large: the loadout gives up some of its size for that.
+    EXPECT_GT(counter.size.height, 0.93f * 550);
     EXPECT_LE(counter.right(), findPicture("shopgobutton.png")->worldBox().left());
     std::vector<Node*> plates;
     collect(&scene(), "shopitembg.png", plates);

@@ -137,6 +137,7 @@ void BattleResult::showDefeat(const std::string& stem, bool throttled) {
     // otherwise.
     hero().clearNotice();
     hero().showSights(false);
+    hero().standGunAside(true);
     m_lostShade = addVeil(color::kBlack, heroZ::kCrosshair);
     m_lostShade->run(sequence(fadeIn(3), fadeOut(4)));
 
@@ -160,6 +161,7 @@ void BattleResult::closeReiveWidgetWithType(CloseCode code) {
 
     m_board.panel().setVisible(true);
     hero().showSights(true);
+    hero().standGunAside(false);
     m_board.panel().updateBulletInfo(WeaponType::Bomb);
     m_board.resumeBoardPos();
     m_board.harbor().resumeBoardBoat();

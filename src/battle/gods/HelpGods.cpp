@@ -1,6 +1,7 @@
 #include "battle/gods/HelpGods.h"
 
 #include "battle/GameBoard.h"
+#include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
 #include "battle/gods/GodAttacks.h"
 #include "battle/hud/PanelWidget.h"
@@ -74,9 +75,9 @@ std::vector<Rect> HelpGods::figureBoxes() const {
 
 void HelpGods::updateHelp(float seconds) {
     if (m_gods.empty()) return;
-    const std::vector<Rect> enemies = seeThrough::liveEnemyBoxes();
+    const std::vector<Rect> behind = enemies().shown().boxes();
     for (BasHelpSprite* god : m_gods) {
         god->updateHelp(seconds);
-        god->showThrough(enemies);
+        god->showThrough(behind);
     }
 }

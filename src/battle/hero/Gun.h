@@ -69,6 +69,10 @@ public:
     /// Frees the hand for a bomb, and gives the x at which it was.
     float putAway();
     void takeOut();
+    /// Moves the gun out of the picture, whatever it is doing, and back.
+    void standAside(bool aside) {
+        if (m_hand) m_hand->standAside(aside);
+    }
 
 private:
     void reset() override;

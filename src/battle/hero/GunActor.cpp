@@ -117,6 +117,10 @@ void GunActor::showSights(bool shown) {
     m_sightBead->setVisible(shown);
 }
 
+void GunActor::standGunAside(bool aside) {
+    m_gun->standAside(aside);
+}
+
 // Aiming
 
 void GunActor::moveSightBeadPostion(Point delta) {

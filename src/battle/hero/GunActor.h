@@ -109,6 +109,9 @@ public:
     void addZarnWord(int word);
     /// Hidden while the round's result is up, where no shot can be aimed; back for the next round.
     void showSights(bool shown);
+    /// While a lost round's news is up, the gun goes down out of the way of the raiders that took
+    /// the treasure; it comes back up for a revived round.
+    void standGunAside(bool aside);
     /// Takes down the card that is sliding in, whatever it says.
     void clearNotice();
 

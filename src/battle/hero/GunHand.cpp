@@ -23,6 +23,10 @@ constexpr int kGlassZ = 1;
 constexpr int kSeenThrough = 115;
 /// How far in from the outline of the gun's ink its glass fades in.
 constexpr float kGlassFeather = 14;
+/// Deep enough for the highest-held gun to leave the screen.
+constexpr Point kAside{0, -260};
+constexpr float kStepAsideSeconds = 0.6f;
+constexpr float kStepBackSeconds = 0.3f;
 
 }  // namespace
 
@@ -68,8 +72,21 @@ void GunHand::aimAt(Point target, const Rect& view) {
     const float lift = above > 0 ? std::min(above / 5, kMostLift) : above / 2;
     m_tilt += std::max(lift, 0.0f) / 2;
 
-    setPosition({turningPoint + 100 + slide, lift});
+    m_aim = {turningPoint + 100 + slide, lift};
+    if (!m_aside) setPosition(m_aim);
     m_picture->setRotation(m_tilt);
+}
+
+void GunHand::standAside(bool aside) {
+    if (aside == m_aside) return;
+    if (aside) m_aim = position();
+    m_aside = aside;
+    stopAllActions();
+    if (aside) {
+        run(eased(ease::in(2), moveTo(kStepAsideSeconds, m_aim + kAside)));
+    } else {
+        run(moveTo(kStepBackSeconds, m_aim));
+    }
 }
 
 void GunHand::rest() {

@@ -20,6 +20,9 @@ public:
     void raise(
         float seconds, std::function<void()> then = [] {});
     void raiseAtOnce();
+    /// Out of the way, below the screen, and back to where it aims; the picture's own moves go on
+    /// meanwhile, so that a reload or a change under way still ends.
+    void standAside(bool aside);
     /// One cycle of the weapon, which lasts as long as its animation.
     void fire(std::function<void()> then);
     void wait(float seconds, std::function<void()> then);
@@ -41,4 +44,7 @@ private:
     engine::SpriteFramePtr m_restFrame;
     float m_flashScale = 1;
     float m_tilt = 0;
+    /// Where it aims, whether it stands there or aside.
+    engine::Point m_aim;
+    bool m_aside = false;
 };

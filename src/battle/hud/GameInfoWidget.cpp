@@ -198,10 +198,11 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
 // called craft, whose way in passes behind the signs at the top right of a narrow window, and so
 // does a god in his seat.
 void GameInfoWidget::giveWayToEnemies() {
-    std::vector<Rect> behind = seeThrough::liveEnemyBoxes();
+    const ShownEnemies& shown = enemies().shown();
+    std::vector<Rect> behind = shown.boxes();
     if (m_craft) behind.push_back(shownBox(*m_craft));
     std::ranges::copy(m_gods, std::back_inserter(behind));
-    const std::vector<Rect> bars = seeThrough::liveLifeBarBoxes();
+    const std::vector<Rect> bars = shown.lifeBarBoxes();
     for (Node* part : m_yielding) {
         const Rect box = shownBox(*part);
         std::optional<seeThrough::Words> wanted;

@@ -125,7 +125,7 @@ void PanelWidget::endPanelTask() {
 // sockets all but go; the one in hand and the fire button stay whole. Every slot still takes its
 // taps.
 void PanelWidget::letIdleSlotsGiveWay() {
-    const std::vector<Rect> enemyBoxes = seeThrough::liveEnemyBoxes();
+    const std::vector<Rect> enemyBoxes = enemies().shown().boxes();
     const WeaponId inHand = m_board.hero().getCurrWeapon();
     for (WeaponSlot* slot : m_slots) {
         const bool mayGiveWay = slot->isIdle(inHand) || slot->isEmpty();

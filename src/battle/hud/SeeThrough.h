@@ -65,30 +65,13 @@ inline void restore(engine::Node& piece, Words words = Words::Fade) {
     scaleOpacity(piece, engine::kOpaque, kOpacity, words);
 }
 
-/// In the world.
-inline std::vector<engine::Rect> liveEnemyBoxes() {
-    std::vector<engine::Rect> boxes;
-    for (const NpcMgr::Role* role : enemies().roles().live()) boxes.push_back(shownBox(*role));
-    return boxes;
-}
-
-/// In the world, the life bars that show over live enemies.
-inline std::vector<engine::Rect> liveLifeBarBoxes() {
-    std::vector<engine::Rect> boxes;
-    for (const NpcMgr::Role* role : enemies().roles().live()) {
-        if (const LifeBar* bar = role->shownLifeBar()) boxes.push_back(shownBox(*bar));
-    }
-    return boxes;
-}
-
 /// What glass over the battle shows, in the order in which it is drawn: the live enemies that lie
 /// behind its windows, the nearer in front, and then the veils that the air, the hero's layer,
 /// lays over them under the hand.
 inline std::vector<engine::Echo::Source> behindGlass(const std::vector<engine::Rect>& windows,
                                                      const engine::Node& air) {
     std::vector<engine::Echo::Source> seen;
-    for (NpcMgr::Role* role : enemies().roles().live()) {
-        const engine::Rect box = shownBox(*role);
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
         if (coversAny(box, windows, kAnyCover)) seen.push_back({role, box});
     }
     std::vector<engine::Echo::Source> veils;

@@ -135,6 +135,7 @@ struct Affine {
     }
     /// A collapsed map has no inverse; it gives one that sends every point far out of reach.
     Affine inverse() const;
+    constexpr bool operator==(const Affine&) const = default;
 };
 
 namespace anchor {

@@ -47,6 +47,7 @@ void LevelMap::open() {
 
 void LevelMap::initGate() {
     addChild(makeHarbourBackdrop(anchoredSize()), 0);
+    if (Node* dressing = makeShoreDressing(anchoredSize())) addChild(dressing, 0);
     for (int page = 1; page <= kPageCount; ++page) m_pages.push_back(make<GateWidget>(page, *this));
     layout(true);
     m_front = pageOf(progress().getCurrGateNum());

@@ -19,16 +19,19 @@ struct ActorDef {
     float narrowSideMargin;
     float bottomMargin;
     float narrowBottomMargin;
+    /// In the narrow column beside the sail the foes stand in depth: the ship far off and small,
+    /// the siren and the octopus near, in the surf.
+    float narrowScale;
     MoveTiming entrance;
 };
 
 constexpr ActorDef kActors[] = {
-    {"menuskull", MoveKind::Left, 250, 104, 180, 204, {.duration = 0.4f, .startDelay = 0.7f}},
-    {"menuiron", MoveKind::Left, -60, -4, 120, 112, {.duration = 0.2f}},
-    {"menumermaid", MoveKind::Left, 0, 4, 10, 10, {.duration = 0.3f}},
-    {"menuoctpus", MoveKind::Left, 100, 50, 10, 10, {.duration = 0.35f, .startDelay = 0.5f}},
-    {"menutree", MoveKind::Right, -50, -50, 140, 140, {.duration = 0.2f}},
-    {"menufrost", MoveKind::Right, 170, 170, 100, 100, {.duration = 0.3f}},
+    {"menuskull", MoveKind::Left, 250, 98, 180, 236, 0.52, {.duration = 0.4f, .startDelay = 0.7f}},
+    {"menuiron", MoveKind::Left, -60, -4, 120, 120, 0.6, {.duration = 0.2f}},
+    {"menumermaid", MoveKind::Left, 0, 2, 10, 6, 0.68, {.duration = 0.3f}},
+    {"menuoctpus", MoveKind::Left, 100, 36, 10, 4, 0.62, {.duration = 0.35f, .startDelay = 0.5f}},
+    {"menutree", MoveKind::Right, -50, -50, 140, 140, 1, {.duration = 0.2f}},
+    {"menufrost", MoveKind::Right, 170, 170, 100, 100, 1, {.duration = 0.3f}},
 };
 
 constexpr int kFrontZ = 100;
@@ -41,13 +44,13 @@ constexpr float kLogoScale = 0.9f;
 constexpr int kLogoZ = 2;
 constexpr float kLogoRunUp = 700;
 
-// Between these widths the foes and the name shrink, and the ship moves over, so that the sail does
-// not hide them.
+// Between these widths the foes, the surf and the name shrink, and the ship moves over as far as
+// the captain stays whole, so that the sail does not hide them.
 constexpr float kWideStage = 960;
 constexpr float kNarrowStage = 733;
-constexpr float kNarrowFoeScale = 0.6f;
+constexpr float kNarrowCloudScale = 0.9f;
 constexpr float kNarrowBlazeScale = 1.2f;
-constexpr float kNarrowShipShift = 70;
+constexpr float kNarrowShipShift = 52;
 
 void dawn(Node& figure, float seconds) {
     figure.setColor(color::kBlack);
@@ -90,7 +93,7 @@ MenuShow::MenuShow(BasWidget& stage, const BasWidget& mooring, float stageWidth,
       m_onFinale(std::move(onFinale)),
       m_narrowness(
           std::clamp((kWideStage - stageWidth) / (kWideStage - kNarrowStage), 0.0f, 1.0f)) {
-    stage.addChild(wrap(make<Painting>("vorgle/ui/bg/menucloud.png"), fit(1, kNarrowFoeScale)),
+    stage.addChild(wrap(make<Painting>("vorgle/ui/bg/menucloud.png"), fit(1, kNarrowCloudScale)),
                    Place().left().bottom(), kFrontZ);
     addActors();
     addHero(mooring);
@@ -108,7 +111,7 @@ void MenuShow::addActors() {
         Place place = foe ? Place().left(margin) : Place().right(margin);
         auto* figure = make<Painting>(concat("vorgle/ui/bg/", def.picture, ".png"));
         Figure* actor =
-            m_stage.addChild(wrap(figure, foe ? fit(1, kNarrowFoeScale) : 1),
+            m_stage.addChild(wrap(figure, fit(1, def.narrowScale)),
                              place.bottom(fit(def.bottomMargin, def.narrowBottomMargin)));
         actor->setVisible(false);
         m_actors.push_back(actor);

@@ -25,6 +25,11 @@ constexpr float kBookBottom = -18;
 constexpr float kBackButtonMargin = 20;
 /// The narrowest view keeps the book this large, so that its words stay easy to read.
 constexpr float kLeastBookScale = 0.85f;
+/// A view that leaves this much sand left of the book, for the surf and a boat, has the boat drawn
+/// up on it beside the book, so that the beach there is not bare while the book stands right.
+constexpr float kBoatRoom = 150;
+constexpr float kBoatGap = 10;
+constexpr float kBoatHeight = 0.55f;
 
 // On the book's picture.
 constexpr Point kSpineFoot{290, 72};
@@ -63,6 +68,9 @@ void IntroPage::addBook(Size view) {
     addChild(book, Place().right(kBookRight - lost.width).bottom(bottom - lost.height));
     book->setScale(scale);
     m_book = book->node();
+    if (view.width - kBookRight - size.width * scale >= kBoatRoom) {
+        addChild(picture("bookboat.png"), Place().leftOf(book, kBoatGap).vertical(kBoatHeight));
+    }
     m_prevButton = book->addChild(pictureButton("prevpage.png", {this, [this] { turnPage(-1); }}),
                                   Place().left(kSpineFoot.x).bottom(90));
     m_prevButton->setVisible(false);
