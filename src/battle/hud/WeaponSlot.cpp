@@ -86,7 +86,7 @@ std::vector<Echo::Pane> WeaponSlot::solidPanes() const {
         distance(toWorld.apply({0, 0}), toWorld.apply({0, 1})) * m_brace->contentSize().height / 2;
     const float leaves = std::sqrt(std::max(radius * radius - halfWidth * halfWidth, 0.0f));
     const Point centre = round.center();
-    panes::keepWhere(brace, ahead, ahead.x * centre.x + ahead.y * centre.y + leaves);
+    panes::keepWhere(brace, ahead, dot(ahead, centre) + leaves);
     return {panes::round(centre, radius), std::move(brace)};
 }
 
@@ -97,7 +97,7 @@ std::optional<Rect> WeaponSlot::supplyBox() const {
 
 void WeaponSlot::showSupply() {
     hideSupply();
-    if (m_weapon == weapon::kNone) return;
+    if (isEmpty()) return;
     const bool counted =
         isStock() || m_type == WeaponType::Assist || weapon::rowOf(m_weapon).countsMagazine;
     if (counted) m_supplyLabel = make<BitmapLabel>(supplyText(), font::kBulletNum);

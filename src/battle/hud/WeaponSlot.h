@@ -23,7 +23,7 @@ public:
     void updateSupply();
 
     /// Holds a weapon that is not in hand.
-    bool isIdle(WeaponId inHand) const { return m_weapon != weapon::kNone && m_weapon != inHand; }
+    bool isIdle(WeaponId inHand) const { return !isEmpty() && m_weapon != inHand; }
     bool isEmpty() const { return m_weapon == weapon::kNone; }
     /// Lets what is behind it show, or stops doing so.
     void giveWay(bool yes);

@@ -21,6 +21,13 @@ void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
     std::vector<Pane> windows = m_windows();
     std::erase_if(windows, [](const Pane& pane) { return pane.size() < 3; });
     if (windows.empty()) return;
+    // The windows of the rack seldom move, and cutting a soft edge into pieces is dear next to
+    // drawing with it.
+    if (windows != m_cutFor) {
+        m_cuts.clear();
+        for (const Pane& pane : windows) m_cuts.emplace_back(pane, m_feather);
+        m_cutFor = windows;
+    }
     std::vector<Rect> boxes;
     for (const Pane& pane : windows) boxes.push_back(boundsOf(pane));
     std::vector<Source> sources = m_sources(boxes);
@@ -44,16 +51,15 @@ void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
     // Source by source, each once, cut to all the windows it reaches at once: the windows do not
     // overlap, so each pixel still sees the sources in their order, and the sources' pictures
     // follow each other as they would for one window, with no change of picture between windows.
-    std::vector<Pane> reached;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const Source& source = sources[i];
         if (source.veils != 0 || kept[i] <= 0) continue;
-        reached.clear();
+        ClipRegion reached;
         for (std::size_t k = 0; k < windows.size(); ++k) {
-            if (source.box.intersects(boxes[k])) reached.push_back(windows[k]);
+            if (source.box.intersects(boxes[k])) reached.join(m_cuts[k]);
         }
-        if (reached.empty()) continue;
-        canvas.pushClip(reached, m_feather);
+        if (reached.pieces().empty()) continue;
+        canvas.pushClip(std::move(reached));
         canvas.pushFade(kept[i]);
         Node& node = *source.node;
         node.visit(canvas, node.parent() ? node.parent()->toWorldTransform() : Affine{});

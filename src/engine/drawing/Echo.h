@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/drawing/Panes.h"
+#include "engine/render/ClipRegion.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -37,7 +38,10 @@ public:
     /// order in which they are drawn. Those off stage or hidden are left out.
     void setSources(Sources sources) { m_sources = std::move(sources); }
     /// How far in from the windows' edges the echo fades in.
-    void setFeather(float width) { m_feather = width; }
+    void setFeather(float width) {
+        m_feather = width;
+        m_cutFor.clear();
+    }
 
 protected:
     void draw(Canvas& canvas, const Affine& toWorld) override;
@@ -46,6 +50,9 @@ private:
     Sources m_sources;
     std::function<std::vector<Pane>()> m_windows;
     float m_feather = 0;
+    /// The windows of the last draw, and the clip of each, soft edge and all.
+    std::vector<Pane> m_cutFor;
+    std::vector<ClipRegion> m_cuts;
 };
 
 }  // namespace engine

@@ -3,18 +3,6 @@
 #include <algorithm>
 
 namespace engine::panes {
-namespace {
-
-float cross(Point origin, Point a, Point b) {
-    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
-}
-
-float dot(Point a, Point b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-}  // namespace
-
 Pane round(Point centre, float radius, int corners) {
     Pane pane;
     for (int i = 0; i < corners; ++i) {
@@ -32,14 +20,17 @@ Pane hull(std::vector<Point> points) {
     if (points.size() < 3) return points;
     Pane outline(2 * points.size());
     std::size_t count = 0;
+    const auto turnsLeft = [&outline, &count](Point point) {
+        const Point from = outline[count - 2];
+        return cross(outline[count - 1] - from, point - from) > 0;
+    };
     for (const Point point : points) {
-        while (count >= 2 && cross(outline[count - 2], outline[count - 1], point) <= 0) --count;
+        while (count >= 2 && !turnsLeft(point)) --count;
         outline[count++] = point;
     }
     const std::size_t lower = count + 1;
     for (std::size_t i = points.size() - 1; i-- > 0;) {
-        while (count >= lower && cross(outline[count - 2], outline[count - 1], points[i]) <= 0)
-            --count;
+        while (count >= lower && !turnsLeft(points[i])) --count;
         outline[count++] = points[i];
     }
     outline.resize(count - 1);

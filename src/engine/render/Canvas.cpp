@@ -83,7 +83,7 @@ void Canvas::add(std::span<const Vertex> shape, Texture* texture, const Paint& p
     // them, and cutting is dear next to the test that finds that out.
     const Rect bounds = boundsOf(shape, &Vertex::position);
     for (const ClipRegion::Piece& piece : m_clips.back().pieces()) {
-        if (!bounds.intersects(boundsOf(piece.corners))) continue;
+        if (!bounds.intersects(piece.bounds)) continue;
         m_cutShape.assign(shape.begin(), shape.end());
         ClipRegion::cut(m_cutShape, piece);
         m_batcher.add(m_cutShape, piece.ramps.empty() ? material : faded);
@@ -105,14 +105,10 @@ void Canvas::pushFade(int opacity) {
 void Canvas::pushClip(std::span<const Point> polygon, const Affine& toWorld) {
     std::vector<Point> corners;
     for (const Point corner : polygon) corners.push_back(toWorld.apply(corner));
-    clipTo(ClipRegion(std::move(corners)));
+    pushClip(ClipRegion(std::move(corners)));
 }
 
-void Canvas::pushClip(std::span<const std::vector<Point>> panes, float feather) {
-    clipTo(ClipRegion(panes, feather));
-}
-
-void Canvas::clipTo(ClipRegion region) {
+void Canvas::pushClip(ClipRegion region) {
     if (!m_clips.empty()) region.intersect(m_clips.back());
     m_clips.push_back(std::move(region));
 }

@@ -11,7 +11,7 @@ namespace {
 
 /// Positive when the point lies to the left of the line from `from` to `to`.
 float leftness(Point from, Point to, Point point) {
-    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    return cross(to - from, point - from);
 }
 
 Point positionOf(Point point) {
@@ -46,10 +46,6 @@ template <class Corner>
 void keepInside(const std::vector<Point>& piece, std::vector<Corner>& shape) {
     for (std::size_t i = 0; i < piece.size(); ++i)
         keepLeftOf(piece[i], piece[(i + 1) % piece.size()], shape);
-}
-
-float dot(Point a, Point b) {
-    return a.x * b.x + a.y * b.y;
 }
 
 float doubleArea(const std::vector<Point>& polygon) {
@@ -105,22 +101,29 @@ ClipRegion::ClipRegion(std::vector<Point> polygon) {
         while (ear < polygon.size() && !isEar(polygon, ear)) ++ear;
         if (ear == polygon.size()) return;
         const auto [a, b, c] = bendAt(polygon, ear);
-        m_pieces.push_back({.corners = {a, b, c}});
+        add({.corners = {a, b, c}});
         polygon.erase(polygon.begin() + ear);
     }
-    if (doubleArea(polygon) > 0) m_pieces.push_back({.corners = std::move(polygon)});
+    if (doubleArea(polygon) > 0) add({.corners = std::move(polygon)});
 }
 
-ClipRegion::ClipRegion(std::span<const std::vector<Point>> panes, float feather) {
-    for (std::vector<Point> pane : panes) {
-        if (doubleArea(pane) < 0) std::ranges::reverse(pane);
-        dropStraightCorners(pane);
-        if (pane.size() < 3 || doubleArea(pane) <= 0) continue;
-        if (feather > 0)
-            addSoftPane(std::move(pane), feather);
-        else
-            m_pieces.push_back({.corners = std::move(pane)});
-    }
+ClipRegion::ClipRegion(std::vector<Point> pane, float feather) {
+    if (doubleArea(pane) < 0) std::ranges::reverse(pane);
+    dropStraightCorners(pane);
+    if (pane.size() < 3 || doubleArea(pane) <= 0) return;
+    if (feather > 0)
+        addSoftPane(std::move(pane), feather);
+    else
+        add({.corners = std::move(pane)});
+}
+
+void ClipRegion::join(const ClipRegion& other) {
+    std::ranges::copy(other.m_pieces, std::back_inserter(m_pieces));
+}
+
+void ClipRegion::add(Piece piece) {
+    piece.bounds = boundsOf(piece.corners);
+    m_pieces.push_back(std::move(piece));
 }
 
 // Inside a convex pane, the distance to its outline is the least of the distances to its edges'
@@ -141,7 +144,7 @@ void ClipRegion::addSoftPane(std::vector<Point> pane, float feather) {
     }
     std::vector<Point> core = pane;
     for (const Edge& edge : edges) panes::keepWhere(core, edge.inwards, edge.at + feather);
-    if (core.size() >= 3 && doubleArea(core) > 0) m_pieces.push_back({.corners = std::move(core)});
+    if (core.size() >= 3 && doubleArea(core) > 0) add({.corners = std::move(core)});
     for (const Edge& edge : edges) {
         std::vector<Point> band = pane;
         panes::keepWhere(band, -edge.inwards, -(edge.at + feather));
@@ -151,7 +154,7 @@ void ClipRegion::addSoftPane(std::vector<Point> pane, float feather) {
         }
         if (band.size() < 3 || doubleArea(band) <= 0) continue;
         const Ramp ramp{edge.inwards / feather, -edge.at / feather};
-        m_pieces.push_back({.corners = std::move(band), .ramps = {ramp}});
+        add({.corners = std::move(band), .ramps = {ramp}});
     }
 }
 
@@ -162,10 +165,10 @@ float ClipRegion::Ramp::at(Point point) const {
 void ClipRegion::intersect(const ClipRegion& other) {
     std::vector<Piece> common;
     for (const Piece& theirs : other.m_pieces) {
-        const Rect bounds = boundsOf(theirs.corners);
-        for (Piece piece : m_pieces) {
+        for (const Piece& ours : m_pieces) {
             // Soft clips are many small pieces, and most pairs of them lie apart.
-            if (!bounds.intersects(boundsOf(piece.corners))) continue;
+            if (!theirs.bounds.intersects(ours.bounds)) continue;
+            Piece piece = ours;
             std::vector<Point>& corners = piece.corners;
             keepInside(theirs.corners, corners);
             // An edge of no length has no direction to cut along.
@@ -174,6 +177,7 @@ void ClipRegion::intersect(const ClipRegion& other) {
             if (corners.size() > 1 && same(corners.front(), corners.back())) corners.pop_back();
             if (doubleArea(corners) <= 0) continue;
             std::ranges::copy(theirs.ramps, std::back_inserter(piece.ramps));
+            piece.bounds = boundsOf(corners);
             common.push_back(std::move(piece));
         }
     }

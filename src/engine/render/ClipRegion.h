@@ -3,7 +3,6 @@
 // clip may have a soft edge: a band along its edges in which shapes fade out evenly towards it.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/render/Vertex.h"
@@ -25,15 +24,22 @@ public:
         std::vector<Point> corners;
         /// Their product; none where the whole of a shape is kept.
         std::vector<Ramp> ramps;
+        /// Around the corners.
+        Rect bounds;
     };
+
+    /// Nothing open.
+    ClipRegion() = default;
 
     /// Any polygon that does not cross itself.
     explicit ClipRegion(std::vector<Point> polygon);
-    /// Convex polygons that do not overlap, in either turn. Within `feather` of their edges, the
-    /// light kept falls evenly from all of it to none at the edge.
-    ClipRegion(std::span<const std::vector<Point>> panes, float feather);
+    /// A convex polygon, in either turn. Within `feather` of its edges, the light kept falls evenly
+    /// from all of it to none at the edge.
+    ClipRegion(std::vector<Point> pane, float feather);
 
     void intersect(const ClipRegion& other);
+    /// Opens what the other leaves open too, which should not overlap what this one does.
+    void join(const ClipRegion& other);
     const std::vector<Piece>& pieces() const { return m_pieces; }
 
     /// Leaves of a convex shape what lies inside the piece, and dims each corner by the light that
@@ -43,6 +49,7 @@ public:
     static void cut(std::vector<Vertex>& shape, const Piece& piece);
 
 private:
+    void add(Piece piece);
     void addSoftPane(std::vector<Point> pane, float feather);
 
     std::vector<Piece> m_pieces;
