@@ -18,9 +18,6 @@ bool careClickPoint(const engine::Node& node, engine::Point world);
 /// The middle of something so wide, moved across only as far as it takes to keep it wholly inside
 /// the rectangle; where it cannot fit, it stays.
 engine::Point keptAcross(engine::Point middle, float width, const engine::Rect& inside);
-/// The area that the boxes cover and the holes leave open, as rectangles that do not overlap.
-std::vector<engine::Rect> disjointCover(const std::vector<engine::Rect>& boxes,
-                                        const std::vector<engine::Rect>& holes = {});
 
 /// Errs towards true: centres within a square of the larger radius always count.
 bool isCircleConflictFast(engine::Point a, engine::Point b, float radiusA, float radiusB);

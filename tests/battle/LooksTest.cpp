@@ -9,6 +9,7 @@
 #include "core/Shapes.h"
 #include "data/HelpSpriteInfo.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/ColorLayer.h"
 #include "engine/drawing/Image.h"
 #include "engine/files/Files.h"
 #include "engine/platform/Window.h"
@@ -51,6 +52,13 @@ protected:
         }
         std::ranges::copy(node.worldBox().corners(), std::back_inserter(corners));
         return boundsOf(corners, [](Point world) { return toView(world); });
+    }
+
+    /// The whole window as it is drawn now.
+    Image capture() const {
+        const Size view = GetParam().view;
+        const Letterbox whole{view, {static_cast<int>(view.width), static_cast<int>(view.height)}};
+        return Window::openOrOffscreen()->renderer().capture(&scene(), whole);
     }
 
     /// What a god's figure draws, without the margins of its frames, in window pixels.
@@ -507,11 +515,6 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitio
     const std::vector<Node*> guns = findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon()));
     ASSERT_EQ(guns.size(), 1u);
     Node& hand = *guns.front()->parent();
-    const Size view = GetParam().view;
-    const auto capture = [&] {
-        const Letterbox whole{view, {static_cast<int>(view.width), static_cast<int>(view.height)}};
-        return Window::openOrOffscreen()->renderer().capture(&scene(), whole);
-    };
     const Image withGun = capture();
     hand.setVisible(false);
     const Image withoutGun = capture();
@@ -542,6 +545,94 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitio
     for (float x = plate.left() + end; x <= plate.right() - end; x += 1)
         middle.push_back({x, plate.center().y});
     EXPECT_EQ(changed(middle), 0);
+}
+
+// A target behind the gun in hand, or behind the fire button, shows through it; a blackout over the
+// battle hides it there just as it does everywhere else.
+TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLetIt) {
+    startQuiet();
+    aimAt({board->visibleRect().center().x - 200, 300});
+    wait(0.5f);
+    auto* gun =
+        dynamic_cast<Sprite*>(findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
+    ASSERT_TRUE(gun);
+    Node* fire = findAll("firebutton.png").at(0);
+    const Node& map = board->mapNode();
+    Role* probe = addTarget(kOpenWater);
+    wait(0.1f);
+    const Point middleAbove = map.toLocal(shownBox(*probe).center()) - probe->position();
+    probe->setVisible(false);
+
+    Node* blackout = hero().addChild(make<ColorLayer>(color::kBlack, 0, Size{4000, 4000}), 0);
+    blackout->setPosition({-1500, -1500});
+    blackout->setTag(veil::kSheetTag);
+    struct Piece {
+        const char* name;
+        Node* node;
+        Point middle;
+    };
+    for (const auto& [name, node, middle] :
+         {Piece{"gun", gun->parent(), boundsOf(gun->inkOutline()).center()},
+          Piece{"fire", fire, fire->worldBox().center()}}) {
+        Role* target = addTarget(map.toLocal(middle) - middleAbove);
+        wait(0.2f);
+        const Rect box = shownBox(*target);
+        // Without the target, it is far below the view, moved as enemies move, so that whatever
+        // asks where the enemies stand learns it at once.
+        const Point at = target->position();
+        const auto seen = [&](bool targetShown, bool pieceShown) {
+            target->setPosition(targetShown ? at : at - Point{0, 5000});
+            node->setVisible(pieceShown);
+            Image image = capture();
+            target->setPosition(at);
+            node->setVisible(true);
+            return image;
+        };
+        // Where the piece draws over the target.
+        const Image bare = seen(false, false);
+        const Image piece = seen(false, true);
+        std::vector<std::pair<int, int>> covered;
+        for (float x = box.left(); x < box.right(); x += 2) {
+            for (float y = box.bottom(); y < box.top(); y += 2) {
+                const Point pixel = toView({x, y});
+                const std::pair at{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
+                if (bare.at(at.first, at.second) != piece.at(at.first, at.second))
+                    covered.push_back(at);
+            }
+        }
+        ASSERT_GT(covered.size(), 50u) << name;
+        const auto showsThrough = [&] {
+            const Image with = seen(true, true);
+            const Image without = seen(false, true);
+            return std::ranges::count_if(covered, [&](const std::pair<int, int>& at) {
+                return with.at(at.first, at.second) != without.at(at.first, at.second);
+            });
+        };
+        EXPECT_GT(showsThrough(), std::ssize(covered) / 4) << name;
+
+        blackout->setOpacity(kOpaque);
+        EXPECT_EQ(showsThrough(), 0) << name;
+        blackout->setOpacity(0);
+        target->getHurt(kOverkill);
+        wait(3);
+    }
+}
+
+// An empty socket is only a marker: over a target it all but goes, further than a slot that gives
+// way, and it comes back once the target has gone.
+TEST_P(LooksTest, AnEmptySocketAllButGoesOverATargetAndComesBack) {
+    startQuiet();
+    const std::vector<Node*> sockets = findAll("weaponnobg.png");
+    ASSERT_FALSE(sockets.empty());
+    Node& socket = *sockets.front();
+    const int shown = socket.opacity();
+    addTarget(board->mapNode().toLocal(socket.worldBox().center()));
+    wait(2 * seeThrough::kLookSeconds);
+    EXPECT_LT(socket.opacity(), shown * seeThrough::kOpacity / kOpaque / 2);
+    killAll();
+    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
+    wait(3);
+    EXPECT_EQ(socket.opacity(), shown);
 }
 
 TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {

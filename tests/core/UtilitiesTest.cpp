@@ -95,24 +95,6 @@ TEST_F(UtilitiesTest, AMissingFileIsSilentAndADamagedOneSaysWhere) {
     EXPECT_EQ(setting.getMapInfo().maximum, 3);
 }
 
-// Two boxes that overlap, one of them with a hole, and a box apart: the cover holds every point
-// that a box holds and no hole does, and nowhere twice.
-TEST_F(UtilitiesTest, ADisjointCoverHoldsWhatTheBoxesCoverLessTheHolesEachPointOnce) {
-    const std::vector<Rect> boxes{{0, 0, 40, 40}, {20, 20, 40, 40}, {100, 0, 10, 10}};
-    const std::vector<Rect> holes{{25, 25, 10, 10}};
-    const std::vector<Rect> cover = disjointCover(boxes, holes);
-    for (float x = -0.5f; x < 115; x += 1) {
-        for (float y = -0.5f; y < 65; y += 1) {
-            const auto holds = [&](const Rect& rect) { return rect.contains({x, y}); };
-            const bool wanted =
-                std::ranges::any_of(boxes, holds) && !std::ranges::any_of(holes, holds);
-            ASSERT_EQ(std::ranges::count_if(cover, holds), wanted ? 1 : 0) << x << ", " << y;
-        }
-    }
-    EXPECT_LE(cover.size(), 8u) << "strips that cover alike are joined";
-    EXPECT_TRUE(disjointCover({}, holes).empty());
-}
-
 // Pieces that overlap would show their seams while the box fades, as a grid of paler stripes. Each
 // piece along the top ends where the next begins, also on a side that damage made absurdly long,
 // which must not take a piece for every step of it; so does the middle between the sides.

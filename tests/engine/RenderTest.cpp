@@ -88,6 +88,11 @@ TEST_F(RenderTest, AProgressBarCropsItsPicture) {
                   {5, 80, kRed}});
 }
 
+Echo::Pane paneOf(const Rect& box) {
+    const std::array<Point, 4> corners = box.corners();
+    return {corners.begin(), corners.end()};
+}
+
 // A red strip under a white cover, echoed through a window over its left half and a window beside
 // it. The echo keeps to its windows, fades what it draws, and skips a hidden source.
 TEST_F(RenderTest, AnEchoShowsItsSourcesThroughWhatLiesBetweenOnlyInsideItsWindows) {
@@ -100,13 +105,73 @@ TEST_F(RenderTest, AnEchoShowsItsSourcesThroughWhatLiesBetweenOnlyInsideItsWindo
     echo->setSources([strip, faint](const std::vector<Rect>&) {
         return std::vector<Echo::Source>{{strip, strip->worldBox()}, {faint, faint->worldBox()}};
     });
-    echo->setWindows([] { return std::vector<Rect>{{0, 0, 20, 100}, {50, 0, 50, 100}}; });
+    echo->setWindows([] { return std::vector{paneOf({0, 0, 20, 100}), paneOf({50, 0, 50, 100})}; });
     expectPixels({{10, 50, {255, 127, 127, 255}},
                   {30, 50, kWhite},
                   {55, 50, kWhite},
                   {70, 10, {191, 255, 191, 255}}});
     strip->setVisible(false);
     expectPixels({{10, 50, kWhite}, {70, 10, {191, 255, 191, 255}}});
+}
+
+// Red echoed whole over white, through one pane at a time: within the feather of an edge the red
+// falls off in proportion to the distance to the nearest edge, corners and thin panes included.
+TEST_F(RenderTest, AnEchosSoftEdgeFadesItEvenlyToNothingAtTheNearestEdge) {
+    constexpr float kFeather = 20;
+    Node* red = put(make<ColorLayer>(color::kRed), {0, 0});
+    put(make<ColorLayer>(color::kWhite), {0, 0});
+    Echo* echo = put(make<Echo>(), {0, 0});
+    echo->setFeather(kFeather);
+    echo->setSources([red](const std::vector<Rect>&) {
+        return std::vector<Echo::Source>{{red, red->worldBox()}};
+    });
+    // The share of red kept at a pixel whose middle lies so far inside.
+    const auto faded = [](float inside) {
+        const auto white = static_cast<std::uint8_t>(std::lround(255 * (1 - inside / kFeather)));
+        return Pixel{255, white, white, 255};
+    };
+    struct Case {
+        Echo::Pane pane;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases{
+        {paneOf({0, 0, 100, 100}),
+         {{50, 50, kRed},
+          {5, 50, faded(5.5f)},
+          {50, 89, faded(10.5f)},
+          {5, 5, faded(5.5f)},
+          {5, 14, faded(5.5f)},
+          {14, 5, faded(5.5f)}}},
+        // Narrower than two feathers, so that no part keeps all of the red.
+        {paneOf({10, 0, 10, 100}),
+         {{14, 50, faded(4.5f)}, {15, 50, faded(4.5f)}, {30, 50, kWhite}}},
+        {panes::round({50, 50}, 40, 32), {{50, 50, kRed}, {50, 83, faded(6.4f)}, {50, 95, kWhite}}},
+    };
+    for (const Case& each : cases) {
+        echo->setWindows([&each] { return std::vector<Echo::Pane>{each.pane}; });
+        expectPixels(each.probes);
+    }
+}
+
+// A black veil over a red strip, and a green square over the veil, all under a white cover. The
+// echo shows the strip as dimly as the veil leaves it and the square whole, and never the veil.
+TEST_F(RenderTest, AVeilHidesInTheEchoWhatDrawsBeforeItAsMuchAsItHidesItInTheScene) {
+    Node* strip = put(make<ColorLayer>(color::kRed, kOpaque, Size{40, 100}), {0, 0});
+    Node* veil = put(make<ColorLayer>(color::kBlack, 128), {0, 0});
+    Node* square = put(make<ColorLayer>(color::kGreen, kOpaque, Size{20, 20}), {60, 0});
+    put(make<ColorLayer>(color::kWhite), {0, 0});
+    Echo* echo = put(make<Echo>(), {0, 0});
+    echo->setSources([=](const std::vector<Rect>&) {
+        return std::vector<Echo::Source>{{strip, strip->worldBox()},
+                                         {veil, veil->worldBox(), kOpaque},
+                                         {square, square->worldBox()}};
+    });
+    echo->setWindows([] { return std::vector<Echo::Pane>{paneOf({0, 0, 100, 100})}; });
+    expectPixels({{20, 50, {255, 128, 128, 255}}, {50, 50, kWhite}, {70, 10, kGreen}});
+    veil->setOpacity(kOpaque);
+    expectPixels({{20, 50, kWhite}, {70, 10, kGreen}});
+    veil->setOpacity(0);
+    expectPixels({{20, 50, kRed}});
 }
 
 TEST_F(RenderTest, DrawNodesAndShadersPaintAndABrokenShaderFallsBack) {

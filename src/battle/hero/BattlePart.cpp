@@ -39,7 +39,9 @@ bool BattlePart::isBoardPaused() const {
 Node* BattlePart::addVeil(Color color, int z) const {
     // Larger than the view, so that no edge shows while the board shakes.
     const Rect cover = Rect::around(view().center(), view().size * 1.1f);
-    return putInAir(make<ColorLayer>(color, 0, cover.size), cover.origin, z);
+    Node* veil = putInAir(make<ColorLayer>(color, 0, cover.size), cover.origin, z);
+    veil->setTag(veil::kSheetTag);
+    return veil;
 }
 
 void BattlePart::after(float seconds, std::function<void()> step) {

@@ -7,6 +7,7 @@
 #include "core/BasAnimSprite.h"
 #include "data/ItemDef.h"
 #include "data/WeaponId.h"
+#include "engine/drawing/Echo.h"
 
 class GunHand : public engine::Node {
 public:
@@ -25,6 +26,10 @@ public:
     /// One cycle of the weapon, which lasts as long as its animation.
     void fire(std::function<void()> then);
     void wait(float seconds, std::function<void()> then);
+
+    /// Lets what the sources give show through the picture, as through glass, wherever it lies
+    /// behind: the gun must not hide a target. Once.
+    void letShowThrough(engine::Echo::Sources sources);
 
     /// In the parent's space.
     engine::Point muzzle() const { return pointOfGun(m_flash->position()); }

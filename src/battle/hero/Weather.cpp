@@ -65,6 +65,7 @@ void Weather::fogBoard() {
     Node* fog = Sprite::fromFile("vorgle/bg/scenefog.png");
     const float fit = view().size.width / std::max(fog->contentSize().width, 1.0f);
     m_fog = putInAir(fog, {view().left() - view().size.width, 0}, heroZ::kFog);
+    fog->setTag(veil::kFogTag);
     fog->setAnchorPoint(anchor::kBottomLeft);
     fog->setScaleX(fit);
     fog->setOpacity(kThinFog);
@@ -146,13 +147,19 @@ void Weather::lightBoard(int flashes) {
 // hand and the rain still draw over them.
 void Weather::lightTheRaiders() {
     if (m_raidersLit) return;
-    Echo* lit = putInAir(make<Echo>(), {}, heroZ::kSky + 1);
+    Echo* lit = putInAir(make<Echo>(), view().origin, heroZ::kSky + 1);
+    // The whole view, so that the rack's glass, which draws it again, knows where it draws.
+    lit->setContentSize(view().size);
+    lit->setTag(veil::kLitTag);
     lit->setOpacity(0);
     // The sheets of black all cover the same ground.
     lit->setWindows([this] {
-        std::vector<Rect> windows;
+        std::vector<Echo::Pane> windows;
         for (const Weak<Node>& black : m_blacks) {
-            if (black && windows.empty()) windows.push_back(shownBox(*black));
+            if (!black) continue;
+            const auto corners = shownBox(*black).corners();
+            windows.emplace_back(corners.begin(), corners.end());
+            break;
         }
         return windows;
     });

@@ -23,6 +23,8 @@ constexpr int kArrowLoops = 6;
 constexpr float kMountRim = 10;
 /// With the buttons, after them, and under the assist weapon's arrow.
 constexpr int kGlassZ = TouchNode::kChildZ;
+/// How far in from a piece's rim the glass fades in, so that it ends softly where the piece does.
+constexpr float kGlassFeather = 8;
 
 }  // namespace
 
@@ -54,26 +56,19 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     // slot that gives way.
     m_glass = addChild(make<Echo>(), kGlassZ);
     m_glass->setOpacity(kOpaque - seeThrough::kOpacity);
+    m_glass->setFeather(kGlassFeather);
     m_glass->setWindows([this] { return glassWindows(); });
     m_glass->setSources(
         [this](const std::vector<Rect>& windows) { return seenThroughGlass(windows); });
 }
 
 std::vector<Echo::Source> PanelWidget::seenThroughGlass(const std::vector<Rect>& windows) const {
-    const auto behind = [&windows](const Rect& box) {
-        return seeThrough::coversAny(box, windows, seeThrough::kAnyCover);
-    };
-    std::vector<Echo::Source> seen;
-    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
-        if (behind(box)) seen.push_back({role, box});
-    }
-    // The nearer in front, and what the hero holds in front of them all.
-    std::ranges::stable_sort(seen, {},
-                             [](const Echo::Source& source) { return source.node->zOrder(); });
+    std::vector<Echo::Source> seen = seeThrough::behindGlass(windows, m_board.hero());
+    // What the hero holds is in front of them all.
     for (Node* held : m_inHand) {
         if (!held) continue;
         const Rect box = shownBox(*held);
-        if (behind(box)) seen.push_back({held, box});
+        if (seeThrough::coversAny(box, windows, seeThrough::kAnyCover)) seen.push_back({held, box});
     }
     return seen;
 }
@@ -83,16 +78,18 @@ void PanelWidget::letShowThrough(Node& inHand) {
     m_inHand.emplace_back(&inHand);
 }
 
-std::vector<Rect> PanelWidget::glassWindows() const {
-    const Size fire = m_fireButton->contentSize();
-    std::vector<Rect> pieces{m_fireButton->toWorldTransform().apply(
-        Rect{{-kMountRim, -kMountRim}, {fire.width + 2 * kMountRim, fire.height + 2 * kMountRim}})};
+std::vector<Echo::Pane> PanelWidget::glassWindows() const {
+    const Rect fire = m_fireButton->worldBox();
+    std::vector<Echo::Pane> pieces{panes::round(fire.center(), fire.size.width / 2 + kMountRim)};
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
-        std::ranges::copy(slot->pieceBoxes(), std::back_inserter(pieces));
+        std::ranges::copy(slot->solidPanes(), std::back_inserter(pieces));
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
     }
-    return disjointCover(pieces, plates);
+    for (Echo::Pane& piece : pieces) {
+        for (const Rect& plate : plates) panes::cutAway(piece, plate);
+    }
+    return pieces;
 }
 
 void PanelWidget::setGateInfo(GateInfo& gate) {
@@ -124,13 +121,15 @@ void PanelWidget::endPanelTask() {
     setVisible(false);
 }
 
-// An enemy that reaches the ship under the rack shows through the slots not in hand; the one in
-// hand and the fire button stay whole. Every slot still takes its taps.
+// An enemy that reaches the ship under the rack shows through the slots not in hand, and empty
+// sockets all but go; the one in hand and the fire button stay whole. Every slot still takes its
+// taps.
 void PanelWidget::letIdleSlotsGiveWay() {
     const std::vector<Rect> enemyBoxes = enemies().shown().boxes();
     const WeaponId inHand = m_board.hero().getCurrWeapon();
     for (WeaponSlot* slot : m_slots) {
-        slot->giveWay(slot->isIdle(inHand) && seeThrough::coversAny(slot->worldBox(), enemyBoxes));
+        const bool mayGiveWay = slot->isIdle(inHand) || slot->isEmpty();
+        slot->giveWay(mayGiveWay && seeThrough::coversAny(slot->worldBox(), enemyBoxes));
     }
 }
 

@@ -48,8 +48,9 @@ private:
     void onChangeWeaponClicked(WeaponType type);
     void letIdleSlotsGiveWay();
     void lookBehindOften();
-    /// In the world, where the rack and the buttons lie over the play, without the plates.
-    std::vector<engine::Rect> glassWindows() const;
+    /// In the world, where the solid pieces of the rack and the buttons lie over the play, without
+    /// the plates.
+    std::vector<engine::Echo::Pane> glassWindows() const;
     /// In the order in which they are drawn.
     std::vector<engine::Echo::Source> seenThroughGlass(
         const std::vector<engine::Rect>& windows) const;

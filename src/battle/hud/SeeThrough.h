@@ -7,8 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "battle/BattleMap.h"
+#include "battle/NpcMgr.h"
 #include "core/Shapes.h"
 #include "engine/base/Color.h"
+#include "engine/drawing/Echo.h"
 #include "engine/scene/Node.h"
 
 namespace seeThrough {
@@ -60,6 +63,30 @@ inline void fade(engine::Node& piece, Words words = Words::Fade) {
 
 inline void restore(engine::Node& piece, Words words = Words::Fade) {
     scaleOpacity(piece, engine::kOpaque, kOpacity, words);
+}
+
+/// What glass over the battle shows, in the order in which it is drawn: the live enemies that lie
+/// behind its windows, the nearer in front, and then the veils that the air, the hero's layer,
+/// lays over them under the hand, with what the storm lights of them again over its black.
+inline std::vector<engine::Echo::Source> behindGlass(const std::vector<engine::Rect>& windows,
+                                                     const engine::Node& air) {
+    std::vector<engine::Echo::Source> seen;
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+        if (coversAny(box, windows, kAnyCover)) seen.push_back({role, box});
+    }
+    std::vector<engine::Echo::Source> veils;
+    for (engine::Node* layer : air.children()) {
+        if (layer->zOrder() >= heroZ::kHand) continue;
+        if (layer->tag() == veil::kSheetTag) veils.push_back({layer, {}, engine::kOpaque});
+        if (layer->tag() == veil::kFogTag) veils.push_back({layer, {}, veil::kFogHides});
+        if (layer->tag() == veil::kLitTag) veils.push_back({layer, shownBox(*layer)});
+    }
+    for (auto* list : {&seen, &veils}) {
+        std::ranges::stable_sort(
+            *list, {}, [](const engine::Echo::Source& source) { return source.node->zOrder(); });
+    }
+    std::ranges::copy(veils, std::back_inserter(seen));
+    return seen;
 }
 
 }  // namespace seeThrough

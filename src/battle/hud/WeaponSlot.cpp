@@ -19,6 +19,9 @@ namespace {
 constexpr float kPlateMargin = 7;
 constexpr int kBraceZ = -2;
 constexpr int kMountZ = -1;
+/// What an empty socket keeps of its look while it gives way, well under what a slot keeps: it is
+/// only a marker, and must not sit on a face.
+constexpr int kSocketGivingWay = 45;
 
 }  // namespace
 
@@ -42,6 +45,8 @@ void WeaponSlot::addMount() {
 }
 
 void WeaponSlot::setWeapon(WeaponId id) {
+    // A slot that fills or empties comes back whole, until the next look behind it.
+    if ((id == weapon::kNone) != isEmpty()) giveWay(false);
     m_weapon = id;
     const bool filled = id != weapon::kNone;
     m_button->setVisible(filled);
@@ -54,22 +59,35 @@ void WeaponSlot::setWeapon(WeaponId id) {
     m_icon = put(*m_button, Sprite::fromFrame(GameCoreStatus::getWeaponIcon(id)),
                  m_button->buttonSize().center(), 1);
     m_icon->setScale(0.65f);
-    if (m_givingWay) seeThrough::fade(*m_icon);
+    if (isGivingWay()) seeThrough::fade(*m_icon);
 }
 
 void WeaponSlot::giveWay(bool yes) {
-    if (yes == std::exchange(m_givingWay, yes)) return;
-    yes ? seeThrough::fade(*this) : seeThrough::restore(*this);
+    if (yes == isGivingWay()) return;
+    using seeThrough::scaleOpacity, seeThrough::Words;
+    if (!yes) return scaleOpacity(*this, kOpaque, std::exchange(m_keptGivingWay, 0), Words::Fade);
+    m_keptGivingWay = isEmpty() ? kSocketGivingWay : seeThrough::kOpacity;
+    scaleOpacity(*this, m_keptGivingWay, kOpaque, Words::Fade);
 }
 
-std::vector<Rect> WeaponSlot::pieceBoxes() const {
-    std::vector<Rect> boxes;
-    for (const Node* piece :
-         {static_cast<const Node*>(m_button), static_cast<const Node*>(m_socket),
-          static_cast<const Node*>(m_brace), static_cast<const Node*>(m_mount)}) {
-        if (piece->isVisible()) boxes.push_back(piece->worldBox());
-    }
-    return boxes;
+std::vector<Echo::Pane> WeaponSlot::solidPanes() const {
+    if (isEmpty()) return {};
+    const Rect round = getMergeRect(m_button->worldBox(), m_mount->worldBox());
+    const float radius = std::max(round.size.width, round.size.height) / 2;
+    Echo::Pane brace;
+    const std::array<Point, 4> corners = Rect{{}, m_brace->contentSize()}.corners();
+    const Affine toWorld = m_brace->toWorldTransform();
+    for (const Point corner : corners) brace.push_back(toWorld.apply(corner));
+    // The brace starts at the slot's middle; it leaves the round where its edges cross the rim, so
+    // that the two barely overlap.
+    const Point along = toWorld.apply({1, 0}) - toWorld.apply({0, 0});
+    const Point ahead = along / std::max(along.length(), 1e-6f);
+    const float halfWidth =
+        distance(toWorld.apply({0, 0}), toWorld.apply({0, 1})) * m_brace->contentSize().height / 2;
+    const float leaves = std::sqrt(std::max(radius * radius - halfWidth * halfWidth, 0.0f));
+    const Point centre = round.center();
+    panes::keepWhere(brace, ahead, dot(ahead, centre) + leaves);
+    return {panes::round(centre, radius), std::move(brace)};
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {
@@ -79,7 +97,7 @@ std::optional<Rect> WeaponSlot::supplyBox() const {
 
 void WeaponSlot::showSupply() {
     hideSupply();
-    if (m_weapon == weapon::kNone) return;
+    if (isEmpty()) return;
     const bool counted =
         isStock() || m_type == WeaponType::Assist || weapon::rowOf(m_weapon).countsMagazine;
     if (counted) m_supplyLabel = make<BitmapLabel>(supplyText(), font::kBulletNum);
@@ -93,7 +111,7 @@ void WeaponSlot::showSupply() {
     // On a plate of its own, which keeps it readable over the gun and the arm.
     woodTag::putBehind(*m_supply, Rect{{}, m_supply->anchoredSize()}, kPlateMargin,
                        woodTag::kHeight, -1);
-    if (m_givingWay) seeThrough::fade(*m_supply);
+    if (isGivingWay()) seeThrough::fade(*m_supply);
 }
 
 void WeaponSlot::hideSupply() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/GameCoreStatus.h"
+#include "engine/drawing/Echo.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/text/Label.h"
 #include "ui/Widgets.h"
@@ -22,13 +23,15 @@ public:
     void updateSupply();
 
     /// Holds a weapon that is not in hand.
-    bool isIdle(WeaponId inHand) const { return m_weapon != weapon::kNone && m_weapon != inHand; }
+    bool isIdle(WeaponId inHand) const { return !isEmpty() && m_weapon != inHand; }
+    bool isEmpty() const { return m_weapon == weapon::kNone; }
     /// Lets what is behind it show, or stops doing so.
     void giveWay(bool yes);
 
-    /// In the world, around each piece that shows: the button or the socket, the mount and the
-    /// brace.
-    std::vector<engine::Rect> pieceBoxes() const;
+    /// In the world, while it holds a weapon, its solid pieces, which hide what lies behind them:
+    /// the round of its mount and button, and its brace from where it leaves the mount. None for
+    /// the slim empty socket, which hides next to nothing.
+    std::vector<engine::Echo::Pane> solidPanes() const;
     /// In the world, around the plate of the ammunition or the stock, while it shows.
     std::optional<engine::Rect> supplyBox() const;
 
@@ -36,6 +39,7 @@ private:
     void addMount();
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
+    bool isGivingWay() const { return m_keptGivingWay != 0; }
 
     WeaponType m_type;
     WeaponId m_weapon = weapon::kNone;
@@ -46,5 +50,6 @@ private:
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
-    bool m_givingWay = false;
+    /// Out of `kOpaque`, while the slot gives way.
+    int m_keptGivingWay = 0;
 };

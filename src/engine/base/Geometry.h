@@ -44,6 +44,14 @@ inline float distance(Point a, Point b) {
     return (a - b).length();
 }
 
+constexpr float dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+/// Positive when `b` turns counter-clockwise from `a`.
+constexpr float cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 struct Size {
     float width = 0;
     float height = 0;

@@ -18,26 +18,52 @@ bool isShown(const Node& node) {
 
 void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
     if (opacity() <= 0 || !m_sources || !m_windows) return;
-    const std::vector<Rect> windows = m_windows();
+    std::vector<Pane> windows = m_windows();
+    std::erase_if(windows, [](const Pane& pane) { return pane.size() < 3; });
     if (windows.empty()) return;
-    std::vector<Source> sources = m_sources(windows);
+    // The windows of the rack seldom move, and cutting a soft edge into pieces is dear next to
+    // drawing with it.
+    if (windows != m_cutFor) {
+        m_cuts.clear();
+        for (const Pane& pane : windows) m_cuts.emplace_back(pane, m_feather);
+        m_cutFor = windows;
+    }
+    std::vector<Rect> boxes;
+    for (const Pane& pane : windows) boxes.push_back(boundsOf(pane));
+    std::vector<Source> sources = m_sources(boxes);
     std::erase_if(sources,
                   [](const Source& source) { return !source.node || !isShown(*source.node); });
-    if (sources.empty()) return;
+
+    // What is left of each source under the veils that come after it.
+    std::vector<int> kept(sources.size(), kOpaque);
+    int left = kOpaque;
+    for (std::size_t i = sources.size(); i-- > 0;) {
+        const Source& source = sources[i];
+        if (source.veils == 0) {
+            kept[i] = left;
+            continue;
+        }
+        const int hidden = source.node->opacity() * std::clamp(source.veils, 0, kOpaque) / kOpaque;
+        left = left * (kOpaque - hidden) / kOpaque;
+    }
+
     canvas.pushFade(opacity());
     // Source by source, each once, cut to all the windows it reaches at once: the windows do not
     // overlap, so each pixel still sees the sources in their order, and the sources' pictures
     // follow each other as they would for one window, with no change of picture between windows.
-    std::vector<Rect> reached;
-    for (const Source& source : sources) {
-        reached.clear();
-        std::ranges::copy_if(windows, std::back_inserter(reached), [&source](const Rect& window) {
-            return source.box.intersects(window);
-        });
-        if (reached.empty()) continue;
-        canvas.pushClip(reached);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const Source& source = sources[i];
+        if (source.veils != 0 || kept[i] <= 0) continue;
+        ClipRegion reached;
+        for (std::size_t k = 0; k < windows.size(); ++k) {
+            if (source.box.intersects(boxes[k])) reached.join(m_cuts[k]);
+        }
+        if (reached.pieces().empty()) continue;
+        canvas.pushClip(std::move(reached));
+        canvas.pushFade(kept[i]);
         Node& node = *source.node;
         node.visit(canvas, node.parent() ? node.parent()->toWorldTransform() : Affine{});
+        canvas.popFade();
         canvas.popClip();
     }
     canvas.popFade();

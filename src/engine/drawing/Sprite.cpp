@@ -1,6 +1,9 @@
 #include "engine/drawing/Sprite.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
+#include "engine/drawing/Panes.h"
 #include "engine/drawing/SpriteFrameCache.h"
 #include "engine/drawing/TextureCache.h"
 #include "engine/render/Canvas.h"
@@ -58,12 +61,36 @@ void Sprite::draw(Canvas& canvas, const Affine& toWorld) {
 
 void Sprite::drawPicture(Canvas& canvas, const Affine& toWorld, Color color, int opacity) const {
     if (!m_frame) return;
-    const Affine flip{.a = m_flipX ? -1.f : 1.f,
-                      .d = m_flipY ? -1.f : 1.f,
-                      .tx = m_flipX ? m_frame->size.width : 0,
-                      .ty = m_flipY ? m_frame->size.height : 0};
-    canvas.drawFrame(*m_frame, m_flipX || m_flipY ? toWorld * flip : toWorld,
+    canvas.drawFrame(*m_frame, toWorld * flipped(),
                      {.color = color, .opacity = opacity, .shader = m_shader.get()});
+}
+
+Affine Sprite::flipped() const {
+    if (!m_flipX && !m_flipY) return {};
+    return {.a = m_flipX ? -1.f : 1.f,
+            .d = m_flipY ? -1.f : 1.f,
+            .tx = m_flipX ? m_frame->size.width : 0,
+            .ty = m_flipY ? m_frame->size.height : 0};
+}
+
+std::vector<Point> Sprite::inkOutline() const {
+    if (!m_frame) return {};
+    const Affine toWorld = toWorldTransform() * flipped();
+    const Rect& place = m_frame->place;
+    const auto at = [&](float across, float up) {
+        return toWorld.apply({std::lerp(place.left(), place.right(), across),
+                              std::lerp(place.bottom(), place.top(), up)});
+    };
+    const FrameParts* parts = partsOf(*m_frame);
+    if (!parts || parts->parts.empty())
+        return panes::hull({at(0, 0), at(1, 0), at(1, 1), at(0, 1)});
+    std::vector<Point> corners;
+    for (const FrameParts::Part& part : parts->parts) {
+        for (const Point corner : {at(part.left, part.bottom), at(part.right, part.bottom),
+                                   at(part.right, part.top), at(part.left, part.top)})
+            corners.push_back(corner);
+    }
+    return panes::hull(std::move(corners));
 }
 
 }  // namespace engine

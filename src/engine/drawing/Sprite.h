@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/drawing/SpriteFrame.h"
 #include "engine/scene/Node.h"
@@ -37,6 +38,9 @@ public:
     void setShader(std::shared_ptr<Shader> shader) { m_shader = std::move(shader); }
 
     Appearance appearance() const override;
+    /// In the world, the convex outline around where the picture has ink, as closely as its sheet
+    /// tells, or around its trimmed picture; empty without one.
+    std::vector<Point> inkOutline() const;
     /// Draws the picture alone, for a node that shows it in its own tint and opacity.
     void drawPicture(Canvas& canvas, const Affine& toWorld, Color color, int opacity) const;
 
@@ -44,6 +48,8 @@ protected:
     void draw(Canvas& canvas, const Affine& toWorld) override;
 
 private:
+    Affine flipped() const;
+
     SpriteFramePtr m_frame;
     std::shared_ptr<Shader> m_shader;
     bool m_flipX = false;

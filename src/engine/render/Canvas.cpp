@@ -77,14 +77,16 @@ void Canvas::fill(std::span<const Point> polygon, const Affine& toWorld, const P
 void Canvas::add(std::span<const Vertex> shape, Texture* texture, const Paint& paint) {
     const Material material = engine::material(texture, paint);
     if (m_clips.empty()) return m_batcher.add(shape, material);
+    Material faded = material;
+    faded.solidTint = false;
     // A clip of many pieces, as for a pane of windows, leaves nothing of most shapes in most of
     // them, and cutting is dear next to the test that finds that out.
     const Rect bounds = boundsOf(shape, &Vertex::position);
     for (const ClipRegion::Piece& piece : m_clips.back().pieces()) {
-        if (!bounds.intersects(boundsOf(piece))) continue;
+        if (!bounds.intersects(piece.bounds)) continue;
         m_cutShape.assign(shape.begin(), shape.end());
         ClipRegion::cut(m_cutShape, piece);
-        m_batcher.add(m_cutShape, material);
+        m_batcher.add(m_cutShape, piece.ramps.empty() ? material : faded);
     }
 }
 
@@ -103,14 +105,10 @@ void Canvas::pushFade(int opacity) {
 void Canvas::pushClip(std::span<const Point> polygon, const Affine& toWorld) {
     std::vector<Point> corners;
     for (const Point corner : polygon) corners.push_back(toWorld.apply(corner));
-    clipTo(ClipRegion(std::move(corners)));
+    pushClip(ClipRegion(std::move(corners)));
 }
 
-void Canvas::pushClip(std::span<const Rect> boxes) {
-    clipTo(ClipRegion(boxes));
-}
-
-void Canvas::clipTo(ClipRegion region) {
+void Canvas::pushClip(ClipRegion region) {
     if (!m_clips.empty()) region.intersect(m_clips.back());
     m_clips.push_back(std::move(region));
 }

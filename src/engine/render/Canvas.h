@@ -32,9 +32,9 @@ public:
 
     /// Until the matching `popClip`, nothing is drawn outside the polygon.
     void pushClip(std::span<const Point> polygon, const Affine& toWorld);
-    /// The same for rectangles of the world, which should not overlap: one clip for them all cuts
-    /// each shape once to each, where a clip for each would need the shapes drawn once for each.
-    void pushClip(std::span<const Rect> boxes);
+    /// The same for a region of the world. One clip for many panes cuts each shape once to each,
+    /// where a clip for each would need the shapes drawn once for each.
+    void pushClip(ClipRegion region);
     void popClip() { m_clips.pop_back(); }
 
     /// Until the matching `popFade`, everything is drawn at this share of its opacity, out of
@@ -49,7 +49,6 @@ public:
 private:
     void add(std::span<const Vertex> shape, Texture* texture, const Paint& paint);
     Paint faded(const Paint& paint) const;
-    void clipTo(ClipRegion region);
 
     Batcher m_batcher;
     float m_pixelsPerUnit = 1;

@@ -1,13 +1,17 @@
 #include "engine/render/ClipRegion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "engine/drawing/Panes.h"
 
 namespace engine {
 namespace {
 
 /// Positive when the point lies to the left of the line from `from` to `to`.
 float leftness(Point from, Point to, Point point) {
-    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    return cross(to - from, point - from);
 }
 
 Point positionOf(Point point) {
@@ -39,7 +43,7 @@ void keepLeftOf(Point from, Point to, std::vector<Corner>& shape) {
 }
 
 template <class Corner>
-void keepInside(const ClipRegion::Piece& piece, std::vector<Corner>& shape) {
+void keepInside(const std::vector<Point>& piece, std::vector<Corner>& shape) {
     for (std::size_t i = 0; i < piece.size(); ++i)
         keepLeftOf(piece[i], piece[(i + 1) % piece.size()], shape);
 }
@@ -55,6 +59,18 @@ float doubleArea(const std::vector<Point>& polygon) {
 std::array<Point, 3> bendAt(const std::vector<Point>& polygon, std::size_t i) {
     const std::size_t count = polygon.size();
     return {polygon[(i + count - 1) % count], polygon[i], polygon[(i + 1) % count]};
+}
+
+/// Without corners where the outline runs straight on, which would leave two edges on one line.
+void dropStraightCorners(std::vector<Point>& polygon) {
+    for (std::size_t i = 0; i < polygon.size() && polygon.size() > 3;) {
+        const auto [a, b, c] = bendAt(polygon, i);
+        const float bend = leftness(a, b, c);
+        if (std::abs(bend) <= 1e-4f * distance(a, b) * distance(b, c))
+            polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
 }
 
 bool isConvex(const std::vector<Point>& polygon) {
@@ -85,37 +101,99 @@ ClipRegion::ClipRegion(std::vector<Point> polygon) {
         while (ear < polygon.size() && !isEar(polygon, ear)) ++ear;
         if (ear == polygon.size()) return;
         const auto [a, b, c] = bendAt(polygon, ear);
-        m_pieces.push_back({a, b, c});
+        add({.corners = {a, b, c}});
         polygon.erase(polygon.begin() + ear);
     }
-    if (doubleArea(polygon) > 0) m_pieces.push_back(std::move(polygon));
+    if (doubleArea(polygon) > 0) add({.corners = std::move(polygon)});
 }
 
-ClipRegion::ClipRegion(std::span<const Rect> boxes) {
-    for (const Rect& box : boxes) {
-        const std::array<Point, 4> corners = box.corners();
-        if (box.size.width > 0 && box.size.height > 0)
-            m_pieces.emplace_back(corners.begin(), corners.end());
+ClipRegion::ClipRegion(std::vector<Point> pane, float feather) {
+    if (doubleArea(pane) < 0) std::ranges::reverse(pane);
+    dropStraightCorners(pane);
+    if (pane.size() < 3 || doubleArea(pane) <= 0) return;
+    if (feather > 0)
+        addSoftPane(std::move(pane), feather);
+    else
+        add({.corners = std::move(pane)});
+}
+
+void ClipRegion::join(const ClipRegion& other) {
+    std::ranges::copy(other.m_pieces, std::back_inserter(m_pieces));
+}
+
+void ClipRegion::add(Piece piece) {
+    piece.bounds = boundsOf(piece.corners);
+    m_pieces.push_back(std::move(piece));
+}
+
+// Inside a convex pane, the distance to its outline is the least of the distances to its edges'
+// lines. So the pane falls into a core, at least `feather` from every edge, and a band for each
+// edge, where that edge is the nearest and nearer than `feather`: in each of them the light kept is
+// linear.
+void ClipRegion::addSoftPane(std::vector<Point> pane, float feather) {
+    struct Edge {
+        Point inwards;
+        /// `inwards`·p on the edge.
+        float at;
+    };
+    std::vector<Edge> edges;
+    for (std::size_t i = 0; i < pane.size(); ++i) {
+        const Point along = pane[(i + 1) % pane.size()] - pane[i];
+        const Point inwards = Point{-along.y, along.x} / along.length();
+        edges.push_back({inwards, dot(inwards, pane[i])});
     }
+    std::vector<Point> core = pane;
+    for (const Edge& edge : edges) panes::keepWhere(core, edge.inwards, edge.at + feather);
+    if (core.size() >= 3 && doubleArea(core) > 0) add({.corners = std::move(core)});
+    for (const Edge& edge : edges) {
+        std::vector<Point> band = pane;
+        panes::keepWhere(band, -edge.inwards, -(edge.at + feather));
+        for (const Edge& other : edges) {
+            if (&other != &edge)
+                panes::keepWhere(band, other.inwards - edge.inwards, other.at - edge.at);
+        }
+        if (band.size() < 3 || doubleArea(band) <= 0) continue;
+        const Ramp ramp{edge.inwards / feather, -edge.at / feather};
+        add({.corners = std::move(band), .ramps = {ramp}});
+    }
+}
+
+float ClipRegion::Ramp::at(Point point) const {
+    return std::clamp(dot(slope, point) + offset, 0.0f, 1.0f);
 }
 
 void ClipRegion::intersect(const ClipRegion& other) {
     std::vector<Piece> common;
     for (const Piece& theirs : other.m_pieces) {
-        for (Piece piece : m_pieces) {
-            keepInside(theirs, piece);
+        for (const Piece& ours : m_pieces) {
+            // Soft clips are many small pieces, and most pairs of them lie apart.
+            if (!theirs.bounds.intersects(ours.bounds)) continue;
+            Piece piece = ours;
+            std::vector<Point>& corners = piece.corners;
+            keepInside(theirs.corners, corners);
             // An edge of no length has no direction to cut along.
             const auto same = [](Point a, Point b) { return distance(a, b) < 0.01f; };
-            piece.erase(std::unique(piece.begin(), piece.end(), same), piece.end());
-            if (piece.size() > 1 && same(piece.front(), piece.back())) piece.pop_back();
-            if (doubleArea(piece) > 0) common.push_back(std::move(piece));
+            corners.erase(std::unique(corners.begin(), corners.end(), same), corners.end());
+            if (corners.size() > 1 && same(corners.front(), corners.back())) corners.pop_back();
+            if (doubleArea(corners) <= 0) continue;
+            std::ranges::copy(theirs.ramps, std::back_inserter(piece.ramps));
+            piece.bounds = boundsOf(corners);
+            common.push_back(std::move(piece));
         }
     }
     m_pieces = std::move(common);
 }
 
 void ClipRegion::cut(std::vector<Vertex>& shape, const Piece& piece) {
-    keepInside(piece, shape);
+    keepInside(piece.corners, shape);
+    if (piece.ramps.empty()) return;
+    for (Vertex& corner : shape) {
+        float kept = 1;
+        for (const Ramp& ramp : piece.ramps) kept *= ramp.at(corner.position);
+        for (std::uint8_t* channel :
+             {&corner.color.r, &corner.color.g, &corner.color.b, &corner.color.a})
+            *channel = static_cast<std::uint8_t>(std::lround(*channel * kept));
+    }
 }
 
 }  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/drawing/Panes.h"
+
+#include <algorithm>
+
+namespace engine::panes {
+Pane round(Point centre, float radius, int corners) {
+    Pane pane;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(corners);
+        pane.push_back(centre + Point{std::cos(angle), std::sin(angle)} * radius);
+    }
+    return pane;
+}
+
+// The lower and the upper chain of the points in order across.
+Pane hull(std::vector<Point> points) {
+    std::ranges::sort(points, {}, [](Point point) { return std::pair(point.x, point.y); });
+    const auto [last, end] = std::ranges::unique(points);
+    points.erase(last, end);
+    if (points.size() < 3) return points;
+    Pane outline(2 * points.size());
+    std::size_t count = 0;
+    const auto turnsLeft = [&outline, &count](Point point) {
+        const Point from = outline[count - 2];
+        return cross(outline[count - 1] - from, point - from) > 0;
+    };
+    for (const Point point : points) {
+        while (count >= 2 && !turnsLeft(point)) --count;
+        outline[count++] = point;
+    }
+    const std::size_t lower = count + 1;
+    for (std::size_t i = points.size() - 1; i-- > 0;) {
+        while (count >= lower && !turnsLeft(points[i])) --count;
+        outline[count++] = points[i];
+    }
+    outline.resize(count - 1);
+    return outline;
+}
+
+void keepWhere(Pane& pane, Point across, float least) {
+    const auto side = [&](Point point) { return dot(across, point) - least; };
+    Pane kept;
+    for (std::size_t i = 0; i < pane.size(); ++i) {
+        const Point a = pane[i];
+        const Point b = pane[(i + 1) % pane.size()];
+        if (side(a) >= 0) kept.push_back(a);
+        if (side(a) * side(b) < 0) kept.push_back(a + (b - a) * (side(a) / (side(a) - side(b))));
+    }
+    pane = std::move(kept);
+}
+
+void cutAway(Pane& pane, const Rect& box) {
+    if (pane.empty() || !boundsOf(pane).intersects(box)) return;
+    Point middle;
+    for (const Point corner : pane) middle += corner;
+    middle = middle / static_cast<float>(pane.size());
+    // How far the middle lies beyond each side, outwards.
+    const std::array<std::pair<float, std::pair<Point, float>>, 4> sides{{
+        {box.left() - middle.x, {{-1, 0}, -box.left()}},
+        {middle.x - box.right(), {{1, 0}, box.right()}},
+        {box.bottom() - middle.y, {{0, -1}, -box.bottom()}},
+        {middle.y - box.top(), {{0, 1}, box.top()}},
+    }};
+    const auto& [beyond, line] =
+        *std::ranges::max_element(sides, {}, [](const auto& side) { return side.first; });
+    keepWhere(pane, line.first, line.second);
+}
+
+}  // namespace engine::panes

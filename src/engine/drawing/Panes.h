@@ -1,0 +1,24 @@
+// Convex outlines in the world, made to follow the pieces that an echo's windows lie behind: a
+// round, the outline around a cloud of points, and what is left of one beyond a line or a box.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine::panes {
+
+using Pane = std::vector<Point>;
+
+/// Inside the circle, with its corners on it, counter-clockwise.
+Pane round(Point centre, float radius, int corners = 16);
+/// The smallest convex outline around the points, counter-clockwise.
+Pane hull(std::vector<Point> points);
+/// Leaves of the pane what lies where `across`·p >= `least`.
+void keepWhere(Pane& pane, Point across, float least);
+/// Cuts the box off the pane along the box's side that faces the pane's middle, so that what is
+/// left stays convex: of a pane that a box overlaps near its rim, little more than the overlap
+/// goes.
+void cutAway(Pane& pane, const Rect& box);
+
+}  // namespace engine::panes
