@@ -140,6 +140,15 @@ void BattleTest::drawingOrder(Node& node, std::vector<const Node*>& order) {
     }
 }
 
+int BattleTest::drawnAt(const std::string& name) const {
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    const auto found = std::ranges::find_if(order, [&name](const Node* node) {
+        return node->appearance().picture == name || node->appearance().animation == name;
+    });
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+}
+
 bool BattleTest::waitUntil(const std::function<bool()>& condition, float seconds) {
     constexpr int kStride = 3;
     for (float waited = 0; waited < seconds && !condition(); waited += kStride * kStepSeconds) {

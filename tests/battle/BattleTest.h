@@ -60,6 +60,9 @@ protected:
     bool shows(const std::string& name) const { return !findAll(name).empty(); }
     /// The visible nodes as they are drawn: children below zero, the node, the other children.
     static void drawingOrder(engine::Node& node, std::vector<const engine::Node*>& order);
+    /// Where in the scene's drawing order the first node that shows this picture or animation
+    /// comes; -1 when none shows it.
+    int drawnAt(const std::string& name) const;
     bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
     bool waitFor(const std::string& name, float seconds = 30);
     /// Lets any door shut and open again.

@@ -982,21 +982,13 @@ TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleon) {
     tapSlot(weapon::kSkyGalleon);
     // Slid in, and not yet leaving.
     wait(1.4f);
-    std::vector<const Node*> order;
-    drawingOrder(scene(), order);
-    const auto indexOf = [&order](const std::string& name) {
-        const auto found = std::ranges::find_if(order, [&name](const Node* node) {
-            return node->appearance().picture == name || node->appearance().animation == name;
-        });
-        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
-    };
-    const int galleon = indexOf("weapon41_ship");
+    const int galleon = drawnAt("weapon41_ship");
     ASSERT_GE(galleon, 0);
     const std::vector<Node*> cards = findAll("killinfo_bg.png");
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_TRUE(shownBox(*cards.front()).intersects(shownBox(*findAll("weapon41_ship").front())));
-    EXPECT_LT(galleon, indexOf("killinfo_bg.png"));
-    EXPECT_LT(galleon, indexOf(localizedPicture("help2txt")));
+    EXPECT_LT(galleon, drawnAt("killinfo_bg.png"));
+    EXPECT_LT(galleon, drawnAt(localizedPicture("help2txt")));
 }
 
 // The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.
@@ -1006,18 +998,10 @@ TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     const std::string gun = GameCoreStatus::getWeaponAnim(hero().getCurrWeapon());
     tapSlot(weapon::kSkyGalleon);
     wait(0.5f);
-    std::vector<const Node*> order;
-    drawingOrder(scene(), order);
-    const auto indexOf = [&order](const std::string& name) {
-        const auto found = std::ranges::find_if(order, [&name](const Node* node) {
-            return node->appearance().picture == name || node->appearance().animation == name;
-        });
-        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
-    };
-    const int notice = indexOf(themeImage("helpwait"));
+    const int notice = drawnAt(themeImage("helpwait"));
     ASSERT_GE(notice, 0);
-    ASSERT_GE(indexOf(gun), 0);
-    EXPECT_LT(notice, indexOf(gun));
+    ASSERT_GE(drawnAt(gun), 0);
+    EXPECT_LT(notice, drawnAt(gun));
 }
 
 // The target reads on a wooden tag, which keeps to the count's width as the count shrinks.
