@@ -15,6 +15,8 @@ may say:
                                     second, when the next line runs.
     after TARGET S [LIMIT]          waits until TARGET has shown and then stayed away S seconds,
                                     and fails after LIMIT (60).
+    clear TARGET S [LIMIT]          waits until TARGET has stayed away S seconds, whether or not
+                                    it showed, and fails after LIMIT (60).
     see TARGET...                   fails unless each TARGET shows.
 
 Here a TARGET may also be several parted by `|`, any of which will do, and `TARGET#N` asks that
@@ -71,7 +73,7 @@ SHOT = re.compile(r"^shot\s+(\S+)\.png\s*$")
 IN_EACH_LANGUAGE = re.compile(r"\{([^{}|]*)\|([^{}|]*)\}")
 FIGHT_UNTIL = re.compile(r"^fight\s+(\w+)\s+until\s+(\S+|\"[^\"]*\")(?:\s+([0-9.]+))?\s*$")
 SEE = re.compile(r"^see\s+(.+?)\s*$")
-AFTER = re.compile(r"^after\s+(\S+|\"[^\"]*\")\s+([0-9.]+)(?:\s+([0-9.]+))?\s*$")
+AFTER = re.compile(r"^(after|clear)\s+(\S+|\"[^\"]*\")\s+([0-9.]+)(?:\s+([0-9.]+))?\s*$")
 AFTER_STEP_SECONDS = 0.1
 # The driver answers this with one line, after all that the lines before it printed.
 MARK = "stored tour.mark"
@@ -207,9 +209,10 @@ def fight_until(drive, skill, target, seconds, size, when):
     return f"{target} did not show within {seconds or 120} s"
 
 
-def after(drive, target, seconds, limit, size):
-    """Waits until TARGET has shown and then stayed away for SECONDS; returns what went wrong."""
-    seen, away = False, 0.0
+def after(drive, kind, target, seconds, limit, size):
+    """Waits until TARGET has stayed away for SECONDS, after it has shown unless KIND is `clear`;
+    returns what went wrong."""
+    seen, away = kind == "clear", 0.0
     for _ in range(int(float(limit or 60) / AFTER_STEP_SECONDS)):
         drive.send(f"wait {AFTER_STEP_SECONDS}")
         drive.send("dump")
@@ -222,7 +225,8 @@ def after(drive, target, seconds, limit, size):
             away += AFTER_STEP_SECONDS
             if away >= float(seconds) - AFTER_STEP_SECONDS / 2:
                 return None
-    return f"{target} did not show and then stay away {seconds} s within {limit or 60} s"
+    shown = "" if kind == "clear" else "show and then "
+    return f"{target} did not {shown}stay away {seconds} s within {limit or 60} s"
 
 
 def play(driver, out, name, script, variant):
