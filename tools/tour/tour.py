@@ -69,16 +69,17 @@ type-guard weather-rain weather-storm weather-fog endless boss-gate10 boss-gate2
 boss-gate40 boss-gate50 boss-gate60 boss-gate70
 """.split()
 
+# The lines of a script that the runner reads itself.
 SHOT = re.compile(r"^shot\s+(\S+)\.png\s*$")
 IN_EACH_LANGUAGE = re.compile(r"\{([^{}|]*)\|([^{}|]*)\}")
 FIGHT_UNTIL = re.compile(r"^fight\s+(\w+)\s+until\s+(\S+|\"[^\"]*\")(?:\s+([0-9.]+))?\s*$")
-SEE = re.compile(r"^see\s+(.+?)\s*$")
 AFTER = re.compile(r"^(after|clear)\s+(\S+|\"[^\"]*\")\s+([0-9.]+)(?:\s+([0-9.]+))?\s*$")
+SEE = re.compile(r"^see\s+(.+?)\s*$")
+FIGHT_STEP_SECONDS = 1
+FIGHT_PRECISION_SECONDS = 0.1
 AFTER_STEP_SECONDS = 0.1
 # The driver answers this with one line, after all that the lines before it printed.
 MARK = "stored tour.mark"
-FIGHT_STEP_SECONDS = 1
-FIGHT_PRECISION_SECONDS = 0.1
 
 
 def read_scripts():
@@ -106,10 +107,11 @@ class Drive:
                                         errors="replace", env=ENVIRONMENT)
         self.printed = queue.Queue()
         self.log = []
-        threading.Thread(target=self._read, args=(self.process.stdout, self.printed.put),
-                         daemon=True).start()
-        threading.Thread(target=self._read, args=(self.process.stderr, self.log.append),
-                         daemon=True).start()
+        self.readers = [threading.Thread(target=self._read, args=(stream, keep), daemon=True)
+                        for stream, keep in ((self.process.stdout, self.printed.put),
+                                             (self.process.stderr, self.log.append))]
+        for reader in self.readers:
+            reader.start()
 
     @staticmethod
     def _read(stream, keep):
@@ -140,7 +142,10 @@ class Drive:
             self.process.stdin.close()
         except BrokenPipeError:
             pass
-        return self.process.wait(timeout=TIMEOUT_SECONDS)
+        status = self.process.wait(timeout=TIMEOUT_SECONDS)
+        for reader in self.readers:
+            reader.join()
+        return status
 
 
 def shows(dump, target, size):
