@@ -3,7 +3,10 @@
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
 #include "dialogs/Mermaid.h"
+#include "engine/action/Actions.h"
+#include "engine/action/Easing.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "rewards/DailyGift.h"
 #include "rewards/Fanfare.h"
 #include "rewards/Titles.h"
@@ -19,6 +22,17 @@ constexpr float kLowerRow = 140;
 constexpr float kMiddle = 0.5f;
 /// The show stands between the two rows' middle boxes: a plate any larger would cover them.
 constexpr float kPlateScale = 0.7f;
+constexpr float kShowHeight = 220;
+/// The prize's icon on the plate, above the show's middle, as a share of the plate's height.
+constexpr float kIconOnPlate = 0.18f;
+/// The show's own depth on the board: a prize flying to it is added before it, and so goes under
+/// the opened box and under the plate.
+constexpr int kShowZ = 100;
+constexpr float kFlightSeconds = 0.35f;
+/// While a prize is shown over the lower row's middle box, that box is see-through, so that the
+/// prize stands on no box but the one it came out of. It can still be tapped.
+constexpr int kCoveredOpacity = 70;
+constexpr float kClearingSeconds = 0.2f;
 
 }  // namespace
 
@@ -48,8 +62,10 @@ void AwardWidget::addBoxes() {
             auto* holder = board()->addChild(picture("smallframe.png", 0.8f),
                                              Place().horizontal(horizontal).bottom(bottom));
             holder->node()->setVisible(false);
-            holder->addChild(pictureButton("giftbox1.png", {this, &AwardWidget::onButtonClicked}),
-                             Place().centered());
+            auto* box = holder->addChild(
+                pictureButton("giftbox1.png", {this, &AwardWidget::onButtonClicked}),
+                Place().centered());
+            if (bottom == kLowerRow && horizontal == kMiddle) m_coveredBox = box->face();
         }
     }
 }
@@ -68,15 +84,36 @@ void AwardWidget::onButtonClicked(const Click& click) {
     const DailyGift gift = DailyGift::draw(m_day);
     gift.credit();
     logins().setTodayAsLastLogin();
+    addFlight(gift.icon(), spot);
     m_giftShow =
         showPrize(board(), gift.icon(), gift.amount,
-                  {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}}, 220,
-                  kPlateScale);
+                  {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}},
+                  kShowHeight, kPlateScale);
     // The tapped box stands opened where it was, for as long as its prize is shown.
     Node* opened = m_giftShow->addChild(Sprite::fromFrame("giftopen.png"), -1);
     opened->setPosition(m_giftShow->parent()->toLocal(spot) - m_giftShow->position());
+    setCoveredBoxClear(true);
+}
+
+// The prize flies up out of the opened box, from under its rim, to its place on the plate.
+void AwardWidget::addFlight(const std::string& icon, Point from) {
+    Node* surface = board()->node();
+    const SpriteFramePtr plate = spriteFrames().find("prizeplate.png");
+    const float plateHeight = plate ? plate->size.height : 0;
+    const Point onPlate{surface->contentSize().width / 2,
+                        kShowHeight + plateHeight * kPlateScale * kIconOnPlate};
+    Sprite* flier = surface->addChild(Sprite::fromFrame(icon), kShowZ);
+    flier->setPosition(surface->toLocal(from));
+    flier->run(sequence(eased(ease::out(2), moveTo(kFlightSeconds, onPlate)), removeSelf()));
+}
+
+void AwardWidget::setCoveredBoxClear(bool clear) {
+    if (!m_coveredBox) return;
+    m_coveredBox->stopAllActions();
+    m_coveredBox->run(fadeTo(kClearingSeconds, clear ? kCoveredOpacity : 255));
 }
 
 void AwardWidget::onShowGiftFinished() {
+    setCoveredBoxClear(false);
     if (m_drawsLeft == 0) close();
 }

@@ -4,6 +4,8 @@
 //     make<AwardWidget>(popupLayer, logins().getCurrDay())->show();
 #pragma once
 
+#include <string>
+
 #include "dialogs/ModalDialog.h"
 
 class AwardWidget : public ModalDialog {
@@ -16,9 +18,13 @@ private:
     void addBoxes();
     void onButtonClicked(const uilib::Click& click);
     void onShowGiftFinished();
+    void addFlight(const std::string& icon, engine::Point from);
+    void setCoveredBoxClear(bool clear);
 
     int m_day;
     int m_drawsLeft;
     engine::Label* m_drawsLeftLabel = nullptr;
     engine::Weak<engine::Node> m_giftShow;
+    /// The closed box in the middle of the lower row, over which a prize is shown.
+    engine::Weak<engine::Node> m_coveredBox;
 };

@@ -1,6 +1,9 @@
 // The boards that the menu and the map open, laid out in windows of several shapes.
+#include <functional>
 #include <set>
 
+#include "battle/dialogs/PauseWidget.h"
+#include "battle/dialogs/ReviveWidget.h"
 #include "core/Resources.h"
 #include "data/GameResultRecord.h"
 #include "dialogs/InfoWidget.h"
@@ -11,6 +14,12 @@
 #include "frontend/pages/GpInfoWidget.h"
 #include "frontend/pages/IntroPage.h"
 #include "frontend/pages/SettingWidget.h"
+#include "rewards/AwardWidget.h"
+#include "rewards/NewSendWidget.h"
+#include "rewards/WonPage.h"
+#include "rewards/wheel/DrawGiftWidget.h"
+#include "shop/BuyBulletWidget.h"
+#include "shop/SellWidget.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -54,6 +63,52 @@ protected:
 TEST_P(BoardLayout, TheMermaidsBubbleKeepsClearOfTheTitle) {
     expectBubbleClearOfTitle<SettingWidget>();
     expectBubbleClearOfTitle<GpInfoWidget>();
+}
+
+// Every board that the mermaid hosts: once she and her bubble have come in, the bubble lies whole
+// in the view, over her and no further above her head than a third of its own height, or with her
+// head tucked under its tail.
+TEST_P(BoardLayout, TheMermaidsBubbleRestsWhollyInViewOverHerOnEveryBoardSheHosts) {
+    loadAllResources();
+    using Open = std::function<ModalDialog*()>;
+    const std::pair<const char*, Open> boards[]{
+        {"settings", [this] { return make<SettingWidget>(root); }},
+        {"statistics", [this] { return make<GpInfoWidget>(root); }},
+        {"daily gift", [this] { return make<AwardWidget>(root, 6); }},
+        {"starter gift", [this] { return make<NewSendWidget>(root, StarterGift::Bombs); }},
+        {"lucky wheel", [this] { return make<DrawGiftWidget>(root); }},
+        {"victory", [this] { return make<WonPage>(root, Victory{}); }},
+        {"sale", [this] { return make<SellWidget>(root, weapon::kSharkRocket, 12); }},
+        {"refill", [this] { return make<BuyBulletWidget>(root, weapon::kSharkRocket); }},
+        {"pause", [this] { return make<PauseWidget>(root); }},
+        {"revive", [this] { return make<ReviveWidget>(root, weapon::kCocoBoom); }},
+    };
+    const Size view = GetParam();
+    const float unit = view.height / 550;
+    constexpr float kRounding = 0.01f;
+    for (const auto& [name, open] : boards) {
+        // Each board draws her side at random: a few openings see both.
+        for (int opening = 0; opening < 3; ++opening) {
+            SCOPED_TRACE(concat(name, " ", opening));
+            ModalDialog* board = open();
+            board->show();
+            wait(1.6f);
+            const Node* bubble = findPicture("chatbg.png");
+            const Node* figure = findPicture("mermaid.png");
+            ASSERT_TRUE(bubble && figure);
+            const Rect words = bubble->worldBox();
+            const Rect her = figure->worldBox();
+            EXPECT_TRUE(words.left() > -kRounding && words.right() < view.width + kRounding &&
+                        words.bottom() > -kRounding && words.top() < view.height + kRounding);
+            const float across =
+                std::min(words.right(), her.right()) - std::max(words.left(), her.left());
+            EXPECT_GT(across, words.size.width / 2);
+            EXPECT_GE(words.bottom(), her.top() - 13 * unit);
+            EXPECT_LE(words.bottom() - her.top(), words.size.height / 3);
+            board->removeFromParent();
+            wait(0.1f);
+        }
+    }
 }
 
 // The bunting and the desk dress the board's bare bands, and lie on nothing that is read or tapped.

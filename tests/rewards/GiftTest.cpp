@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/drawing/SpriteFrameCache.h"
 #include "engine/scene/ShownNodes.h"
 #include "rewards/AchieveWidget.h"
 #include "rewards/AwardWidget.h"
@@ -120,6 +121,50 @@ TEST_F(GiftTest, TheTappedBoxOpensInItsPlaceAndThePrizeCoversOnlyTheBoxBelowIt) 
         }
     }
     EXPECT_LE(covered, 1);
+}
+
+// The prize flies up out of the box that was opened to the show between the rows, and the closed
+// box under the show gives way to it while it stands. The opened box's flung lid lies whole inside
+// its picture.
+TEST_F(GiftTest, ThePrizeComesOutOfTheOpenedBoxAndNotTheOneUnderTheShow) {
+    const SpriteFramePtr opened = spriteFrames().find("giftopen.png");
+    ASSERT_TRUE(opened);
+    EXPECT_GT(opened->place.left(), 0);
+    EXPECT_LT(opened->place.right(), opened->size.width);
+
+    open<AwardWidget>(6);
+    // The boxes' faces by rows from the bottom, each from the left.
+    std::vector<const Node*> faces;
+    for (const ShownNode& node : shownNodes()) {
+        if (node.appearance.picture == "giftbox1.png") faces.push_back(node.node);
+    }
+    ASSERT_EQ(faces.size(), 6u);
+    std::ranges::sort(faces, {}, [](const Node* face) {
+        const Point centre = face->worldBox().center();
+        return std::pair{centre.y, centre.x};
+    });
+    const Node* covered = faces[1];
+    const Node* first = faces[3];
+    const Point tapped = first->worldBox().center();
+    UiTest::tapOn(first);
+
+    const Node* plate = findPicture("prizeplate.png");
+    ASSERT_TRUE(plate && !plate->children().empty());
+    const std::string icon{plate->children().front()->appearance().picture};
+    const auto icons = [&] {
+        std::vector<Rect> found;
+        for (const ShownNode& node : shownNodes()) {
+            if (node.appearance.picture == icon) found.push_back(node.box);
+        }
+        return found;
+    };
+    EXPECT_TRUE(
+        std::ranges::any_of(icons(), [&](const Rect& box) { return box.contains(tapped); }));
+    wait(0.5f);
+    EXPECT_EQ(icons().size(), 1u);
+    EXPECT_LT(covered->opacity(), 128);
+    wait(3);
+    EXPECT_EQ(covered->opacity(), 255);
 }
 
 TEST_F(GiftTest, DailyGiftsGrowWithTheStreak) {

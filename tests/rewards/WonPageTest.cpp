@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "dialogs/DoorChange.h"
+#include "engine/drawing/Image.h"
+#include "engine/files/Files.h"
 #include "engine/input/TextInput.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/WonPage.h"
@@ -277,6 +279,37 @@ TEST_F(WonPageTest, TheNoticesBelowTheBoardLieOnNothingInEveryShape) {
         }
     }
     EXPECT_GT(tips, 0);
+}
+
+// The rank notice's words, beside its number, fill the height of its plate in either language,
+// not shrunk into a strip too short for them: from the top of a tall letter to the foot of a
+// descender, at least 14 of the 24 that the plate stands.
+TEST_F(WonPageTest, TheRankNoticesWordsAreLargeEnoughToRead) {
+    // In the picture's design units: its words lie from 116 on, in the plate along its bottom.
+    constexpr float kHeight = 92, kWordsLeft = 116, kPlateTop = 60;
+    constexpr float kLeastHeight = 14;
+    // Green or brown, and neither the plate's white nor its ink; colours are premultiplied.
+    const auto isWords = [](Pixel pixel) {
+        return pixel.a > 200 && (pixel.g > pixel.b + 20 || pixel.r > pixel.b + 30);
+    };
+    for (const char* stem : {"vorgle/rewards/rankup", "vorgle/rewards/rankdown"}) {
+        for (const char* language : {"_en", ""}) {
+            const std::string picture = concat(stem, language, ".png");
+            SCOPED_TRACE(picture);
+            const Image image = Image::read(fullPath(picture));
+            ASSERT_FALSE(image.pixels.empty());
+            const float density = image.size.height / kHeight;
+            int top = image.size.height, bottom = -1;
+            for (int y = static_cast<int>(kPlateTop * density); y < image.size.height; ++y) {
+                for (int x = static_cast<int>(kWordsLeft * density); x < image.size.width; ++x) {
+                    if (!isWords(image.at(x, y))) continue;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            EXPECT_GE((bottom - top + 1) / density, kLeastHeight);
+        }
+    }
 }
 
 TEST_F(WonPageTest, TakesTheNicknameOnlyWhenTheEditingEnds) {
