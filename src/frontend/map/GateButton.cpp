@@ -69,11 +69,18 @@ void GateButton::enableFlag(bool on) {
     on ? m_flag->playInLoop(kForever) : m_flag->end();
 }
 
+void GateButton::putStarsOn(Node* layer) {
+    m_starLayer = layer;
+    showStars();
+}
+
 void GateButton::showStars() {
-    face()->removeChild(m_stars);
+    if (m_stars) m_stars->removeFromParent();
     const int stars = progress().getGateStar(m_number);
     if (stars == 0 || !m_unlocked) return;
-    m_stars = face()->addChild(Sprite::fromFrame(concat("star", stars, ".png")));
+    // The layer is as large as the button, whose face fills it.
+    Node* holder = m_starLayer ? m_starLayer.get() : face();
+    m_stars = holder->addChild(Sprite::fromFrame(concat("star", stars, ".png")));
     m_stars->setAnchorPoint(anchor::kTop);
     m_stars->setPosition({15, -2});
 }

@@ -95,12 +95,20 @@ void GateWidget::addGates() {
     for (int number = lastGate - kGatesPerPage + 1; number <= lastGate; ++number) {
         const GateInfo* gate = progress().getGateInfo(number);
         if (!gate) continue;
-        auto* button =
-            m_gateArea->addChild(make<GateButton>(*gate, number <= progress().getCurrGateNum()),
-                                 Place().at(gate->pos.x / chart.width, gate->pos.y / chart.height));
+        auto* button = m_gateArea->addChild(
+            make<GateButton>(*gate, number <= progress().getCurrGateNum()), placeOf(*gate));
         button->setClickCB(whenInFront<const Click&>([this, button] { onGateClicked(*button); }));
         button->setScale(m_markScale);
         m_buttons[number] = button;
+    }
+    // Where gates stand close, a gate's sign reaches over the stars of its neighbour: the stars of
+    // every gate are drawn after all the gates, each on a layer that stands where its gate does.
+    for (const auto& [number, button] : m_buttons) {
+        Node* layer = make<Node>();
+        layer->setContentSize(button->buttonSize());
+        m_gateArea->addChild(wrap(layer), placeOf(*progress().getGateInfo(number)))
+            ->setScale(m_markScale);
+        button->putStarsOn(layer);
     }
     // The bar shrinks about its middle; its corner keeps the margin, shrunk as well.
     auto* bar = make<ThewWidget>();
@@ -242,6 +250,11 @@ void GateWidget::flyHeartTo(int gate, CallBackDef<> onArrival) {
 GateButton* GateWidget::buttonOf(int gate) const {
     const auto found = m_buttons.find(gate);
     return found == m_buttons.end() ? nullptr : found->second;
+}
+
+Place GateWidget::placeOf(const GateInfo& gate) const {
+    const Size chart = m_chart->contentSize();
+    return Place().at(gate.pos.x / chart.width, gate.pos.y / chart.height);
 }
 
 Point GateWidget::toGateArea(Point onChart) const {
