@@ -466,6 +466,19 @@ TEST_P(MapShape, TheButtonsStandBesideTheChart) {
         EXPECT_NEAR(node->worldBox().size.width / node->contentSize().width, chartScale, 0.01)
             << mark;
     }
+    // The figures on them, the gates' numbers and the stamina count, shrink less where the chart
+    // is narrowed, so that they stay legible.
+    const float narrowing = chartScale * (natural.height + 10) / GetParam().height;
+    const Node* number = nullptr;
+    for (const ShownNode& shown : shownNodes()) {
+        if (!number && shown.appearance.picture.starts_with("gatenum")) number = shown.node;
+    }
+    for (const Node* figure : {number, static_cast<const Node*>(findText("60/60"))}) {
+        ASSERT_TRUE(figure);
+        EXPECT_NEAR(figure->worldBox().size.height / figure->contentSize().height / chartScale,
+                    std::min(1.3f, 1 / narrowing), 0.02)
+            << figure->appearance().text;
+    }
     // Taps that come faster than the boat's bump leave it at its own size.
     auto* boat = dynamic_cast<BoatMarker*>(findPicture("menuboat.png"));
     ASSERT_TRUE(boat);

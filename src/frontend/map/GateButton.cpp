@@ -27,7 +27,7 @@ const char* signOf(const GateInfo& gate) {
 
 }  // namespace
 
-GateButton::GateButton(const GateInfo& gate, bool unlocked)
+GateButton::GateButton(const GateInfo& gate, bool unlocked, float numberScale)
     : m_number(gate.id), m_unlocked(unlocked) {
     setButtonInfo(Sprite::fromFrame("gatebase.png"));
     if (!unlocked) face()->setColor(kLockedTint);
@@ -36,8 +36,10 @@ GateButton::GateButton(const GateInfo& gate, bool unlocked)
     m_flag->setPosition({20, 15});
     m_flag->setVisible(unlocked);
     m_digits = addChild(twoDigitPicture("gatenum", m_number), Place().at(0.6f, 0.08f));
+    m_digits->setScale(numberScale);
     // The number reaches above the button; a sign stands on the higher of the two, so that a
-    // boss's crown never sits on the number.
+    // boss's crown never sits on the number. A larger number keeps that place, which it reaches
+    // over from in front, so that the sign does not climb towards the gate above.
     if (const char* sign = signOf(gate)) {
         const float overhang =
             std::max(0.0f, m_digits->getPreferedSize().height / 2 - 0.08f * buttonSize().height);

@@ -8,7 +8,8 @@
 
 class GateButton : public uilib::BasSpriteButton {
 public:
-    GateButton(const GateInfo& gate, bool unlocked);
+    /// The number is drawn `numberScale` times as large as the rest of the gate.
+    GateButton(const GateInfo& gate, bool unlocked, float numberScale = 1);
 
     int number() const { return m_number; }
     bool isUnlocked() const { return m_unlocked; }
