@@ -73,8 +73,10 @@ constexpr float kLevelLinesTop = 55;
 constexpr float kLevelLineGap = -2;
 /// The width of the tile's rim, inside which its picture stands.
 constexpr float kTileRim = 6;
-/// Hanzi lines stand taller: they close up so that the second stays clear of the card's lower edge.
-constexpr float kChineseLevelLineGap = -5;
+/// Hanzi lines stand taller: they stand a little higher and close up, so that the second stays
+/// clear of the card's lower edge and the two stay clear of each other.
+constexpr float kChineseLevelLinesTop = 53;
+constexpr float kChineseLevelLineGap = -3;
 constexpr float kLockedChainTop = 58;
 /// As on the weapons' rows.
 constexpr float kButtonMargin = 5;
@@ -91,20 +93,23 @@ HelpSpriteInfo& gods() {
 }
 
 /// Lettered in `color`, with a rim of `rim` as wide as `share` of its size.
-TrueTypeLabel* rimmedLabel(const std::string& text, Color color, float size, Color rim,
-                           float share) {
-    auto* label = make<TrueTypeLabel>(text, font::kDefault, size);
+TrueTypeLabel* rimmedLabel(const std::string& text, Color color, float size, Color rim, float share,
+                           const std::string& lettering = font::kDefault) {
+    auto* label = make<TrueTypeLabel>(text, lettering, size);
     label->setColor(color);
     label->setOutline(rim, size * share);
     return label;
 }
 
 /// A level line, or the word that there are no more levels. Hanzi are shown a little larger, into
-/// the room that their short lines leave beside the button.
+/// the room that their short lines leave beside the button. The lines mix hanzi with heavy Latin
+/// figures, so they are lettered in one weight throughout: the hanzi's own would read thin and
+/// plain beside them.
 BasWidget* levelText(const std::string& text) {
     const bool chinese = isChinese();
     TrueTypeLabel* label =
-        rimmedLabel(text, kLevelColor, kTextSize, kCream, chinese ? kChineseRimShare : kRimShare);
+        rimmedLabel(text, kLevelColor, kTextSize, kCream, chinese ? kChineseRimShare : kRimShare,
+                    TrueTypeFont::kEvenWeight);
     return chinese ? wrap(label, kChineseLevelScale) : wrap(label);
 }
 
@@ -177,7 +182,7 @@ void GodRow::fillPanel() {
 void GodRow::addLevelLines(const HelpSpriteDef& def) {
     auto* current = m_panel->addChild(
         levelLine(m_god, kCurrentLevel, def.getCurrCdTime(), def.getLightCurrNpcNum()),
-        Place().left(kTextIndent).top(kLevelLinesTop));
+        Place().left(kTextIndent).top(isChinese() ? kChineseLevelLinesTop : kLevelLinesTop));
     m_panel->addChild(levelLine(m_god, kNextLevel, def.getNextCdTime(), def.getLightNextNpcNum()),
                       Place()
                           .left(kTextIndent)

@@ -159,8 +159,10 @@ TEST_F(ResultTest, AWinByTouchCountsTheTreasureAndPaysOnce) {
     EXPECT_EQ(wallet().getCurrGold(), gold + forKills + 250);
     EXPECT_EQ(wallet().getCurrCoin(), diamonds + 1);
     EXPECT_EQ(progress().getSeqWonNum(), 1);
-    // Nothing is aimed at beside the result.
+    // Nothing is aimed at beside the result, and the gun in hand goes down out of the page's way.
     EXPECT_FALSE(shows(kSights));
+    wait(1);
+    EXPECT_FALSE(gunInView());
 }
 
 TEST_F(ResultTest, ARestartThatIsThenLostDoesNotSilenceTheNextGate) {

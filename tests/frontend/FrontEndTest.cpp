@@ -466,6 +466,19 @@ TEST_P(MapShape, TheButtonsStandBesideTheChart) {
         EXPECT_NEAR(node->worldBox().size.width / node->contentSize().width, chartScale, 0.01)
             << mark;
     }
+    // The figures on them, the gates' numbers and the stamina count, shrink less where the chart
+    // is narrowed, so that they stay legible.
+    const float narrowing = chartScale * (natural.height + 10) / GetParam().height;
+    const Node* number = nullptr;
+    for (const ShownNode& shown : shownNodes()) {
+        if (!number && shown.appearance.picture.starts_with("gatenum")) number = shown.node;
+    }
+    for (const Node* figure : {number, static_cast<const Node*>(findText("60/60"))}) {
+        ASSERT_TRUE(figure);
+        EXPECT_NEAR(figure->worldBox().size.height / figure->contentSize().height / chartScale,
+                    std::min(1.3f, 1 / narrowing), 0.02)
+            << figure->appearance().text;
+    }
     // Taps that come faster than the boat's bump leave it at its own size.
     auto* boat = dynamic_cast<BoatMarker*>(findPicture("menuboat.png"));
     ASSERT_TRUE(boat);
@@ -475,6 +488,53 @@ TEST_P(MapShape, TheButtonsStandBesideTheChart) {
     boat->bump();
     wait(0.5f);
     EXPECT_FLOAT_EQ(boat->scaleX(), resting);
+}
+
+// The gates stand close on some pages, so that a gate's sign reaches over the stars of the one
+// before it. The stars are what the player reads their own result by: on every page and in every
+// shape, nothing is drawn over them.
+TEST_P(MapShape, NothingCoversTheStarsOfAGate) {
+    for (int gate = 1; gate < 70; ++gate) store().setInt(concat("gate", gate), 3);
+    launchToMap(70);
+    const float naturalRatio = spriteFrames().find("star3.png")->size.height /
+                               spriteFrames().find("gatebase.png")->size.height;
+    for (int page = 7; page >= 1; --page) {
+        ASSERT_EQ(this->page(), page);
+        const std::vector<ShownNode> shown = shownNodes();
+        std::vector<Rect> gates;
+        for (const ShownNode& node : shown) {
+            if (node.appearance.picture == "gatebase.png") gates.push_back(node.box);
+        }
+        int rows = 0;
+        for (auto stars = shown.begin(); stars != shown.end(); ++stars) {
+            if (stars->appearance.picture != "star3.png") continue;
+            ++rows;
+            // They hang from the foot of their gate, at its size.
+            const Rect& row = stars->box;
+            EXPECT_TRUE(std::ranges::any_of(
+                gates,
+                [&](const Rect& gate) {
+                    return std::abs(row.top() - gate.bottom()) < 3 &&
+                           row.center().x > gate.left() && row.center().x < gate.right() &&
+                           std::abs(row.size.height / gate.size.height - naturalRatio) < 0.01f;
+                }))
+                << "page " << page << ": stars at " << row.center().x << ", " << row.center().y;
+            for (auto over = stars + 1; over != shown.end(); ++over) {
+                const Rect& a = stars->visiblePart;
+                const Rect& b = over->visiblePart;
+                const float width = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+                const float height = std::min(a.top(), b.top()) - std::max(a.bottom(), b.bottom());
+                EXPECT_FALSE(width > 1 && height > 1)
+                    << "page " << page << ": " << over->appearance.picture << " at "
+                    << over->box.center().x << ", " << over->box.center().y;
+            }
+        }
+        EXPECT_EQ(rows, page == 7 ? 9 : 10) << page;
+        // Along the bottom, where no gate stands.
+        const Point sand{GetParam().width * 0.4f, 30};
+        drag(sand, sand + Point{300, 0});
+        wait(0.6f);
+    }
 }
 
 // The sand fills the view in every shape, and the shore stands at either side of it: the one

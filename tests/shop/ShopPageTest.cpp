@@ -2,6 +2,7 @@
 
 #include "ShopTest.h"
 #include "data/HelpSpriteInfo.h"
+#include "engine/text/TrueTypeLabel.h"
 #include "shop/ShopCounter.h"
 #include "shop/ShopTabs.h"
 
@@ -447,6 +448,14 @@ TEST_P(GodCardTest, TheWordsKeepInsideTheCard) {
     }
     EXPECT_GE(description->worldBox().bottom(), current->worldBox().top() - margin / 2);
     EXPECT_GE(next->worldBox().bottom() - card.bottom(), margin);
+    // The level lines mix heavy Latin figures with hanzi, whose own file is lighter: they are
+    // lettered in the weight that evens the two out, so that no word in them reads thin and plain.
+    const TrueTypeFont& evenWeight = *TrueTypeFont::named(TrueTypeFont::kEvenWeight);
+    for (const Node* line : {current, next}) {
+        const auto* label = dynamic_cast<const TrueTypeLabel*>(line);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(&label->font(), &evenWeight) << line->appearance().text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, GodCardTest,

@@ -104,6 +104,8 @@ void BattleResult::showWonPage() {
 
     m_board.panel().setVisible(false);
     hero().showSights(false);
+    // The gun in hand would stand half under the page, cut off by the screen's edge.
+    hero().standGunAside(true);
     const Victory victory =
         endless ? Victory{GameMode::Endless, gate + 1} : Victory{GameMode::Story, gate};
     openDialog<WonPage>(m_board, this, &BattleResult::closeWonPageWithType, victory);

@@ -27,7 +27,7 @@ const char* signOf(const GateInfo& gate) {
 
 }  // namespace
 
-GateButton::GateButton(const GateInfo& gate, bool unlocked)
+GateButton::GateButton(const GateInfo& gate, bool unlocked, float numberScale)
     : m_number(gate.id), m_unlocked(unlocked) {
     setButtonInfo(Sprite::fromFrame("gatebase.png"));
     if (!unlocked) face()->setColor(kLockedTint);
@@ -36,8 +36,10 @@ GateButton::GateButton(const GateInfo& gate, bool unlocked)
     m_flag->setPosition({20, 15});
     m_flag->setVisible(unlocked);
     m_digits = addChild(twoDigitPicture("gatenum", m_number), Place().at(0.6f, 0.08f));
+    m_digits->setScale(numberScale);
     // The number reaches above the button; a sign stands on the higher of the two, so that a
-    // boss's crown never sits on the number.
+    // boss's crown never sits on the number. A larger number keeps that place, which it reaches
+    // over from in front, so that the sign does not climb towards the gate above.
     if (const char* sign = signOf(gate)) {
         const float overhang =
             std::max(0.0f, m_digits->getPreferedSize().height / 2 - 0.08f * buttonSize().height);
@@ -69,11 +71,18 @@ void GateButton::enableFlag(bool on) {
     on ? m_flag->playInLoop(kForever) : m_flag->end();
 }
 
+void GateButton::putStarsOn(Node* layer) {
+    m_starLayer = layer;
+    showStars();
+}
+
 void GateButton::showStars() {
-    face()->removeChild(m_stars);
+    if (m_stars) m_stars->removeFromParent();
     const int stars = progress().getGateStar(m_number);
     if (stars == 0 || !m_unlocked) return;
-    m_stars = face()->addChild(Sprite::fromFrame(concat("star", stars, ".png")));
+    // The layer is as large as the button, whose face fills it.
+    Node* holder = m_starLayer ? m_starLayer.get() : face();
+    m_stars = holder->addChild(Sprite::fromFrame(concat("star", stars, ".png")));
     m_stars->setAnchorPoint(anchor::kTop);
     m_stars->setPosition({15, -2});
 }

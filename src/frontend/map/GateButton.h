@@ -8,7 +8,8 @@
 
 class GateButton : public uilib::BasSpriteButton {
 public:
-    GateButton(const GateInfo& gate, bool unlocked);
+    /// The number is drawn `numberScale` times as large as the rest of the gate.
+    GateButton(const GateInfo& gate, bool unlocked, float numberScale = 1);
 
     int number() const { return m_number; }
     bool isUnlocked() const { return m_unlocked; }
@@ -23,6 +24,10 @@ public:
     void enableFlag(bool on);
     /// Shows the stars anew, and draws the eye to them.
     void updateStar();
+    /// The stars stand on this layer from now on, rather than on the button's face: a layer as
+    /// large as the button and over it, drawn after every gate of the page, so that no neighbour's
+    /// sign hides them.
+    void putStarsOn(engine::Node* layer);
 
 private:
     void showStars();
@@ -32,5 +37,6 @@ private:
     uilib::BasWidget* m_digits = nullptr;
     BasAnimSprite* m_flag = nullptr;
     engine::Weak<BasAnimSprite> m_indicator;
+    engine::Weak<engine::Node> m_starLayer;
     engine::Weak<engine::Sprite> m_stars;
 };

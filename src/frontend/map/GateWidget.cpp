@@ -27,6 +27,10 @@ constexpr char kMenuButton[] = "shopmenbutton.png";
 /// this much sand, and as far in from the left edge.
 constexpr float kColumnGap = 6;
 constexpr int kAboveGatesZ = 100;
+/// Where the marks on the chart shrink with it, the figures that the player reads on them, the
+/// gates' numbers and the stamina count, shrink less: they are drawn at most this much larger. The
+/// stars keep the marks' scale, as wider rows would reach the gates beside them.
+constexpr float kLabelBoost = 1.3f;
 
 constexpr MoveTiming kSlide{.duration = 0.5f, .easeType = EaseType::Out};
 constexpr float kSlidingScale = 0.8f;
@@ -95,12 +99,21 @@ void GateWidget::addGates() {
     for (int number = lastGate - kGatesPerPage + 1; number <= lastGate; ++number) {
         const GateInfo* gate = progress().getGateInfo(number);
         if (!gate) continue;
-        auto* button =
-            m_gateArea->addChild(make<GateButton>(*gate, number <= progress().getCurrGateNum()),
-                                 Place().at(gate->pos.x / chart.width, gate->pos.y / chart.height));
+        auto* button = m_gateArea->addChild(
+            make<GateButton>(*gate, number <= progress().getCurrGateNum(), labelBoost()),
+            placeOf(*gate));
         button->setClickCB(whenInFront<const Click&>([this, button] { onGateClicked(*button); }));
         button->setScale(m_markScale);
         m_buttons[number] = button;
+    }
+    // Where gates stand close, a gate's sign reaches over the stars of its neighbour: the stars of
+    // every gate are drawn after all the gates, each on a layer that stands where its gate does.
+    for (const auto& [number, button] : m_buttons) {
+        Node* layer = make<Node>();
+        layer->setContentSize(button->buttonSize());
+        m_gateArea->addChild(wrap(layer), placeOf(*progress().getGateInfo(number)))
+            ->setScale(m_markScale);
+        button->putStarsOn(layer);
     }
     // The bar shrinks about its middle; its corner keeps the margin, shrunk as well.
     auto* bar = make<ThewWidget>();
@@ -109,6 +122,7 @@ void GateWidget::addGates() {
                             ((1 - m_markScale) / 2);
     m_thewBar = m_gateArea->addChild(bar, Place().left(inset.x).top(inset.y));
     m_thewBar->setScale(m_markScale);
+    m_thewBar->setCountScale(labelBoost());
 }
 
 void GateWidget::addControls() {
@@ -242,6 +256,15 @@ void GateWidget::flyHeartTo(int gate, CallBackDef<> onArrival) {
 GateButton* GateWidget::buttonOf(int gate) const {
     const auto found = m_buttons.find(gate);
     return found == m_buttons.end() ? nullptr : found->second;
+}
+
+float GateWidget::labelBoost() const {
+    return std::min(kLabelBoost, 1 / m_markScale);
+}
+
+Place GateWidget::placeOf(const GateInfo& gate) const {
+    const Size chart = m_chart->contentSize();
+    return Place().at(gate.pos.x / chart.width, gate.pos.y / chart.height);
 }
 
 Point GateWidget::toGateArea(Point onChart) const {

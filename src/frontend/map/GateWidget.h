@@ -55,6 +55,10 @@ private:
     void onWaterTapped(engine::Point world);
     void onGateClicked(const GateButton& button);
     GateButton* buttonOf(int gate) const;
+    /// How much larger than the marks on the chart the figures on them are drawn.
+    float labelBoost() const;
+    /// Where a gate stands in the gate area.
+    uilib::Place placeOf(const GateInfo& gate) const;
     /// From a gate record's coordinates to the gate area's.
     engine::Point toGateArea(engine::Point onChart) const;
 

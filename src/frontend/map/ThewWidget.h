@@ -13,6 +13,8 @@ public:
     ThewWidget();
 
     engine::Point getThewIconWorldPos() const { return m_icon->worldPosition(); }
+    /// The count is drawn this much larger than the bar.
+    void setCountScale(float scale) { m_count->setScale(scale); }
 
 private:
     void onThewChanged(int change);
