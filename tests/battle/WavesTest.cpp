@@ -284,4 +284,39 @@ TEST_F(WavesTest, RaidersStandOutOfAStormsBlack) {
     EXPECT_GT(raiderStorm / raiderDay, seaStorm / seaDay + 0.15);
 }
 
+// Where two raiders overlap in a storm, the nearer covers the farther as it does by day: the light
+// that the storm gives them back does not let the farther show through the nearer.
+TEST_F(WavesTest, ANearerRaiderCoversAFartherOneInAStorm) {
+    playerSettings().setWeather(true);
+    startQuiet();
+    Role* nearer = addTarget(kOpenWater);
+    Role* farther = addTarget(kOpenWater + Point{30, 40});
+    ASSERT_GT(nearer->zOrder(), farther->zOrder());
+    wait(5);
+    hero().lightBoard(3);
+    wait(2.5f);
+    const Image both = drawFrame();
+    const std::optional<Rect> common = getIntersectRect(shownBox(*nearer), shownBox(*farther));
+    ASSERT_TRUE(common);
+    farther->setVisible(false);
+    const Image alone = drawFrame();
+    nearer->setVisible(false);
+    const Image neither = drawFrame();
+
+    const Rect box = boundsOf(common->corners(), [](Point at) { return toView(at); });
+    const auto differ = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    };
+    int nearerDrawn = 0, showsThrough = 0;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            if (!differ(alone.at(x, y), neither.at(x, y))) continue;
+            ++nearerDrawn;
+            if (differ(both.at(x, y), alone.at(x, y))) ++showsThrough;
+        }
+    }
+    ASSERT_GT(nearerDrawn, 500);
+    EXPECT_LT(showsThrough, nearerDrawn / 20);
+}
+
 }  // namespace

@@ -179,8 +179,12 @@ void Weather::lightTheRaiders() {
             discard(m_raidersLit);
             return unschedule("lightning");
         }
-        const float lit = std::min(kLitGain * darkness(), kMostLit);
+        const float dark = darkness();
+        const float lit = std::min(kLitGain * dark, kMostLit);
         m_raidersLit->setOpacity(static_cast<int>(std::lround(kOpaque * lit)));
+        // Drawn whole and then shaded by what the black would still hide of them, so that a
+        // nearer raider covers a farther one as it does in the scene.
+        m_raidersLit->setShadow(static_cast<int>(std::lround(kOpaque * (1 - lit) * dark)));
     });
 }
 

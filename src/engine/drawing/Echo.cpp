@@ -47,7 +47,7 @@ void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
         left = left * (kOpaque - hidden) / kOpaque;
     }
 
-    canvas.pushFade(opacity());
+    canvas.pushFade(m_shadow > 0 ? kOpaque : opacity());
     // Source by source, each once, cut to all the windows it reaches at once: the windows do not
     // overlap, so each pixel still sees the sources in their order, and the sources' pictures
     // follow each other as they would for one window, with no change of picture between windows.
@@ -62,7 +62,15 @@ void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
         canvas.pushClip(std::move(reached));
         canvas.pushFade(kept[i]);
         Node& node = *source.node;
-        node.visit(canvas, node.parent() ? node.parent()->toWorldTransform() : Affine{});
+        const Affine parentToWorld = node.parent() ? node.parent()->toWorldTransform() : Affine{};
+        node.visit(canvas, parentToWorld);
+        if (m_shadow > 0) {
+            canvas.pushTint(color::kBlack);
+            canvas.pushFade(m_shadow);
+            node.visit(canvas, parentToWorld);
+            canvas.popFade();
+            canvas.popTint();
+        }
         canvas.popFade();
         canvas.popClip();
     }

@@ -37,6 +37,12 @@ public:
     /// Asked at every draw that has windows, with the boxes around them, for the sources in the
     /// order in which they are drawn. Those off stage or hidden are left out.
     void setSources(Sources sources) { m_sources = std::move(sources); }
+    /// For an echo over black: it draws each source whole, the nearer over the farther as in the
+    /// scene, and then the source's black shadow at this opacity, so that where sources overlap
+    /// none shows through another as they would each drawn faded. Its own opacity is then not drawn
+    /// with; it still tells glass that draws the echo again how much the echo gives back. 0 for
+    /// the ordinary way.
+    void setShadow(int opacity) { m_shadow = opacity; }
     /// How far in from the windows' edges the echo fades in.
     void setFeather(float width) {
         m_feather = width;
@@ -50,6 +56,7 @@ private:
     Sources m_sources;
     std::function<std::vector<Pane>()> m_windows;
     float m_feather = 0;
+    int m_shadow = 0;
     /// The windows of the last draw, and the clip of each, soft edge and all.
     std::vector<Pane> m_cutFor;
     std::vector<ClipRegion> m_cuts;

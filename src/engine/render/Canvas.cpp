@@ -15,6 +15,13 @@ Pixel premultiplied(const Paint& paint) {
             scaled(paint.additive ? 0 : kOpaque)};
 }
 
+Color tinted(Color color, Color tint) {
+    const auto times = [](std::uint8_t channel, std::uint8_t by) {
+        return static_cast<std::uint8_t>((channel * by + kOpaque / 2) / kOpaque);
+    };
+    return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b)};
+}
+
 Material material(Texture* texture, const Paint& paint) {
     return {texture, paint.shader, paint.opacity == kOpaque && !paint.additive};
 }
@@ -30,6 +37,7 @@ void Canvas::start(Size view, float pixelsPerUnit) {
     m_pixelsPerUnit = pixelsPerUnit;
     m_clips.clear();
     m_fades.clear();
+    m_tints.clear();
     m_batcher.start(view);
 }
 
@@ -91,10 +99,14 @@ void Canvas::add(std::span<const Vertex> shape, Texture* texture, const Paint& p
 }
 
 Paint Canvas::faded(const Paint& paint) const {
-    if (m_fades.empty()) return paint;
     Paint result = paint;
-    result.opacity = (paint.opacity * m_fades.back() + kOpaque / 2) / kOpaque;
+    if (!m_fades.empty()) result.opacity = (paint.opacity * m_fades.back() + kOpaque / 2) / kOpaque;
+    if (!m_tints.empty()) result.color = tinted(paint.color, m_tints.back());
     return result;
+}
+
+void Canvas::pushTint(Color tint) {
+    m_tints.push_back(m_tints.empty() ? tint : tinted(m_tints.back(), tint));
 }
 
 void Canvas::pushFade(int opacity) {

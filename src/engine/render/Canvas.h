@@ -41,6 +41,10 @@ public:
     /// `kOpaque`. Fades nest.
     void pushFade(int opacity);
     void popFade() { m_fades.pop_back(); }
+    /// Until the matching `popTint`, every colour is multiplied by this one, as a node's own tint
+    /// is. Tints nest.
+    void pushTint(Color tint);
+    void popTint() { m_tints.pop_back(); }
 
     /// Pixels of the screen to a unit of the world.
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
@@ -54,6 +58,7 @@ private:
     float m_pixelsPerUnit = 1;
     std::vector<ClipRegion> m_clips;
     std::vector<int> m_fades;
+    std::vector<Color> m_tints;
     std::vector<Vertex> m_filled;
     std::vector<Vertex> m_cutShape;
     std::vector<Vertex> m_parts;
