@@ -98,6 +98,46 @@ TEST_F(WheelTest, ThePrizeOnOfferStandsOnEveryWedgeThatPays) {
     }
 }
 
+// Before a spin and after it, a prize of any shape stands upright on its wedge's plate, inside the
+// plate's gold ring and large enough to make out; a god's wings included.
+TEST_F(WheelTest, APrizeStandsUprightWithinItsPlateAfterASpin) {
+    // In the rim's units: the plate's gold ring, and the least that a figure reads at.
+    constexpr float kRing = 23;
+    constexpr float kLegible = 28;
+    for (const char* frame : {"evil_god_wait_1.png", "coin.png", "weaponicon2.png"}) {
+        SCOPED_TRACE(frame);
+        auto* plate =
+            root->addChild(make<TurnPlateNodeDelegate>(CallBackDef<Swipe>{}), uilib::Place());
+        plate->showPrize(frame);
+        const Node* rim = shown("plateframe.png");
+        const float scale = rim->worldBox().size.width / rim->contentSize().width;
+        const auto expectUprightInside = [&] {
+            ASSERT_EQ(rim->children().size(), 5u);
+            for (const Node* node : rim->children()) {
+                const auto* prize = static_cast<const Sprite*>(node);
+                const float turned = rim->rotation() + prize->rotation();
+                EXPECT_NEAR(turned - 360 * std::round(turned / 360), 0, 0.5f);
+                const Point middle = prize->worldPosition();
+                Point low = middle;
+                Point high = middle;
+                for (const Point& point : prize->inkOutline()) {
+                    EXPECT_LE((point - middle).length(), kRing * scale);
+                    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+                }
+                EXPECT_GE(std::max(high.x - low.x, high.y - low.y), kLegible * scale);
+            }
+        };
+        expectUprightInside();
+        bool stopped = false;
+        plate->spin({.length = 250}, {root, [&](bool) { stopped = true; }});
+        wait(30);
+        ASSERT_TRUE(stopped);
+        expectUprightInside();
+        plate->removeFromParent();
+    }
+}
+
 TEST_F(WheelTest, TheFirstSpinIsFreeLaterOnesCostAndClosingSaves) {
     progress().addSeqWonNum();
     setDiamonds(0);
