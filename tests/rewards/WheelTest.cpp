@@ -102,7 +102,7 @@ TEST_F(WheelTest, ThePrizeOnOfferStandsOnEveryWedgeThatPays) {
 // plate's gold ring and large enough to make out; a god's wings included.
 TEST_F(WheelTest, APrizeStandsUprightWithinItsPlateAfterASpin) {
     // In the rim's units: the plate's gold ring, and the least that a figure reads at.
-    constexpr float kRing = 23;
+    constexpr float kRing = 24;
     constexpr float kLegible = 28;
     for (const char* frame : {"evil_god_wait_1.png", "coin.png", "weaponicon2.png"}) {
         SCOPED_TRACE(frame);

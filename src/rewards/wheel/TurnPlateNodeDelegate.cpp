@@ -16,9 +16,9 @@ constexpr float kHubScale = 0.7f;
 constexpr float kWeakestSwipe = 100;
 constexpr float kStrongestSwipe = 400;
 /// Where the prize stands on a paying wedge, on the plate drawn there, and how far its picture may
-/// reach from there: all of it stays inside the plate's gold ring, whatever its shape.
+/// reach from there: all of what it holds stays within the plate's gold ring, whatever its shape.
 constexpr float kPrizeRadius = 87.4f;
-constexpr float kPrizeReach = 21;
+constexpr float kPrizeReach = 23;
 
 /// The turn is cut short before its end, where it would only creep.
 void coast(Node* node, float degrees, float seconds, float stopAfter, CallBackDef<> onStopped) {
