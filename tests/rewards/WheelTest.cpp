@@ -25,7 +25,8 @@ protected:
         wait(2.1f);
     }
 
-    /// Looks at the drawn frame, between the wedge's star and the rim. None on a wedge's outline.
+    /// Looks at the drawn frame under the pointer, short of the rim; near a wedge's edge that is
+    /// beside the wedge's plate. None on a wedge's outline.
     std::optional<bool> pointsAtGold() const {
         // The board, and the wheel on it, may be drawn smaller to leave the mermaid room.
         const Node* board = shown(HangingBoard::kPicture);
