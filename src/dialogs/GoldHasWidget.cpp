@@ -17,8 +17,9 @@ constexpr float kIconLeft = 2;
 constexpr float kCounterScale = 0.4f;
 constexpr Color kGoldColor{250, 250, 56};
 constexpr Color kDiamondColor{110, 205, 255};
-/// How far the balances reach on their plate, whose rim begins just beyond.
-constexpr float kPlateReach = 140;
+/// How far the balances reach on their plate: short of the end of the dark slot drawn under each,
+/// which itself stops well short of the plate's rim.
+constexpr float kPlateReach = 126;
 
 /// In the outlined font, because a counter may lie over the veil, the board and the bubble at once.
 Label* addCounter(Sprite* icon, Point position, Color color) {

@@ -20,13 +20,6 @@ constexpr int kExpired = -1;
 constexpr char kClock[] = "clock";
 constexpr Color kClockColor{0, 200, 0};
 constexpr Currency kBrightGold{kGold.icon, {250, 250, 56}};
-/// How far the stroke over an old price reaches past its digits, both ends together. A short
-/// number's stroke runs on to the right, into the box's empty end, until it is this many times as
-/// long as the digits are high: one stroke no longer than a "0" reads as part of a letter, and one
-/// that runs on far past a single digit reads as a rule drawn under the box rather than through
-/// the figure. Half as long again as the digit is high clears it on both sides by a stroke's end.
-constexpr float kStrokeOverhang = 8;
-constexpr float kShortestStroke = 1.6f;
 /// The digits' ink stands a little above the middle of their line.
 constexpr float kStrokeMiddle = 0.45f;
 
@@ -47,15 +40,13 @@ BasNodeDelegateWidget* addAmount(HangingBoard* board, const Currency& currency, 
                            beside(icon, 5));
 }
 
-/// The stroke starts just before the number, however many digits it has: never over the
-/// currency's icon.
+/// The stroke spans the digits and no more: one that runs on past a single digit turns it into a
+/// letter of its own ("-5-"), and it never reaches back over the currency's icon.
 void strikeThrough(BasNodeDelegateWidget* amount) {
-    const Size digits = amount->nodeSize();
-    const float width = std::max(digits.width + kStrokeOverhang, digits.height * kShortestStroke);
     Sprite* line = Sprite::fromFrame("blackcross.png");
-    const Size along{width, line->contentSize().height};
+    const Size along{amount->nodeSize().width, line->contentSize().height};
     amount->addChild(make<BasNodeDelegateWidget>(line, along),
-                     Place().left(-kStrokeOverhang / 2).vertical(kStrokeMiddle));
+                     Place().left(0).vertical(kStrokeMiddle));
 }
 
 }  // namespace

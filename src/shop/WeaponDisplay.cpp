@@ -48,6 +48,7 @@ WeaponDisplay::WeaponDisplay(HangingBoard* board, WeaponId id, float bottom, Cli
     setScale(kFrameScale);
     setNaturalSize(m_frame->buttonSize());
     addChild(m_frame, Place().centered());
+    addCase();
     if (!shop::findItem(id)) return;
     addIcon();
     createWeaponPropPanel();
@@ -56,6 +57,14 @@ WeaponDisplay::WeaponDisplay(HangingBoard* board, WeaponId id, float bottom, Cli
 void WeaponDisplay::addName(Place place, float scale) {
     Sprite* name = shop::shadowedWords(GameCoreStatus::getWeaponName(m_id), kNameTint);
     parent()->addChild(wrap(name, scale), place.horizontal(0.5f));
+}
+
+// The frame keeps its size, which is what a tap finds and what its contents are placed by; the case
+// drawn over its picture is wider, so that a caption near the frame's side is not pressed against
+// the wood.
+void WeaponDisplay::addCase() {
+    Node* face = m_frame->face();
+    face->addChild(Sprite::fromFrame("bigcard.png"))->setPosition(face->contentSize().center());
 }
 
 void WeaponDisplay::addIcon() {

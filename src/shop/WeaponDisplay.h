@@ -16,6 +16,7 @@ public:
     void addName() { addName(uilib::Place().above(this, 25), 1.5f); }
 
 private:
+    void addCase();
     void addIcon();
     void createWeaponPropPanel();
 

@@ -273,6 +273,34 @@ TEST_F(ResultTest, ADefeatTakesDownTheCallOutTheSightsAndTheGun) {
     EXPECT_FALSE(gunInView());
 }
 
+// The news of a defeat stands on a plank of its own, so that it reads over whatever it comes down
+// on: while it holds still, the battle behind it darkens and brightens again under the shade, and
+// none of that shows through between its words.
+TEST_F(ResultTest, ADefeatsNewsHidesWhatLiesBehindIt) {
+    startQuiet();
+    enemies().stealAllTreasure();
+    ASSERT_TRUE(waitFor("failtext_en.png"));
+    wait(3.2f);
+    const Image early = drawFrame();
+    wait(0.6f);
+    const Image late = drawFrame();
+    const Rect news = findAll("failtext_en.png").at(0)->worldBox();
+    int looked = 0;
+    int changed = 0;
+    // Right of the gloating Vorgle's head, across the words, clear of the plank's rounded ends.
+    for (float across = 0.25f; across <= 0.9f; across += 0.01f) {
+        for (float down = 0.2f; down <= 0.8f; down += 0.05f) {
+            const Point at =
+                toView(news.origin + Point{across * news.size.width, down * news.size.height});
+            const int x = static_cast<int>(at.x);
+            const int y = static_cast<int>(at.y);
+            ++looked;
+            changed += early.at(x, y) != late.at(x, y);
+        }
+    }
+    EXPECT_LT(changed, looked / 100) << changed << " of " << looked;
+}
+
 TEST_F(ResultTest, WithoutDiamondsTheCountdownGoesOnAndGivesUp) {
     unlockEverything();
     wallet().buyCoin(19 - wallet().getCurrCoin());

@@ -332,6 +332,26 @@ TEST_F(DialogTest, LongBalancesStayClearOfTheMermaidInEveryShape) {
     }
 }
 
+// A long balance ends well short of its plate's rim, which begins at 137 of the plate's 150, and
+// keeps its size.
+TEST_F(DialogTest, TheBalancesEndWellInsideTheirPlate) {
+    constexpr float kMargin = 10;
+    Wallet& player = wallet();
+    player.buyGold(146'750 - player.getCurrGold());
+    player.buyCoin(1'035 - player.getCurrCoin());
+    open<GoldHasWidget>()->show();
+    wait(1.3f);
+    const Rect plate = findPicture("purseplate.png")->worldBox();
+    const float rim = plate.left() + plate.size.width * 137 / 150;
+    for (const char* balance : {"x146750", "x1035"}) {
+        const Node* counter = findText(balance);
+        ASSERT_TRUE(counter) << balance;
+        const Rect box = counter->worldBox();
+        EXPECT_LE(box.right(), rim - kMargin) << balance;
+        EXPECT_GT(box.size.height, 20) << balance;
+    }
+}
+
 namespace {
 
 /// Both ropes run up off the view's top, and neither seems to hang from the plate.

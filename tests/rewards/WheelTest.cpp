@@ -25,7 +25,8 @@ protected:
         wait(2.1f);
     }
 
-    /// Looks at the drawn frame, between the wedge's star and the rim. None on a wedge's outline.
+    /// Looks at the drawn frame under the pointer, short of the rim; near a wedge's edge that is
+    /// beside the wedge's plate. None on a wedge's outline.
     std::optional<bool> pointsAtGold() const {
         // The board, and the wheel on it, may be drawn smaller to leave the mermaid room.
         const Node* board = shown(HangingBoard::kPicture);
@@ -95,6 +96,46 @@ TEST_F(WheelTest, ThePrizeOnOfferStandsOnEveryWedgeThatPays) {
         const float clockwiseFromTop =
             std::atan2(offset.x, offset.y) * 180 / std::numbers::pi_v<float>;
         EXPECT_TRUE(TurnPlateNodeDelegate::winsAt(-clockwiseFromTop)) << clockwiseFromTop;
+    }
+}
+
+// Before a spin and after it, a prize of any shape stands upright on its wedge's plate, inside the
+// plate's gold ring and large enough to make out; a god's wings included.
+TEST_F(WheelTest, APrizeStandsUprightWithinItsPlateAfterASpin) {
+    // In the rim's units: the plate's gold ring, and the least that a figure reads at.
+    constexpr float kRing = 24;
+    constexpr float kLegible = 28;
+    for (const char* frame : {"evil_god_wait_1.png", "coin.png", "weaponicon2.png"}) {
+        SCOPED_TRACE(frame);
+        auto* plate =
+            root->addChild(make<TurnPlateNodeDelegate>(CallBackDef<Swipe>{}), uilib::Place());
+        plate->showPrize(frame);
+        const Node* rim = shown("plateframe.png");
+        const float scale = rim->worldBox().size.width / rim->contentSize().width;
+        const auto expectUprightInside = [&] {
+            ASSERT_EQ(rim->children().size(), 5u);
+            for (const Node* node : rim->children()) {
+                const auto* prize = static_cast<const Sprite*>(node);
+                const float turned = rim->rotation() + prize->rotation();
+                EXPECT_NEAR(turned - 360 * std::round(turned / 360), 0, 0.5f);
+                const Point middle = prize->worldPosition();
+                Point low = middle;
+                Point high = middle;
+                for (const Point& point : prize->inkOutline()) {
+                    EXPECT_LE((point - middle).length(), kRing * scale);
+                    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+                }
+                EXPECT_GE(std::max(high.x - low.x, high.y - low.y), kLegible * scale);
+            }
+        };
+        expectUprightInside();
+        bool stopped = false;
+        plate->spin({.length = 250}, {root, [&](bool) { stopped = true; }});
+        wait(30);
+        ASSERT_TRUE(stopped);
+        expectUprightInside();
+        plate->removeFromParent();
     }
 }
 

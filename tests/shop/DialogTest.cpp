@@ -121,14 +121,13 @@ TEST_F(OfferTest, TheSaleChargesWhatItShowsOnce) {
     EXPECT_TRUE(root->uiChildren().empty());
 }
 
-// One stroke no longer than a single "0" reads as a letter, so a short old price's stroke runs on
-// past the figure, though not so far that it reads as a rule of its own; a long one's just spans
-// its digits. Both start at the digits, never back
-// over the currency's icon, and each price takes one.
+// Each old price takes one stroke, which spans its digits and no more, however many there are: one
+// that runs on past a single digit reads as a letter of its own, and none reaches back over the
+// currency's icon.
 TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
     WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
     gun.cost = 170000;
-    gun.coin = 0;
+    gun.coin = 5;
     openSale(kBambooRattler);
     std::vector<Rect> strokes;
     for (const ShownNode& shown : shownNodes()) {
@@ -136,33 +135,31 @@ TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
     }
     ASSERT_EQ(strokes.size(), 2u);
     const Rect gold = findText("170000")->worldBox();
-    const Rect diamonds = findText("0")->worldBox();
+    const Rect diamonds = findText("5")->worldBox();
     int onGold = 0;
     for (const Rect& stroke : strokes) {
         const bool isGold = stroke.intersects(gold);
         onGold += isGold;
         const Rect& digits = isGold ? gold : diamonds;
-        EXPECT_NEAR(stroke.left(), digits.left(), 4);
+        EXPECT_NEAR(stroke.left(), digits.left(), 2.5f);
+        EXPECT_NEAR(stroke.right(), digits.right(), 2.5f);
         EXPECT_GT(stroke.left(),
                   findPicture(isGold ? "goldicon.png" : "coin.png")->worldBox().right() - 5);
-        EXPECT_GE(stroke.size.width, digits.size.width);
-        if (!isGold) {
-            EXPECT_GT(stroke.right(), digits.right() + digits.size.height * 0.4f);
-            EXPECT_LT(stroke.right(), digits.right() + digits.size.height);
-        }
     }
     EXPECT_EQ(onGold, 1);
 }
 
-// The weapon's captions and bars stand inside its show case, clear of the wood at its foot and at
-// its far side, for three rows and for two.
+// The weapon's captions and bars stand inside its show case as drawn, clear of the wood at its foot
+// and at both sides, for three rows and for two.
 TEST_F(OfferTest, TheSalesBarsStandInsideTheShowCase) {
     for (const WeaponId id : {kBambooRattler, kCocoBoom}) {
         SCOPED_TRACE(static_cast<int>(id));
         openSale(id);
         wait(1.5f);
-        const Rect frame = findPicture("bigframe.png")->worldBox();
-        // The wood, and at the foot some air above it.
+        const Node* showCase = findPicture("bigcard.png");
+        ASSERT_TRUE(showCase);
+        const Rect frame = showCase->worldBox();
+        // The wood, and some air inside it.
         const float side = frame.size.width * 0.05f;
         const float foot = frame.size.height * 0.08f;
         int rows = 0;
@@ -172,7 +169,7 @@ TEST_F(OfferTest, TheSalesBarsStandInsideTheShowCase) {
             rows += picture.starts_with("weaponprop");
             EXPECT_GE(shown.box.bottom(), frame.bottom() + foot) << picture;
             EXPECT_LE(shown.box.right(), frame.right() - side) << picture;
-            EXPECT_GE(shown.box.left(), frame.left()) << picture;
+            EXPECT_GE(shown.box.left(), frame.left() + side) << picture;
         }
         EXPECT_EQ(rows, weapon::isFirearm(id) ? 3 : 2);
         root->removeAllChildren();
@@ -187,7 +184,9 @@ TEST_F(OfferTest, TheSalesStickerKeepsOffTheShowCase) {
     for (int draw = 0; draw < 8; ++draw) {
         openSale(kBambooRattler);
         wait(1.5f);
-        const Rect frame = findPicture("bigframe.png")->worldBox();
+        const Node* showCase = findPicture("bigcard.png");
+        ASSERT_TRUE(showCase);
+        const Rect frame = showCase->worldBox();
         const Node* sticker = nullptr;
         for (const char* key : {"weapontip1", "weapontip2", "weapontip3"}) {
             if (!sticker) sticker = findThemed(key);

@@ -23,7 +23,8 @@ public:
 
     /// A longer swipe spins further and for longer. `onStopped` hears whether the spin won.
     void spin(Swipe swipe, engine::CallBackDef<bool> onStopped);
-    /// The prize on offer, in the middle of every wedge that pays; they turn with the rim.
+    /// The prize on offer, in the middle of every wedge that pays; they go round with the rim and
+    /// stand upright all the while.
     void showPrize(const std::string& frame);
 
 private:
