@@ -106,9 +106,7 @@ inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline,
     const engine::Rect around = engine::boundsOf(outline);
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
         if (!box.intersects(around)) continue;
-        const auto corners = box.corners();
-        engine::Glass::Pane behind =
-            engine::panes::common({corners.begin(), corners.end()}, outline);
+        engine::Glass::Pane behind = engine::panes::common(shownOutline(*role), outline);
         if (behind.size() >= 3) way.panes.push_back(std::move(behind));
     }
     if (way.panes.empty()) return way;
