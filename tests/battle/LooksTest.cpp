@@ -119,6 +119,15 @@ protected:
         for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
     }
 
+    /// The picture of the gun in hand in a quiet battle, aimed left of the middle of the view.
+    Sprite* gunAimedLeftOfTheMiddle() {
+        startQuiet();
+        aimAt({board->visibleRect().center().x - 200, 300});
+        wait(0.5f);
+        return dynamic_cast<Sprite*>(
+            findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
+    }
+
     /// Where a target stands in the map so that the middle of what it draws lies on a point of the
     /// world.
     Point standingOver(Point world) {
@@ -562,11 +571,7 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitio
 // A target behind the gun in hand, or behind the fire button, shows through it; a blackout over the
 // battle hides it there just as it does everywhere else.
 TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLetIt) {
-    startQuiet();
-    aimAt({board->visibleRect().center().x - 200, 300});
-    wait(0.5f);
-    auto* gun =
-        dynamic_cast<Sprite*>(findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
+    Sprite* gun = gunAimedLeftOfTheMiddle();
     ASSERT_TRUE(gun);
     Node* fire = findAll("firebutton.png").at(0);
     const Node& map = board->mapNode();
@@ -633,11 +638,7 @@ TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLet
 // Glass over the battle is one pane, however many targets lie behind it: the gun in hand keeps one
 // share of itself over a crowd as over one of them.
 TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
-    startQuiet();
-    aimAt({board->visibleRect().center().x - 200, 300});
-    wait(0.5f);
-    auto* gun =
-        dynamic_cast<Sprite*>(findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
+    Sprite* gun = gunAimedLeftOfTheMiddle();
     ASSERT_TRUE(gun);
     Node& hand = *gun->parent();
     const Point spot = standingOver(boundsOf(gun->inkOutline()).center());
