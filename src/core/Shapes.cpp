@@ -4,6 +4,8 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/drawing/Panes.h"
+
 using namespace engine;
 
 namespace {
@@ -18,6 +20,15 @@ void collectCorners(const Node& node, std::vector<Point>& corners) {
         std::ranges::copy(node.worldBox().corners(), std::back_inserter(corners));
     }
     for (const Node* child : node.children()) collectCorners(*child, corners);
+}
+
+void collectTurnedCorners(const Node& node, std::vector<Point>& corners) {
+    if (!node.isVisible()) return;
+    const Size size = node.contentSize();
+    if (size.width > 0 && size.height > 0) {
+        for (const Point corner : Rect{{}, size}.corners()) corners.push_back(node.toWorld(corner));
+    }
+    for (const Node* child : node.children()) collectTurnedCorners(*child, corners);
 }
 
 }  // namespace
@@ -41,6 +52,12 @@ Rect shownBox(const Node& node) {
     std::vector<Point> corners;
     collectCorners(node, corners);
     return corners.empty() ? Rect{node.worldBox().origin, {}} : boundsOf(corners);
+}
+
+std::vector<Point> shownOutline(const Node& node) {
+    std::vector<Point> corners;
+    collectTurnedCorners(node, corners);
+    return panes::hull(std::move(corners));
 }
 
 bool careClickPoint(const Node& node, Point world) {

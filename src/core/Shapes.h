@@ -14,6 +14,9 @@ engine::Rect getWorldRect(const engine::Node& node);
 /// Around the node and all it holds that shows, in world space; a point where it is when nothing
 /// shows.
 engine::Rect shownBox(const engine::Node& node);
+/// The convex outline in the world around what the node and its visible children draw, closer than
+/// their box where they are turned or lie in a slant.
+std::vector<engine::Point> shownOutline(const engine::Node& node);
 bool careClickPoint(const engine::Node& node, engine::Point world);
 /// The middle of something so wide, moved across only as far as it takes to keep it wholly inside
 /// the rectangle; where it cannot fit, it stays.

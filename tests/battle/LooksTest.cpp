@@ -119,6 +119,27 @@ protected:
         for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
     }
 
+    /// The picture of the gun in hand in a quiet battle, aimed left of the middle of the view.
+    Sprite* gunAimedLeftOfTheMiddle() {
+        startQuiet();
+        aimAt({board->visibleRect().center().x - 200, 300});
+        wait(0.5f);
+        return dynamic_cast<Sprite*>(
+            findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
+    }
+
+    /// Where a target stands in the map so that the middle of what it draws lies on a point of the
+    /// world.
+    Point standingOver(Point world) {
+        const Node& map = board->mapNode();
+        Role* probe = addTarget(kOpenWater);
+        wait(0.1f);
+        const Point middleAbove = map.toLocal(shownBox(*probe).center()) - probe->position();
+        probe->setVisible(false);
+        probe->getHurt(kOverkill);
+        return map.toLocal(world) - middleAbove;
+    }
+
     std::vector<Rect> godsOnScreen() const {
         std::vector<Rect> gods;
         for (const char* name : {"god_sit.png", "fire_god_wait", "frost_god_wait"}) {
@@ -550,11 +571,7 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitio
 // A target behind the gun in hand, or behind the fire button, shows through it; a blackout over the
 // battle hides it there just as it does everywhere else.
 TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLetIt) {
-    startQuiet();
-    aimAt({board->visibleRect().center().x - 200, 300});
-    wait(0.5f);
-    auto* gun =
-        dynamic_cast<Sprite*>(findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
+    Sprite* gun = gunAimedLeftOfTheMiddle();
     ASSERT_TRUE(gun);
     Node* fire = findAll("firebutton.png").at(0);
     const Node& map = board->mapNode();
@@ -616,6 +633,127 @@ TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLet
         target->getHurt(kOverkill);
         wait(3);
     }
+}
+
+// Glass over the battle is one pane, however many targets lie behind it: the gun in hand keeps one
+// share of itself over a crowd as over one of them.
+TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
+    Sprite* gun = gunAimedLeftOfTheMiddle();
+    ASSERT_TRUE(gun);
+    Node& hand = *gun->parent();
+    const Point spot = standingOver(boundsOf(gun->inkOutline()).center());
+    wait(0.1f);
+    const auto shareOverCrowd = [&](int count) {
+        std::vector<Role*> crowd;
+        for (int i = 0; i < count; ++i)
+            crowd.push_back(addTarget(spot + Point{3.0f * i, 2.0f * i}));
+        wait(0.2f);
+        // Out of the view they are moved as enemies move, so that the glass learns it at once.
+        const auto seen = [&](bool crowdShown, bool gunShown) {
+            for (Role* role : crowd)
+                role->setPosition(role->position() - Point{0, crowdShown ? 0.0f : 5000.0f});
+            hand.setVisible(gunShown);
+            Image image = capture();
+            for (Role* role : crowd)
+                role->setPosition(role->position() + Point{0, crowdShown ? 0.0f : 5000.0f});
+            hand.setVisible(true);
+            return image;
+        };
+        const Image both = seen(true, true);
+        const Image behind = seen(true, false);
+        const Image gunAlone = seen(false, true);
+        // The middle of the nearest target, where the gun draws over it.
+        const Rect box = shownBox(*crowd.back());
+        double kept = 0;
+        int counted = 0;
+        for (float x = box.left() + box.size.width / 4; x < box.right() - box.size.width / 4;
+             x += 2) {
+            for (float y = box.bottom() + box.size.height / 4; y < box.top() - box.size.height / 4;
+                 y += 2) {
+                const Point pixel = toView({x, y});
+                const int px = static_cast<int>(pixel.x);
+                const int py = static_cast<int>(pixel.y);
+                const Pixel shown = both.at(px, py), back = behind.at(px, py),
+                            whole = gunAlone.at(px, py);
+                double along = 0, length = 0;
+                for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+                    const double gunOverBack = whole.*channel - back.*channel;
+                    along += (shown.*channel - back.*channel) * gunOverBack;
+                    length += gunOverBack * gunOverBack;
+                }
+                // Where the gun and what lies behind it differ enough to tell them apart.
+                if (length < 3 * 60 * 60) continue;
+                kept += along / length;
+                ++counted;
+            }
+        }
+        killAll();
+        wait(3);
+        EXPECT_GT(counted, 50) << count;
+        return counted ? kept / counted : 0.0;
+    };
+    const double overOne = shareOverCrowd(1);
+    const double overFour = shareOverCrowd(4);
+    EXPECT_NEAR(overOne, static_cast<double>(seeThrough::kOpacity) / kOpaque, 0.1);
+    EXPECT_NEAR(overFour, overOne, 0.05);
+}
+
+// Through the rack's glass, a raider in a storm keeps as much of his light as one beside the rack
+// does: the glass shows him as lit as the storm does, no less and no more.
+TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {
+    playerSettings().setWeather(true);
+    startQuiet();
+    // The banner of the wave has gone.
+    wait(5);
+    const Rect fire = findAll("firebutton.png").at(0)->worldBox();
+    Role* behind = addTarget(standingOver(fire.center()));
+    Role* beside = addTarget(kOpenWater);
+    wait(0.2f);
+    const auto withAndWithout = [this](Role& role) {
+        const Point at = role.position();
+        role.setPosition(at - Point{0, 5000});
+        const Image without = capture();
+        role.setPosition(at);
+        return std::pair{capture(), without};
+    };
+    const auto eachPixel = [](const Rect& area, const auto& take) {
+        for (float x = area.left(); x < area.right(); x += 2) {
+            for (float y = area.bottom(); y < area.top(); y += 2) {
+                const Point pixel = toView({x, y});
+                take(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            }
+        }
+    };
+    const auto light = [](Pixel pixel) { return pixel.r + pixel.g + pixel.b; };
+    // The one beside: his own light, where he is drawn.
+    const auto [besideByDay, seaByDay] = withAndWithout(*beside);
+    // The one behind: how far he changes the middle of the button's face.
+    const Rect face = Rect::around(fire.center(), fire.size * 0.6f);
+    const Rect behindArea = getIntersectRect(shownBox(*behind), face).value();
+    const auto [behindByDay, buttonByDay] = withAndWithout(*behind);
+
+    hero().lightBoard(3);
+    // The black has settled, and the first flash is yet to come.
+    wait(2.5f);
+    const auto [besideInStorm, seaInStorm] = withAndWithout(*beside);
+    const auto [behindInStorm, buttonInStorm] = withAndWithout(*behind);
+
+    double besideDay = 0, besideStorm = 0;
+    eachPixel(shownBox(*beside), [&](int x, int y) {
+        if (besideByDay.at(x, y) == seaByDay.at(x, y)) return;
+        besideDay += light(besideByDay.at(x, y));
+        besideStorm += light(besideInStorm.at(x, y));
+    });
+    double behindDay = 0, behindStorm = 0;
+    eachPixel(behindArea, [&](int x, int y) {
+        behindDay += std::abs(light(behindByDay.at(x, y)) - light(buttonByDay.at(x, y)));
+        behindStorm += std::abs(light(behindInStorm.at(x, y)) - light(buttonInStorm.at(x, y)));
+    });
+    ASSERT_GT(besideDay, 0);
+    ASSERT_GT(behindDay, 0);
+    // The storm does darken him.
+    EXPECT_LT(besideStorm / besideDay, 0.95);
+    EXPECT_NEAR(behindStorm / behindDay, besideStorm / besideDay, 0.12);
 }
 
 // An empty socket is only a marker: over a target it all but goes, further than a slot that gives

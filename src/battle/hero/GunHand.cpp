@@ -16,12 +16,7 @@ constexpr float kMostLift = 20;
 constexpr Point kLowered{0, -200 - kMostLift};
 constexpr float kLevelAim = 255;
 constexpr int kLargeFlash = 2;
-/// Over the picture and its flash.
-constexpr int kGlassZ = 1;
-/// What a target behind the gun keeps of its look, out of `kOpaque`: enough to be seen and aimed
-/// at, while the gun still reads as the gun.
-constexpr int kSeenThrough = 115;
-/// How far in from the outline of the gun's ink its glass fades in.
+/// How far in from the edges of where it gives way the gun's glass fades in.
 constexpr float kGlassFeather = 14;
 /// Deep enough for the highest-held gun to leave the screen.
 constexpr Point kAside{0, -260};
@@ -30,9 +25,13 @@ constexpr float kStepBackSeconds = 0.3f;
 
 }  // namespace
 
+GunHand::GunHand() : m_glass(addChild(make<Glass>())) {
+    m_glass->setFeather(kGlassFeather);
+}
+
 void GunHand::hold(WeaponId id, const WeaponDef& def) {
     discard(m_picture);
-    m_picture = put(*this, animSprite(GameCoreStatus::getWeaponAnim(id)), kLowered);
+    m_picture = put(*m_glass, animSprite(GameCoreStatus::getWeaponAnim(id)), kLowered);
     m_picture->setRestoreFirstFrame(true);
     m_picture->setAnchorPoint(def.anchor);
     m_picture->setRotation(m_tilt);
@@ -47,16 +46,11 @@ void GunHand::hold(WeaponId id, const WeaponDef& def) {
     m_flashScale = def.ftype == kLargeFlash ? 1.6f : 1.2f;
 }
 
-void GunHand::letShowThrough(Echo::Sources sources) {
-    auto* glass = addChild(make<Echo>(), kGlassZ);
-    glass->setOpacity(kSeenThrough);
-    glass->setFeather(kGlassFeather);
-    glass->setWindows([this] {
-        std::vector<Echo::Pane> windows;
-        if (m_picture && m_picture->isVisible()) windows.push_back(m_picture->inkOutline());
-        return windows;
+void GunHand::letShowThrough(GiveWay giveWay) {
+    m_glass->setGiveWay([this, giveWay = std::move(giveWay)] {
+        if (!m_picture || !m_picture->isVisible()) return Glass::GiveWay{};
+        return giveWay(m_picture->inkOutline());
     });
-    glass->setSources(std::move(sources));
 }
 
 // Left of a turning point the gun slides along at half the crosshair's pace or so; right of it, it

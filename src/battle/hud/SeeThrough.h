@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/Shapes.h"
 #include "engine/base/Color.h"
 #include "engine/drawing/Echo.h"
+#include "engine/drawing/Glass.h"
 #include "engine/scene/Node.h"
 
 namespace seeThrough {
@@ -65,28 +67,62 @@ inline void restore(engine::Node& piece, Words words = Words::Fade) {
     scaleOpacity(piece, engine::kOpaque, kOpacity, words);
 }
 
+/// The veils that the air, the hero's layer, lays over the battle under the hand, in the order in
+/// which they are drawn, and what the storm lights of the enemies again over its black.
+inline std::vector<engine::Echo::Source> veilsUnderTheHand(const engine::Node& air) {
+    std::vector<engine::Echo::Source> veils;
+    for (engine::Node* layer : air.children()) {
+        if (layer->zOrder() >= heroZ::kHand) continue;
+        if (layer->tag() == veil::kSheetTag) veils.push_back({layer, {}, engine::kOpaque});
+        if (layer->tag() == veil::kFogTag) veils.push_back({layer, {}, veil::kFogHides});
+        if (layer->tag() == veil::kLitTag) veils.push_back({layer, {}, 0, engine::kOpaque});
+    }
+    std::ranges::stable_sort(
+        veils, {}, [](const engine::Echo::Source& source) { return source.node->zOrder(); });
+    return veils;
+}
+
 /// What glass over the battle shows, in the order in which it is drawn: the live enemies that lie
-/// behind its windows, the nearer in front, and then the veils that the air, the hero's layer,
-/// lays over them under the hand, with what the storm lights of them again over its black.
+/// behind its windows, the nearer in front, and then the veils under the hand.
 inline std::vector<engine::Echo::Source> behindGlass(const std::vector<engine::Rect>& windows,
                                                      const engine::Node& air) {
     std::vector<engine::Echo::Source> seen;
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
         if (coversAny(box, windows, kAnyCover)) seen.push_back({role, box});
     }
-    std::vector<engine::Echo::Source> veils;
-    for (engine::Node* layer : air.children()) {
-        if (layer->zOrder() >= heroZ::kHand) continue;
-        if (layer->tag() == veil::kSheetTag) veils.push_back({layer, {}, engine::kOpaque});
-        if (layer->tag() == veil::kFogTag) veils.push_back({layer, {}, veil::kFogHides});
-        if (layer->tag() == veil::kLitTag) veils.push_back({layer, shownBox(*layer)});
-    }
-    for (auto* list : {&seen, &veils}) {
-        std::ranges::stable_sort(
-            *list, {}, [](const engine::Echo::Source& source) { return source.node->zOrder(); });
-    }
-    std::ranges::copy(veils, std::back_inserter(seen));
+    std::ranges::stable_sort(
+        seen, {}, [](const engine::Echo::Source& source) { return source.node->zOrder(); });
+    std::ranges::copy(veilsUnderTheHand(air), std::back_inserter(seen));
     return seen;
+}
+
+/// How a piece over the battle gives way where live enemies lie behind its outline: there it
+/// keeps what a piece that gives way keeps of its opacity, however many of them lie behind. It
+/// gives way only as far as the veils under the hand let them show: where nothing of them shows
+/// through the veils, it stays whole.
+inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline,
+                                        const engine::Node& air) {
+    engine::Glass::GiveWay way;
+    const engine::Rect around = engine::boundsOf(outline);
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+        if (!box.intersects(around)) continue;
+        engine::Glass::Pane behind = engine::panes::common(shownOutline(*role), outline);
+        if (behind.size() >= 3) way.panes.push_back(std::move(behind));
+    }
+    if (way.panes.empty()) return way;
+
+    // Of the enemies' own light, the share that the scene shows.
+    float shown = 1;
+    for (const auto& [layer, box, veils, lights] : veilsUnderTheHand(air)) {
+        const float opacity = static_cast<float>(layer->opacity()) / engine::kOpaque;
+        shown *= 1 - opacity * static_cast<float>(veils) / engine::kOpaque;
+        const float given = opacity * static_cast<float>(lights) / engine::kOpaque;
+        shown += (1 - shown) * given;
+    }
+    way.kept =
+        engine::kOpaque -
+        static_cast<int>(std::lround((engine::kOpaque - kOpacity) * std::clamp(shown, 0.0f, 1.0f)));
+    return way;
 }
 
 }  // namespace seeThrough

@@ -1,6 +1,7 @@
 #include "engine/drawing/Echo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Canvas.h"
 
@@ -34,17 +35,26 @@ void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
     std::erase_if(sources,
                   [](const Source& source) { return !source.node || !isShown(*source.node); });
 
-    // What is left of each source under the veils that come after it.
+    // What is left of each source under the veils and lights that come after it. Each such layer
+    // maps the share of a source's light that shows through it to a share a + b·shown, and those
+    // after a source make one such map together.
     std::vector<int> kept(sources.size(), kOpaque);
-    int left = kOpaque;
+    float times = 1;
+    float plus = 0;
     for (std::size_t i = sources.size(); i-- > 0;) {
         const Source& source = sources[i];
-        if (source.veils == 0) {
-            kept[i] = left;
-            continue;
+        const float strength = static_cast<float>(source.node->opacity()) / kOpaque;
+        if (source.veils != 0) {
+            times *=
+                1 - strength * static_cast<float>(std::clamp(source.veils, 0, kOpaque)) / kOpaque;
+        } else if (source.lights != 0) {
+            const float given =
+                strength * static_cast<float>(std::clamp(source.lights, 0, kOpaque)) / kOpaque;
+            plus += times * given;
+            times *= 1 - given;
+        } else {
+            kept[i] = static_cast<int>(std::lround(kOpaque * std::clamp(times + plus, 0.0f, 1.0f)));
         }
-        const int hidden = source.node->opacity() * std::clamp(source.veils, 0, kOpaque) / kOpaque;
-        left = left * (kOpaque - hidden) / kOpaque;
     }
 
     canvas.pushFade(m_shadow > 0 ? kOpaque : opacity());
@@ -53,7 +63,7 @@ void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
     // follow each other as they would for one window, with no change of picture between windows.
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const Source& source = sources[i];
-        if (source.veils != 0 || kept[i] <= 0) continue;
+        if (source.veils != 0 || source.lights != 0 || kept[i] <= 0) continue;
         ClipRegion reached;
         for (std::size_t k = 0; k < windows.size(); ++k) {
             if (source.box.intersects(boxes[k])) reached.join(m_cuts[k]);

@@ -20,14 +20,18 @@ public:
 
     /// A node to draw again, and the box in the world that it draws in: it is drawn only in the
     /// windows that the box reaches into. Or a veil: a layer drawn over those before it, which
-    /// hides them by a share of its opacity. A veil is not drawn again; the echo shows what it
-    /// hides of them as little as the veil lets them show, so the glass shows no more than the
-    /// scene does around it.
+    /// hides them by a share of its opacity. Or a light: a layer that draws those before it again
+    /// over the veils, and so gives them back a share of what the veils hid, by its opacity. Veils
+    /// and lights are not drawn again; the echo shows each source once, as little or as much as
+    /// the layers after it let it show, so that the glass shows no more than the scene does around
+    /// it.
     struct Source {
         Node* node = nullptr;
         Rect box;
-        /// Out of `kOpaque`, what the veil hides at its full opacity; 0 for a node drawn again.
+        /// Out of `kOpaque`, what the veil hides at its full opacity; 0 for any other.
         int veils = 0;
+        /// Out of `kOpaque`, what the light gives back at its full opacity; 0 for any other.
+        int lights = 0;
     };
     using Sources = std::function<std::vector<Source>(const std::vector<Rect>& windows)>;
 

@@ -49,6 +49,43 @@ void keepWhere(Pane& pane, Point across, float least) {
     pane = std::move(kept);
 }
 
+Pane common(Pane pane, const Pane& other) {
+    for (std::size_t i = 0; i < other.size() && pane.size() >= 3; ++i) {
+        const Point along = other[(i + 1) % other.size()] - other[i];
+        const Point inwards{-along.y, along.x};
+        keepWhere(pane, inwards, dot(inwards, other[i]));
+    }
+    return pane;
+}
+
+std::vector<Pane> apart(std::vector<Pane> panes) {
+    // Panes that only touch have no area in common.
+    const auto overlap = [](const Pane& one, const Pane& other) {
+        const Pane both = common(one, other);
+        if (both.size() < 3) return false;
+        float area = 0;
+        for (std::size_t i = 2; i < both.size(); ++i)
+            area += cross(both[i - 1] - both[0], both[i] - both[0]);
+        return area > 1e-3f;
+    };
+    // Each join leaves one pane fewer, and the larger pane may now overlap one that it did not.
+    const auto joinOnePair = [&panes, &overlap] {
+        for (std::size_t i = 0; i < panes.size(); ++i) {
+            for (std::size_t j = i + 1; j < panes.size(); ++j) {
+                if (!overlap(panes[i], panes[j])) continue;
+                std::ranges::copy(panes[j], std::back_inserter(panes[i]));
+                panes[i] = hull(std::move(panes[i]));
+                panes.erase(panes.begin() + static_cast<std::ptrdiff_t>(j));
+                return true;
+            }
+        }
+        return false;
+    };
+    while (joinOnePair()) {
+    }
+    return panes;
+}
+
 void cutAway(Pane& pane, const Rect& box) {
     if (pane.empty() || !boundsOf(pane).intersects(box)) return;
     Point middle;

@@ -1,5 +1,6 @@
 // Convex outlines in the world, made to follow the pieces that an echo's windows lie behind: a
-// round, the outline around a cloud of points, and what is left of one beyond a line or a box.
+// round, the outline around a cloud of points, what two have in common, and what is left of one
+// beyond a line or a box.
 #pragma once
 
 #include <vector>
@@ -16,6 +17,12 @@ Pane round(Point centre, float radius, int corners = 16);
 Pane hull(std::vector<Point> points);
 /// Leaves of the pane what lies where `across`·p >= `least`.
 void keepWhere(Pane& pane, Point across, float least);
+/// What two panes, both counter-clockwise, have in common; fewer than three corners when they do
+/// not overlap.
+Pane common(Pane pane, const Pane& other);
+/// The panes, counter-clockwise, with each two that overlap taken together as the outline around
+/// both, until no two do.
+std::vector<Pane> apart(std::vector<Pane> panes);
 /// Cuts the box off the pane along the box's side that faces the pane's middle, so that what is
 /// left stays convex: of a pane that a box overlaps near its rim, little more than the overlap
 /// goes.

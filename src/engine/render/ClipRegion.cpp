@@ -92,6 +92,29 @@ bool isEar(const std::vector<Point>& polygon, std::size_t i) {
     return leftness(bend[0], bend[1], bend[2]) > 0 && std::ranges::none_of(polygon, intrudes);
 }
 
+/// Counter-clockwise, and without corners where the outline runs straight on; empty when nothing
+/// is left.
+std::vector<Point> tidied(std::vector<Point> pane) {
+    if (doubleArea(pane) < 0) std::ranges::reverse(pane);
+    dropStraightCorners(pane);
+    if (pane.size() < 3 || doubleArea(pane) <= 0) pane.clear();
+    return pane;
+}
+
+/// Of a convex piece, what lies outside a convex hole, as convex pieces: beyond the hole's first
+/// edge, then beyond its second edge but not its first, and so on.
+void keepOutside(const std::vector<Point>& hole, std::vector<Point> piece,
+                 std::vector<std::vector<Point>>& kept) {
+    for (std::size_t i = 0; i < hole.size() && piece.size() >= 3; ++i) {
+        const Point along = hole[(i + 1) % hole.size()] - hole[i];
+        const Point inwards{-along.y, along.x};
+        std::vector<Point> beyond = piece;
+        panes::keepWhere(beyond, -inwards, -dot(inwards, hole[i]));
+        if (beyond.size() >= 3 && doubleArea(beyond) > 0) kept.push_back(std::move(beyond));
+        panes::keepWhere(piece, inwards, dot(inwards, hole[i]));
+    }
+}
+
 }  // namespace
 
 ClipRegion::ClipRegion(std::vector<Point> polygon) {
@@ -108,13 +131,33 @@ ClipRegion::ClipRegion(std::vector<Point> polygon) {
 }
 
 ClipRegion::ClipRegion(std::vector<Point> pane, float feather) {
-    if (doubleArea(pane) < 0) std::ranges::reverse(pane);
-    dropStraightCorners(pane);
-    if (pane.size() < 3 || doubleArea(pane) <= 0) return;
+    pane = tidied(std::move(pane));
+    if (pane.empty()) return;
     if (feather > 0)
         addSoftPane(std::move(pane), feather);
     else
         add({.corners = std::move(pane)});
+}
+
+ClipRegion ClipRegion::dimmedIn(std::vector<std::vector<Point>> panes, float feather, float kept,
+                                const Rect& around) {
+    ClipRegion region;
+    const auto corners = around.corners();
+    std::vector<std::vector<Point>> open{{corners.begin(), corners.end()}};
+    for (std::vector<Point>& pane : panes) {
+        pane = tidied(std::move(pane));
+        if (pane.empty()) continue;
+        std::vector<std::vector<Point>> left;
+        for (std::vector<Point>& piece : open) keepOutside(pane, std::move(piece), left);
+        open = std::move(left);
+        if (feather > 0) {
+            region.addSoftPane(std::move(pane), feather, 1, kept);
+        } else {
+            region.add({.corners = std::move(pane), .ramps = {{.offset = kept}}});
+        }
+    }
+    for (std::vector<Point>& piece : open) region.add({.corners = std::move(piece)});
+    return region;
 }
 
 void ClipRegion::join(const ClipRegion& other) {
@@ -130,7 +173,7 @@ void ClipRegion::add(Piece piece) {
 // lines. So the pane falls into a core, at least `feather` from every edge, and a band for each
 // edge, where that edge is the nearest and nearer than `feather`: in each of them the light kept is
 // linear.
-void ClipRegion::addSoftPane(std::vector<Point> pane, float feather) {
+void ClipRegion::addSoftPane(std::vector<Point> pane, float feather, float rim, float core) {
     struct Edge {
         Point inwards;
         /// `inwards`·p on the edge.
@@ -142,9 +185,13 @@ void ClipRegion::addSoftPane(std::vector<Point> pane, float feather) {
         const Point inwards = Point{-along.y, along.x} / along.length();
         edges.push_back({inwards, dot(inwards, pane[i])});
     }
-    std::vector<Point> core = pane;
-    for (const Edge& edge : edges) panes::keepWhere(core, edge.inwards, edge.at + feather);
-    if (core.size() >= 3 && doubleArea(core) > 0) add({.corners = std::move(core)});
+    std::vector<Point> inner = pane;
+    for (const Edge& edge : edges) panes::keepWhere(inner, edge.inwards, edge.at + feather);
+    if (inner.size() >= 3 && doubleArea(inner) > 0) {
+        Piece piece{.corners = std::move(inner)};
+        if (core < 1) piece.ramps.push_back({.offset = core});
+        add(std::move(piece));
+    }
     for (const Edge& edge : edges) {
         std::vector<Point> band = pane;
         panes::keepWhere(band, -edge.inwards, -(edge.at + feather));
@@ -153,7 +200,8 @@ void ClipRegion::addSoftPane(std::vector<Point> pane, float feather) {
                 panes::keepWhere(band, other.inwards - edge.inwards, other.at - edge.at);
         }
         if (band.size() < 3 || doubleArea(band) <= 0) continue;
-        const Ramp ramp{edge.inwards / feather, -edge.at / feather};
+        const float change = (core - rim) / feather;
+        const Ramp ramp{edge.inwards * change, rim - edge.at * change};
         add({.corners = std::move(band), .ramps = {ramp}});
     }
 }

@@ -36,6 +36,11 @@ public:
     /// A convex polygon, in either turn. Within `feather` of its edges, the light kept falls evenly
     /// from all of it to none at the edge.
     ClipRegion(std::vector<Point> pane, float feather);
+    /// Open all over `around`, but inside the panes, which are convex and lie apart, only `kept` of
+    /// a shape's light is kept: within `feather` of a pane's edges it falls evenly from all of it
+    /// at the edge to that share.
+    static ClipRegion dimmedIn(std::vector<std::vector<Point>> panes, float feather, float kept,
+                               const Rect& around);
 
     void intersect(const ClipRegion& other);
     /// Opens what the other leaves open too, which should not overlap what this one does.
@@ -50,7 +55,8 @@ public:
 
 private:
     void add(Piece piece);
-    void addSoftPane(std::vector<Point> pane, float feather);
+    /// The light kept is `rim` on the pane's edges and `core` from `feather` in.
+    void addSoftPane(std::vector<Point> pane, float feather, float rim = 0, float core = 1);
 
     std::vector<Piece> m_pieces;
 };
