@@ -72,15 +72,9 @@ void Echo::draw(Canvas& canvas, const Affine& /*toWorld*/) {
         canvas.pushClip(std::move(reached));
         canvas.pushFade(kept[i]);
         Node& node = *source.node;
-        const Affine parentToWorld = node.parent() ? node.parent()->toWorldTransform() : Affine{};
-        node.visit(canvas, parentToWorld);
-        if (m_shadow > 0) {
-            canvas.pushTint(color::kBlack);
-            canvas.pushFade(m_shadow);
-            node.visit(canvas, parentToWorld);
-            canvas.popFade();
-            canvas.popTint();
-        }
+        if (m_shadow > 0) canvas.pushShadow(m_shadow);
+        node.visit(canvas, node.parent() ? node.parent()->toWorldTransform() : Affine{});
+        if (m_shadow > 0) canvas.popShadow();
         canvas.popFade();
         canvas.popClip();
     }

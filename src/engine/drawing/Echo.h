@@ -41,11 +41,11 @@ public:
     /// Asked at every draw that has windows, with the boxes around them, for the sources in the
     /// order in which they are drawn. Those off stage or hidden are left out.
     void setSources(Sources sources) { m_sources = std::move(sources); }
-    /// For an echo over black: it draws each source whole, the nearer over the farther as in the
-    /// scene, and then the source's black shadow at this opacity, so that where sources overlap
-    /// none shows through another as they would each drawn faded. Its own opacity is then not drawn
-    /// with; it still tells glass that draws the echo again how much the echo gives back. 0 for
-    /// the ordinary way.
+    /// For an echo over black: it draws its sources whole, the nearer over the farther as in the
+    /// scene, each piece followed by its black shadow at this opacity, so that where sources or
+    /// their parts overlap none shows through another as they would drawn faded. Its own opacity
+    /// is then not drawn with; it still tells glass that looks at the echo how much the echo gives
+    /// back. 0 for the ordinary way.
     void setShadow(int opacity) { m_shadow = opacity; }
     /// How far in from the windows' edges the echo fades in.
     void setFeather(float width) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -13,13 +14,6 @@ Pixel premultiplied(const Paint& paint) {
     };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b),
             scaled(paint.additive ? 0 : kOpaque)};
-}
-
-Color tinted(Color color, Color tint) {
-    const auto times = [](std::uint8_t channel, std::uint8_t by) {
-        return static_cast<std::uint8_t>((channel * by + kOpaque / 2) / kOpaque);
-    };
-    return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b)};
 }
 
 Material material(Texture* texture, const Paint& paint) {
@@ -37,12 +31,17 @@ void Canvas::start(Size view, float pixelsPerUnit) {
     m_pixelsPerUnit = pixelsPerUnit;
     m_clips.clear();
     m_fades.clear();
-    m_tints.clear();
+    m_shadows.clear();
     m_batcher.start(view);
 }
 
 void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& given) {
     const Paint paint = faded(given);
+    drawFaded(frame, toWorld, paint);
+    if (const std::optional<Paint> shadow = shadowOf(paint)) drawFaded(frame, toWorld, *shadow);
+}
+
+void Canvas::drawFaded(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint) {
     if (!frame.texture || paint.opacity <= 0) return;
     const auto [width, height] = frame.texture->uploadedSize();
     const Pixel color = premultiplied(paint);
@@ -75,6 +74,11 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Pa
 
 void Canvas::fill(std::span<const Point> polygon, const Affine& toWorld, const Paint& given) {
     const Paint paint = faded(given);
+    fillFaded(polygon, toWorld, paint);
+    if (const std::optional<Paint> shadow = shadowOf(paint)) fillFaded(polygon, toWorld, *shadow);
+}
+
+void Canvas::fillFaded(std::span<const Point> polygon, const Affine& toWorld, const Paint& paint) {
     if (paint.opacity <= 0) return;
     m_filled.clear();
     for (const Point corner : polygon)
@@ -99,14 +103,19 @@ void Canvas::add(std::span<const Vertex> shape, Texture* texture, const Paint& p
 }
 
 Paint Canvas::faded(const Paint& paint) const {
+    if (m_fades.empty()) return paint;
     Paint result = paint;
-    if (!m_fades.empty()) result.opacity = (paint.opacity * m_fades.back() + kOpaque / 2) / kOpaque;
-    if (!m_tints.empty()) result.color = tinted(paint.color, m_tints.back());
+    result.opacity = (paint.opacity * m_fades.back() + kOpaque / 2) / kOpaque;
     return result;
 }
 
-void Canvas::pushTint(Color tint) {
-    m_tints.push_back(m_tints.empty() ? tint : tinted(m_tints.back(), tint));
+std::optional<Paint> Canvas::shadowOf(const Paint& faded) const {
+    // Black light adds nothing.
+    if (m_shadows.empty() || faded.additive) return std::nullopt;
+    Paint shadow = faded;
+    shadow.color = color::kBlack;
+    shadow.opacity = (faded.opacity * m_shadows.back() + kOpaque / 2) / kOpaque;
+    return shadow;
 }
 
 void Canvas::pushFade(int opacity) {

@@ -3,6 +3,7 @@
 // long as its renderer, so that a frame reuses the storage of the last.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,10 +42,11 @@ public:
     /// `kOpaque`. Fades nest.
     void pushFade(int opacity);
     void popFade() { m_fades.pop_back(); }
-    /// Until the matching `popTint`, every colour is multiplied by this one, as a node's own tint
-    /// is. Tints nest.
-    void pushTint(Color tint);
-    void popTint() { m_tints.pop_back(); }
+    /// Until the matching `popShadow`, every shape is drawn and then drawn again in black, at this
+    /// share of its opacity: what is drawn later covers both, so that a picture of many parts comes
+    /// out darker as a whole, with no part showing through another as they would drawn faded.
+    void pushShadow(int opacity) { m_shadows.push_back(opacity); }
+    void popShadow() { m_shadows.pop_back(); }
 
     /// Pixels of the screen to a unit of the world.
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
@@ -53,12 +55,16 @@ public:
 private:
     void add(std::span<const Vertex> shape, Texture* texture, const Paint& paint);
     Paint faded(const Paint& paint) const;
+    /// The black that goes over a faded paint while a shadow is pushed.
+    std::optional<Paint> shadowOf(const Paint& faded) const;
+    void drawFaded(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint);
+    void fillFaded(std::span<const Point> polygon, const Affine& toWorld, const Paint& paint);
 
     Batcher m_batcher;
     float m_pixelsPerUnit = 1;
     std::vector<ClipRegion> m_clips;
     std::vector<int> m_fades;
-    std::vector<Color> m_tints;
+    std::vector<int> m_shadows;
     std::vector<Vertex> m_filled;
     std::vector<Vertex> m_cutShape;
     std::vector<Vertex> m_parts;
