@@ -1142,6 +1142,45 @@ TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     EXPECT_LT(notice, drawnAt(gun));
 }
 
+// Where the gun in hand lies over the helpers' notice, it gives way as glass, so that the words
+// read through it.
+TEST_P(LooksTest, TheHelpersNoticeReadsThroughTheGunInHand) {
+    equip(weapon::kSkyGalleon);
+    Sprite* gun = gunAimedLeftOfTheMiddle();
+    ASSERT_TRUE(gun);
+    tapSlot(weapon::kSkyGalleon);
+    wait(0.5f);
+    const std::vector<Node*> notices = findAll(themeImage("helpwait"));
+    ASSERT_EQ(notices.size(), 1u);
+    Node& notice = *notices.front();
+    Node& hand = *gun->parent();
+    const std::optional<Rect> common = getIntersectRect(shownBox(notice), shownBox(*gun));
+    ASSERT_TRUE(common);
+    const auto seen = [&](bool words, bool gunShown) {
+        notice.setVisible(words);
+        hand.setVisible(gunShown);
+        Image image = capture();
+        notice.setVisible(true);
+        hand.setVisible(true);
+        return image;
+    };
+    const Image both = seen(true, true), gunAlone = seen(false, true), neither = seen(false, false);
+    const auto differ = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    };
+    int overWords = 0, wordsShow = 0;
+    const Rect box = boundsOf(common->corners(), [](Point at) { return toView(at); });
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            if (!differ(gunAlone.at(x, y), neither.at(x, y))) continue;
+            ++overWords;
+            if (differ(both.at(x, y), gunAlone.at(x, y))) ++wordsShow;
+        }
+    }
+    ASSERT_GT(overWords, 200);
+    EXPECT_GT(wordsShow, overWords / 3);
+}
+
 // The target reads on a wooden tag, which keeps to the count's width as the count shrinks.
 TEST_P(LooksTest, TheTargetSitsOnATagAsWideAsItsCount) {
     startQuiet(GameType::RobGold, 100'000);

@@ -63,10 +63,12 @@ void HelpItems::clearHelp() {
 
 void HelpItems::startCooldown() {
     m_waitNotice = putInAir(themeSprite("helpwait"), kNoticePlace, kNoticeZ);
+    m_waitNotice->setTag(veil::kWordsTag);
     after(kCooldownSeconds, [this] {
         discard(m_waitNotice);
-        putInAir(themeSprite("helpcanuse"), kNoticePlace, kNoticeZ)
-            ->run(sequence(delay(2), fadeOut(1), removeSelf()));
+        Node* ready = putInAir(themeSprite("helpcanuse"), kNoticePlace, kNoticeZ);
+        ready->setTag(veil::kWordsTag);
+        ready->run(sequence(delay(2), fadeOut(1), removeSelf()));
     });
 }
 

@@ -99,15 +99,27 @@ inline std::vector<engine::Echo::Source> behindGlass(const std::vector<engine::R
 /// How a piece over the battle gives way where live enemies lie behind its outline: there it
 /// keeps what a piece that gives way keeps of its opacity, however many of them lie behind. It
 /// gives way only as far as the veils under the hand let them show: where nothing of them shows
-/// through the veils, it stays whole.
+/// through the veils, it stays whole. It gives way to the words under the hand as well, which no
+/// veil hides.
 inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline,
                                         const engine::Node& air) {
     engine::Glass::GiveWay way;
     const engine::Rect around = engine::boundsOf(outline);
-    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
-        if (!box.intersects(around)) continue;
-        engine::Glass::Pane behind = engine::panes::common(shownOutline(*role), outline);
+    const auto giveWayTo = [&way, &outline](const engine::Node& behindIt) {
+        engine::Glass::Pane behind = engine::panes::common(shownOutline(behindIt), outline);
         if (behind.size() >= 3) way.panes.push_back(std::move(behind));
+    };
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+        if (box.intersects(around)) giveWayTo(*role);
+    }
+    const std::size_t enemiesBehind = way.panes.size();
+    for (const engine::Node* words : air.children()) {
+        if (words->tag() == veil::kWordsTag && words->isVisible() && words->opacity() > 0)
+            giveWayTo(*words);
+    }
+    if (way.panes.size() > enemiesBehind) {
+        way.kept = kOpacity;
+        return way;
     }
     if (way.panes.empty()) return way;
 
