@@ -149,6 +149,20 @@ int BattleTest::drawnAt(const std::string& name) const {
     return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 
+std::vector<std::pair<int, int>> BattleTest::pixelsShowing(const Rect& world) {
+    const Rect box = boundsOf(world.corners(), [](Point at) { return toView(at); });
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x)
+            pixels.emplace_back(x, y);
+    }
+    return pixels;
+}
+
+bool BattleTest::differ(Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+}
+
 bool BattleTest::waitUntil(const std::function<bool()>& condition, float seconds) {
     constexpr int kStride = 3;
     for (float waited = 0; waited < seconds && !condition(); waited += kStride * kStepSeconds) {

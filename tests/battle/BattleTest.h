@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
@@ -13,6 +15,7 @@
 #include "battle/hud/PanelWidget.h"
 #include "data/GameResultRecord.h"
 #include "data/GateMgr.h"
+#include "engine/drawing/Image.h"
 #include "support/UiTest.h"
 
 class BattleTest : public UiTest {
@@ -63,6 +66,10 @@ protected:
     /// Where in the scene's drawing order the first node that shows this picture or animation
     /// comes; -1 when none shows it.
     int drawnAt(const std::string& name) const;
+    /// The window's pixels that show a box of the world, as (x, y).
+    static std::vector<std::pair<int, int>> pixelsShowing(const engine::Rect& world);
+    /// Whether two pixels differ by more than a trace.
+    static bool differ(engine::Pixel a, engine::Pixel b);
     bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
     bool waitFor(const std::string& name, float seconds = 30);
     /// Lets any door shut and open again.

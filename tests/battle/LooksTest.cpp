@@ -1165,17 +1165,11 @@ TEST_P(LooksTest, TheHelpersNoticeReadsThroughTheGunInHand) {
         return image;
     };
     const Image both = seen(true, true), gunAlone = seen(false, true), neither = seen(false, false);
-    const auto differ = [](Pixel a, Pixel b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
-    };
     int overWords = 0, wordsShow = 0;
-    const Rect box = boundsOf(common->corners(), [](Point at) { return toView(at); });
-    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
-        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
-            if (!differ(gunAlone.at(x, y), neither.at(x, y))) continue;
-            ++overWords;
-            if (differ(both.at(x, y), gunAlone.at(x, y))) ++wordsShow;
-        }
+    for (const auto& [x, y] : pixelsShowing(*common)) {
+        if (!differ(gunAlone.at(x, y), neither.at(x, y))) continue;
+        ++overWords;
+        if (differ(both.at(x, y), gunAlone.at(x, y))) ++wordsShow;
     }
     ASSERT_GT(overWords, 200);
     EXPECT_GT(wordsShow, overWords / 3);

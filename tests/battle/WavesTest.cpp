@@ -303,17 +303,11 @@ TEST_F(WavesTest, ANearerRaiderCoversAFartherOneInAStorm) {
     nearer->setVisible(false);
     const Image neither = drawFrame();
 
-    const Rect box = boundsOf(common->corners(), [](Point at) { return toView(at); });
-    const auto differ = [](Pixel a, Pixel b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
-    };
     int nearerDrawn = 0, showsThrough = 0;
-    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
-        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
-            if (!differ(alone.at(x, y), neither.at(x, y))) continue;
-            ++nearerDrawn;
-            if (differ(both.at(x, y), alone.at(x, y))) ++showsThrough;
-        }
+    for (const auto& [x, y] : pixelsShowing(*common)) {
+        if (!differ(alone.at(x, y), neither.at(x, y))) continue;
+        ++nearerDrawn;
+        if (differ(both.at(x, y), alone.at(x, y))) ++showsThrough;
     }
     ASSERT_GT(nearerDrawn, 500);
     EXPECT_LT(showsThrough, nearerDrawn / 20);
