@@ -332,6 +332,25 @@ TEST_P(LooksTest, ALifeBarBehindTheRoundsGoldShowsThroughItsFigureToo) {
     EXPECT_LT(figure->opacity(), kOpaque);
 }
 
+// As after a talk: gold counted in and treasure stolen while the panel is still coming back.
+TEST_P(LooksTest, TheRoundsGoldAndTheTreasureBarComeBackWholeWhenTheyChangeWhileThePanelFadesIn) {
+    startQuiet();
+    wait(1);
+    const Node* figure = figureOf(*findAll("goldicon.png").front());
+    ASSERT_TRUE(figure);
+    // The treasure's and the stages'.
+    const std::vector<Node*> bars = findAll("barface.png");
+    ASSERT_FALSE(bars.empty());
+    board->panel().showFadingIn(0.2f, 1);
+    // The gain lands 0.4 s after it was won, halfway through the fade.
+    records().addRoundGetGold(100);
+    wait(0.6f);
+    board->panel().hud().stealTreasure(10);
+    wait(2);
+    EXPECT_EQ(figure->opacity(), kOpaque);
+    for (const Node* bar : bars) EXPECT_EQ(bar->opacity(), kOpaque);
+}
+
 TEST_P(LooksTest, AKillBannerOverAnEnemyAtAnEdgeOfTheViewSettlesWholeInsideIt) {
     startQuiet();
     wait(1);
