@@ -800,6 +800,26 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
     }
 }
 
+TEST_P(LooksTest, ATauntKeepsClearOfTheComboPlate) {
+    startQuiet();
+    for (int hit = 0; hit < 3; ++hit) hero().addCombo(kOpenWater);
+    const std::vector<Node*> plates = findAll("combobg.png");
+    ASSERT_EQ(plates.size(), 1u);
+    const Rect plate = onScreen(*plates.front());
+    // Just under it, where the taunt over its head would go behind it.
+    const Node& map = board->mapNode();
+    const Rect onMap = boundsOf(plates.front()->worldBox().corners(),
+                                [&map](Point world) { return map.toLocal(world); });
+    const Point under{onMap.center().x, onMap.center().y - onMap.size.height / 2 - 40};
+    Role* speaker = addTarget(under);
+    speaker->showVorgleWord(1, 3);
+    wait(1.5f);
+    ASSERT_TRUE(shows("combobg.png"));
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), 1u);
+    EXPECT_FALSE(plate.intersects(onScreen(*bubbles.front())));
+}
+
 TEST_P(LooksTest, ATauntMovedOutOfTheWayComesBackOverItsSpeaker) {
     startQuiet();
     // Under the HUD at the top left, half past the window's edge.
