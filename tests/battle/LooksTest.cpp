@@ -755,6 +755,26 @@ TEST_P(LooksTest, TheTalksSkipHintKeepsClearOfTheBosun) {
     EXPECT_FALSE(hint.intersects(figureOnScreen(*bosun.front())));
 }
 
+TEST_P(LooksTest, APraiseForAKillMakesWayForTheNext) {
+    startQuiet();
+    wait(1);
+    const bool chinese = GetParam().language == Language::Chinese;
+    const std::string head = chinese ? "effect_head.png" : "effect_head_en.png";
+    hero().addBlowHeadEffect({400, 300});
+    wait(0.5f);
+    hero().addMultiKillEffect(2, {420, 320});
+    // The second has come down, where the first would still stand.
+    wait(0.3f);
+    EXPECT_TRUE(findAll(head).empty());
+    wait(2);
+    // And leaves as ever.
+    hero().addBlowHeadEffect({400, 300});
+    wait(0.8f);
+    EXPECT_EQ(findAll(head).size(), 1u);
+    wait(0.8f);
+    EXPECT_TRUE(findAll(head).empty());
+}
+
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
     ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));
