@@ -775,6 +775,33 @@ TEST_P(LooksTest, APraiseForAKillMakesWayForTheNext) {
     EXPECT_TRUE(findAll(head).empty());
 }
 
+TEST_P(LooksTest, TheGoalLetsTheDiamondBoatItNamesShowThroughIt) {
+    struct Goal {
+        GameType type;
+        const char* banner;
+        bool givesWay;
+    };
+    for (const Goal goal : {Goal{GameType::DefendDiamondBoat, "ready5", true},
+                            Goal{GameType::DefendTreasure, "ready2", false}}) {
+        startQuiet(goal.type);
+        const std::string banner = localizedPicture(goal.banner);
+        ASSERT_TRUE(waitFor(banner, 5)) << banner;
+        wait(0.3f);
+        const std::vector<Node*> shown = findAll(banner);
+        ASSERT_EQ(shown.size(), 1u) << banner;
+        const int opacity = shown.front()->opacity();
+        if (goal.givesWay) {
+            ASSERT_TRUE(shows("diaboat.png"));
+            EXPECT_LT(opacity, kOpaque);
+            EXPECT_GE(opacity, kOpaque * 2 / 3);
+        } else {
+            EXPECT_EQ(opacity, kOpaque) << banner;
+        }
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
     ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));

@@ -278,7 +278,9 @@ void GunActor::clearCombo() {
 // Words
 
 void GunActor::showReadyInfo() {
-    showReadyBanners(*this);
+    std::optional<Rect> hoard = m_board.harbor().diamondBoatBox();
+    if (hoard) *hoard = boundsOf(hoard->corners(), [this](Point world) { return toLocal(world); });
+    showReadyBanners(*this, hoard);
 }
 
 void GunActor::showFirstWaveInfo() {
