@@ -92,6 +92,12 @@ Point Harbor::getDiaBoatPosition() const {
     return kMapSize.center();
 }
 
+std::optional<Rect> Harbor::diamondBoatBox() const {
+    const Node* boat = m_diamondBoat;
+    if (!boat) return std::nullopt;
+    return boat->worldBox();
+}
+
 void Harbor::clear() {
     removeChildrenExcept(m_water, {m_boat, m_waterHole});
     resumeBoardBoat();

@@ -3,6 +3,8 @@
 // counted by the HUD.
 #pragma once
 
+#include <optional>
+
 #include "data/GameCoreStatus.h"
 #include "engine/drawing/Sprite.h"
 #include "engine/scene/Node.h"
@@ -18,6 +20,8 @@ public:
 
     engine::Point getBoatPosition() const { return m_boat->position(); }
     engine::Point getDiaBoatPosition() const;
+    /// In the world, around the diamond boat while it is on the water.
+    std::optional<engine::Rect> diamondBoatBox() const;
 
     // A flash, perhaps with a lasting flame. Nothing happens to a boat that is not shown.
     void showStealBoatEffect(bool fire);

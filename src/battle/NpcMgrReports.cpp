@@ -56,6 +56,8 @@ std::vector<Rect> NpcMgr::getCoveredRects() const {
     // The HUD is made with the gate.
     if (!m_board || !m_board->getGateInfo()) return {};
     std::vector<Rect> covered = m_board->hero().talkBarBoxes();
+    // The combo plate is drawn over the enemies, and their taunts with them.
+    if (const std::optional<Rect> combo = m_board->hero().comboBox()) covered.push_back(*combo);
     const Node& map = m_board->mapNode();
     for (const Rect& part : m_board->panel().hud().partBoxes()) {
         covered.push_back(

@@ -353,6 +353,25 @@ TEST_P(LooksTest, ALifeBarBehindTheRoundsGoldShowsThroughItsFigureToo) {
     EXPECT_LT(figure->opacity(), kOpaque);
 }
 
+// As after a talk: gold counted in and treasure stolen while the panel is still coming back.
+TEST_P(LooksTest, TheRoundsGoldAndTheTreasureBarComeBackWholeWhenTheyChangeWhileThePanelFadesIn) {
+    startQuiet();
+    wait(1);
+    const Node* figure = figureOf(*findAll("goldicon.png").front());
+    ASSERT_TRUE(figure);
+    // The treasure's and the stages'.
+    const std::vector<Node*> bars = findAll("barface.png");
+    ASSERT_FALSE(bars.empty());
+    board->panel().showFadingIn(0.2f, 1);
+    // The gain lands 0.4 s after it was won, halfway through the fade.
+    records().addRoundGetGold(100);
+    wait(0.6f);
+    board->panel().hud().stealTreasure(10);
+    wait(2);
+    EXPECT_EQ(figure->opacity(), kOpaque);
+    for (const Node* bar : bars) EXPECT_EQ(bar->opacity(), kOpaque);
+}
+
 TEST_P(LooksTest, AKillBannerOverAnEnemyAtAnEdgeOfTheViewSettlesWholeInsideIt) {
     startQuiet();
     wait(1);
@@ -874,6 +893,53 @@ TEST_P(LooksTest, TheTalksSkipHintKeepsClearOfTheBosun) {
     EXPECT_FALSE(hint.intersects(figureOnScreen(*bosun.front())));
 }
 
+TEST_P(LooksTest, APraiseForAKillMakesWayForTheNext) {
+    startQuiet();
+    wait(1);
+    const bool chinese = GetParam().language == Language::Chinese;
+    const std::string head = chinese ? "effect_head.png" : "effect_head_en.png";
+    hero().addBlowHeadEffect({400, 300});
+    wait(0.5f);
+    hero().addMultiKillEffect(2, {420, 320});
+    // The second has come down, where the first would still stand.
+    wait(0.3f);
+    EXPECT_TRUE(findAll(head).empty());
+    wait(2);
+    // And leaves as ever.
+    hero().addBlowHeadEffect({400, 300});
+    wait(0.8f);
+    EXPECT_EQ(findAll(head).size(), 1u);
+    wait(0.8f);
+    EXPECT_TRUE(findAll(head).empty());
+}
+
+TEST_P(LooksTest, TheGoalLetsTheDiamondBoatItNamesShowThroughIt) {
+    struct Goal {
+        GameType type;
+        const char* banner;
+        bool givesWay;
+    };
+    for (const Goal goal : {Goal{GameType::DefendDiamondBoat, "ready5", true},
+                            Goal{GameType::DefendTreasure, "ready2", false}}) {
+        startQuiet(goal.type);
+        const std::string banner = localizedPicture(goal.banner);
+        ASSERT_TRUE(waitFor(banner, 5)) << banner;
+        wait(0.3f);
+        const std::vector<Node*> shown = findAll(banner);
+        ASSERT_EQ(shown.size(), 1u) << banner;
+        const int opacity = shown.front()->opacity();
+        if (goal.givesWay) {
+            ASSERT_TRUE(shows("diaboat.png"));
+            EXPECT_LT(opacity, kOpaque);
+            EXPECT_GE(opacity, kOpaque * 2 / 3);
+        } else {
+            EXPECT_EQ(opacity, kOpaque) << banner;
+        }
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
     ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));
@@ -917,6 +983,26 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheHudAndOfTheTalkScenesBars) {
         // Moved down or in from the edge, it still points its tail at the one who speaks.
         EXPECT_TRUE(tailFacesItsSpeaker(*bubble)) << shown.origin.x << "," << shown.origin.y;
     }
+}
+
+TEST_P(LooksTest, ATauntKeepsClearOfTheComboPlate) {
+    startQuiet();
+    for (int hit = 0; hit < 3; ++hit) hero().addCombo(kOpenWater);
+    const std::vector<Node*> plates = findAll("combobg.png");
+    ASSERT_EQ(plates.size(), 1u);
+    const Rect plate = onScreen(*plates.front());
+    // Just under it, where the taunt over its head would go behind it.
+    const Node& map = board->mapNode();
+    const Rect onMap = boundsOf(plates.front()->worldBox().corners(),
+                                [&map](Point world) { return map.toLocal(world); });
+    const Point under{onMap.center().x, onMap.center().y - onMap.size.height / 2 - 40};
+    Role* speaker = addTarget(under);
+    speaker->showVorgleWord(1, 3);
+    wait(1.5f);
+    ASSERT_TRUE(shows("combobg.png"));
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), 1u);
+    EXPECT_FALSE(plate.intersects(onScreen(*bubbles.front())));
 }
 
 TEST_P(LooksTest, ATauntMovedOutOfTheWayComesBackOverItsSpeaker) {

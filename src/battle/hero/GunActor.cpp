@@ -257,6 +257,13 @@ void GunActor::clearComboFor(const std::vector<Rect>& bosses) {
     m_comboShow->placeClearOf(comboSpots(m_board.visibleRect()), comboKeepsClearOf());
 }
 
+std::optional<Rect> GunActor::comboBox() const {
+    if (!m_comboShow->isVisible()) return std::nullopt;
+    const Node& map = m_board.mapNode();
+    return boundsOf(m_comboShow->worldBox().corners(),
+                    [&map](Point world) { return map.toLocal(world); });
+}
+
 std::vector<Rect> GunActor::comboKeepsClearOf() const {
     std::vector<Rect> taken = m_gods->figureBoxes();
     std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(taken));
@@ -271,7 +278,9 @@ void GunActor::clearCombo() {
 // Words
 
 void GunActor::showReadyInfo() {
-    showReadyBanners(*this);
+    std::optional<Rect> hoard = m_board.harbor().diamondBoatBox();
+    if (hoard) *hoard = boundsOf(hoard->corners(), [this](Point world) { return toLocal(world); });
+    showReadyBanners(*this, hoard);
 }
 
 void GunActor::showFirstWaveInfo() {

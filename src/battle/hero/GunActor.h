@@ -6,6 +6,7 @@
 // made after them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/hero/HeldWeapon.h"
@@ -93,6 +94,8 @@ public:
     void clearCombo();
     /// A plate that shows over a boss who has just come in goes where it covers nothing.
     void clearComboFor(const std::vector<engine::Rect>& bosses);
+    /// On the map, around the combo plate while it shows.
+    std::optional<engine::Rect> comboBox() const;
 
     // Words
     void showReadyInfo();

@@ -17,6 +17,8 @@ namespace {
 
 /// Between a banner's words and the edge of the view, when it settles next to it.
 constexpr float kBannerMargin = 8;
+/// How quickly a praise still up leaves when the next comes down: while that one falls in.
+constexpr float kMakeWaySeconds = 0.2f;
 
 constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;
@@ -96,16 +98,32 @@ void KillEffects::addSplat(Point point, float scale, bool lingers) {
 }
 
 void KillEffects::addBlowHeadEffect(Point point) {
-    showBanner("effect_head", point, true, {});
+    praise("effect_head", point);
 }
 
 void KillEffects::addMultiKillEffect(int kills, Point point) {
-    showBanner(concat("effect", praiseLevel(kills), "_", firstPlusRandomBelow(1, 3)), point, true,
-               {});
+    praise(concat("effect", praiseLevel(kills), "_", firstPlusRandomBelow(1, 3)), point);
 }
 
-void KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, BannerExit exit,
-                             float wait) {
+// One praise at a time: a new one sends the one still up on its way, rising as it would leave, so
+// that two never stand on each other.
+void KillEffects::praise(const std::string& stem, Point point) {
+    if (Node* older = m_praise) {
+        const KillEffects::BannerExit exit;
+        older->stopAllActions();
+        for (Node* shade : older->children()) {
+            shade->stopAllActions();
+            shade->run(fadeOut(kMakeWaySeconds));
+        }
+        older->run(
+            sequence(together(moveBy(kMakeWaySeconds, {0, exit.rise}), fadeOut(kMakeWaySeconds)),
+                     removeSelf()));
+    }
+    m_praise = showBanner(stem, point, true, {});
+}
+
+Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, BannerExit exit,
+                              float wait) {
     Sprite* picture = localizedSprite(stem);
     // Over an enemy at the edge of the view, the words and their stripes settle just inside it,
     // where they read whole.
@@ -131,10 +149,12 @@ void KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ban
     };
     if (wait <= 0) {
         words->run(std::move(show));
-        return bands();
+        bands();
+        return words;
     }
     words->run(sequence(delay(wait), std::move(show)));
     after(wait, bands);
+    return words;
 }
 
 void KillEffects::triggerComboAttack(Point point) {

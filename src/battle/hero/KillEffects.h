@@ -23,12 +23,16 @@ public:
     void addMultiKillEffect(int kills, engine::Point point);
     void triggerComboAttack(engine::Point point);
     /// `stem` names a picture with words. A banner that has to `wait` is laid out at once, unseen,
-    /// and comes in when its turn has come.
-    void showBanner(const std::string& stem, engine::Point point, bool easeIn, BannerExit exit,
-                    float wait = 0);
+    /// and comes in when its turn has come. Returns its words.
+    engine::Node* showBanner(const std::string& stem, engine::Point point, bool easeIn,
+                             BannerExit exit, float wait = 0);
 
 private:
     void fling(const std::string& picture, engine::Point from, engine::Point offset, int height,
                float seconds);
     void addSplat(engine::Point point, float scale, bool lingers);
+    void praise(const std::string& stem, engine::Point point);
+
+    /// The words of the praise for a kill that is up now.
+    engine::Weak<engine::Node> m_praise;
 };

@@ -15,6 +15,9 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr Point kRise{0, 50};
 constexpr float kReadyHold = 0.8f;
+/// Of a banner that lets what it names show through it: its words are in the picture and fade with
+/// it, so less than a sign that keeps its words gives way.
+constexpr int kGivingWay = 180;
 
 bool isNewPlayer() {
     return progress().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
@@ -23,7 +26,7 @@ bool isNewPlayer() {
 // A banner pops up, holds long enough to be read, and leaves upwards, fading out in the first half
 // of its going: the goal grows in where the "ready" banner leaves, and only one of them should be
 // read at a time.
-void showBanner(Node& parent, const std::string& stem, float wait, float scale, float hold) {
+Node* showBanner(Node& parent, const std::string& stem, float wait, float scale, float hold) {
     Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kAir);
     banner->setScale(0.2f);
     banner->setVisible(false);
@@ -32,16 +35,20 @@ void showBanner(Node& parent, const std::string& stem, float wait, float scale, 
         together(scaleTo(kPopSeconds, scale), moveBy(kPopSeconds, kRise)), delay(hold),
         together(scaleTo(kPopSeconds, 0.4f), moveBy(kPopSeconds, kRise), fadeOut(kPopSeconds / 2)),
         removeSelf()));
+    return banner;
 }
 
 }  // namespace
 
-void showReadyBanners(Node& parent) {
+void showReadyBanners(Node& parent, std::optional<Rect> hoard) {
     if (isNewPlayer()) return;
     constexpr float kWait = 0.2f;
     showBanner(parent, "ready1", kWait, 1.25f, kReadyHold);
-    showBanner(parent, gameTypes::rowOf(waves().getGameType()).goalBanner,
-               kWait + kPopSeconds + kReadyHold, 1, kReadyHold);
+    Node* goal = showBanner(parent, gameTypes::rowOf(waves().getGameType()).goalBanner,
+                            kWait + kPopSeconds + kReadyHold, 1, kReadyHold);
+    // It settles in the middle, where the diamond boat it tells the player to guard lies.
+    const Rect settled = Rect::around(kMapSize.center(), goal->contentSize());
+    if (hoard && hoard->intersects(settled)) goal->setOpacity(kGivingWay);
 }
 
 void showWaveBanner(Node& parent, const std::string& stem) {

@@ -279,9 +279,10 @@ void GameInfoWidget::setTreasure(float treasure) {
     const bool nearlyGone = m_gate.treasure <= 20 && chance(81);
     if (low || nearlyGone) flashRed();
 
-    m_treasureBar->stopAllActions();
+    // Not the fade that may be bringing the panel back.
+    m_treasureBar->stopAction(m_treasureRun);
     m_treasureBar->setPercentage(std::min(m_treasureBar->percentage(), 99.0f));
-    m_treasureBar->run(progressTo(*m_treasureBar, 1, m_gate.treasure));
+    m_treasureRun = m_treasureBar->run(progressTo(*m_treasureBar, 1, m_gate.treasure));
 }
 
 void GameInfoWidget::flashRed() {

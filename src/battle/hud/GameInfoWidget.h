@@ -83,6 +83,7 @@ private:
     GateInfo& m_gate;
     const GameTypeRow& m_rules;
     engine::ProgressBar* m_treasureBar = nullptr;
+    engine::ActionId m_treasureRun = engine::ActionId::None;
     StageBar* m_stageBar = nullptr;
     GoldCounter* m_roundGold = nullptr;
     engine::Label* m_goldLabel = nullptr;

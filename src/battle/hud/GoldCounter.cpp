@@ -45,8 +45,10 @@ void GoldCounter::addGain(int gain) {
 void GoldCounter::countIn(int gain) {
     m_shown += gain;
     m_label->setText(concat(m_shown));
-    m_label->stopAllActions();
-    m_label->run(sequence(together(tintTo(0.3f, kGain), scaleTo(0.3f, 0.65f)),
-                          together(tintTo(0.3f, kGold), scaleTo(0.3f, 0.6f))));
+    // Only the last pulse: a fade that brings the panel back runs on the figure too, and stopped
+    // halfway it would leave the figure pale for the rest of the battle.
+    m_label->stopAction(m_pulse);
+    m_pulse = m_label->run(sequence(together(tintTo(0.3f, kGain), scaleTo(0.3f, 0.65f)),
+                                    together(tintTo(0.3f, kGold), scaleTo(0.3f, 0.6f))));
     m_onCounted(m_shown);
 }

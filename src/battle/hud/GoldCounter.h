@@ -21,5 +21,6 @@ private:
 
     engine::CallBackDef<int> m_onCounted;
     engine::Label* m_label;
+    engine::ActionId m_pulse = engine::ActionId::None;
     int m_shown = 0;
 };
