@@ -29,9 +29,10 @@ constexpr float kIconOnPlate = 0.18f;
 /// the opened box and under the plate.
 constexpr int kShowZ = 100;
 constexpr float kFlightSeconds = 0.35f;
-/// While a prize is shown over the lower row's middle box, that box is see-through, so that the
-/// prize stands on no box but the one it came out of. It can still be tapped.
-constexpr int kCoveredOpacity = 70;
+/// While a prize is shown over the lower row's middle box, that box fades away, so that the prize
+/// stands on no box but the one it came out of: half seen through the prize, it read as a broken
+/// box. It still answers a tap, and comes back when the prize has gone.
+constexpr int kCoveredOpacity = 0;
 constexpr float kClearingSeconds = 0.2f;
 
 }  // namespace

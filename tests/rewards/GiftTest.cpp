@@ -94,12 +94,9 @@ TEST_F(GiftTest, TheTappedBoxOpensInItsPlaceAndThePrizeCoversOnlyTheBoxBelowIt) 
     ASSERT_EQ(closed.size(), 6u);
     tapOn("giftbox1.png");
     wait(0.5f);
+    // The tapped box has opened, and the one under the prize has faded away for the while.
     const std::vector<Rect> left = boxes();
-    ASSERT_EQ(left.size(), 5u);
-    const auto tapped = std::ranges::find_if(closed, [&](const Rect& box) {
-        return std::ranges::none_of(left, [&](const Rect& other) { return other == box; });
-    });
-    ASSERT_NE(tapped, closed.end());
+    ASSERT_EQ(left.size(), 4u);
 
     const std::vector<ShownNode> shown = shownNodes();
     const auto find = [&](std::string_view picture) {
@@ -111,7 +108,10 @@ TEST_F(GiftTest, TheTappedBoxOpensInItsPlaceAndThePrizeCoversOnlyTheBoxBelowIt) 
     ASSERT_NE(opened, shown.end());
     ASSERT_NE(plate, shown.end());
     EXPECT_LT(opened, plate);
-    EXPECT_TRUE(opened->box.contains(tapped->center()));
+    const auto tapped = std::ranges::find_if(
+        closed, [&](const Rect& box) { return opened->box.contains(box.center()); });
+    ASSERT_NE(tapped, closed.end());
+    EXPECT_TRUE(std::ranges::none_of(left, [&](const Rect& box) { return box == *tapped; }));
     int covered = 0;
     for (const Rect& box : left) {
         EXPECT_FALSE(opened->box.contains(box.center()));
