@@ -20,6 +20,9 @@ namespace seeThrough {
 
 /// What a piece that gives way keeps of its opacity.
 inline constexpr int kOpacity = 140;
+/// And what the gun in hand keeps over words that lie just under it: thin strokes of lettering
+/// read through it only where it is thinner than over a figure.
+inline constexpr int kOverWords = 72;
 /// In world units, which are pixels: boxes that only graze each other have nothing but air in
 /// common.
 inline constexpr float kLeastCover = 16;
@@ -118,7 +121,7 @@ inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline,
             giveWayTo(*words);
     }
     if (way.panes.size() > enemiesBehind) {
-        way.kept = kOpacity;
+        way.kept = kOverWords;
         return way;
     }
     if (way.panes.empty()) return way;
