@@ -103,7 +103,8 @@ inline std::vector<engine::Echo::Source> behindGlass(const std::vector<engine::R
 /// keeps what a piece that gives way keeps of its opacity, however many of them lie behind. It
 /// gives way only as far as the veils under the hand let them show: where nothing of them shows
 /// through the veils, it stays whole. It gives way to the words under the hand as well, which no
-/// veil hides.
+/// veil hides; while they lie behind it, it keeps their share in every place where it gives way,
+/// since one glass keeps one share.
 inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline,
                                         const engine::Node& air) {
     engine::Glass::GiveWay way;
