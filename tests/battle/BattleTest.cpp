@@ -149,18 +149,21 @@ int BattleTest::drawnAt(const std::string& name) const {
     return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 
-std::vector<std::pair<int, int>> BattleTest::pixelsShowing(const Rect& world) {
+BattleTest::SeenThrough BattleTest::seenThrough(const Rect& world, const Image& both,
+                                                const Image& alone, const Image& neither) {
+    const auto differ = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    };
     const Rect box = boundsOf(world.corners(), [](Point at) { return toView(at); });
-    std::vector<std::pair<int, int>> pixels;
+    SeenThrough seen;
     for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
-        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x)
-            pixels.emplace_back(x, y);
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            if (!differ(alone.at(x, y), neither.at(x, y))) continue;
+            ++seen.drawn;
+            if (differ(both.at(x, y), alone.at(x, y))) ++seen.changed;
+        }
     }
-    return pixels;
-}
-
-bool BattleTest::differ(Pixel a, Pixel b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    return seen;
 }
 
 bool BattleTest::waitUntil(const std::function<bool()>& condition, float seconds) {

@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
@@ -66,10 +64,15 @@ protected:
     /// Where in the scene's drawing order the first node that shows this picture or animation
     /// comes; -1 when none shows it.
     int drawnAt(const std::string& name) const;
-    /// The window's pixels that show a box of the world, as (x, y).
-    static std::vector<std::pair<int, int>> pixelsShowing(const engine::Rect& world);
-    /// Whether two pixels differ by more than a trace.
-    static bool differ(engine::Pixel a, engine::Pixel b);
+    /// Of the window's pixels that show a box of the world: how many a piece draws on, told by
+    /// frames with it alone and with neither it nor what lies behind it; and how many of those
+    /// change, by more than a trace, when what lies behind it is there too.
+    struct SeenThrough {
+        int drawn = 0;
+        int changed = 0;
+    };
+    static SeenThrough seenThrough(const engine::Rect& world, const engine::Image& both,
+                                   const engine::Image& alone, const engine::Image& neither);
     bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
     bool waitFor(const std::string& name, float seconds = 30);
     /// Lets any door shut and open again.

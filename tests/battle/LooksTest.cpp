@@ -1251,14 +1251,9 @@ TEST_P(LooksTest, TheHelpersNoticeReadsThroughTheGunInHand) {
         return image;
     };
     const Image both = seen(true, true), gunAlone = seen(false, true), neither = seen(false, false);
-    int overWords = 0, wordsShow = 0;
-    for (const auto& [x, y] : pixelsShowing(*common)) {
-        if (!differ(gunAlone.at(x, y), neither.at(x, y))) continue;
-        ++overWords;
-        if (differ(both.at(x, y), gunAlone.at(x, y))) ++wordsShow;
-    }
-    ASSERT_GT(overWords, 200);
-    EXPECT_GT(wordsShow, overWords / 3);
+    const SeenThrough gunOverWords = seenThrough(*common, both, gunAlone, neither);
+    ASSERT_GT(gunOverWords.drawn, 200);
+    EXPECT_GT(gunOverWords.changed, gunOverWords.drawn / 3);
 }
 
 // The target reads on a wooden tag, which keeps to the count's width as the count shrinks.

@@ -303,14 +303,9 @@ TEST_F(WavesTest, ANearerRaiderCoversAFartherOneInAStorm) {
     nearer->setVisible(false);
     const Image neither = drawFrame();
 
-    int nearerDrawn = 0, showsThrough = 0;
-    for (const auto& [x, y] : pixelsShowing(*common)) {
-        if (!differ(alone.at(x, y), neither.at(x, y))) continue;
-        ++nearerDrawn;
-        if (differ(both.at(x, y), alone.at(x, y))) ++showsThrough;
-    }
-    ASSERT_GT(nearerDrawn, 500);
-    EXPECT_LT(showsThrough, nearerDrawn / 20);
+    const SeenThrough nearerOverFarther = seenThrough(*common, both, alone, neither);
+    ASSERT_GT(nearerOverFarther.drawn, 500);
+    EXPECT_LT(nearerOverFarther.changed, nearerOverFarther.drawn / 20);
 }
 
 }  // namespace
