@@ -257,10 +257,15 @@ TEST_F(NarrowMenu, TheFoesStandInTheViewBesideTheSail) {
     root->layout();
     wait(12);
     const Rect sail = findPicture("vorgle/ui/bg/menuflag.png")->worldBox();
+    const Rect surf = findPicture("vorgle/ui/bg/menucloud.png")->worldBox();
     for (const char* foe : {"menuskull", "menuiron", "menumermaid", "menuoctpus"}) {
         const Rect box = findPicture(concat("vorgle/ui/bg/", foe, ".png"))->worldBox();
         // The pictures' clear margins may run off the edge.
         EXPECT_GE(box.left(), -0.03f * box.size.width) << foe;
+        // Those that stand in the surf have it up to their knees, never up to their faces.
+        if (box.intersects(surf)) {
+            EXPECT_LE(surf.top(), box.bottom() + box.size.height / 4) << foe;
+        }
     }
     const Rect ship = findPicture("vorgle/ui/bg/menuskull.png")->worldBox();
     EXPECT_LE(ship.right(), sail.left() + 0.03f * ship.size.width);
