@@ -185,27 +185,32 @@ TEST_P(BoardLayout, TheLockNoticeCentresItsWordsAndNumber) {
     }
 }
 
-// In a narrow view the book shrinks a little, whole in the view with as much sand at either side,
-// rather than be cut at one edge; its words stay large.
+// In a narrow view the book shrinks a little, whole in the view with as much sand at either side
+// and above it as below, rather than be cut at one edge; its words stay large.
 TEST_P(BoardLayout, TheEnemyBookShowsItsPagesWordsWholeAndLarge) {
     make<IntroPage>(root);
     root->layout();
     wait(0.1f);
     const Rect book = findPicture("book.png")->worldBox();
     const Size natural = Sprite::fromFrame("book.png")->contentSize();
+    const float unit = GetParam().height / 550;
     EXPECT_GE(book.left(), 0);
     EXPECT_LE(book.right(), GetParam().width);
-    if (book.size.width < natural.width - 0.01f) {
+    if (book.size.width < (natural.width - 0.01f) * unit) {
         EXPECT_NEAR(book.left(), GetParam().width - book.right(), 1);
+        // What is drawn of it, without the clear rim of its picture.
+        const Rect drawn = spriteFrames().find("book.png")->place;
+        const float scale = book.size.width / natural.width;
+        EXPECT_NEAR(book.bottom() + drawn.bottom() * scale,
+                    GetParam().height - book.bottom() - drawn.top() * scale, 1);
     }
-    EXPECT_GE(book.size.height, 0.85f * natural.height - 0.01f);
+    EXPECT_GE(book.size.height, 0.85f * natural.height * unit - 0.01f);
     const Rect words = findPicture("vorgle/intro/introtxt0_en.png")->worldBox();
     EXPECT_GE(words.left(), 0);
     EXPECT_LE(words.top(), GetParam().height);
     // A wide view's beach beside the book has a boat drawn up on it, whole, clear of the book and
     // under no button.
     const Node* boat = findPicture("bookboat.png");
-    const float unit = GetParam().height / 550;
     EXPECT_EQ(boat != nullptr, book.left() >= 150 * unit);
     if (boat) {
         const Rect box = boat->worldBox();
