@@ -8,6 +8,7 @@
 #include "data/GameResultRecord.h"
 #include "dialogs/InfoWidget.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "engine/scene/ShownNodes.h"
 #include "engine/store/Store.h"
 #include "frontend/menu/MenuPanel.h"
@@ -184,27 +185,32 @@ TEST_P(BoardLayout, TheLockNoticeCentresItsWordsAndNumber) {
     }
 }
 
-// In a narrow view the book shrinks a little, whole in the view with as much sand at either side,
-// rather than be cut at one edge; its words stay large.
+// In a narrow view the book shrinks a little, whole in the view with as much sand at either side
+// and above it as below, rather than be cut at one edge; its words stay large.
 TEST_P(BoardLayout, TheEnemyBookShowsItsPagesWordsWholeAndLarge) {
     make<IntroPage>(root);
     root->layout();
     wait(0.1f);
     const Rect book = findPicture("book.png")->worldBox();
     const Size natural = Sprite::fromFrame("book.png")->contentSize();
+    const float unit = GetParam().height / 550;
     EXPECT_GE(book.left(), 0);
     EXPECT_LE(book.right(), GetParam().width);
-    if (book.size.width < natural.width - 0.01f) {
+    if (book.size.width < (natural.width - 0.01f) * unit) {
         EXPECT_NEAR(book.left(), GetParam().width - book.right(), 1);
+        // What is drawn of it, without the clear rim of its picture.
+        const Rect drawn = spriteFrames().find("book.png")->place;
+        const float scale = book.size.width / natural.width;
+        EXPECT_NEAR(book.bottom() + drawn.bottom() * scale,
+                    GetParam().height - book.bottom() - drawn.top() * scale, 1);
     }
-    EXPECT_GE(book.size.height, 0.85f * natural.height - 0.01f);
+    EXPECT_GE(book.size.height, 0.85f * natural.height * unit - 0.01f);
     const Rect words = findPicture("vorgle/intro/introtxt0_en.png")->worldBox();
     EXPECT_GE(words.left(), 0);
     EXPECT_LE(words.top(), GetParam().height);
     // A wide view's beach beside the book has a boat drawn up on it, whole, clear of the book and
     // under no button.
     const Node* boat = findPicture("bookboat.png");
-    const float unit = GetParam().height / 550;
     EXPECT_EQ(boat != nullptr, book.left() >= 150 * unit);
     if (boat) {
         const Rect box = boat->worldBox();
@@ -257,14 +263,83 @@ TEST_F(NarrowMenu, TheFoesStandInTheViewBesideTheSail) {
     root->layout();
     wait(12);
     const Rect sail = findPicture("vorgle/ui/bg/menuflag.png")->worldBox();
+    const Rect surf = findPicture("vorgle/ui/bg/menucloud.png")->worldBox();
     for (const char* foe : {"menuskull", "menuiron", "menumermaid", "menuoctpus"}) {
         const Rect box = findPicture(concat("vorgle/ui/bg/", foe, ".png"))->worldBox();
         // The pictures' clear margins may run off the edge.
         EXPECT_GE(box.left(), -0.03f * box.size.width) << foe;
+        // Those that stand in the surf have it up to their knees, never up to their faces.
+        if (box.intersects(surf)) {
+            EXPECT_LE(surf.top(), box.bottom() + box.size.height / 4) << foe;
+        }
     }
     const Rect ship = findPicture("vorgle/ui/bg/menuskull.png")->worldBox();
     EXPECT_LE(ship.right(), sail.left() + 0.03f * ship.size.width);
     EXPECT_LE(findPicture("menuzarn.png")->worldBox().right(), 1024);
 }
+
+class NoticeWords : public UiTest, public testing::WithParamInterface<Language> {
+protected:
+    NoticeWords() {
+        settings.viewSize = {1024, 768};
+        settings.language = GetParam();
+    }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        loadMenuResources();
+    }
+
+    /// The world x of the first and last columns where a picture shows ink between two corners of
+    /// a part of it, given as fractions of its frame from the top left.
+    static std::pair<float, float> inkAcross(const Node& shown, Point from, Point to) {
+        const SpriteFramePtr frame = spriteFrames().find(std::string(shown.appearance().picture));
+        const Image pixels = frame->texture->takePixels();
+        const float density = frame->pixels.size.width / frame->place.size.width;
+        const float top = frame->size.height - frame->place.top();
+        float first = frame->size.width;
+        float last = 0;
+        for (int y = 0; y < frame->pixels.size.height; ++y) {
+            for (int x = 0; x < frame->pixels.size.width; ++x) {
+                const Point unit{frame->place.left() + (x + 0.5f) / density,
+                                 top + (y + 0.5f) / density};
+                const Point at{unit.x / frame->size.width, unit.y / frame->size.height};
+                if (at.x < from.x || at.x > to.x || at.y < from.y || at.y > to.y) continue;
+                const Point sheet = frame->pixels.origin + Point{x, y};
+                if (pixels.at(static_cast<int>(sheet.x), static_cast<int>(sheet.y)).a < 128)
+                    continue;
+                first = std::min(first, unit.x);
+                last = std::max(last, unit.x);
+            }
+        }
+        const Rect box = shown.worldBox();
+        const float scale = box.size.width / frame->size.width;
+        return {box.left() + first * scale, box.left() + last * scale};
+    }
+};
+
+// The lock notice's first line runs on into the gate's number, outside its picture; the lines
+// under it stand centred under the two together, in either language.
+TEST_P(NoticeWords, TheLockNoticesLinesShareTheAxisOfTheFirstLineAndItsNumber) {
+    auto* notice = make<InfoWidget>(root);
+    notice->setInfo(InfoWidget::InfoType::UnlockAtGate, 50);
+    notice->show();
+    wait(0.8f);
+    const Node* picture =
+        findPicture(GetParam() == Language::Chinese ? "unlockinfo.png" : "unlockinfo_en.png");
+    ASSERT_TRUE(picture);
+    // The first line lies above the lock's shackle; the others right of the lock.
+    const auto [lineStart, lineEnd] = inkAcross(*picture, {0, 0}, {1, 0.25f});
+    const auto [bodyStart, bodyEnd] = inkAcross(*picture, {0.4f, 0.45f}, {1, 1});
+    const float numberEnd = inkAcross(*findPicture("fjnum0.png"), {0, 0}, {1, 1}).second;
+    EXPECT_LT(lineEnd, numberEnd);
+    EXPECT_NEAR((lineStart + numberEnd) / 2, (bodyStart + bodyEnd) / 2, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoticeWords,
+                         testing::Values(Language::English, Language::Chinese),
+                         [](const testing::TestParamInfo<Language>& language) {
+                             return language.param == Language::Chinese ? "zh" : "en";
+                         });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcTasker.h"
 #include "core/Resources.h"
+#include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "enemies/RoleFactory.h"
 #include "engine/audio/Audio.h"
@@ -490,14 +491,25 @@ TEST_P(MapShape, TheButtonsStandBesideTheChart) {
     EXPECT_FLOAT_EQ(boat->scaleX(), resting);
 }
 
-// The gates stand close on some pages, so that a gate's sign reaches over the stars of the one
+// The gates stand close on some pages, so that a gate's sign reaches towards the stars of the one
 // before it. The stars are what the player reads their own result by: on every page and in every
-// shape, nothing is drawn over them.
-TEST_P(MapShape, NothingCoversTheStarsOfAGate) {
+// shape, nothing is drawn over them, and no sign comes near enough to them to be read as one of
+// them.
+TEST_P(MapShape, NothingCoversOrCrowdsTheStarsOfAGate) {
     for (int gate = 1; gate < 70; ++gate) store().setInt(concat("gate", gate), 3);
     launchToMap(70);
     const float naturalRatio = spriteFrames().find("star3.png")->size.height /
                                spriteFrames().find("gatebase.png")->size.height;
+    std::set<std::string_view> signs{"bosssign.png"};
+    for (const GameTypeRow& row : gameTypes::rows()) {
+        if (row.mapSign) signs.insert(row.mapSign);
+    }
+    // Where a picture's ink lies, without the clear rim of its frame.
+    const auto inkOf = [](const ShownNode& shown) {
+        const SpriteFramePtr frame = spriteFrames().find(std::string(shown.appearance.picture));
+        const float scale = shown.box.size.width / frame->size.width;
+        return Rect{shown.box.origin + frame->place.origin * scale, frame->place.size * scale};
+    };
     for (int page = 7; page >= 1; --page) {
         ASSERT_EQ(this->page(), page);
         const std::vector<ShownNode> shown = shownNodes();
@@ -505,10 +517,24 @@ TEST_P(MapShape, NothingCoversTheStarsOfAGate) {
         for (const ShownNode& node : shown) {
             if (node.appearance.picture == "gatebase.png") gates.push_back(node.box);
         }
+        // Some ten pixels of sea at 1280x720, shrinking with the gates.
+        const float margin = gates.front().size.height / 4.5f;
         int rows = 0;
         for (auto stars = shown.begin(); stars != shown.end(); ++stars) {
             if (stars->appearance.picture != "star3.png") continue;
             ++rows;
+            const Rect ink = inkOf(*stars);
+            for (const ShownNode& sign : shown) {
+                if (!signs.contains(sign.appearance.picture)) continue;
+                const Rect other = inkOf(sign);
+                const float apart =
+                    std::max({other.left() - ink.right(), ink.left() - other.right(),
+                              other.bottom() - ink.top(), ink.bottom() - other.top()});
+                EXPECT_GE(apart, margin)
+                    << "page " << page << ": " << sign.appearance.picture << " at "
+                    << sign.box.center().x << ", " << sign.box.center().y << " beside stars at "
+                    << ink.center().x << ", " << ink.center().y;
+            }
             // They hang from the foot of their gate, at its size.
             const Rect& row = stars->box;
             EXPECT_TRUE(std::ranges::any_of(

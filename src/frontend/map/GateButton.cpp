@@ -1,7 +1,5 @@
 #include "frontend/map/GateButton.h"
 
-#include <algorithm>
-
 #include "core/Resources.h"
 #include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
@@ -37,14 +35,12 @@ GateButton::GateButton(const GateInfo& gate, bool unlocked, float numberScale)
     m_flag->setVisible(unlocked);
     m_digits = addChild(twoDigitPicture("gatenum", m_number), Place().at(0.6f, 0.08f));
     m_digits->setScale(numberScale);
-    // The number reaches above the button; a sign stands on the higher of the two, so that a
-    // boss's crown never sits on the number. A larger number keeps that place, which it reaches
-    // over from in front, so that the sign does not climb towards the gate above.
+    // The sign's post stands on the button, behind the number, and is as long as the number
+    // reaches above the button, so that the board on it clears the number and stays low, clear
+    // of the stars of the gate above. A number drawn larger reaches over the board's rim from in
+    // front.
     if (const char* sign = signOf(gate)) {
-        const float overhang =
-            std::max(0.0f, m_digits->getPreferedSize().height / 2 - 0.08f * buttonSize().height);
-        addChild(picture(sign),
-                 Place().horizontal(0.5f).above(this, (gate.boss ? 2 : 0) + overhang), -1);
+        addChild(picture(sign), Place().horizontal(0.5f).above(this, gate.boss ? 2 : 0), -1);
     }
     showStars();
 }

@@ -28,8 +28,8 @@ struct ActorDef {
 constexpr ActorDef kActors[] = {
     {"menuskull", MoveKind::Left, 250, 98, 180, 236, 0.52, {.duration = 0.4f, .startDelay = 0.7f}},
     {"menuiron", MoveKind::Left, -60, -4, 120, 120, 0.6, {.duration = 0.2f}},
-    {"menumermaid", MoveKind::Left, 0, 2, 10, 6, 0.68, {.duration = 0.3f}},
-    {"menuoctpus", MoveKind::Left, 100, 36, 10, 4, 0.62, {.duration = 0.35f, .startDelay = 0.5f}},
+    {"menumermaid", MoveKind::Left, 0, 2, 10, 42, 0.68, {.duration = 0.3f}},
+    {"menuoctpus", MoveKind::Left, 100, 36, 10, 40, 0.62, {.duration = 0.35f, .startDelay = 0.5f}},
     {"menutree", MoveKind::Right, -50, -50, 140, 140, 1, {.duration = 0.2f}},
     {"menufrost", MoveKind::Right, 170, 170, 100, 100, 1, {.duration = 0.3f}},
 };

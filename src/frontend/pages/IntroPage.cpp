@@ -56,15 +56,21 @@ IntroPage::IntroPage(BasWidget* parent) {
 
 // In a view too narrow for the whole book it shrinks until it leaves the sand of its right margin
 // at the left edge as well, and hangs in the middle of the height, its bookmark in sight: whole,
-// with an even frame of sand, rather than cut at one edge with sand left over at the other. The
-// back button stands over the top corner of its left page, which holds only the chart.
+// with an even frame of sand, rather than cut at one edge with sand left over at the other. What
+// stands in the middle is the book as drawn, without the clear rim of its picture, which is wider
+// at the foot. The back button stands over the top corner of its left page, which holds only the
+// chart.
 void IntroPage::addBook(Size view) {
-    BasNodeDelegateWidget* book = picture("book.png");
+    Sprite* cover = Sprite::fromFrame("book.png");
+    BasNodeDelegateWidget* book = wrap(cover);
     const Size size = book->nodeSize();
     const float scale =
         std::clamp((view.width - 2 * kBookRight) / size.width, kLeastBookScale, 1.0f);
     const Size lost = size * ((1 - scale) / 2);
-    const float bottom = scale < 1 ? (view.height - size.height * scale) / 2 : kBookBottom;
+    const Rect drawn = cover->frame() ? cover->frame()->place : Rect{{}, size};
+    const float bottom =
+        scale < 1 ? (view.height - drawn.size.height * scale) / 2 - drawn.bottom() * scale
+                  : kBookBottom;
     addChild(book, Place().right(kBookRight - lost.width).bottom(bottom - lost.height));
     book->setScale(scale);
     m_book = book->node();
