@@ -327,12 +327,18 @@ TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     EXPECT_EQ(figure->opacity(), kOpaque);
 }
 
-TEST_P(LooksTest, ALifeBarBehindTheRoundsGoldShowsThroughItsFigureToo) {
+// Two wounded rowers right under the round's gold and one under the game type's sign, as bosses
+// and their minions park under the counter: every bar goes down below the HUD, clear of the other
+// bars, and the figure of the counter stays solid over the rowers.
+TEST_P(LooksTest, LifeBarsGoDownBelowTheHudAndLeaveItsFiguresSolid) {
     startQuiet();
     wait(1);
     Node* counter = findAll("goldicon.png").front();
     const Node* figure = figureOf(*counter);
     ASSERT_TRUE(figure);
+    const std::string signName = themeImage(gameTypes::rowOf(GameType::DefendTreasure).signs.type);
+    ASSERT_TRUE(shows(signName));
+    const Node& sign = *findAll(signName).front();
     // Where a life bar shows over a rower.
     const Node& map = board->mapNode();
     Role* probe = addTarget(kOpenWater, NpcKind::Swabby, 1000);
@@ -342,15 +348,28 @@ TEST_P(LooksTest, ALifeBarBehindTheRoundsGoldShowsThroughItsFigureToo) {
         map.toLocal(shownBox(*probe->shownLifeBar()).center()) - probe->position();
     probe->getHurt(kOverkill);
 
-    Role* rower =
-        addTarget(map.toLocal(shownBox(*figure).center()) - overHead, NpcKind::Swabby, 1000);
-    rower->getHurt(10);
+    const Point underFigure = map.toLocal(shownBox(*figure).center()) - overHead;
+    std::vector<Role*> wounded;
+    for (const Point at : {underFigure, underFigure + Point{10, -12},
+                           map.toLocal(shownBox(sign).center()) - overHead}) {
+        wounded.push_back(addTarget(at, NpcKind::Swabby, 1000));
+        wounded.back()->getHurt(10);
+    }
     wait(2 * seeThrough::kLookSeconds);
-    ASSERT_TRUE(rower->shownLifeBar());
-    ASSERT_TRUE(seeThrough::coversAny(shownBox(*counter), {shownBox(*rower->shownLifeBar())},
-                                      seeThrough::kLeastBarCover));
+    const std::vector<Rect> hud = board->panel().hud().partBoxes();
+    std::vector<Rect> bars;
+    for (const Role* role : wounded) {
+        ASSERT_TRUE(role->shownLifeBar());
+        const Rect bar = shownBox(*role->shownLifeBar());
+        for (const Rect& part : hud) EXPECT_FALSE(part.intersects(bar));
+        for (const Rect& other : bars) EXPECT_FALSE(other.intersects(bar));
+        // Still over its own role, and in sight.
+        EXPECT_NEAR(bar.center().x, map.toWorld(role->position() + overHead).x, 1);
+        EXPECT_TRUE(fitsTheWindow(onScreen(*role->shownLifeBar())));
+        bars.push_back(bar);
+    }
     EXPECT_LT(counter->opacity(), kOpaque);
-    EXPECT_LT(figure->opacity(), kOpaque);
+    EXPECT_EQ(figure->opacity(), kOpaque);
 }
 
 // As after a talk: gold counted in and treasure stolen while the panel is still coming back.

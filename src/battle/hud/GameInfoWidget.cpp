@@ -37,11 +37,8 @@ constexpr float kTargetTagMargin = 6;
 constexpr float kTargetTagPadding = 4;
 
 /// The figures of the counters and the target read over a boss, a god or a god's blast that shows
-/// through the rest of the sign.
+/// through the rest of the sign. No life bar lies under them: the bars keep below the HUD.
 constexpr seeThrough::Words kWords = seeThrough::Words::Stay;
-/// Over a life bar they fade too: solid figures would hide how much life is left, where faded ones
-/// over the thin bar both still read.
-constexpr seeThrough::Words kWordsOverBars = seeThrough::Words::Fade;
 
 constexpr Color kDiamondBlue{110, 205, 255};
 /// The gold figure the diamonds keep clear of, however little gold there is at first.
@@ -202,14 +199,9 @@ void GameInfoWidget::giveWayToEnemies() {
     std::vector<Rect> behind = shown.boxes();
     if (m_craft) behind.push_back(shownBox(*m_craft));
     std::ranges::copy(m_gods, std::back_inserter(behind));
-    const std::vector<Rect> bars = shown.lifeBarBoxes();
     for (Node* part : m_yielding) {
-        const Rect box = shownBox(*part);
         std::optional<seeThrough::Words> wanted;
-        if (seeThrough::coversAny(box, bars, seeThrough::kLeastBarCover))
-            wanted = kWordsOverBars;
-        else if (seeThrough::coversAny(box, behind))
-            wanted = kWords;
+        if (seeThrough::coversAny(shownBox(*part), behind)) wanted = kWords;
         const std::optional<seeThrough::Words> now = givingWayWith(*part);
         if (wanted == now) continue;
         if (now) {

@@ -29,8 +29,6 @@ inline constexpr float kLeastCover = 16;
 /// How often a piece looks for enemies behind it.
 inline constexpr float kLookSeconds = 0.2f;
 
-/// A life bar is thinner than that, and is hidden by a piece that covers a few pixels of it.
-inline constexpr float kLeastBarCover = 4;
 /// Any overlap at all, where boxes that only touch still have nothing in common.
 inline constexpr float kAnyCover = std::numeric_limits<float>::min();
 
