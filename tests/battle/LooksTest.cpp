@@ -372,6 +372,34 @@ TEST_P(LooksTest, LifeBarsGoDownBelowTheHudAndLeaveItsFiguresSolid) {
     EXPECT_EQ(figure->opacity(), kOpaque);
 }
 
+// A gold star flies from a kill to the round's gold and bursts there, on its figure: both pass
+// under the figure, which reads whole throughout.
+TEST_P(LooksTest, AGoldStarFliesAndBurstsUnderTheRoundsGoldFigure) {
+    startQuiet();
+    // A figure of six digits, which reaches where the star lands.
+    records().addRoundGetGold(175'550);
+    wait(1);
+    const Node* figure = figureOf(*findAll("goldicon.png").front());
+    ASSERT_TRUE(figure);
+    board->panel().hud().addGoldStarFromWorldPos(board->mapNode().toWorld(kOpenWater));
+    const auto expectUnderTheFigure = [&](const std::string& star) {
+        std::vector<const Node*> order;
+        drawingOrder(scene(), order);
+        const auto at = [&order](const Node* node) { return std::ranges::find(order, node); };
+        const std::vector<Node*> shown = findAll(star);
+        ASSERT_EQ(shown.size(), 1u) << star;
+        ASSERT_NE(at(figure), order.end());
+        EXPECT_LT(at(shown.front()), at(figure)) << star;
+    };
+    wait(0.2f);
+    expectUnderTheFigure("goldstar");
+    // The flying star shows the burst's picture among its frames.
+    ASSERT_TRUE(waitUntil([this] { return !shows("goldstar"); }, 2));
+    ASSERT_TRUE(shows("goldstar_1.png"));
+    ASSERT_TRUE(shownBox(*findAll("goldstar_1.png").front()).intersects(shownBox(*figure)));
+    expectUnderTheFigure("goldstar_1.png");
+}
+
 // As after a talk: gold counted in and treasure stolen while the panel is still coming back.
 TEST_P(LooksTest, TheRoundsGoldAndTheTreasureBarComeBackWholeWhenTheyChangeWhileThePanelFadesIn) {
     startQuiet();

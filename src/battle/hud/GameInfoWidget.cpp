@@ -40,6 +40,10 @@ constexpr float kTargetTagPadding = 4;
 /// through the rest of the sign. No life bar lies under them: the bars keep below the HUD.
 constexpr seeThrough::Words kWords = seeThrough::Words::Stay;
 
+/// Under the signs and counters: a star that flies to the round's gold lands on its figure, which
+/// must still read, and passes under the bars and balances on its way.
+constexpr int kPrizeZ = -1;
+
 constexpr Color kDiamondBlue{110, 205, 255};
 /// The gold figure the diamonds keep clear of, however little gold there is at first.
 constexpr const char* kWidestGold = "x000000";
@@ -310,13 +314,13 @@ void GameInfoWidget::addGoldStarFromWorldPos(Point world) {
     const Point from = toLocal(world);
     const Point target = toLocal(m_roundGold->starTarget());
     const auto burst = [this, target] {
-        put(*this, Sprite::fromFrame("goldstar_1.png"), target, kEffectZ)
+        put(*this, Sprite::fromFrame("goldstar_1.png"), target, kPrizeZ)
             ->run(sequence(together(rotateBy(0.3f, firstPlusRandomBelow(20, 60)), scaleTo(0.3f, 2),
                                     fadeOut(0.5f)),
                            removeSelf()));
     };
     const float seconds = std::min(distance(from, target) * 0.0025f, 1.2f);
-    put(*this, loopingSprite("goldstar"), from, kEffectZ)
+    put(*this, loopingSprite("goldstar"), from, kPrizeZ)
         ->run(sequence(moveTo(seconds, target), call(burst), removeSelf()));
 }
 
