@@ -1218,7 +1218,7 @@ TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
     EXPECT_FALSE(shows("wordshade.png"));
 }
 
-TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
+TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehindAndStillReads) {
     equip(weapon::kSkyGalleon);
     startQuiet();
     const std::string sign = themeImage(gameTypes::rowOf(GameType::DefendTreasure).signs.type);
@@ -1235,6 +1235,9 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
         if (behind && wasBehind) {
             passedBehind = true;
             EXPECT_LT(plate->opacity(), kOpaque);
+            // Its name is painted into it and fades with it: faded much further, over the
+            // galleon's pale hull the sign would read as switched off.
+            EXPECT_GE(plate->opacity(), kOpaque * 4 / 5);
         }
         wasBehind = behind;
         wait(seeThrough::kLookSeconds);

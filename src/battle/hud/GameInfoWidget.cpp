@@ -77,7 +77,7 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     m_roundGold =
         addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
                  Place().left(20).below(treasureFrame, 20));
-    m_yielding.push_back(m_roundGold);
+    m_yielding.push_back({m_roundGold, seeThrough::kOpacity});
     addGameType();
     addBalances(treasureFrame);
 
@@ -102,12 +102,13 @@ void GameInfoWidget::addGameType() {
     // Under the pause button, right of every seat a god may take, and the target under the sign,
     // its count on the edge.
     auto* type = addChild(themedPicture(signs.type), Place().right(kEdge).below(m_stageBar, 20));
-    m_yielding.push_back(type);
+    // The game type's name and the target's are painted into their pictures.
+    m_yielding.push_back({type, seeThrough::kPaintedWords});
     if (!signs.target) return;
     BasNodeDelegateWidget* tip = addTarget(themedPicture(signs.target));
     const float count = m_targetLabel->contentSize().width * m_targetLabel->scaleX();
     addChild(tip, Place().right(kTargetEdge + kTargetGap + count).below(type, 5));
-    m_yielding.push_back(tip);
+    m_yielding.push_back({tip, seeThrough::kPaintedWords});
 }
 
 BasNodeDelegateWidget* GameInfoWidget::addTarget(BasNodeDelegateWidget* tip) {
@@ -141,16 +142,15 @@ void GameInfoWidget::putTargetOnTag() {
         woodTag::putBehind(tip, words, kTargetTagMargin,
                            std::max(picture.height, label.height) + kTargetTagPadding, -1);
     const Node* sign = m_targetLabel->parent()->parent();
-    if (const std::optional<seeThrough::Words> words = givingWayWith(*sign))
-        seeThrough::fade(*m_targetTag, *words);
+    if (const Yielding* yielding = yieldingOf(*sign); yielding && yielding->givingWay)
+        seeThrough::fade(*m_targetTag, kWords, yielding->kept);
     else if (std::ranges::find(m_seeThrough, sign) != m_seeThrough.end())
         seeThrough::fade(*m_targetTag, kWords);
 }
 
-std::optional<seeThrough::Words> GameInfoWidget::givingWayWith(const Node& part) const {
-    const auto found = std::ranges::find(m_givingWay, &part, &GivingWay::part);
-    if (found == m_givingWay.end()) return std::nullopt;
-    return found->words;
+const GameInfoWidget::Yielding* GameInfoWidget::yieldingOf(const Node& part) const {
+    const auto found = std::ranges::find(m_yielding, &part, &Yielding::part);
+    return found == m_yielding.end() ? nullptr : &*found;
 }
 
 void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
@@ -183,7 +183,7 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
     m_gods = behind;
     for (Node* part : uiChildren()) {
         if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
-        if (std::ranges::find(m_yielding, part) != m_yielding.end()) continue;
+        if (yieldingOf(*part)) continue;
         // A faded bar would read as switched off. From their seats the gods reach up behind a bar
         // with no more than the tips of a crown or a flame, so the bar stays whole and the god
         // below it still reads.
@@ -203,19 +203,14 @@ void GameInfoWidget::giveWayToEnemies() {
     std::vector<Rect> behind = shown.boxes();
     if (m_craft) behind.push_back(shownBox(*m_craft));
     std::ranges::copy(m_gods, std::back_inserter(behind));
-    for (Node* part : m_yielding) {
-        std::optional<seeThrough::Words> wanted;
-        if (seeThrough::coversAny(shownBox(*part), behind)) wanted = kWords;
-        const std::optional<seeThrough::Words> now = givingWayWith(*part);
-        if (wanted == now) continue;
-        if (now) {
-            seeThrough::restore(*part, *now);
-            std::erase_if(m_givingWay, [part](const GivingWay& each) { return each.part == part; });
-        }
-        if (wanted) {
-            seeThrough::fade(*part, *wanted);
-            m_givingWay.push_back({part, *wanted});
-        }
+    for (auto& [part, kept, givingWay] : m_yielding) {
+        const bool wanted = seeThrough::coversAny(shownBox(*part), behind);
+        if (wanted == givingWay) continue;
+        givingWay = wanted;
+        if (wanted)
+            seeThrough::fade(*part, kWords, kept);
+        else
+            seeThrough::restore(*part, kWords, kept);
     }
 }
 

@@ -59,13 +59,17 @@ inline void scaleOpacity(engine::Node& node, int numerator, int denominator, Wor
     }
 }
 
-/// A piece comes back with the words it faded with.
-inline void fade(engine::Node& piece, Words words = Words::Fade) {
-    scaleOpacity(piece, kOpacity, engine::kOpaque, words);
+/// What a sign keeps whose words are painted into its picture, so that they fade with it: faded as
+/// far as the rest, they would read as switched off.
+inline constexpr int kPaintedWords = 205;
+
+/// A piece comes back with the words it faded with, and from what it kept.
+inline void fade(engine::Node& piece, Words words = Words::Fade, int kept = kOpacity) {
+    scaleOpacity(piece, kept, engine::kOpaque, words);
 }
 
-inline void restore(engine::Node& piece, Words words = Words::Fade) {
-    scaleOpacity(piece, engine::kOpaque, kOpacity, words);
+inline void restore(engine::Node& piece, Words words = Words::Fade, int kept = kOpacity) {
+    scaleOpacity(piece, engine::kOpaque, kept, words);
 }
 
 /// The veils that the air, the hero's layer, lays over the battle under the hand, in the order in
