@@ -1333,6 +1333,26 @@ TEST_P(LooksTest, TheTargetSitsOnATagAsWideAsItsCount) {
     }
 }
 
+// The target's plate, long as a sum to rob or short as a count, ends where the wood of the game
+// type's sign above it does, as far off the edge.
+TEST_P(LooksTest, TheTargetsTagEndsWhereTheGameTypesSignsWoodDoes) {
+    const auto [type, typenum] = GetParam().language == Language::Chinese
+                                     ? std::pair{GameType::HoldLine, 30}
+                                     : std::pair{GameType::RobGold, 52'000};
+    startQuiet(type, typenum);
+    const TypeSigns signs = gameTypes::rowOf(type).signs;
+    ASSERT_TRUE(shows(themeImage(signs.type)));
+    const auto& sign = dynamic_cast<const Sprite&>(*findAll(themeImage(signs.type)).front());
+    const Rect wood = boundsOf(sign.inkOutline(), [](Point world) { return world; });
+    ASSERT_TRUE(shows(themeImage(signs.target)));
+    const Node* tag = nullptr;
+    for (const Node* part : findAll(themeImage(signs.target)).front()->children()) {
+        if (dynamic_cast<const PiecedBox*>(part)) tag = part;
+    }
+    ASSERT_TRUE(tag);
+    EXPECT_NEAR(shownBox(*tag).right(), wood.right(), 0.5f);
+}
+
 }  // namespace
 
 TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {

@@ -29,9 +29,6 @@ constexpr float kBalancesTop = 12;
 constexpr float kEdge = 2;
 /// Between the target's picture and its count.
 constexpr float kTargetGap = 2;
-/// Between the target's count and the right edge of the view, which the count's last digit should
-/// not touch.
-constexpr float kTargetEdge = 10;
 /// Of the tag under the target, beyond its ends and above and below its words.
 constexpr float kTargetTagMargin = 6;
 constexpr float kTargetTagPadding = 4;
@@ -57,6 +54,17 @@ Label* addBalanceLabel(Node& icon, float gap, Color color) {
     label->setSkew(6, 0);
     label->setColor(color);
     return label;
+}
+
+/// How far in from the right end of its picture the sign's ink ends, in the space of the sign's
+/// parent.
+float inkMarginRight(const Node& sign) {
+    const auto* picture = dynamic_cast<const Sprite*>(&sign);
+    const std::vector<Point> ink = picture ? picture->inkOutline() : std::vector<Point>{};
+    if (ink.empty() || !sign.parent()) return 0;
+    const Node& space = *sign.parent();
+    const auto inSpace = [&space](Point world) { return space.toLocal(world); };
+    return boundsOf(sign.worldBox().corners(), inSpace).right() - boundsOf(ink, inSpace).right();
 }
 
 Action riseAndFade(float wait, float seconds, float height) {
@@ -107,7 +115,9 @@ void GameInfoWidget::addGameType() {
     if (!signs.target) return;
     BasNodeDelegateWidget* tip = addTarget(themedPicture(signs.target));
     const float count = m_targetLabel->contentSize().width * m_targetLabel->scaleX();
-    addChild(tip, Place().right(kTargetEdge + kTargetGap + count).below(type, 5));
+    // The target's tag ends where the sign's wood does, the same margin off the edge.
+    const float countEdge = kEdge + inkMarginRight(*type->node()) + kTargetTagMargin;
+    addChild(tip, Place().right(countEdge + kTargetGap + count).below(type, 5));
     m_yielding.push_back({tip, seeThrough::kPaintedWords});
 }
 
