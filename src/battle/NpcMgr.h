@@ -109,8 +109,14 @@ private:
     void checkDiamondBoat();
     void checkPumpkins();
     /// In a crowd, the nearer role keeps its life bar over its head and the farther ones are lifted
-    /// clear of it, so that no bar prints over another.
+    /// clear of it, so that no bar prints over another. No bar lies under the HUD: one that would
+    /// goes down below it.
     void keepLifeBarsApart();
+    /// Where a bar that would lie in this box goes, clear of those placed before it and of the HUD.
+    engine::Rect placeLifeBar(engine::Rect box, const std::vector<engine::Rect>& placed,
+                              const std::vector<engine::Rect>& hud) const;
+    /// The HUD's pieces, in the map.
+    std::vector<engine::Rect> hudRects() const;
 
     /// Strikes every live enemy, and announces a multi-kill.
     void strikeAll(const std::function<void(Role&)>& strike);

@@ -58,12 +58,17 @@ std::vector<Rect> NpcMgr::getCoveredRects() const {
     std::vector<Rect> covered = m_board->hero().talkBarBoxes();
     // The combo plate is drawn over the enemies, and their taunts with them.
     if (const std::optional<Rect> combo = m_board->hero().comboBox()) covered.push_back(*combo);
-    const Node& map = m_board->mapNode();
-    for (const Rect& part : m_board->panel().hud().partBoxes()) {
-        covered.push_back(
-            boundsOf(part.corners(), [&map](Point world) { return map.toLocal(world); }));
-    }
+    std::ranges::copy(hudRects(), std::back_inserter(covered));
     return covered;
+}
+
+std::vector<Rect> NpcMgr::hudRects() const {
+    if (!m_board || !m_board->getGateInfo()) return {};
+    std::vector<Rect> hud;
+    const Node& map = m_board->mapNode();
+    for (const Rect& part : m_board->panel().hud().partBoxes())
+        hud.push_back(boundsOf(part.corners(), [&map](Point world) { return map.toLocal(world); }));
+    return hud;
 }
 
 Point NpcMgr::getBoatPosition() const {

@@ -54,22 +54,50 @@ void NpcMgr::keepLifeBarsApart() {
         else
             role->liftLifeBar(0);
     }
+    if (shown.empty()) return;
+    const std::vector<Rect> hud = hudRects();
     // The nearest first: each bar then needs to clear only those of roles in front of it.
     std::ranges::stable_sort(shown, {}, &Shown::depth);
     std::vector<Rect> placed;
     for (auto& [role, box, depth] : shown) {
         const float own = box.bottom();
-        for (size_t pass = 0; pass <= placed.size(); ++pass) {
-            const auto covered = std::ranges::find_if(
-                placed, [&box](const Rect& other) { return other.intersects(box); });
-            if (covered == placed.end()) break;
-            box.origin.y = covered->top() + kLifeBarGap;
-        }
-        // Lifted out of sight, a bar would be lost; over another, it is at least half seen.
-        if (box.top() > getVisibleRect().top()) box.origin.y = own;
+        box = placeLifeBar(box, placed, hud);
         role->liftLifeBar(box.bottom() - own);
         placed.push_back(box);
     }
+}
+
+Rect NpcMgr::placeLifeBar(Rect box, const std::vector<Rect>& placed,
+                          const std::vector<Rect>& hud) const {
+    const auto firstOver = [](const Rect& bar,
+                              const std::vector<Rect>& others) -> std::optional<Rect> {
+        const auto found = std::ranges::find_if(
+            others, [&bar](const Rect& other) { return other.intersects(bar); });
+        if (found == others.end()) return std::nullopt;
+        return *found;
+    };
+    // Up over the bars in front, where it still stands over its own role's head.
+    Rect up = box;
+    for (size_t pass = 0; pass <= placed.size(); ++pass) {
+        const std::optional<Rect> covered = firstOver(up, placed);
+        if (!covered) break;
+        up.origin.y = covered->top() + kLifeBarGap;
+    }
+    const bool ownClearOfHud = !firstOver(box, hud);
+    if (!firstOver(up, hud)) {
+        if (up.top() <= getVisibleRect().top()) return up;
+        // Lifted out of sight, a bar would be lost; over another, it is at least half seen.
+        if (ownClearOfHud) return box;
+    }
+    // Under the HUD it would be lost as well, and would cloud the figures there: it goes down
+    // instead, below the HUD and the bars in front.
+    for (size_t pass = 0; pass <= placed.size() + hud.size(); ++pass) {
+        std::optional<Rect> covered = firstOver(box, hud);
+        if (!covered) covered = firstOver(box, placed);
+        if (!covered) break;
+        box.origin.y = covered->bottom() - kLifeBarGap - box.size.height;
+    }
+    return box;
 }
 
 void NpcMgr::checkNpc() {

@@ -327,12 +327,18 @@ TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     EXPECT_EQ(figure->opacity(), kOpaque);
 }
 
-TEST_P(LooksTest, ALifeBarBehindTheRoundsGoldShowsThroughItsFigureToo) {
+// Two wounded rowers right under the round's gold and one under the game type's sign, as bosses
+// and their minions park under the counter: every bar goes down below the HUD, clear of the other
+// bars, and the figure of the counter stays solid over the rowers.
+TEST_P(LooksTest, LifeBarsGoDownBelowTheHudAndLeaveItsFiguresSolid) {
     startQuiet();
     wait(1);
     Node* counter = findAll("goldicon.png").front();
     const Node* figure = figureOf(*counter);
     ASSERT_TRUE(figure);
+    const std::string signName = themeImage(gameTypes::rowOf(GameType::DefendTreasure).signs.type);
+    ASSERT_TRUE(shows(signName));
+    const Node& sign = *findAll(signName).front();
     // Where a life bar shows over a rower.
     const Node& map = board->mapNode();
     Role* probe = addTarget(kOpenWater, NpcKind::Swabby, 1000);
@@ -342,15 +348,56 @@ TEST_P(LooksTest, ALifeBarBehindTheRoundsGoldShowsThroughItsFigureToo) {
         map.toLocal(shownBox(*probe->shownLifeBar()).center()) - probe->position();
     probe->getHurt(kOverkill);
 
-    Role* rower =
-        addTarget(map.toLocal(shownBox(*figure).center()) - overHead, NpcKind::Swabby, 1000);
-    rower->getHurt(10);
+    const Point underFigure = map.toLocal(shownBox(*figure).center()) - overHead;
+    std::vector<Role*> wounded;
+    for (const Point at : {underFigure, underFigure + Point{10, -12},
+                           map.toLocal(shownBox(sign).center()) - overHead}) {
+        wounded.push_back(addTarget(at, NpcKind::Swabby, 1000));
+        wounded.back()->getHurt(10);
+    }
     wait(2 * seeThrough::kLookSeconds);
-    ASSERT_TRUE(rower->shownLifeBar());
-    ASSERT_TRUE(seeThrough::coversAny(shownBox(*counter), {shownBox(*rower->shownLifeBar())},
-                                      seeThrough::kLeastBarCover));
+    const std::vector<Rect> hud = board->panel().hud().partBoxes();
+    std::vector<Rect> bars;
+    for (const Role* role : wounded) {
+        ASSERT_TRUE(role->shownLifeBar());
+        const Rect bar = shownBox(*role->shownLifeBar());
+        for (const Rect& part : hud) EXPECT_FALSE(part.intersects(bar));
+        for (const Rect& other : bars) EXPECT_FALSE(other.intersects(bar));
+        // Still over its own role, and in sight.
+        EXPECT_NEAR(bar.center().x, map.toWorld(role->position() + overHead).x, 1);
+        EXPECT_TRUE(fitsTheWindow(onScreen(*role->shownLifeBar())));
+        bars.push_back(bar);
+    }
     EXPECT_LT(counter->opacity(), kOpaque);
-    EXPECT_LT(figure->opacity(), kOpaque);
+    EXPECT_EQ(figure->opacity(), kOpaque);
+}
+
+// A gold star flies from a kill to the round's gold and bursts there, on its figure: both pass
+// under the figure, which reads whole throughout.
+TEST_P(LooksTest, AGoldStarFliesAndBurstsUnderTheRoundsGoldFigure) {
+    startQuiet();
+    // A figure of six digits, which reaches where the star lands.
+    records().addRoundGetGold(175'550);
+    wait(1);
+    const Node* figure = figureOf(*findAll("goldicon.png").front());
+    ASSERT_TRUE(figure);
+    board->panel().hud().addGoldStarFromWorldPos(board->mapNode().toWorld(kOpenWater));
+    const auto expectUnderTheFigure = [&](const std::string& star) {
+        std::vector<const Node*> order;
+        drawingOrder(scene(), order);
+        const auto at = [&order](const Node* node) { return std::ranges::find(order, node); };
+        const std::vector<Node*> shown = findAll(star);
+        ASSERT_EQ(shown.size(), 1u) << star;
+        ASSERT_NE(at(figure), order.end());
+        EXPECT_LT(at(shown.front()), at(figure)) << star;
+    };
+    wait(0.2f);
+    expectUnderTheFigure("goldstar");
+    // The flying star shows the burst's picture among its frames.
+    ASSERT_TRUE(waitUntil([this] { return !shows("goldstar"); }, 2));
+    ASSERT_TRUE(shows("goldstar_1.png"));
+    ASSERT_TRUE(shownBox(*findAll("goldstar_1.png").front()).intersects(shownBox(*figure)));
+    expectUnderTheFigure("goldstar_1.png");
 }
 
 // As after a talk: gold counted in and treasure stolen while the panel is still coming back.
@@ -1171,7 +1218,7 @@ TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
     EXPECT_FALSE(shows("wordshade.png"));
 }
 
-TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
+TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehindAndStillReads) {
     equip(weapon::kSkyGalleon);
     startQuiet();
     const std::string sign = themeImage(gameTypes::rowOf(GameType::DefendTreasure).signs.type);
@@ -1188,6 +1235,9 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehind) {
         if (behind && wasBehind) {
             passedBehind = true;
             EXPECT_LT(plate->opacity(), kOpaque);
+            // Its name is painted into it and fades with it: faded much further, over the
+            // galleon's pale hull the sign would read as switched off.
+            EXPECT_GE(plate->opacity(), kOpaque * 4 / 5);
         }
         wasBehind = behind;
         wait(seeThrough::kLookSeconds);
@@ -1281,6 +1331,26 @@ TEST_P(LooksTest, TheTargetSitsOnATagAsWideAsItsCount) {
         EXPECT_NEAR(tag.right() - words.right(), after.right() - wordsAfter.right(), 1);
         EXPECT_GT(tag.right(), words.right());
     }
+}
+
+// The target's plate, long as a sum to rob or short as a count, ends where the wood of the game
+// type's sign above it does, as far off the edge.
+TEST_P(LooksTest, TheTargetsTagEndsWhereTheGameTypesSignsWoodDoes) {
+    const auto [type, typenum] = GetParam().language == Language::Chinese
+                                     ? std::pair{GameType::HoldLine, 30}
+                                     : std::pair{GameType::RobGold, 52'000};
+    startQuiet(type, typenum);
+    const TypeSigns signs = gameTypes::rowOf(type).signs;
+    ASSERT_TRUE(shows(themeImage(signs.type)));
+    const auto& sign = dynamic_cast<const Sprite&>(*findAll(themeImage(signs.type)).front());
+    const Rect wood = boundsOf(sign.inkOutline(), [](Point world) { return world; });
+    ASSERT_TRUE(shows(themeImage(signs.target)));
+    const Node* tag = nullptr;
+    for (const Node* part : findAll(themeImage(signs.target)).front()->children()) {
+        if (dynamic_cast<const PiecedBox*>(part)) tag = part;
+    }
+    ASSERT_TRUE(tag);
+    EXPECT_NEAR(shownBox(*tag).right(), wood.right(), 0.5f);
 }
 
 }  // namespace

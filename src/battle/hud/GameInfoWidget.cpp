@@ -29,19 +29,17 @@ constexpr float kBalancesTop = 12;
 constexpr float kEdge = 2;
 /// Between the target's picture and its count.
 constexpr float kTargetGap = 2;
-/// Between the target's count and the right edge of the view, which the count's last digit should
-/// not touch.
-constexpr float kTargetEdge = 10;
 /// Of the tag under the target, beyond its ends and above and below its words.
 constexpr float kTargetTagMargin = 6;
 constexpr float kTargetTagPadding = 4;
 
 /// The figures of the counters and the target read over a boss, a god or a god's blast that shows
-/// through the rest of the sign.
+/// through the rest of the sign. No life bar lies under them: the bars keep below the HUD.
 constexpr seeThrough::Words kWords = seeThrough::Words::Stay;
-/// Over a life bar they fade too: solid figures would hide how much life is left, where faded ones
-/// over the thin bar both still read.
-constexpr seeThrough::Words kWordsOverBars = seeThrough::Words::Fade;
+
+/// Under the signs and counters: a star that flies to the round's gold lands on its figure, which
+/// must still read, and passes under the bars and balances on its way.
+constexpr int kPrizeZ = -1;
 
 constexpr Color kDiamondBlue{110, 205, 255};
 /// The gold figure the diamonds keep clear of, however little gold there is at first.
@@ -56,6 +54,17 @@ Label* addBalanceLabel(Node& icon, float gap, Color color) {
     label->setSkew(6, 0);
     label->setColor(color);
     return label;
+}
+
+/// How far in from the right end of its picture the sign's ink ends, in the space of the sign's
+/// parent.
+float inkMarginRight(const Node& sign) {
+    const auto* picture = dynamic_cast<const Sprite*>(&sign);
+    const std::vector<Point> ink = picture ? picture->inkOutline() : std::vector<Point>{};
+    if (ink.empty() || !sign.parent()) return 0;
+    const Node& space = *sign.parent();
+    const auto inSpace = [&space](Point world) { return space.toLocal(world); };
+    return boundsOf(sign.worldBox().corners(), inSpace).right() - boundsOf(ink, inSpace).right();
 }
 
 Action riseAndFade(float wait, float seconds, float height) {
@@ -76,7 +85,7 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     m_roundGold =
         addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
                  Place().left(20).below(treasureFrame, 20));
-    m_yielding.push_back(m_roundGold);
+    m_yielding.push_back({m_roundGold, seeThrough::kOpacity});
     addGameType();
     addBalances(treasureFrame);
 
@@ -101,12 +110,15 @@ void GameInfoWidget::addGameType() {
     // Under the pause button, right of every seat a god may take, and the target under the sign,
     // its count on the edge.
     auto* type = addChild(themedPicture(signs.type), Place().right(kEdge).below(m_stageBar, 20));
-    m_yielding.push_back(type);
+    // The game type's name and the target's are painted into their pictures.
+    m_yielding.push_back({type, seeThrough::kPaintedWords});
     if (!signs.target) return;
     BasNodeDelegateWidget* tip = addTarget(themedPicture(signs.target));
     const float count = m_targetLabel->contentSize().width * m_targetLabel->scaleX();
-    addChild(tip, Place().right(kTargetEdge + kTargetGap + count).below(type, 5));
-    m_yielding.push_back(tip);
+    // The target's tag ends where the sign's wood does, the same margin off the edge.
+    const float countEdge = kEdge + inkMarginRight(*type->node()) + kTargetTagMargin;
+    addChild(tip, Place().right(countEdge + kTargetGap + count).below(type, 5));
+    m_yielding.push_back({tip, seeThrough::kPaintedWords});
 }
 
 BasNodeDelegateWidget* GameInfoWidget::addTarget(BasNodeDelegateWidget* tip) {
@@ -140,16 +152,15 @@ void GameInfoWidget::putTargetOnTag() {
         woodTag::putBehind(tip, words, kTargetTagMargin,
                            std::max(picture.height, label.height) + kTargetTagPadding, -1);
     const Node* sign = m_targetLabel->parent()->parent();
-    if (const std::optional<seeThrough::Words> words = givingWayWith(*sign))
-        seeThrough::fade(*m_targetTag, *words);
+    if (const Yielding* yielding = yieldingOf(*sign); yielding && yielding->givingWay)
+        seeThrough::fade(*m_targetTag, kWords, yielding->kept);
     else if (std::ranges::find(m_seeThrough, sign) != m_seeThrough.end())
         seeThrough::fade(*m_targetTag, kWords);
 }
 
-std::optional<seeThrough::Words> GameInfoWidget::givingWayWith(const Node& part) const {
-    const auto found = std::ranges::find(m_givingWay, &part, &GivingWay::part);
-    if (found == m_givingWay.end()) return std::nullopt;
-    return found->words;
+const GameInfoWidget::Yielding* GameInfoWidget::yieldingOf(const Node& part) const {
+    const auto found = std::ranges::find(m_yielding, &part, &Yielding::part);
+    return found == m_yielding.end() ? nullptr : &*found;
 }
 
 void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
@@ -182,7 +193,7 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
     m_gods = behind;
     for (Node* part : uiChildren()) {
         if (std::ranges::find(m_seeThrough, part) != m_seeThrough.end()) continue;
-        if (std::ranges::find(m_yielding, part) != m_yielding.end()) continue;
+        if (yieldingOf(*part)) continue;
         // A faded bar would read as switched off. From their seats the gods reach up behind a bar
         // with no more than the tips of a crown or a flame, so the bar stays whole and the god
         // below it still reads.
@@ -202,24 +213,14 @@ void GameInfoWidget::giveWayToEnemies() {
     std::vector<Rect> behind = shown.boxes();
     if (m_craft) behind.push_back(shownBox(*m_craft));
     std::ranges::copy(m_gods, std::back_inserter(behind));
-    const std::vector<Rect> bars = shown.lifeBarBoxes();
-    for (Node* part : m_yielding) {
-        const Rect box = shownBox(*part);
-        std::optional<seeThrough::Words> wanted;
-        if (seeThrough::coversAny(box, bars, seeThrough::kLeastBarCover))
-            wanted = kWordsOverBars;
-        else if (seeThrough::coversAny(box, behind))
-            wanted = kWords;
-        const std::optional<seeThrough::Words> now = givingWayWith(*part);
-        if (wanted == now) continue;
-        if (now) {
-            seeThrough::restore(*part, *now);
-            std::erase_if(m_givingWay, [part](const GivingWay& each) { return each.part == part; });
-        }
-        if (wanted) {
-            seeThrough::fade(*part, *wanted);
-            m_givingWay.push_back({part, *wanted});
-        }
+    for (auto& [part, kept, givingWay] : m_yielding) {
+        const bool wanted = seeThrough::coversAny(shownBox(*part), behind);
+        if (wanted == givingWay) continue;
+        givingWay = wanted;
+        if (wanted)
+            seeThrough::fade(*part, kWords, kept);
+        else
+            seeThrough::restore(*part, kWords, kept);
     }
 }
 
@@ -318,13 +319,13 @@ void GameInfoWidget::addGoldStarFromWorldPos(Point world) {
     const Point from = toLocal(world);
     const Point target = toLocal(m_roundGold->starTarget());
     const auto burst = [this, target] {
-        put(*this, Sprite::fromFrame("goldstar_1.png"), target, kEffectZ)
+        put(*this, Sprite::fromFrame("goldstar_1.png"), target, kPrizeZ)
             ->run(sequence(together(rotateBy(0.3f, firstPlusRandomBelow(20, 60)), scaleTo(0.3f, 2),
                                     fadeOut(0.5f)),
                            removeSelf()));
     };
     const float seconds = std::min(distance(from, target) * 0.0025f, 1.2f);
-    put(*this, loopingSprite("goldstar"), from, kEffectZ)
+    put(*this, loopingSprite("goldstar"), from, kPrizeZ)
         ->run(sequence(moveTo(seconds, target), call(burst), removeSelf()));
 }
 

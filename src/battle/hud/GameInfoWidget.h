@@ -60,6 +60,14 @@ public:
     void giveWayTo(engine::Node& craft) { m_craft = &craft; }
 
 private:
+    struct Yielding {
+        engine::Node* part;
+        /// What it keeps of itself while it gives way.
+        int kept;
+        /// Whether it does so now, for an enemy, the craft or a god.
+        bool givingWay = false;
+    };
+
     uilib::BasWidget* addTreasureBar();
     void addGameType();
     uilib::BasNodeDelegateWidget* addTarget(uilib::BasNodeDelegateWidget* tip);
@@ -69,7 +77,8 @@ private:
     void onStageFinished(int stagesOver);
 
     void giveWayToEnemies();
-    std::optional<seeThrough::Words> givingWayWith(const engine::Node& part) const;
+    /// Null for a part that never gives way to an enemy.
+    const Yielding* yieldingOf(const engine::Node& part) const;
     void lookBehindOften();
     void countEvent();
     void setTreasure(float treasure);
@@ -94,14 +103,8 @@ private:
     /// The treasure bar with its badge, and the stage bar.
     std::vector<const engine::Node*> m_gauges;
     /// The signs and counters, which let an enemy behind them show.
-    std::vector<engine::Node*> m_yielding;
+    std::vector<Yielding> m_yielding;
     engine::Weak<engine::Node> m_craft;
-    struct GivingWay {
-        const engine::Node* part;
-        seeThrough::Words words;
-    };
-    /// Those of them that do so now, for an enemy, the craft or a god, and how.
-    std::vector<GivingWay> m_givingWay;
     /// In the world, what the gods draw in their seats.
     std::vector<engine::Rect> m_gods;
     /// The other parts that let a god behind them show, for good.

@@ -29,8 +29,6 @@ inline constexpr float kLeastCover = 16;
 /// How often a piece looks for enemies behind it.
 inline constexpr float kLookSeconds = 0.2f;
 
-/// A life bar is thinner than that, and is hidden by a piece that covers a few pixels of it.
-inline constexpr float kLeastBarCover = 4;
 /// Any overlap at all, where boxes that only touch still have nothing in common.
 inline constexpr float kAnyCover = std::numeric_limits<float>::min();
 
@@ -61,13 +59,17 @@ inline void scaleOpacity(engine::Node& node, int numerator, int denominator, Wor
     }
 }
 
-/// A piece comes back with the words it faded with.
-inline void fade(engine::Node& piece, Words words = Words::Fade) {
-    scaleOpacity(piece, kOpacity, engine::kOpaque, words);
+/// What a sign keeps whose words are painted into its picture, so that they fade with it: faded as
+/// far as the rest, they would read as switched off.
+inline constexpr int kPaintedWords = 205;
+
+/// A piece comes back with the words it faded with, and from what it kept.
+inline void fade(engine::Node& piece, Words words = Words::Fade, int kept = kOpacity) {
+    scaleOpacity(piece, kept, engine::kOpaque, words);
 }
 
-inline void restore(engine::Node& piece, Words words = Words::Fade) {
-    scaleOpacity(piece, engine::kOpaque, kOpacity, words);
+inline void restore(engine::Node& piece, Words words = Words::Fade, int kept = kOpacity) {
+    scaleOpacity(piece, engine::kOpaque, kept, words);
 }
 
 /// The veils that the air, the hero's layer, lays over the battle under the hand, in the order in
