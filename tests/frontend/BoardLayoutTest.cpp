@@ -21,6 +21,7 @@
 #include "rewards/wheel/DrawGiftWidget.h"
 #include "shop/BuyBulletWidget.h"
 #include "shop/SellWidget.h"
+#include "support/Ink.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -289,33 +290,6 @@ protected:
         UiTest::SetUp();
         loadMenuResources();
     }
-
-    /// The world x of the first and last columns where a picture shows ink between two corners of
-    /// a part of it, given as fractions of its frame from the top left.
-    static std::pair<float, float> inkAcross(const Node& shown, Point from, Point to) {
-        const SpriteFramePtr frame = spriteFrames().find(std::string(shown.appearance().picture));
-        const Image pixels = frame->texture->takePixels();
-        const float density = frame->pixels.size.width / frame->place.size.width;
-        const float top = frame->size.height - frame->place.top();
-        float first = frame->size.width;
-        float last = 0;
-        for (int y = 0; y < frame->pixels.size.height; ++y) {
-            for (int x = 0; x < frame->pixels.size.width; ++x) {
-                const Point unit{frame->place.left() + (x + 0.5f) / density,
-                                 top + (y + 0.5f) / density};
-                const Point at{unit.x / frame->size.width, unit.y / frame->size.height};
-                if (at.x < from.x || at.x > to.x || at.y < from.y || at.y > to.y) continue;
-                const Point sheet = frame->pixels.origin + Point{x, y};
-                if (pixels.at(static_cast<int>(sheet.x), static_cast<int>(sheet.y)).a < 128)
-                    continue;
-                first = std::min(first, unit.x);
-                last = std::max(last, unit.x);
-            }
-        }
-        const Rect box = shown.worldBox();
-        const float scale = box.size.width / frame->size.width;
-        return {box.left() + first * scale, box.left() + last * scale};
-    }
 };
 
 // The lock notice's first line runs on into the gate's number, outside its picture; the lines
@@ -329,11 +303,11 @@ TEST_P(NoticeWords, TheLockNoticesLinesShareTheAxisOfTheFirstLineAndItsNumber) {
         findPicture(GetParam() == Language::Chinese ? "unlockinfo.png" : "unlockinfo_en.png");
     ASSERT_TRUE(picture);
     // The first line lies above the lock's shackle; the others right of the lock.
-    const auto [lineStart, lineEnd] = inkAcross(*picture, {0, 0}, {1, 0.25f});
-    const auto [bodyStart, bodyEnd] = inkAcross(*picture, {0.4f, 0.45f}, {1, 1});
-    const float numberEnd = inkAcross(*findPicture("fjnum0.png"), {0, 0}, {1, 1}).second;
-    EXPECT_LT(lineEnd, numberEnd);
-    EXPECT_NEAR((lineStart + numberEnd) / 2, (bodyStart + bodyEnd) / 2, 3);
+    const Rect line = ink::within(*picture, {0, 0}, {1, 0.25f});
+    const Rect body = ink::within(*picture, {0.4f, 0.45f}, {1, 1});
+    const float numberEnd = ink::within(*findPicture("fjnum0.png")).right();
+    EXPECT_LT(line.right(), numberEnd);
+    EXPECT_NEAR((line.left() + numberEnd) / 2, body.center().x, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoticeWords,

@@ -8,6 +8,7 @@
 #include "rewards/DailyGift.h"
 #include "rewards/NewSendWidget.h"
 #include "rewards/RewardsTest.h"
+#include "support/Ink.h"
 
 using namespace engine;
 
@@ -247,5 +248,36 @@ TEST_F(GiftTest, TheListFadesAtItsTopOnlyOnceScrolled) {
     wait(1);
     EXPECT_EQ(topFade()->opacity(), 0);
 }
+
+class TrophyWords : public RewardsTest, public testing::WithParamInterface<Language> {
+protected:
+    TrophyWords() {
+        settings.viewSize = {1280, 720};
+        settings.language = GetParam();
+    }
+};
+
+// What earns a trophy is written under its name, in the room that the row leaves between the name
+// and the reward: nearly as large as the name, and clear of the claim button. The second trophy's
+// words reach below their line in neither language, so their ink is as tall as their letters.
+TEST_P(TrophyWords, ATrophysConditionIsLetteredNearlyAsLargeAsItsName) {
+    int& headShots = record().counter(GameResultRecord::Counter::RoundHeadKills);
+    headShots = 50;
+    open<AchieveWidget>();
+    const Node* row = findPicture(GetParam() == Language::Chinese ? "ach2.png" : "ach2_en.png");
+    ASSERT_TRUE(row);
+    // The name above the middle of the row, the condition under it; both left of the reward.
+    const Rect name = ink::within(*row, {0.1f, 0}, {0.7f, 0.5f});
+    const Rect condition = ink::within(*row, {0.1f, 0.55f}, {0.7f, 1});
+    EXPECT_GE(condition.size.height, 0.9f * name.size.height);
+    EXPECT_LT(ink::within(*row).right(), findPicture(themeImage("drawbutton"))->worldBox().left());
+    headShots = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TrophyWords,
+                         testing::Values(Language::English, Language::Chinese),
+                         [](const testing::TestParamInfo<Language>& language) {
+                             return language.param == Language::Chinese ? "zh" : "en";
+                         });
 
 }  // namespace
