@@ -38,7 +38,7 @@ constexpr float kTargetTagPadding = 4;
 constexpr seeThrough::Words kWords = seeThrough::Words::Stay;
 
 /// Under the signs and counters: a star that flies to the round's gold lands on its figure, which
-/// must still read, and passes under the bars and balances on its way.
+/// must still read, and passes under the treasure bar and the balances on its way.
 constexpr int kPrizeZ = -1;
 
 constexpr Color kDiamondBlue{110, 205, 255};
@@ -108,7 +108,7 @@ BasWidget* GameInfoWidget::addTreasureBar() {
 void GameInfoWidget::addGameType() {
     const TypeSigns signs = waves().isEndlessMode() ? gameTypes::kEndlessSigns : m_rules.signs;
     // Under the pause button, right of every seat a god may take, and the target under the sign,
-    // its count on the edge.
+    // its count towards the edge.
     auto* type = addChild(themedPicture(signs.type), Place().right(kEdge).below(m_stageBar, 20));
     // The game type's name and the target's are painted into their pictures.
     m_yielding.push_back({type, seeThrough::kPaintedWords});
