@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ShopTest.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "engine/scene/ShownNodes.h"
 #include "shop/BuyBulletWidget.h"
 #include "shop/GunShowWidget.h"
@@ -227,6 +228,22 @@ TEST_F(OfferTest, TheSalesPriceCardsStandClearOfTheButtonsAndTheClock) {
             EXPECT_GE(card.bottom() - button.top(), button.size.height * 0.1f) << key;
         }
     }
+}
+
+// The sale's last line, at the board's foot, keeps its words, descenders and all, above the
+// parchment's dashed border, which runs 42 above the foot of the board's 480.
+TEST_F(OfferTest, TheSalesSmallPrintKeepsAboveTheDashedBorder) {
+    openSale(kBambooRattler);
+    wait(1.5f);
+    const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+    const float border = board.bottom() + board.size.height * (42.f / 480) + 1;
+    const Node* print = findThemed("costgone");
+    ASSERT_TRUE(print);
+    const SpriteFramePtr frame = spriteFrames().find(themeImage("costgone"));
+    ASSERT_TRUE(frame);
+    const Rect box = print->worldBox();
+    const float ink = box.bottom() + frame->place.bottom() * box.size.height / frame->size.height;
+    EXPECT_GE(ink, border + 2);
 }
 
 TEST_F(OfferTest, TheSaleNamesWhatIsShortAndHoldsItsClockMeanwhile) {
