@@ -124,30 +124,44 @@ TEST_F(OfferTest, TheSaleChargesWhatItShowsOnce) {
 
 // Each old price takes one stroke, which spans its digits and no more, however many there are: one
 // that runs on past a single digit reads as a letter of its own, and none reaches back over the
-// currency's icon.
+// currency's icon. An old price of nothing is not struck, as a stroke through a lone "0" reads as
+// "ø", and its line stands quieter than the one that offers something.
 TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
-    WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
-    gun.cost = 170000;
-    gun.coin = 5;
-    openSale(kBambooRattler);
-    std::vector<Rect> strokes;
-    for (const ShownNode& shown : shownNodes()) {
-        if (shown.appearance.picture == "blackcross.png") strokes.push_back(shown.box);
+    struct Case {
+        int gold, diamonds;
+        const char* oldDiamonds;
+    };
+    for (const Case& c : {Case{170000, 5, "5"}, Case{100000, 0, "0"}}) {
+        SCOPED_TRACE(c.diamonds);
+        WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
+        gun.cost = c.gold;
+        gun.coin = c.diamonds;
+        openSale(kBambooRattler);
+        std::vector<Rect> strokes;
+        for (const ShownNode& shown : shownNodes()) {
+            if (shown.appearance.picture == "blackcross.png") strokes.push_back(shown.box);
+        }
+        ASSERT_EQ(strokes.size(), c.diamonds > 0 ? 2u : 1u);
+        const Node* goldNumber = findText(concat(c.gold));
+        const Node* diamondNumber = findText(c.oldDiamonds);
+        ASSERT_TRUE(goldNumber && diamondNumber);
+        const Rect gold = goldNumber->worldBox();
+        const Rect diamonds = diamondNumber->worldBox();
+        int onGold = 0;
+        for (const Rect& stroke : strokes) {
+            const bool isGold = stroke.intersects(gold);
+            onGold += isGold;
+            const Rect& digits = isGold ? gold : diamonds;
+            EXPECT_NEAR(stroke.left(), digits.left(), 2.5f);
+            EXPECT_NEAR(stroke.right(), digits.right(), 2.5f);
+            EXPECT_GT(stroke.left(),
+                      findPicture(isGold ? "goldicon.png" : "coin.png")->worldBox().right() - 5);
+        }
+        EXPECT_EQ(onGold, 1);
+        EXPECT_EQ(diamondNumber->opacity() < goldNumber->opacity(), c.diamonds == 0);
+        root->removeAllChildren();
+        wait(0.1f);
     }
-    ASSERT_EQ(strokes.size(), 2u);
-    const Rect gold = findText("170000")->worldBox();
-    const Rect diamonds = findText("5")->worldBox();
-    int onGold = 0;
-    for (const Rect& stroke : strokes) {
-        const bool isGold = stroke.intersects(gold);
-        onGold += isGold;
-        const Rect& digits = isGold ? gold : diamonds;
-        EXPECT_NEAR(stroke.left(), digits.left(), 2.5f);
-        EXPECT_NEAR(stroke.right(), digits.right(), 2.5f);
-        EXPECT_GT(stroke.left(),
-                  findPicture(isGold ? "goldicon.png" : "coin.png")->worldBox().right() - 5);
-    }
-    EXPECT_EQ(onGold, 1);
 }
 
 // The weapon's captions and bars stand inside its show case as drawn, clear of the wood at its foot
