@@ -66,7 +66,9 @@ SellWidget::SellWidget(BasWidget* parent, WeaponId id, int gateId)
       m_gateId(gateId),
       m_timeLeft(std::max(arsenal().getWeaponHalfSellTimeLeft(id), kExpired)) {
     auto* display = make<WeaponDisplay>(board(), id, 200, buyListener());
+    // The name hangs high enough to leave room for a taller case.
     display->addName(Place().bottom(390), 1.25f);
+    display->heightenCase();
     addCountdown();
     addPrices(display);
     const bool left = addSalesTalk(this, true) == mermaid::Side::Left;

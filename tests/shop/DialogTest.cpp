@@ -165,13 +165,14 @@ TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
 }
 
 // The weapon's captions and bars stand inside its show case as drawn, clear of the wood at its foot
-// and at both sides, for three rows and for two.
+// and at both sides, for three rows and for two; the weapon's picture and its glow have the upper
+// half of the case to themselves, inside its top.
 TEST_F(OfferTest, TheSalesBarsStandInsideTheShowCase) {
     for (const WeaponId id : {kBambooRattler, kCocoBoom}) {
         SCOPED_TRACE(static_cast<int>(id));
         openSale(id);
         wait(1.5f);
-        const Node* showCase = findPicture("bigcard.png");
+        const Node* showCase = findPicture("bigcardtall.png");
         ASSERT_TRUE(showCase);
         const Rect frame = showCase->worldBox();
         // The wood, and some air inside it.
@@ -187,6 +188,13 @@ TEST_F(OfferTest, TheSalesBarsStandInsideTheShowCase) {
             EXPECT_GE(shown.box.left(), frame.left() + side) << picture;
         }
         EXPECT_EQ(rows, weapon::isFirearm(id) ? 3 : 2);
+        const auto glows = shownNodes();
+        const auto glow =
+            std::ranges::find(glows, std::string_view{"flarebox"},
+                              [](const ShownNode& node) { return node.appearance.animation; });
+        ASSERT_NE(glow, glows.end());
+        EXPECT_LE(glow->box.top(), frame.top());
+        EXPECT_GE(glow->box.center().y, frame.center().y);
         root->removeAllChildren();
         wait(0.1f);
     }
@@ -199,7 +207,7 @@ TEST_F(OfferTest, TheSalesStickerKeepsOffTheShowCase) {
     for (int draw = 0; draw < 8; ++draw) {
         openSale(kBambooRattler);
         wait(1.5f);
-        const Node* showCase = findPicture("bigcard.png");
+        const Node* showCase = findPicture("bigcardtall.png");
         ASSERT_TRUE(showCase);
         const Rect frame = showCase->worldBox();
         const Node* sticker = nullptr;
