@@ -1,5 +1,8 @@
 #include "dialogs/Banners.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "engine/text/BitmapLabel.h"
@@ -22,6 +25,10 @@ constexpr float kFoldSeconds = 0.2f;
 constexpr float kRewardHold = 2.5f;
 constexpr Point kAmountStart{0, -42};
 constexpr float kAmountRise = 18;
+constexpr float kAmountScale = 0.5f;
+/// How much of a round face's width the amount may take, and how far it keeps from the face's rim.
+constexpr float kFaceWidth = 1.6f;
+constexpr float kFaceMargin = 3;
 constexpr Color kAmountColor{248, 215, 80};
 
 /// `side` is -1 for the left half and 1 for the right.
@@ -50,9 +57,23 @@ Node* risingAmount(int amount, const RewardStyle& style) {
     auto* label = make<BitmapLabel>(concat("+", amount), style.font);
     label->setColor(kAmountColor);
     label->setSkew(10, 0);
-    label->setScale(0.5f);
-    label->setPosition(kAmountStart);
-    label->run(sequence(moveBy(style.riseSeconds, {0, kAmountRise}), fadeOut(1)));
+    label->setScale(kAmountScale);
+    Point start = kAmountStart;
+    float rise = kAmountRise;
+    if (style.face > 0) {
+        // Within the face's width, its lower corners on the face, and its top at most at the
+        // middle, under the prize.
+        const Size own = label->contentSize();
+        const float inset = style.face - kFaceMargin;
+        if (own.width > 0) label->setScale(std::min(kAmountScale, kFaceWidth * inset / own.width));
+        const Size size = own * label->scaleX();
+        const float halfWidth = std::min(size.width / 2, inset);
+        const float lowest = std::sqrt(inset * inset - halfWidth * halfWidth);
+        start.y = std::max(start.y, size.height / 2 - lowest);
+        rise = std::clamp(-start.y - size.height / 2, 0.0f, rise);
+    }
+    label->setPosition(start);
+    label->run(sequence(moveBy(style.riseSeconds, {0, rise}), fadeOut(1)));
     return label;
 }
 

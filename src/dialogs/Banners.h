@@ -33,6 +33,9 @@ struct RewardStyle {
     std::string font = font::kBigShadow;
     /// How long the amount rises before it fades.
     float riseSeconds = 2;
+    /// The radius of a round face round the prize that the amount stays on while it rises, or 0 for
+    /// none: it starts higher, rises less and, if it is long, is drawn smaller.
+    float face = 0;
     /// The height, as a scale, that the show folds up to.
     float foldedScale = 0.1f;
     engine::CallBackDef<> onFinished;

@@ -22,11 +22,9 @@ constexpr float kSideMargin = 28;
 constexpr float kRopeHeadroom = 30;
 /// Between the corner kept clear and the board's near rope.
 constexpr float kRopeClear = 12;
-/// A board hung below the corner kept clear hangs low under a long bare rope: one that passes
-/// beside the corner is preferred while it keeps this share of the size it would have below.
-constexpr float kBesideShare = 0.92f;
-/// Below the board that hangs below the corner, and as much again above it: less would crowd it
-/// against the view's bottom edge.
+/// Below the board that hangs below the corner: less would crowd it against the view's bottom
+/// edge. Above it, the corner's own margin will do, as its title plate, which rises highest,
+/// stands clear of the corner's side.
 constexpr float kLowMargin = 16;
 
 }  // namespace
@@ -107,8 +105,9 @@ float ModalDialog::riseAt(float scale) const {
 }
 
 // A board that leaves room beside it for the mermaid and would still reach into the corner kept
-// clear either shrinks until it passes beside that corner too, or hangs below it: beside, unless
-// that leaves it much smaller.
+// clear either shrinks until it passes beside that corner too, or hangs below it: beside only while
+// it is as large there. Any smaller, and its small words grow hard to read, while below it the
+// view's bottom goes bare.
 float ModalDialog::placeBoard() {
     const float viewWidth = BasUiNode::designWidth();
     // Measured on the board's own picture: a list's page is wider than the dialogs' board.
@@ -130,7 +129,7 @@ float ModalDialog::placeBoard() {
         const float besideScale =
             std::min(place.scale, (viewWidth - clearLeft - clearRight) / width);
         const BoardPlace below = belowCorner(place.scale);
-        place = besideScale >= below.scale * kBesideShare
+        place = besideScale >= below.scale
                     ? BoardPlace{besideScale, {(clearLeft - clearRight) / 2, -riseAt(besideScale)}}
                     : below;
     }
@@ -151,14 +150,13 @@ BoardPlace ModalDialog::belowCorner(float largest) const {
     const float boardHeight = m_board->nodeSize().height;
     const float height = boardHeight + HangingBoard::kTitleRise;
     const float top = m_corner.height + kFarMargin;
-    const float scale =
-        std::min({largest, (BasUiNode::kDesignHeight - top - 2 * kLowMargin) / height,
-                  (viewWidth - rightNeed - ropeLeast) /
-                      (m_board->nodeSize().width / 2 + HangingBoard::kRopeSpread)});
+    const float scale = std::min({largest, (BasUiNode::kDesignHeight - top - kLowMargin) / height,
+                                  (viewWidth - rightNeed - ropeLeast) /
+                                      (m_board->nodeSize().width / 2 + HangingBoard::kRopeSpread)});
     const float centre = std::max((leftNeed + viewWidth - rightNeed) / 2,
                                   ropeLeast + HangingBoard::kRopeSpread * scale);
     // What height is left over goes half above the board and half below it.
-    const float spare = (BasUiNode::kDesignHeight - top - height * scale) / 2;
+    const float spare = (BasUiNode::kDesignHeight - top - kLowMargin - height * scale) / 2;
     const float middle = top + spare + (HangingBoard::kTitleRise + boardHeight / 2) * scale;
     return {scale, {centre - viewWidth / 2, middle - BasUiNode::kDesignHeight / 2}};
 }

@@ -29,11 +29,18 @@ constexpr float kIconOnPlate = 0.18f;
 /// the opened box and under the plate.
 constexpr int kShowZ = 100;
 constexpr float kFlightSeconds = 0.35f;
-/// While a prize is shown over the lower row's middle box, that box fades away, so that the prize
-/// stands on no box but the one it came out of: half seen through the prize, it read as a broken
-/// box. It still answers a tap, and comes back when the prize has gone.
-constexpr int kCoveredOpacity = 0;
-constexpr float kClearingSeconds = 0.2f;
+/// The trail that the prize leaves from the mouth of its box, above the box's middle, to the plate:
+/// a spark this far from the last, each lit as the prize passes, and the nearer to the plate the
+/// larger.
+constexpr float kMouth = 20;
+constexpr float kSparkGap = 24;
+constexpr float kSmallestSpark = 0.55f;
+constexpr float kSparkSeconds = 0.12f;
+/// The light behind the opened box.
+constexpr int kGlowOpacity = 255;
+constexpr float kGlowPulse = 0.8f;
+/// Boxes that no pick can open any more stand in shadow. They still answer a tap.
+constexpr Color kSpent{150, 146, 160};
 
 }  // namespace
 
@@ -66,9 +73,10 @@ void AwardWidget::addBoxes() {
             auto* box = holder->addChild(
                 pictureButton("giftbox1.png", {this, &AwardWidget::onButtonClicked}),
                 Place().centered());
-            if (bottom == kLowerRow && horizontal == kMiddle) m_coveredBox = box->face();
+            m_boxes.emplace_back(box->face());
         }
     }
+    dimIfSpent();
 }
 
 void AwardWidget::onButtonClicked(const Click& click) {
@@ -90,10 +98,39 @@ void AwardWidget::onButtonClicked(const Click& click) {
         showPrize(board(), gift.icon(), gift.amount,
                   {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}},
                   kShowHeight, kPlateScale);
-    // The tapped box stands opened where it was, for as long as its prize is shown.
-    Node* opened = m_giftShow->addChild(Sprite::fromFrame("giftopen.png"), -1);
-    opened->setPosition(m_giftShow->parent()->toLocal(spot) - m_giftShow->position());
-    setCoveredBoxClear(true);
+    addOpenedBox(spot);
+    dimIfSpent();
+}
+
+// The tapped box stands opened where it was, in its own light, for as long as its prize is shown,
+// and a trail of sparks leads from it to the plate: the other boxes stay as they were.
+void AwardWidget::addOpenedBox(Point spot) {
+    const Point from = m_giftShow->parent()->toLocal(spot) - m_giftShow->position();
+    Sprite* glow = m_giftShow->addChild(Sprite::fromFrame("giftglow.png"), -1);
+    glow->setPosition(from);
+    glow->setOpacity(kGlowOpacity);
+    glow->run(repeatForever(
+        sequence(fadeTo(kGlowPulse, kGlowOpacity / 2), fadeTo(kGlowPulse, kGlowOpacity))));
+    m_giftShow->addChild(Sprite::fromFrame("giftopen.png"), -1)->setPosition(from);
+
+    const Point mouth = from + Point{0, kMouth};
+    const float length = mouth.length();
+    const int sparks = static_cast<int>(length / kSparkGap);
+    for (int i = 0; i < sparks; ++i) {
+        const float along = static_cast<float>(i) / static_cast<float>(sparks);
+        Sprite* spark = m_giftShow->addChild(Sprite::fromFrame("gifttrail.png"), -1);
+        spark->setPosition(mouth * (1 - along));
+        spark->setScale(kSmallestSpark + (1 - kSmallestSpark) * along);
+        spark->setOpacity(0);
+        spark->run(sequence(delay(kFlightSeconds * along), fadeIn(kSparkSeconds)));
+    }
+}
+
+void AwardWidget::dimIfSpent() {
+    if (m_drawsLeft > 0) return;
+    for (const Weak<Node>& face : m_boxes) {
+        if (face) face->setColor(kSpent);
+    }
 }
 
 // The prize flies up out of the opened box, from under its rim, to its place on the plate.
@@ -108,13 +145,6 @@ void AwardWidget::addFlight(const std::string& icon, Point from) {
     flier->run(sequence(eased(ease::out(2), moveTo(kFlightSeconds, onPlate)), removeSelf()));
 }
 
-void AwardWidget::setCoveredBoxClear(bool clear) {
-    if (!m_coveredBox) return;
-    m_coveredBox->stopAllActions();
-    m_coveredBox->run(fadeTo(kClearingSeconds, clear ? kCoveredOpacity : 255));
-}
-
 void AwardWidget::onShowGiftFinished() {
-    setCoveredBoxClear(false);
     if (m_drawsLeft == 0) close();
 }

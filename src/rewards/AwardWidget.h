@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dialogs/ModalDialog.h"
 
@@ -19,12 +20,13 @@ private:
     void onButtonClicked(const uilib::Click& click);
     void onShowGiftFinished();
     void addFlight(const std::string& icon, engine::Point from);
-    void setCoveredBoxClear(bool clear);
+    void addOpenedBox(engine::Point spot);
+    void dimIfSpent();
 
     int m_day;
     int m_drawsLeft;
     engine::Label* m_drawsLeftLabel = nullptr;
     engine::Weak<engine::Node> m_giftShow;
-    /// The closed box in the middle of the lower row, over which a prize is shown.
-    engine::Weak<engine::Node> m_coveredBox;
+    /// The closed boxes' faces.
+    std::vector<engine::Weak<engine::Node>> m_boxes;
 };

@@ -16,10 +16,14 @@ void addSparkles(Node* parent, Size area) {
 Node* showPrize(HangingBoard* board, const std::string& iconFrame, int amount,
                 const RewardStyle& style, float height, float plateScale) {
     constexpr float kSmallestIcon = 48;
+    /// The plate's face inside its gold rim, as a share of its radius.
+    constexpr float kFace = 0.86f;
     Sprite* plate = Sprite::fromFrame("prizeplate.png");
     Sprite* icon = plate->addChild(Sprite::fromFrame(iconFrame));
     icon->setPosition(plate->contentSize().at(0.5f, 0.68f));
     icon->setScale(std::max(kSmallestIcon / icon->contentSize().height, 0.8f));
     plate->setScale(plateScale);
-    return showReward(board, {board->nodeSize().width / 2, height}, plate, amount, style);
+    RewardStyle onPlate = style;
+    onPlate.face = plate->contentSize().height / 2 * plateScale * kFace;
+    return showReward(board, {board->nodeSize().width / 2, height}, plate, amount, onPlate);
 }

@@ -32,18 +32,28 @@ std::string clockText(int seconds) {
     return concat(twoDigits(seconds / 60), ":", twoDigits(seconds % 60));
 }
 
+/// A price of nothing takes nothing off: the line of a currency that the weapon does not cost
+/// stands quiet beside the one that it does.
+constexpr int kNothingOpacity = 110;
+
 /// Returns the number's widget.
 BasNodeDelegateWidget* addAmount(HangingBoard* board, const Currency& currency, int amount,
-                                 Place iconPlace) {
-    auto* icon = board->addChild(picture(currency.icon), iconPlace);
-    return board->addChild(wrap(numberLabel(concat(amount), currency.color, 10), 0.4f),
-                           beside(icon, 5));
+                                 Place iconPlace, int opacity) {
+    Sprite* iconSprite = Sprite::fromFrame(currency.icon);
+    iconSprite->setOpacity(opacity);
+    auto* icon = board->addChild(wrap(iconSprite), iconPlace);
+    BitmapLabel* number = numberLabel(concat(amount), currency.color, 10);
+    number->setOpacity(opacity);
+    return board->addChild(wrap(number, 0.4f), beside(icon, 5));
 }
 
 /// The stroke spans the digits and no more: one that runs on past a single digit turns it into a
-/// letter of its own ("-5-"), and it never reaches back over the currency's icon.
-void strikeThrough(BasNodeDelegateWidget* amount) {
+/// letter of its own ("-5-"), and it never reaches back over the currency's icon. Through a lone
+/// "0" it would read as a letter too ("ø"), and strike out nothing: over a price of nothing it is
+/// left clear.
+void strikeThrough(BasNodeDelegateWidget* amount, bool nothing) {
     Sprite* line = Sprite::fromFrame("blackcross.png");
+    if (nothing) line->setOpacity(0);
     const Size along{amount->nodeSize().width, line->contentSize().height};
     amount->addChild(make<BasNodeDelegateWidget>(line, along),
                      Place().left(0).vertical(kStrokeMiddle));
@@ -56,7 +66,9 @@ SellWidget::SellWidget(BasWidget* parent, WeaponId id, int gateId)
       m_gateId(gateId),
       m_timeLeft(std::max(arsenal().getWeaponHalfSellTimeLeft(id), kExpired)) {
     auto* display = make<WeaponDisplay>(board(), id, 200, buyListener());
+    // The name hangs high enough to leave room for a taller case.
     display->addName(Place().bottom(390), 1.25f);
+    display->heightenCase();
     addCountdown();
     addPrices(display);
     const bool left = addSalesTalk(this, true) == mermaid::Side::Left;
@@ -84,11 +96,13 @@ void SellWidget::addPrices(const TouchNode* display) {
         board()->addChild(picture("saletag.png"), side.verticalOf(discount, 0.45f));
     }
     const auto addLine = [&](const Currency& currency, int full, int reduced, float height) {
-        BasNodeDelegateWidget* old = addAmount(
-            board(), currency, full, Place().leftOf(discount, 80).verticalOf(discount, height));
-        strikeThrough(old);
+        const int opacity = full == 0 ? kNothingOpacity : 255;
+        BasNodeDelegateWidget* old =
+            addAmount(board(), currency, full,
+                      Place().leftOf(discount, 80).verticalOf(discount, height), opacity);
+        strikeThrough(old, full == 0);
         addAmount(board(), currency, reduced,
-                  Place().rightOf(discount, 20).verticalOf(discount, height));
+                  Place().rightOf(discount, 20).verticalOf(discount, height), opacity);
     };
     const Price full = getWeaponCost(weaponId());
     addLine(kBrightGold, full.gold, price().gold, 0);

@@ -61,10 +61,20 @@ void WeaponDisplay::addName(Place place, float scale) {
 
 // The frame keeps its size, which is what a tap finds and what its contents are placed by; the case
 // drawn over its picture is wider, so that a caption near the frame's side is not pressed against
-// the wood.
+// the wood. It stands on the frame's foot.
 void WeaponDisplay::addCase() {
-    Node* face = m_frame->face();
-    face->addChild(Sprite::fromFrame("bigcard.png"))->setPosition(face->contentSize().center());
+    m_case = m_frame->face()->addChild(Sprite::fromFrame("bigcard.png"));
+    standCase();
+}
+
+void WeaponDisplay::heightenCase() {
+    m_case->setFrame("bigcardtall.png");
+    standCase();
+}
+
+void WeaponDisplay::standCase() {
+    m_case->setPosition(
+        {m_frame->face()->contentSize().width / 2, m_case->contentSize().height / 2});
 }
 
 void WeaponDisplay::addIcon() {

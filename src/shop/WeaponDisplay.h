@@ -14,12 +14,17 @@ public:
     void addName(uilib::Place place, float scale);
     /// Large, and just above the frame.
     void addName() { addName(uilib::Place().above(this, 25), 1.5f); }
+    /// A case taller above the frame, where the name leaves room for it, so that the weapon's
+    /// picture has the upper half of the case to itself.
+    void heightenCase();
 
 private:
     void addCase();
+    void standCase();
     void addIcon();
     void createWeaponPropPanel();
 
     WeaponId m_id;
     uilib::BasSpriteButton* m_frame;
+    engine::Sprite* m_case = nullptr;
 };

@@ -410,11 +410,10 @@ TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
             EXPECT_FALSE(plate.intersects(board));
             EXPECT_FALSE(plate.intersects(findPicture("titlepanel2.png")->worldBox()));
             EXPECT_TRUE(board.bottom() >= 0 && board.left() >= 0 && board.right() <= width);
-            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.68f);
+            // At 4:3 too the board keeps the size it has beside her on the balances' side, or
+            // close to it, rather than squeeze between the balances and her.
+            EXPECT_GT(board.size.width, HangingBoard::kWidth * 0.78f);
             expectRopesHangFromTop(plate);
-            if (side == 1) {
-                EXPECT_GT(board.top(), plate.bottom());
-            }
             if (const Node* bubble = findPicture("chatbg.png")) {
                 const Rect box = bubble->worldBox();
                 EXPECT_FALSE(plate.intersects(box));

@@ -136,9 +136,10 @@ TEST_P(BoardLayout, TheSettingsDressingLeavesItsRowsTitleAndButtonClear) {
     }
 }
 
-// Every figure of the log, short or long, stands on a wooden plaque that reaches past it. The
-// plaques run on to one end, so that the rows' tallies make a column that fills them; a figure too
-// long for that takes a longer plaque, still on the board.
+// Every figure of the log, short or long, stands on a wooden plaque that reaches past it, with
+// wood above and below it and its first digit clear of the rivet on the plaque's end. The plaques
+// run on to one end, so that the rows' tallies make a column that fills them; a figure too long for
+// that takes a longer plaque, still on the board.
 TEST_P(BoardLayout, TheLogsFiguresEachStandOnAPlaqueThatFitsThem) {
     store().setInt("ps", 123456789);
     store().setInt("hs", 7);
@@ -153,14 +154,19 @@ TEST_P(BoardLayout, TheLogsFiguresEachStandOnAPlaqueThatFitsThem) {
         // The plaque is its pieces in the figure's row.
         float left = label.right();
         float right = label.left();
+        Rect end;
         for (const ShownNode& piece : shown) {
             if (!piece.appearance.picture.starts_with("logplaque")) continue;
             if (piece.box.top() < label.center().y || piece.box.bottom() > label.center().y)
                 continue;
             left = std::min(left, piece.box.left());
             right = std::max(right, piece.box.right());
+            if (piece.appearance.picture == "logplaqueend.png") end = piece.box;
         }
-        EXPECT_LT(left, label.left()) << figure;
+        EXPECT_GE(label.left() - left, end.size.width) << figure;
+        const float wood = end.size.height * 0.05f;
+        EXPECT_GE(label.bottom(), end.bottom() + wood) << figure;
+        EXPECT_LE(label.top(), end.top() - wood) << figure;
         EXPECT_GT(right, label.right()) << figure;
         EXPECT_LT(right, board.right()) << figure;
         ends.push_back(right);

@@ -80,8 +80,8 @@ TEST_F(GiftTest, TheDayIsCountedAtTheFirstTapAndNotBefore) {
     EXPECT_EQ(logins().getCurrDay(), 0);
 }
 
-// The tapped box stands opened in its own place, behind the prize, and the prize's plate keeps
-// clear of every closed box but the one below the point where the show is held.
+// The tapped box stands opened in its own place, behind the prize, and every other box stays; the
+// prize's plate keeps clear of every closed box but the one below the point where the show is held.
 TEST_F(GiftTest, TheTappedBoxOpensInItsPlaceAndThePrizeCoversOnlyTheBoxBelowIt) {
     open<AwardWidget>(6);
     const auto boxes = [] {
@@ -95,9 +95,9 @@ TEST_F(GiftTest, TheTappedBoxOpensInItsPlaceAndThePrizeCoversOnlyTheBoxBelowIt) 
     ASSERT_EQ(closed.size(), 6u);
     tapOn("giftbox1.png");
     wait(0.5f);
-    // The tapped box has opened, and the one under the prize has faded away for the while.
+    // Only the tapped box has opened; the one under the prize stands whole.
     const std::vector<Rect> left = boxes();
-    ASSERT_EQ(left.size(), 4u);
+    ASSERT_EQ(left.size(), 5u);
 
     const std::vector<ShownNode> shown = shownNodes();
     const auto find = [&](std::string_view picture) {
@@ -124,9 +124,9 @@ TEST_F(GiftTest, TheTappedBoxOpensInItsPlaceAndThePrizeCoversOnlyTheBoxBelowIt) 
     EXPECT_LE(covered, 1);
 }
 
-// The prize flies up out of the box that was opened to the show between the rows, and the closed
-// box under the show gives way to it while it stands. The opened box's flung lid lies whole inside
-// its picture.
+// The prize flies up out of the box that was opened to the show between the rows, and leaves a
+// trail of sparks from that box to the plate while it stands there. The closed box under the show
+// stays as it was. The opened box's flung lid lies whole inside its picture.
 TEST_F(GiftTest, ThePrizeComesOutOfTheOpenedBoxAndNotTheOneUnderTheShow) {
     const SpriteFramePtr opened = spriteFrames().find("giftopen.png");
     ASSERT_TRUE(opened);
@@ -152,20 +152,84 @@ TEST_F(GiftTest, ThePrizeComesOutOfTheOpenedBoxAndNotTheOneUnderTheShow) {
     const Node* plate = findPicture("prizeplate.png");
     ASSERT_TRUE(plate && !plate->children().empty());
     const std::string icon{plate->children().front()->appearance().picture};
-    const auto icons = [&] {
+    const auto boxesOf = [&](std::string_view picture) {
         std::vector<Rect> found;
         for (const ShownNode& node : shownNodes()) {
-            if (node.appearance.picture == icon) found.push_back(node.box);
+            if (node.appearance.picture == picture) found.push_back(node.box);
         }
         return found;
     };
     EXPECT_TRUE(
-        std::ranges::any_of(icons(), [&](const Rect& box) { return box.contains(tapped); }));
+        std::ranges::any_of(boxesOf(icon), [&](const Rect& box) { return box.contains(tapped); }));
     wait(0.5f);
-    EXPECT_EQ(icons().size(), 1u);
-    EXPECT_LT(covered->opacity(), 128);
-    wait(3);
+    EXPECT_EQ(boxesOf(icon).size(), 1u);
     EXPECT_EQ(covered->opacity(), 255);
+
+    // The sparks run on the line from the opened box to the plate, from the one to the other.
+    const Point target = plate->worldBox().center();
+    const Point way = target - tapped;
+    const std::vector<Rect> sparks = boxesOf("gifttrail.png");
+    ASSERT_GE(sparks.size(), 3u);
+    float nearest = 1;
+    float farthest = 0;
+    for (const Rect& spark : sparks) {
+        const Point at = spark.center() - tapped;
+        EXPECT_LT(std::abs(cross(way, at)) / way.length(), 30);
+        const float along = dot(way, at) / dot(way, way);
+        nearest = std::min(nearest, along);
+        farthest = std::max(farthest, along);
+    }
+    EXPECT_LT(nearest, 0.25f);
+    EXPECT_GT(farthest, 0.7f);
+    wait(3);
+    EXPECT_TRUE(boxesOf("gifttrail.png").empty());
+}
+
+// Once no pick is left, whether from the start or after the last one, the closed boxes stand in
+// shadow; while picks are left they look as tappable as ever.
+TEST_F(GiftTest, TheClosedBoxesLookSpentOnceNoPickIsLeft) {
+    for (const auto& [day, taps, spent] :
+         {std::tuple{0, 0, true}, {1, 0, false}, {1, 1, true}, {3, 1, false}, {3, 2, true}}) {
+        SCOPED_TRACE(concat("day ", day, ", ", taps, " taps"));
+        const Weak dialog = open<AwardWidget>(day);
+        for (int tap = 0; tap < taps; ++tap) {
+            tapOn("giftbox1.png");
+            wait(0.5f);
+        }
+        int closed = 0;
+        for (const ShownNode& node : shownNodes()) {
+            if (node.appearance.picture != "giftbox1.png") continue;
+            ++closed;
+            EXPECT_EQ(node.node->color() != color::kWhite, spent);
+        }
+        EXPECT_EQ(closed, 6 - taps);
+        dialog->removeFromParent();
+    }
+}
+
+// The amount that rises under the prize stays on the plate's face, inside its gold rim, however
+// long it is.
+TEST_F(GiftTest, ThePrizesAmountStaysOnThePlatesFace) {
+    for (const int day : {1, 6, 7}) {
+        const Weak dialog = open<AwardWidget>(day);
+        const int before = belongings();
+        tapOn("giftbox1.png");
+        const Node* amount = findText(concat("+", belongings() - before));
+        const Node* plate = findPicture("prizeplate.png");
+        ASSERT_TRUE(amount && plate);
+        for (int step = 0; step < 4; ++step) {
+            wait(0.45f);
+            SCOPED_TRACE(concat("day ", day, " at ", step));
+            const Rect plateBox = plate->worldBox();
+            const float face = plateBox.size.height / 2 * 0.86f;
+            const Rect box = amount->worldBox();
+            for (const Point corner : box.corners()) {
+                EXPECT_LE(distance(corner, plateBox.center()), face)
+                    << corner.x << ", " << corner.y;
+            }
+        }
+        dialog->removeFromParent();
+    }
 }
 
 TEST_F(GiftTest, DailyGiftsGrowWithTheStreak) {

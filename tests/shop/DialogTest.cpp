@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ShopTest.h"
+#include "engine/drawing/SpriteFrameCache.h"
 #include "engine/scene/ShownNodes.h"
 #include "shop/BuyBulletWidget.h"
 #include "shop/GunShowWidget.h"
@@ -123,40 +124,55 @@ TEST_F(OfferTest, TheSaleChargesWhatItShowsOnce) {
 
 // Each old price takes one stroke, which spans its digits and no more, however many there are: one
 // that runs on past a single digit reads as a letter of its own, and none reaches back over the
-// currency's icon.
+// currency's icon. An old price of nothing is not struck, as a stroke through a lone "0" reads as
+// "ø", and its line stands quieter than the one that offers something.
 TEST_F(OfferTest, TheSaleCrossesOutItsOldPricesWhateverTheirLength) {
-    WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
-    gun.cost = 170000;
-    gun.coin = 5;
-    openSale(kBambooRattler);
-    std::vector<Rect> strokes;
-    for (const ShownNode& shown : shownNodes()) {
-        if (shown.appearance.picture == "blackcross.png") strokes.push_back(shown.box);
+    struct Case {
+        int gold, diamonds;
+        const char* oldDiamonds;
+    };
+    for (const Case& c : {Case{170000, 5, "5"}, Case{100000, 0, "0"}}) {
+        SCOPED_TRACE(c.diamonds);
+        WeaponDef& gun = *arsenal().getWeaponById(WeaponType::Gun, kBambooRattler);
+        gun.cost = c.gold;
+        gun.coin = c.diamonds;
+        openSale(kBambooRattler);
+        std::vector<Rect> strokes;
+        for (const ShownNode& shown : shownNodes()) {
+            if (shown.appearance.picture == "blackcross.png") strokes.push_back(shown.box);
+        }
+        ASSERT_EQ(strokes.size(), c.diamonds > 0 ? 2u : 1u);
+        const Node* goldNumber = findText(concat(c.gold));
+        const Node* diamondNumber = findText(c.oldDiamonds);
+        ASSERT_TRUE(goldNumber && diamondNumber);
+        const Rect gold = goldNumber->worldBox();
+        const Rect diamonds = diamondNumber->worldBox();
+        int onGold = 0;
+        for (const Rect& stroke : strokes) {
+            const bool isGold = stroke.intersects(gold);
+            onGold += isGold;
+            const Rect& digits = isGold ? gold : diamonds;
+            EXPECT_NEAR(stroke.left(), digits.left(), 2.5f);
+            EXPECT_NEAR(stroke.right(), digits.right(), 2.5f);
+            EXPECT_GT(stroke.left(),
+                      findPicture(isGold ? "goldicon.png" : "coin.png")->worldBox().right() - 5);
+        }
+        EXPECT_EQ(onGold, 1);
+        EXPECT_EQ(diamondNumber->opacity() < goldNumber->opacity(), c.diamonds == 0);
+        root->removeAllChildren();
+        wait(0.1f);
     }
-    ASSERT_EQ(strokes.size(), 2u);
-    const Rect gold = findText("170000")->worldBox();
-    const Rect diamonds = findText("5")->worldBox();
-    int onGold = 0;
-    for (const Rect& stroke : strokes) {
-        const bool isGold = stroke.intersects(gold);
-        onGold += isGold;
-        const Rect& digits = isGold ? gold : diamonds;
-        EXPECT_NEAR(stroke.left(), digits.left(), 2.5f);
-        EXPECT_NEAR(stroke.right(), digits.right(), 2.5f);
-        EXPECT_GT(stroke.left(),
-                  findPicture(isGold ? "goldicon.png" : "coin.png")->worldBox().right() - 5);
-    }
-    EXPECT_EQ(onGold, 1);
 }
 
 // The weapon's captions and bars stand inside its show case as drawn, clear of the wood at its foot
-// and at both sides, for three rows and for two.
+// and at both sides, for three rows and for two; the weapon's picture and its glow have the upper
+// half of the case to themselves, inside its top.
 TEST_F(OfferTest, TheSalesBarsStandInsideTheShowCase) {
     for (const WeaponId id : {kBambooRattler, kCocoBoom}) {
         SCOPED_TRACE(static_cast<int>(id));
         openSale(id);
         wait(1.5f);
-        const Node* showCase = findPicture("bigcard.png");
+        const Node* showCase = findPicture("bigcardtall.png");
         ASSERT_TRUE(showCase);
         const Rect frame = showCase->worldBox();
         // The wood, and some air inside it.
@@ -172,6 +188,13 @@ TEST_F(OfferTest, TheSalesBarsStandInsideTheShowCase) {
             EXPECT_GE(shown.box.left(), frame.left() + side) << picture;
         }
         EXPECT_EQ(rows, weapon::isFirearm(id) ? 3 : 2);
+        const auto glows = shownNodes();
+        const auto glow =
+            std::ranges::find(glows, std::string_view{"flarebox"},
+                              [](const ShownNode& node) { return node.appearance.animation; });
+        ASSERT_NE(glow, glows.end());
+        EXPECT_LE(glow->box.top(), frame.top());
+        EXPECT_GE(glow->box.center().y, frame.center().y);
         root->removeAllChildren();
         wait(0.1f);
     }
@@ -184,7 +207,7 @@ TEST_F(OfferTest, TheSalesStickerKeepsOffTheShowCase) {
     for (int draw = 0; draw < 8; ++draw) {
         openSale(kBambooRattler);
         wait(1.5f);
-        const Node* showCase = findPicture("bigcard.png");
+        const Node* showCase = findPicture("bigcardtall.png");
         ASSERT_TRUE(showCase);
         const Rect frame = showCase->worldBox();
         const Node* sticker = nullptr;
@@ -227,6 +250,22 @@ TEST_F(OfferTest, TheSalesPriceCardsStandClearOfTheButtonsAndTheClock) {
             EXPECT_GE(card.bottom() - button.top(), button.size.height * 0.1f) << key;
         }
     }
+}
+
+// The sale's last line, at the board's foot, keeps its words, descenders and all, above the
+// parchment's dashed border, which runs 42 above the foot of the board's 480.
+TEST_F(OfferTest, TheSalesSmallPrintKeepsAboveTheDashedBorder) {
+    openSale(kBambooRattler);
+    wait(1.5f);
+    const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+    const float border = board.bottom() + board.size.height * (42.f / 480) + 1;
+    const Node* print = findThemed("costgone");
+    ASSERT_TRUE(print);
+    const SpriteFramePtr frame = spriteFrames().find(themeImage("costgone"));
+    ASSERT_TRUE(frame);
+    const Rect box = print->worldBox();
+    const float ink = box.bottom() + frame->place.bottom() * box.size.height / frame->size.height;
+    EXPECT_GE(ink, border + 2);
 }
 
 TEST_F(OfferTest, TheSaleNamesWhatIsShortAndHoldsItsClockMeanwhile) {

@@ -22,8 +22,8 @@ constexpr float kStripLeft = -8;
 /// The figures are drawn larger than the font, each on a plaque of wood that runs from just before
 /// it to near the end of its row's strip: a column of tallies that fills the rows, whose right
 /// third would otherwise lie bare beside a small counter.
-constexpr float kFigureScale = 1.4f;
-constexpr float kPlaqueMargin = 11;
+constexpr float kFigureScale = 1.2f;
+constexpr float kPlaqueMargin = 16;
 /// Between the plaque's end and the end of its row's strip.
 constexpr float kPlaqueShortOfStrip = 12;
 /// The quill in the board's bare lower corner, clear of the OK button.
