@@ -1,8 +1,12 @@
 // What the battle shows keeps out of the way of the rest, in both window shapes and languages.
 #include "BattleTest.h"
+
+#include <optional>
+
 #include "battle/gods/BasHelpSprite.h"
 #include "battle/gods/GodAttacks.h"
 #include "battle/hud/SeeThrough.h"
+#include "battle/hud/WeaponSlot.h"
 #include "core/BasAnimSprite.h"
 #include "core/PiecedBox.h"
 #include "core/Resources.h"
@@ -138,6 +142,61 @@ protected:
         probe->setVisible(false);
         probe->getHurt(kOverkill);
         return map.toLocal(world) - middleAbove;
+    }
+
+    /// How much of the gun in hand shows through a piece of the rack that lies over it, from 0
+    /// where the piece hides it to 1 where it shows as with no rack at all: told, over the points
+    /// of the world where the gun draws and differs enough from the piece to tell them apart, by
+    /// frames with both, with the gun hidden, with the panel hidden, and with neither. Fewer than
+    /// `kLeastPixels` such points give none.
+    std::optional<double> gunsShareThrough(const std::vector<Point>& world) {
+        constexpr int kLeastPixels = 40;
+        Node& hand =
+            *findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0)->parent();
+        const Image both = capture();
+        hand.setVisible(false);
+        const Image piece = capture();
+        hand.setVisible(true);
+        board->panel().setVisible(false);
+        const Image gun = capture();
+        hand.setVisible(false);
+        const Image neither = capture();
+        hand.setVisible(true);
+        board->panel().setVisible(true);
+        double share = 0;
+        int counted = 0;
+        for (const Point at : world) {
+            const Point pixel = toView(at);
+            const int x = static_cast<int>(pixel.x);
+            const int y = static_cast<int>(pixel.y);
+            const Pixel shown = both.at(x, y), under = piece.at(x, y), whole = gun.at(x, y);
+            if (whole == neither.at(x, y)) continue;
+            double along = 0, length = 0;
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+                const double gunOverPiece = whole.*channel - under.*channel;
+                along += (shown.*channel - under.*channel) * gunOverPiece;
+                length += gunOverPiece * gunOverPiece;
+            }
+            if (length < 3 * 60 * 60) continue;
+            share += along / length;
+            ++counted;
+        }
+        if (counted < kLeastPixels) return std::nullopt;
+        return share / counted;
+    }
+
+    /// The points of the world inside a round piece's face, clear of its rim, every other pixel.
+    static std::vector<Point> faceOf(const Node& piece) {
+        const Rect box = piece.worldBox();
+        std::vector<Point> face;
+        const float radius = 0.38f * box.size.width;
+        for (float dx = -radius; dx <= radius; dx += 2) {
+            for (float dy = -radius; dy <= radius; dy += 2) {
+                if (dx * dx + dy * dy <= radius * radius)
+                    face.push_back(box.center() + Point{dx, dy});
+            }
+        }
+        return face;
     }
 
     std::vector<Rect> godsOnScreen() const {
@@ -547,6 +606,38 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 
 // Where the gun in hand lies behind the fire button it shows through it; the plate of its
 // ammunition keeps its figures solid over it.
+// The player sees his own gun through the rack's pieces that lie over it, and they still show over
+// it as controls.
+TEST_P(LooksTest, TheGunInHandShowsThroughTheRackWhichStillShowsOverIt) {
+    startQuiet();
+    // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
+    // and an idle one.
+    aimAt({board->visibleRect().right() - 300, 350});
+    wait(0.5f);
+    const WeaponId inHand = hero().getCurrWeapon();
+    struct Piece {
+        const char* name;
+        const Node* node;
+        double least, most;
+    };
+    std::vector<Piece> pieces{{"fire button", findAll("firebutton.png").at(0), 0.5, 0.8}};
+    for (const Node* button : findAll("weaponhasbg.png")) {
+        const Node* slot = button;
+        while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
+        const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
+        pieces.push_back({idle ? "idle slot" : "slot in hand", button, 0.5, 0.8});
+    }
+    int seen = 0;
+    for (const auto& [name, node, least, most] : pieces) {
+        const std::optional<double> share = gunsShareThrough(faceOf(*node));
+        if (!share) continue;
+        ++seen;
+        EXPECT_GT(*share, least) << name;
+        EXPECT_LT(*share, most) << name;
+    }
+    EXPECT_EQ(seen, 3);
+}
+
 TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitionsPlate) {
     startQuiet();
     // Far to the right and low, which brings the gun behind the fire button and the plate.

@@ -52,25 +52,36 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
         m_slots[static_cast<int>(type)] = slot;
     }
 
-    // As if the pieces were see-through where the gun or an enemy lies behind them, as much as a
-    // slot that gives way.
+    // As if the pieces were see-through where an enemy lies behind them, as much as a slot that
+    // gives way.
     m_glass = addChild(make<Echo>(), kGlassZ);
     m_glass->setOpacity(kOpaque - seeThrough::kOpacity);
     m_glass->setFeather(kGlassFeather);
     m_glass->setWindows([this] { return glassWindows(); });
     m_glass->setSources(
         [this](const std::vector<Rect>& windows) { return seenThroughGlass(windows); });
+    // And further where what the hero holds lies behind them, which is in front of the enemies:
+    // the player must see his own gun through the controls.
+    auto* overTheHand = addChild(make<Echo>(), kGlassZ);
+    overTheHand->setOpacity(kOpaque - seeThrough::kControlsOverHand);
+    overTheHand->setFeather(kGlassFeather);
+    overTheHand->setWindows([this] { return glassWindows(); });
+    overTheHand->setSources(
+        [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
 }
 
 std::vector<Echo::Source> PanelWidget::seenThroughGlass(const std::vector<Rect>& windows) const {
-    std::vector<Echo::Source> seen = seeThrough::behindGlass(windows, m_board.hero());
-    // What the hero holds is in front of them all.
-    for (Node* held : m_inHand) {
-        if (!held) continue;
-        const Rect box = shownBox(*held);
-        if (seeThrough::coversAny(box, windows, seeThrough::kAnyCover)) seen.push_back({held, box});
+    return seeThrough::behindGlass(windows, m_board.hero());
+}
+
+std::vector<Echo::Source> PanelWidget::heldBehindGlass(const std::vector<Rect>& windows) const {
+    std::vector<Echo::Source> held;
+    for (Node* node : m_inHand) {
+        if (!node) continue;
+        const Rect box = shownBox(*node);
+        if (seeThrough::coversAny(box, windows, seeThrough::kAnyCover)) held.push_back({node, box});
     }
-    return seen;
+    return held;
 }
 
 void PanelWidget::letShowThrough(Node& inHand) {

@@ -30,8 +30,8 @@ public:
     void showFadingIn(float delay, float seconds);
 
     /// The rack lets what the hero holds, a gun or a bomb, show through wherever it passes behind,
-    /// as it does the enemies, and stays solid elsewhere; the plates of the ammunition and the
-    /// stock stay solid over it. Until the thing has gone.
+    /// further than it does the enemies, and stays solid elsewhere; the plates of the ammunition
+    /// and the stock stay solid over it. Until the thing has gone.
     void letShowThrough(engine::Node& inHand);
 
     /// Fills the slots from the arsenal.
@@ -51,8 +51,11 @@ private:
     /// In the world, where the solid pieces of the rack and the buttons lie over the play, without
     /// the plates.
     std::vector<engine::Echo::Pane> glassWindows() const;
-    /// In the order in which they are drawn.
+    /// Of the battle behind the rack, in the order in which they are drawn.
     std::vector<engine::Echo::Source> seenThroughGlass(
+        const std::vector<engine::Rect>& windows) const;
+    /// Of what the hero holds.
+    std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
 
     // Raised by the fire button.
