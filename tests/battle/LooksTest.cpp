@@ -607,7 +607,7 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 // Where the gun in hand lies behind the fire button it shows through it; the plate of its
 // ammunition keeps its figures solid over it.
 // The player sees his own gun through the rack's pieces that lie over it, and they still show over
-// it as controls.
+// it as controls; an idle slot, only a choice for later, gives way most.
 TEST_P(LooksTest, TheGunInHandShowsThroughTheRackWhichStillShowsOverIt) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
@@ -625,7 +625,8 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheRackWhichStillShowsOverIt) {
         const Node* slot = button;
         while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
         const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
-        pieces.push_back({idle ? "idle slot" : "slot in hand", button, 0.5, 0.8});
+        pieces.push_back(idle ? Piece{"idle slot", button, 0.7, 0.9}
+                              : Piece{"slot in hand", button, 0.5, 0.8});
     }
     int seen = 0;
     for (const auto& [name, node, least, most] : pieces) {

@@ -57,16 +57,22 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     m_glass = addChild(make<Echo>(), kGlassZ);
     m_glass->setOpacity(kOpaque - seeThrough::kOpacity);
     m_glass->setFeather(kGlassFeather);
-    m_glass->setWindows([this] { return glassWindows(); });
+    m_glass->setWindows([this] { return glassWindows(Pieces::All); });
     m_glass->setSources(
         [this](const std::vector<Rect>& windows) { return seenThroughGlass(windows); });
     // And further where what the hero holds lies behind them, which is in front of the enemies:
-    // the player must see his own gun through the controls.
-    auto* overTheHand = addChild(make<Echo>(), kGlassZ);
-    overTheHand->setOpacity(kOpaque - seeThrough::kControlsOverHand);
-    overTheHand->setFeather(kGlassFeather);
-    overTheHand->setWindows([this] { return glassWindows(); });
-    overTheHand->setSources(
+    // the player must see his own gun through the controls. The idle slots, which are only
+    // choices for later, give way most, so that several over the hand do not heap up on it.
+    addGlassOverTheHand(Pieces::Live, seeThrough::kControlsOverHand);
+    addGlassOverTheHand(Pieces::Idle, seeThrough::kIdleOverHand);
+}
+
+void PanelWidget::addGlassOverTheHand(Pieces pieces, int kept) {
+    auto* glass = addChild(make<Echo>(), kGlassZ);
+    glass->setOpacity(kOpaque - kept);
+    glass->setFeather(kGlassFeather);
+    glass->setWindows([this, pieces] { return glassWindows(pieces); });
+    glass->setSources(
         [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
 }
 
@@ -89,18 +95,23 @@ void PanelWidget::letShowThrough(Node& inHand) {
     m_inHand.emplace_back(&inHand);
 }
 
-std::vector<Echo::Pane> PanelWidget::glassWindows() const {
-    const Rect fire = m_fireButton->worldBox();
-    std::vector<Echo::Pane> pieces{panes::round(fire.center(), fire.size.width / 2 + kMountRim)};
+std::vector<Echo::Pane> PanelWidget::glassWindows(Pieces pieces) const {
+    std::vector<Echo::Pane> windows;
+    if (pieces != Pieces::Idle) {
+        const Rect fire = m_fireButton->worldBox();
+        windows.push_back(panes::round(fire.center(), fire.size.width / 2 + kMountRim));
+    }
+    const WeaponId inHand = m_board.hero().getCurrWeapon();
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
-        std::ranges::copy(slot->solidPanes(), std::back_inserter(pieces));
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
+        if (pieces == Pieces::All || (pieces == Pieces::Idle) == slot->isIdle(inHand))
+            std::ranges::copy(slot->solidPanes(), std::back_inserter(windows));
     }
-    for (Echo::Pane& piece : pieces) {
-        for (const Rect& plate : plates) panes::cutAway(piece, plate);
+    for (Echo::Pane& window : windows) {
+        for (const Rect& plate : plates) panes::cutAway(window, plate);
     }
-    return pieces;
+    return windows;
 }
 
 void PanelWidget::setGateInfo(GateInfo& gate) {

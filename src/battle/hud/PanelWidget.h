@@ -30,8 +30,8 @@ public:
     void showFadingIn(float delay, float seconds);
 
     /// The rack lets what the hero holds, a gun or a bomb, show through wherever it passes behind,
-    /// further than it does the enemies, and stays solid elsewhere; the plates of the ammunition
-    /// and the stock stay solid over it. Until the thing has gone.
+    /// further than it does the enemies, the idle slots furthest, and stays solid elsewhere; the
+    /// plates of the ammunition and the stock stay solid over it. Until the thing has gone.
     void letShowThrough(engine::Node& inHand);
 
     /// Fills the slots from the arsenal.
@@ -48,15 +48,20 @@ private:
     void onChangeWeaponClicked(WeaponType type);
     void letIdleSlotsGiveWay();
     void lookBehindOften();
-    /// In the world, where the solid pieces of the rack and the buttons lie over the play, without
-    /// the plates.
-    std::vector<engine::Echo::Pane> glassWindows() const;
+    /// The pieces of the rack that a glass lies over: all of them, or only the live controls (the
+    /// fire button and the slot in hand), or only the idle slots.
+    enum class Pieces { All, Live, Idle };
+    /// In the world, where those of the solid pieces of the rack and the buttons lie over the play,
+    /// without the plates.
+    std::vector<engine::Echo::Pane> glassWindows(Pieces pieces) const;
     /// Of the battle behind the rack, in the order in which they are drawn.
     std::vector<engine::Echo::Source> seenThroughGlass(
         const std::vector<engine::Rect>& windows) const;
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
+    /// Glass over those pieces that shows what the hero holds, where the pieces keep this much.
+    void addGlassOverTheHand(Pieces pieces, int kept);
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;

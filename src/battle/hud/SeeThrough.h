@@ -23,9 +23,12 @@ inline constexpr int kOpacity = 140;
 /// And what the gun in hand keeps over words that lie just under it: thin strokes of lettering
 /// read through it only where it is thinner than over a figure.
 inline constexpr int kOverWords = 72;
-/// What the rack's controls keep over what the hero holds, a gun or a bomb: little enough that the
-/// player sees his own gun through them, enough that they still read as controls.
+/// What the fire button and the slot in hand keep over what the hero holds, a gun or a bomb: little
+/// enough that the player sees his own gun through them, enough that they still read as controls.
 inline constexpr int kControlsOverHand = 96;
+/// And an idle slot, which is only a choice for later: in the squarer window several stand on the
+/// hand at once, and must not heap up over it.
+inline constexpr int kIdleOverHand = 48;
 /// In world units, which are pixels: boxes that only graze each other have nothing but air in
 /// common.
 inline constexpr float kLeastCover = 16;
