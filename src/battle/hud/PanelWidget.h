@@ -7,6 +7,7 @@
 #include "battle/hud/ControlLayout.h"
 #include "battle/hud/GameInfoWidget.h"
 #include "engine/drawing/Echo.h"
+#include "engine/drawing/GlassCut.h"
 
 class GameBoard;
 class WeaponSlot;
@@ -43,6 +44,9 @@ public:
     void changeBulletInfo(WeaponType type);
     void updateBulletInfo(WeaponType type);
 
+protected:
+    void drawSubtree(engine::Canvas& canvas, const engine::Affine& toWorld) override;
+
 private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
@@ -52,16 +56,15 @@ private:
     /// fire button and the slot in hand), or only the idle slots.
     enum class Pieces { All, Live, Idle };
     /// In the world, where those of the solid pieces of the rack and the buttons lie over the play,
-    /// without the plates.
+    /// without the plates; they only touch.
     std::vector<engine::Echo::Pane> glassWindows(Pieces pieces) const;
-    /// Of the battle behind the rack, in the order in which they are drawn.
-    std::vector<engine::Echo::Source> seenThroughGlass(
-        const std::vector<engine::Rect>& windows) const;
+    /// Where live enemies lie behind the rack's pieces.
+    engine::GlassCut::GiveWay enemiesBehind() const;
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
     /// Glass over those pieces that shows what the hero holds, where the pieces keep this much.
-    void addGlassOverTheHand(Pieces pieces, int kept);
+    engine::Echo* addGlassOverTheHand(Pieces pieces, int kept);
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;
@@ -74,5 +77,7 @@ private:
     engine::Node* m_fireButton = nullptr;
     /// In the order in which they came.
     std::vector<engine::Weak<engine::Node>> m_inHand;
-    engine::Echo* m_glass = nullptr;
+    engine::GlassCut m_overEnemies;
+    /// The first glass over the hand: the children drawn before it are the rack's pieces.
+    engine::Echo* m_overTheHand = nullptr;
 };
