@@ -1,8 +1,13 @@
 // What the battle shows keeps out of the way of the rest, in both window shapes and languages.
 #include "BattleTest.h"
+
+#include <functional>
+#include <optional>
+
 #include "battle/gods/BasHelpSprite.h"
 #include "battle/gods/GodAttacks.h"
 #include "battle/hud/SeeThrough.h"
+#include "battle/hud/WeaponSlot.h"
 #include "core/BasAnimSprite.h"
 #include "core/PiecedBox.h"
 #include "core/Resources.h"
@@ -138,6 +143,87 @@ protected:
         probe->setVisible(false);
         probe->getHurt(kOverkill);
         return map.toLocal(world) - middleAbove;
+    }
+
+    /// How far a pixel has gone from what one of two pieces shows alone towards what the other
+    /// does, as when one is laid over the other with some share of itself; none where the two
+    /// differ too little to tell.
+    static std::optional<double> shareFrom(Pixel from, Pixel towards, Pixel shown) {
+        double along = 0, length = 0;
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+            const double apart = towards.*channel - from.*channel;
+            along += (shown.*channel - from.*channel) * apart;
+            length += apart * apart;
+        }
+        if (length < 3 * 60 * 60) return std::nullopt;
+        return along / length;
+    }
+
+    /// How much of what lies behind the rack shows through a piece of it, from 0 where the piece
+    /// hides it to 1 where it shows as with no panel at all: told, over the points of the world
+    /// where it draws and differs enough from the piece to tell them apart, by frames with both,
+    /// without it, without the panel, and with neither; `show` shows or hides it. Fewer than
+    /// `kLeastPixels` such points give none.
+    std::optional<double> shareThroughTheRack(const std::vector<Point>& world,
+                                              const std::function<void(bool)>& show) {
+        constexpr int kLeastPixels = 40;
+        const auto frame = [&](bool behind, bool panel) {
+            show(behind);
+            board->panel().setVisible(panel);
+            Image image = capture();
+            show(true);
+            board->panel().setVisible(true);
+            return image;
+        };
+        const Image both = frame(true, true), piece = frame(false, true),
+                    alone = frame(true, false), neither = frame(false, false);
+        double share = 0;
+        int counted = 0;
+        for (const Point at : world) {
+            const Point pixel = toView(at);
+            const int x = static_cast<int>(pixel.x);
+            const int y = static_cast<int>(pixel.y);
+            if (alone.at(x, y) == neither.at(x, y)) continue;
+            const std::optional<double> seen =
+                shareFrom(piece.at(x, y), alone.at(x, y), both.at(x, y));
+            if (!seen) continue;
+            share += *seen;
+            ++counted;
+        }
+        if (counted < kLeastPixels) return std::nullopt;
+        return share / counted;
+    }
+
+    std::optional<double> gunsShareThrough(const std::vector<Point>& world) {
+        Node& hand =
+            *findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0)->parent();
+        return shareThroughTheRack(world, [&hand](bool shown) { hand.setVisible(shown); });
+    }
+
+    /// Hidden, they are far below the view, moved as enemies move, so that whatever asks where the
+    /// enemies stand learns it at once.
+    std::optional<double> rolesShareThrough(const std::vector<Point>& world,
+                                            const std::vector<Role*>& roles) {
+        std::vector<Point> places;
+        for (const Role* role : roles) places.push_back(role->position());
+        return shareThroughTheRack(world, [&](bool shown) {
+            for (std::size_t i = 0; i < roles.size(); ++i)
+                roles[i]->setPosition(places[i] - Point{0, shown ? 0.0f : 5000.0f});
+        });
+    }
+
+    /// The points of the world inside a round piece's face, clear of its rim, every other pixel.
+    static std::vector<Point> faceOf(const Node& piece) {
+        const Rect box = piece.worldBox();
+        std::vector<Point> face;
+        const float radius = 0.38f * box.size.width;
+        for (float dx = -radius; dx <= radius; dx += 2) {
+            for (float dy = -radius; dy <= radius; dy += 2) {
+                if (dx * dx + dy * dy <= radius * radius)
+                    face.push_back(box.center() + Point{dx, dy});
+            }
+        }
+        return face;
     }
 
     std::vector<Rect> godsOnScreen() const {
@@ -594,6 +680,39 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 
 // Where the gun in hand lies behind the fire button it shows through it; the plate of its
 // ammunition keeps its figures solid over it.
+// The player sees his own gun through the rack's pieces that lie over it, and they still show over
+// it as controls; an idle slot, only a choice for later, gives way most.
+TEST_P(LooksTest, TheGunInHandShowsThroughTheRackWhichStillShowsOverIt) {
+    startQuiet();
+    // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
+    // and an idle one.
+    aimAt({board->visibleRect().right() - 300, 350});
+    wait(0.5f);
+    const WeaponId inHand = hero().getCurrWeapon();
+    struct Piece {
+        const char* name;
+        const Node* node;
+        double least, most;
+    };
+    std::vector<Piece> pieces{{"fire button", findAll("firebutton.png").at(0), 0.5, 0.8}};
+    for (const Node* button : findAll("weaponhasbg.png")) {
+        const Node* slot = button;
+        while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
+        const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
+        pieces.push_back(idle ? Piece{"idle slot", button, 0.7, 0.9}
+                              : Piece{"slot in hand", button, 0.5, 0.8});
+    }
+    int seen = 0;
+    for (const auto& [name, node, least, most] : pieces) {
+        const std::optional<double> share = gunsShareThrough(faceOf(*node));
+        if (!share) continue;
+        ++seen;
+        EXPECT_GT(*share, least) << name;
+        EXPECT_LT(*share, most) << name;
+    }
+    EXPECT_EQ(seen, 3);
+}
+
 TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitionsPlate) {
     startQuiet();
     // Far to the right and low, which brings the gun behind the fire button and the plate.
@@ -739,17 +858,11 @@ TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
                 const Point pixel = toView({x, y});
                 const int px = static_cast<int>(pixel.x);
                 const int py = static_cast<int>(pixel.y);
-                const Pixel shown = both.at(px, py), back = behind.at(px, py),
-                            whole = gunAlone.at(px, py);
-                double along = 0, length = 0;
-                for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-                    const double gunOverBack = whole.*channel - back.*channel;
-                    along += (shown.*channel - back.*channel) * gunOverBack;
-                    length += gunOverBack * gunOverBack;
-                }
                 // Where the gun and what lies behind it differ enough to tell them apart.
-                if (length < 3 * 60 * 60) continue;
-                kept += along / length;
+                const std::optional<double> share =
+                    shareFrom(behind.at(px, py), gunAlone.at(px, py), both.at(px, py));
+                if (!share) continue;
+                kept += *share;
                 ++counted;
             }
         }
@@ -764,62 +877,74 @@ TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
     EXPECT_NEAR(overFour, overOne, 0.05);
 }
 
-// Through the rack's glass, a raider in a storm keeps as much of his light as one beside the rack
-// does: the glass shows him as lit as the storm does, no less and no more.
+// Through the rack's glass, a raider in a storm shows as the storm shows him beside it: the glass
+// gives way to him by the same share as by day, over the battle as dark as it is drawn.
 TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {
     playerSettings().setWeather(true);
     startQuiet();
     // The banner of the wave has gone.
     wait(5);
-    const Rect fire = findAll("firebutton.png").at(0)->worldBox();
-    Role* behind = addTarget(standingOver(fire.center()));
+    const Node& fire = *findAll("firebutton.png").at(0);
+    Role* behind = addTarget(standingOver(fire.worldBox().center()));
     Role* beside = addTarget(kOpenWater);
     wait(0.2f);
-    const auto withAndWithout = [this](Role& role) {
-        const Point at = role.position();
-        role.setPosition(at - Point{0, 5000});
+    const auto lightOfTheOneBeside = [this, beside] {
+        const Point at = beside->position();
+        const Image with = capture();
+        beside->setPosition(at - Point{0, 5000});
         const Image without = capture();
-        role.setPosition(at);
-        return std::pair{capture(), without};
-    };
-    const auto eachPixel = [](const Rect& area, const auto& take) {
-        for (float x = area.left(); x < area.right(); x += 2) {
-            for (float y = area.bottom(); y < area.top(); y += 2) {
+        beside->setPosition(at);
+        double light = 0;
+        const Rect box = shownBox(*beside);
+        for (float x = box.left(); x < box.right(); x += 2) {
+            for (float y = box.bottom(); y < box.top(); y += 2) {
                 const Point pixel = toView({x, y});
-                take(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+                const Pixel shown = with.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+                if (shown != without.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)))
+                    light += shown.r + shown.g + shown.b;
             }
         }
+        return light;
     };
-    const auto light = [](Pixel pixel) { return pixel.r + pixel.g + pixel.b; };
-    // The one beside: his own light, where he is drawn.
-    const auto [besideByDay, seaByDay] = withAndWithout(*beside);
-    // The one behind: how far he changes the middle of the button's face.
-    const Rect face = Rect::around(fire.center(), fire.size * 0.6f);
-    const Rect behindArea = getIntersectRect(shownBox(*behind), face).value();
-    const auto [behindByDay, buttonByDay] = withAndWithout(*behind);
+    const double besideByDay = lightOfTheOneBeside();
+    const std::optional<double> byDay = rolesShareThrough(faceOf(fire), {behind});
 
     hero().lightBoard(3);
     // The black has settled, and the first flash is yet to come.
     wait(2.5f);
-    const auto [besideInStorm, seaInStorm] = withAndWithout(*beside);
-    const auto [behindInStorm, buttonInStorm] = withAndWithout(*behind);
-
-    double besideDay = 0, besideStorm = 0;
-    eachPixel(shownBox(*beside), [&](int x, int y) {
-        if (besideByDay.at(x, y) == seaByDay.at(x, y)) return;
-        besideDay += light(besideByDay.at(x, y));
-        besideStorm += light(besideInStorm.at(x, y));
-    });
-    double behindDay = 0, behindStorm = 0;
-    eachPixel(behindArea, [&](int x, int y) {
-        behindDay += std::abs(light(behindByDay.at(x, y)) - light(buttonByDay.at(x, y)));
-        behindStorm += std::abs(light(behindInStorm.at(x, y)) - light(buttonInStorm.at(x, y)));
-    });
-    ASSERT_GT(besideDay, 0);
-    ASSERT_GT(behindDay, 0);
     // The storm does darken him.
-    EXPECT_LT(besideStorm / besideDay, 0.95);
-    EXPECT_NEAR(behindStorm / behindDay, besideStorm / besideDay, 0.12);
+    EXPECT_LT(lightOfTheOneBeside(), 0.95 * besideByDay);
+    const std::optional<double> inStorm = rolesShareThrough(faceOf(fire), {behind});
+    ASSERT_TRUE(byDay && inStorm);
+    EXPECT_NEAR(*inStorm, *byDay, 0.05);
+}
+
+// Glass over the battle is one pane, however many targets lie behind it: the rack keeps one share
+// of itself over a crowd as over one of them.
+TEST_P(LooksTest, TheRackKeepsOneShareOfItselfOverOneTargetOrACrowd) {
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
+    const Node& fire = *findAll("firebutton.png").at(0);
+    const Point spot = standingOver(fire.worldBox().center());
+    const auto shareOverCrowd = [&](int count) {
+        std::vector<Role*> crowd;
+        for (int i = 0; i < count; ++i)
+            crowd.push_back(addTarget(spot + Point{3.0f * i, 2.0f * i}));
+        wait(0.2f);
+        // Of the button's face, the middle of the nearest target, clear of the glass's soft edge.
+        const Rect box = shownBox(*crowd.back());
+        const Rect middle = Rect::around(box.center(), box.size * 0.5f);
+        std::vector<Point> face = faceOf(fire);
+        std::erase_if(face, [&middle](Point at) { return !middle.contains(at); });
+        const std::optional<double> share = rolesShareThrough(face, crowd);
+        killAll();
+        wait(3);
+        EXPECT_TRUE(share) << count;
+        return share.value_or(0);
+    };
+    const double overOne = shareOverCrowd(1);
+    const double overFour = shareOverCrowd(4);
+    EXPECT_NEAR(overOne, 1 - static_cast<double>(seeThrough::kOpacity) / kOpaque, 0.1);
+    EXPECT_NEAR(overFour, overOne, 0.05);
 }
 
 // An empty socket is only a marker: over a target it all but goes, further than a slot that gives

@@ -10,6 +10,7 @@
 #include "core/Shapes.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/render/Canvas.h"
 
 using namespace engine;
 using namespace uilib;
@@ -23,6 +24,9 @@ constexpr int kArrowLoops = 6;
 constexpr float kMountRim = 10;
 /// With the buttons, after them, and under the assist weapon's arrow.
 constexpr int kGlassZ = TouchNode::kChildZ;
+/// Of the enemies' light, the share that the veils under the hand must leave for the rack to give
+/// way to them.
+constexpr float kLeastShown = 0.05f;
 /// How far in from a piece's rim the glass fades in, so that it ends softly where the piece does.
 constexpr float kGlassFeather = 8;
 
@@ -52,25 +56,72 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
         m_slots[static_cast<int>(type)] = slot;
     }
 
-    // As if the pieces were see-through where the gun or an enemy lies behind them, as much as a
-    // slot that gives way.
-    m_glass = addChild(make<Echo>(), kGlassZ);
-    m_glass->setOpacity(kOpaque - seeThrough::kOpacity);
-    m_glass->setFeather(kGlassFeather);
-    m_glass->setWindows([this] { return glassWindows(); });
-    m_glass->setSources(
-        [this](const std::vector<Rect>& windows) { return seenThroughGlass(windows); });
+    // The pieces give way as glass where enemies lie behind them: see `drawSubtree`. And further
+    // where what the hero holds lies behind them, which is in front of the enemies: the player must
+    // see his own gun through the controls. The idle slots, which are only choices for later, give
+    // way most, so that several over the hand do not heap up on it.
+    m_overEnemies.setFeather(kGlassFeather);
+    m_overTheHand = addGlassOverTheHand(Pieces::Live, seeThrough::kControlsOverHand);
+    addGlassOverTheHand(Pieces::Idle, seeThrough::kIdleOverHand);
 }
 
-std::vector<Echo::Source> PanelWidget::seenThroughGlass(const std::vector<Rect>& windows) const {
-    std::vector<Echo::Source> seen = seeThrough::behindGlass(windows, m_board.hero());
-    // What the hero holds is in front of them all.
-    for (Node* held : m_inHand) {
-        if (!held) continue;
-        const Rect box = shownBox(*held);
-        if (seeThrough::coversAny(box, windows, seeThrough::kAnyCover)) seen.push_back({held, box});
+// Where enemies lie behind them, the rack's pieces keep one share of themselves, however many lie
+// there: what shows through is the battle as it is drawn, as dark as the veils under the hand make
+// it, so they give way by that share wherever the veils leave the enemies in sight at all, and not
+// where the veils hide them. The pieces are the children drawn before the glass over the hand,
+// which then shows the hand over them, and the HUD after it.
+void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
+    bool cut = m_overEnemies.push(canvas, enemiesBehind());
+    bool drawn = false;
+    for (Node* child : children()) {
+        if (!drawn && child->zOrder() >= 0) {
+            draw(canvas, toWorld);
+            drawn = true;
+        }
+        if (cut && child == m_overTheHand) {
+            canvas.popClip();
+            cut = false;
+        }
+        child->visit(canvas, toWorld);
     }
-    return seen;
+    if (!drawn) draw(canvas, toWorld);
+    if (cut) canvas.popClip();
+}
+
+GlassCut::GiveWay PanelWidget::enemiesBehind() const {
+    const std::vector<panes::Pane> windows = glassWindows(Pieces::All);
+    std::vector<Rect> bounds;
+    for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
+    GlassCut::GiveWay way;
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+        if (!seeThrough::coversAny(box, bounds, seeThrough::kAnyCover)) continue;
+        const panes::Pane outline = shownOutline(*role);
+        for (const panes::Pane& window : windows)
+            way.panes.push_back(panes::common(outline, window));
+    }
+    if (seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown)
+        way.kept = seeThrough::kOpacity;
+    return way;
+}
+
+Echo* PanelWidget::addGlassOverTheHand(Pieces pieces, int kept) {
+    auto* glass = addChild(make<Echo>(), kGlassZ);
+    glass->setOpacity(kOpaque - kept);
+    glass->setFeather(kGlassFeather);
+    glass->setWindows([this, pieces] { return glassWindows(pieces); });
+    glass->setSources(
+        [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
+    return glass;
+}
+
+std::vector<Echo::Source> PanelWidget::heldBehindGlass(const std::vector<Rect>& windows) const {
+    std::vector<Echo::Source> held;
+    for (Node* node : m_inHand) {
+        if (!node) continue;
+        const Rect box = shownBox(*node);
+        if (seeThrough::coversAny(box, windows, seeThrough::kAnyCover)) held.push_back({node, box});
+    }
+    return held;
 }
 
 void PanelWidget::letShowThrough(Node& inHand) {
@@ -78,18 +129,24 @@ void PanelWidget::letShowThrough(Node& inHand) {
     m_inHand.emplace_back(&inHand);
 }
 
-std::vector<Echo::Pane> PanelWidget::glassWindows() const {
-    const Rect fire = m_fireButton->worldBox();
-    std::vector<Echo::Pane> pieces{panes::round(fire.center(), fire.size.width / 2 + kMountRim)};
+std::vector<Echo::Pane> PanelWidget::glassWindows(Pieces pieces) const {
+    std::vector<Echo::Pane> windows;
+    if (pieces != Pieces::Idle) {
+        const Rect fire = m_fireButton->worldBox();
+        windows.push_back(panes::round(fire.center(), fire.size.width / 2 + kMountRim));
+    }
+    const WeaponId inHand = m_board.hero().getCurrWeapon();
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
-        std::ranges::copy(slot->solidPanes(), std::back_inserter(pieces));
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
+        if (pieces == Pieces::All || (pieces == Pieces::Idle) == slot->isIdle(inHand))
+            std::ranges::copy(slot->solidPanes(), std::back_inserter(windows));
     }
-    for (Echo::Pane& piece : pieces) {
-        for (const Rect& plate : plates) panes::cutAway(piece, plate);
+    for (Echo::Pane& window : windows) {
+        for (const Rect& plate : plates) panes::cutAway(window, plate);
     }
-    return pieces;
+    // A brace runs into the round it holds, and the pistol's mount into the fire button's.
+    return panes::divided(std::move(windows));
 }
 
 void PanelWidget::setGateInfo(GateInfo& gate) {

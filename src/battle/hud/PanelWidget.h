@@ -7,6 +7,7 @@
 #include "battle/hud/ControlLayout.h"
 #include "battle/hud/GameInfoWidget.h"
 #include "engine/drawing/Echo.h"
+#include "engine/drawing/GlassCut.h"
 
 class GameBoard;
 class WeaponSlot;
@@ -30,8 +31,8 @@ public:
     void showFadingIn(float delay, float seconds);
 
     /// The rack lets what the hero holds, a gun or a bomb, show through wherever it passes behind,
-    /// as it does the enemies, and stays solid elsewhere; the plates of the ammunition and the
-    /// stock stay solid over it. Until the thing has gone.
+    /// further than it does the enemies, the idle slots furthest, and stays solid elsewhere; the
+    /// plates of the ammunition and the stock stay solid over it. Until the thing has gone.
     void letShowThrough(engine::Node& inHand);
 
     /// Fills the slots from the arsenal.
@@ -43,17 +44,27 @@ public:
     void changeBulletInfo(WeaponType type);
     void updateBulletInfo(WeaponType type);
 
+protected:
+    void drawSubtree(engine::Canvas& canvas, const engine::Affine& toWorld) override;
+
 private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
     void letIdleSlotsGiveWay();
     void lookBehindOften();
-    /// In the world, where the solid pieces of the rack and the buttons lie over the play, without
-    /// the plates.
-    std::vector<engine::Echo::Pane> glassWindows() const;
-    /// In the order in which they are drawn.
-    std::vector<engine::Echo::Source> seenThroughGlass(
+    /// The pieces of the rack that a glass lies over: all of them, or only the live controls (the
+    /// fire button and the slot in hand), or only the idle slots.
+    enum class Pieces { All, Live, Idle };
+    /// In the world, where those of the solid pieces of the rack and the buttons lie over the play,
+    /// without the plates; they only touch.
+    std::vector<engine::Echo::Pane> glassWindows(Pieces pieces) const;
+    /// Where live enemies lie behind the rack's pieces.
+    engine::GlassCut::GiveWay enemiesBehind() const;
+    /// Of what the hero holds.
+    std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
+    /// Glass over those pieces that shows what the hero holds, where the pieces keep this much.
+    engine::Echo* addGlassOverTheHand(Pieces pieces, int kept);
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;
@@ -66,5 +77,7 @@ private:
     engine::Node* m_fireButton = nullptr;
     /// In the order in which they came.
     std::vector<engine::Weak<engine::Node>> m_inHand;
-    engine::Echo* m_glass = nullptr;
+    engine::GlassCut m_overEnemies;
+    /// The first glass over the hand: the children drawn before it are the rack's pieces.
+    engine::Echo* m_overTheHand = nullptr;
 };

@@ -23,6 +23,12 @@ inline constexpr int kOpacity = 140;
 /// And what the gun in hand keeps over words that lie just under it: thin strokes of lettering
 /// read through it only where it is thinner than over a figure.
 inline constexpr int kOverWords = 72;
+/// What the fire button and the slot in hand keep over what the hero holds, a gun or a bomb: little
+/// enough that the player sees his own gun through them, enough that they still read as controls.
+inline constexpr int kControlsOverHand = 96;
+/// And an idle slot, which is only a choice for later: in the squarer window several stand on the
+/// hand at once, and must not heap up over it.
+inline constexpr int kIdleOverHand = 48;
 /// In world units, which are pixels: boxes that only graze each other have nothing but air in
 /// common.
 inline constexpr float kLeastCover = 16;
@@ -87,18 +93,16 @@ inline std::vector<engine::Echo::Source> veilsUnderTheHand(const engine::Node& a
     return veils;
 }
 
-/// What glass over the battle shows, in the order in which it is drawn: the live enemies that lie
-/// behind its windows, the nearer in front, and then the veils under the hand.
-inline std::vector<engine::Echo::Source> behindGlass(const std::vector<engine::Rect>& windows,
-                                                     const engine::Node& air) {
-    std::vector<engine::Echo::Source> seen;
-    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
-        if (coversAny(box, windows, kAnyCover)) seen.push_back({role, box});
+/// Of the enemies' own light, the share that the scene shows through the veils under the hand.
+inline float shownThroughVeils(const engine::Node& air) {
+    float shown = 1;
+    for (const auto& [layer, box, veils, lights] : veilsUnderTheHand(air)) {
+        const float opacity = static_cast<float>(layer->opacity()) / engine::kOpaque;
+        shown *= 1 - opacity * static_cast<float>(veils) / engine::kOpaque;
+        const float given = opacity * static_cast<float>(lights) / engine::kOpaque;
+        shown += (1 - shown) * given;
     }
-    std::ranges::stable_sort(
-        seen, {}, [](const engine::Echo::Source& source) { return source.node->zOrder(); });
-    std::ranges::copy(veilsUnderTheHand(air), std::back_inserter(seen));
-    return seen;
+    return std::clamp(shown, 0.0f, 1.0f);
 }
 
 /// How a piece over the battle gives way where live enemies lie behind its outline: there it
@@ -128,18 +132,8 @@ inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline,
         return way;
     }
     if (way.panes.empty()) return way;
-
-    // Of the enemies' own light, the share that the scene shows.
-    float shown = 1;
-    for (const auto& [layer, box, veils, lights] : veilsUnderTheHand(air)) {
-        const float opacity = static_cast<float>(layer->opacity()) / engine::kOpaque;
-        shown *= 1 - opacity * static_cast<float>(veils) / engine::kOpaque;
-        const float given = opacity * static_cast<float>(lights) / engine::kOpaque;
-        shown += (1 - shown) * given;
-    }
-    way.kept =
-        engine::kOpaque -
-        static_cast<int>(std::lround((engine::kOpaque - kOpacity) * std::clamp(shown, 0.0f, 1.0f)));
+    way.kept = engine::kOpaque -
+               static_cast<int>(std::lround((engine::kOpaque - kOpacity) * shownThroughVeils(air)));
     return way;
 }
 

@@ -5,43 +5,29 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
-#include "engine/drawing/Panes.h"
-#include "engine/render/ClipRegion.h"
+#include "engine/drawing/GlassCut.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class Glass : public Node {
 public:
-    using Pane = panes::Pane;
-
-    /// Where the children give way, in the world, and what they keep of their opacity there, out
-    /// of `kOpaque`.
-    struct GiveWay {
-        std::vector<Pane> panes;
-        int kept = kOpaque;
-    };
+    using Pane = GlassCut::Pane;
+    /// Where the children give way, in the world, and what they keep of their opacity there.
+    using GiveWay = GlassCut::GiveWay;
 
     /// Asked at every draw. Panes that overlap are taken as the outline around both.
     void setGiveWay(std::function<GiveWay()> giveWay) { m_giveWay = std::move(giveWay); }
     /// How far in from the panes' edges the glass fades in.
-    void setFeather(float width) {
-        m_feather = width;
-        m_cutFor.clear();
-    }
+    void setFeather(float width) { m_cut.setFeather(width); }
 
 protected:
     void drawSubtree(Canvas& canvas, const Affine& toWorld) override;
 
 private:
     std::function<GiveWay()> m_giveWay;
-    float m_feather = 0;
-    /// What the last draw gave way to, and the clip that does it.
-    std::vector<Pane> m_cutFor;
-    int m_keptFor = kOpaque;
-    ClipRegion m_cut;
+    GlassCut m_cut;
 };
 
 }  // namespace engine

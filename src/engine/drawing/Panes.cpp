@@ -58,21 +58,31 @@ Pane common(Pane pane, const Pane& other) {
     return pane;
 }
 
+namespace {
+
+// Panes that only touch have no area in common.
+bool hasArea(const Pane& pane) {
+    if (pane.size() < 3) return false;
+    float area = 0;
+    for (std::size_t i = 2; i < pane.size(); ++i)
+        area += cross(pane[i - 1] - pane[0], pane[i] - pane[0]);
+    return area > 1e-3f;
+}
+
+Point middleOf(const Pane& pane) {
+    Point middle;
+    for (const Point corner : pane) middle += corner;
+    return middle / static_cast<float>(std::max<std::size_t>(pane.size(), 1));
+}
+
+}  // namespace
+
 std::vector<Pane> apart(std::vector<Pane> panes) {
-    // Panes that only touch have no area in common.
-    const auto overlap = [](const Pane& one, const Pane& other) {
-        const Pane both = common(one, other);
-        if (both.size() < 3) return false;
-        float area = 0;
-        for (std::size_t i = 2; i < both.size(); ++i)
-            area += cross(both[i - 1] - both[0], both[i] - both[0]);
-        return area > 1e-3f;
-    };
     // Each join leaves one pane fewer, and the larger pane may now overlap one that it did not.
-    const auto joinOnePair = [&panes, &overlap] {
+    const auto joinOnePair = [&panes] {
         for (std::size_t i = 0; i < panes.size(); ++i) {
             for (std::size_t j = i + 1; j < panes.size(); ++j) {
-                if (!overlap(panes[i], panes[j])) continue;
+                if (!hasArea(common(panes[i], panes[j]))) continue;
                 std::ranges::copy(panes[j], std::back_inserter(panes[i]));
                 panes[i] = hull(std::move(panes[i]));
                 panes.erase(panes.begin() + static_cast<std::ptrdiff_t>(j));
@@ -86,11 +96,25 @@ std::vector<Pane> apart(std::vector<Pane> panes) {
     return panes;
 }
 
+std::vector<Pane> divided(std::vector<Pane> panes) {
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+        for (std::size_t j = i + 1; j < panes.size(); ++j) {
+            const Pane both = common(panes[i], panes[j]);
+            if (!hasArea(both)) continue;
+            // Across the line through the middle of the overlap, square to the way from the one's
+            // middle to the other's.
+            const Point away = middleOf(panes[j]) - middleOf(panes[i]);
+            const Point line = middleOf(both);
+            keepWhere(panes[i], -away, dot(-away, line));
+            keepWhere(panes[j], away, dot(away, line));
+        }
+    }
+    return panes;
+}
+
 void cutAway(Pane& pane, const Rect& box) {
     if (pane.empty() || !boundsOf(pane).intersects(box)) return;
-    Point middle;
-    for (const Point corner : pane) middle += corner;
-    middle = middle / static_cast<float>(pane.size());
+    const Point middle = middleOf(pane);
     // How far the middle lies beyond each side, outwards.
     const std::array<std::pair<float, std::pair<Point, float>>, 4> sides{{
         {box.left() - middle.x, {{-1, 0}, -box.left()}},

@@ -23,6 +23,9 @@ Pane common(Pane pane, const Pane& other);
 /// The panes, counter-clockwise, with each two that overlap taken together as the outline around
 /// both, until no two do.
 std::vector<Pane> apart(std::vector<Pane> panes);
+/// The panes, each two that overlap cut back along one line across their overlap, so that they
+/// only touch there and each stays convex: for pieces that overlap only at their rims.
+std::vector<Pane> divided(std::vector<Pane> panes);
 /// Cuts the box off the pane along the box's side that faces the pane's middle, so that what is
 /// left stays convex: of a pane that a box overlaps near its rim, little more than the overlap
 /// goes.
