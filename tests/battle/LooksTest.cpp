@@ -11,6 +11,7 @@
 #include "engine/base/Strings.h"
 #include "engine/drawing/ColorLayer.h"
 #include "engine/drawing/Image.h"
+#include "engine/drawing/Panes.h"
 #include "engine/files/Files.h"
 #include "engine/platform/Window.h"
 
@@ -1228,32 +1229,51 @@ TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     EXPECT_LT(notice, drawnAt(gun));
 }
 
-// Where the gun in hand lies over the helpers' notice, it gives way as glass, so that the words
-// read through it.
-TEST_P(LooksTest, TheHelpersNoticeReadsThroughTheGunInHand) {
+// The helpers' rest and readiness read clear of every gun and pistol, wherever it is aimed.
+TEST_P(LooksTest, TheHelpersNoticesReadClearOfTheGunInHandWhereverItPoints) {
+    const std::vector<WeaponId> held{
+        weapon::kKrakenKing,  weapon::kSharkRocket,     weapon::kOldBarnacle,
+        weapon::kBigTuba,     weapon::kBambooRattler,   weapon::kAnchorBow,
+        weapon::kSwordfish,   weapon::kPineapplePopper, weapon::kThunderEel,
+        weapon::kLavaDragon,  weapon::kTrustyFlint,     weapon::kTopBanana,
+        weapon::kChatterbox,  weapon::kPufferPuff,      weapon::kHelmSix,
+        weapon::kLobsterSnap, weapon::kSeaStallion};
     equip(weapon::kSkyGalleon);
-    Sprite* gun = gunAimedLeftOfTheMiddle();
-    ASSERT_TRUE(gun);
+    startQuiet();
+    const Rect view = board->visibleRect();
+    const auto wordsOf = [this](const char* key) -> std::optional<panes::Pane> {
+        const std::vector<Node*> found = findAll(themeImage(key));
+        if (found.size() != 1) return std::nullopt;
+        return dynamic_cast<const Sprite&>(*found.front()).inkOutline();
+    };
     tapSlot(weapon::kSkyGalleon);
     wait(0.5f);
-    const std::vector<Node*> notices = findAll(themeImage("helpwait"));
-    ASSERT_EQ(notices.size(), 1u);
-    Node& notice = *notices.front();
-    Node& hand = *gun->parent();
-    const std::optional<Rect> common = getIntersectRect(shownBox(notice), shownBox(*gun));
-    ASSERT_TRUE(common);
-    const auto seen = [&](bool words, bool gunShown) {
-        notice.setVisible(words);
-        hand.setVisible(gunShown);
-        Image image = capture();
-        notice.setVisible(true);
-        hand.setVisible(true);
-        return image;
-    };
-    const Image both = seen(true, true), gunAlone = seen(false, true), neither = seen(false, false);
-    const SeenThrough gunOverWords = seenThrough(*common, both, gunAlone, neither);
-    ASSERT_GT(gunOverWords.drawn, 200);
-    EXPECT_GT(gunOverWords.changed, gunOverWords.drawn / 3);
+    const std::optional<panes::Pane> resting = wordsOf("helpwait");
+    ASSERT_TRUE(resting);
+    ASSERT_TRUE(waitUntil([&] { return wordsOf("helpcanuse").has_value(); }, 31));
+    const std::optional<panes::Pane> ready = wordsOf("helpcanuse");
+    for (const panes::Pane* words : {&*resting, &*ready}) {
+        EXPECT_TRUE(fitsTheWindow(boundsOf(*words, [](Point world) { return toView(world); })));
+    }
+    for (const WeaponId id : held) {
+        equip(id);
+        hero().changeCurrWeapon(GameCoreStatus::getWeaponPosType(id), id);
+        wait(0.3f);
+        const std::string gun = GameCoreStatus::getWeaponAnim(id);
+        for (const float across : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            for (const float up : {0.05f, 0.5f, 0.95f}) {
+                aimAt({view.left() + across * view.size.width, up * kMapSize.height});
+                wait(0.3f);
+                const std::vector<Node*> hand = findAll(gun);
+                ASSERT_EQ(hand.size(), 1u) << id;
+                const panes::Pane outline = dynamic_cast<const Sprite&>(*hand[0]).inkOutline();
+                for (const panes::Pane* words : {&*resting, &*ready}) {
+                    EXPECT_LT(panes::common(outline, *words).size(), 3u)
+                        << id << " aimed at " << across << ", " << up;
+                }
+            }
+        }
+    }
 }
 
 // The target reads on a wooden tag, which keeps to the count's width as the count shrinks.

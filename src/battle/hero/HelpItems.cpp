@@ -17,7 +17,8 @@ namespace {
 
 constexpr float kCooldownSeconds = 30;
 constexpr Point kNoticePlace{kMapSize.width / 2, 120};
-/// Low in the view, where the gun often is: under it, so that the gun shows whole over the plate.
+/// Low in the view, where the gun sways: under it. Their pictures draw the words high above that
+/// place, out of the gun's reach, so the gun shows whole and never needs to give way to them.
 constexpr int kNoticeZ = heroZ::kAir;
 
 }  // namespace
@@ -63,11 +64,9 @@ void HelpItems::clearHelp() {
 
 void HelpItems::startCooldown() {
     m_waitNotice = putInAir(themeSprite("helpwait"), kNoticePlace, kNoticeZ);
-    m_waitNotice->setTag(veil::kWordsTag);
     after(kCooldownSeconds, [this] {
         discard(m_waitNotice);
         Node* ready = putInAir(themeSprite("helpcanuse"), kNoticePlace, kNoticeZ);
-        ready->setTag(veil::kWordsTag);
         ready->run(sequence(delay(2), fadeOut(1), removeSelf()));
     });
 }
