@@ -1123,6 +1123,40 @@ TEST_P(LooksTest, TwoGodsCallsThatComeTogetherNeverPrintOverEachOther) {
     EXPECT_TRUE(fireSeen);
 }
 
+// The light god's words rising from below and another god's call never read at once, whichever
+// comes first: the later waits for its turn, and what is left of the light god's words goes as a
+// call lands.
+TEST_P(LooksTest, TheLightGodsWordsAndAnotherGodsCallNeverReadAtOnce) {
+    for (const std::array<GodKind, 2> gods :
+         {std::array{GodKind::Light, GodKind::Frost}, std::array{GodKind::Frost, GodKind::Light}}) {
+        startQuiet();
+        addTarget(kOpenWater);
+        addTarget(kOpenWater + Point{200, 50});
+        const Point from{board->visibleRect().left() + 150, kHorizon};
+        hero().strikeAsGod(gods[0], from);
+        wait(1);
+        hero().strikeAsGod(gods[1], from);
+        // Fainter than this, the words no longer read as a second name.
+        constexpr int kFaint = kOpaque / 4;
+        const auto reads = [this](const char* name) {
+            return std::ranges::any_of(findAll(localizedPicture(name)), [](const Node* words) {
+                return words->opacity() >= kFaint;
+            });
+        };
+        bool bothSeen[2] = {false, false};
+        for (float waited = 0; waited < 5; waited += 0.05f) {
+            wait(0.05f);
+            const bool light = reads("electrictxt"), frost = reads("frosttxt");
+            bothSeen[0] = bothSeen[0] || light;
+            bothSeen[1] = bothSeen[1] || frost;
+            EXPECT_FALSE(light && frost) << static_cast<int>(gods[0]) << " first, " << waited;
+        }
+        EXPECT_TRUE(bothSeen[0] && bothSeen[1]) << static_cast<int>(gods[0]) << " first";
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshairAndATaunt) {
     startQuiet();
     addTarget(kOpenWater)->showVorgleWord(3, 3);
