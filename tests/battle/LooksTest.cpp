@@ -1251,6 +1251,39 @@ TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleon) {
 }
 
 // The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.
+// The galleon flies in behind its call-out at the right edge, and shows through the call's pennant;
+// the words stay whole over it.
+TEST_P(LooksTest, TheGalleonShowsThroughThePennantOfItsCallOut) {
+    if (GetParam().language == Language::Chinese) GTEST_SKIP() << "the crew speak instead";
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    tapSlot(weapon::kSkyGalleon);
+    wait(1.4f);
+    const std::vector<Node*> cards = findAll("killinfo_bg.png");
+    const std::vector<Node*> galleons = findAll("weapon41_ship");
+    const std::vector<Node*> words = findAll(localizedPicture("help2txt"));
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(galleons.size(), 1u);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words.front()->opacity(), kOpaque);
+    const std::optional<Rect> common =
+        getIntersectRect(shownBox(*cards.front()), shownBox(*galleons.front()));
+    ASSERT_TRUE(common);
+    const auto seen = [&](bool card, bool galleon) {
+        cards.front()->setVisible(card);
+        galleons.front()->setVisible(galleon);
+        Image image = capture();
+        cards.front()->setVisible(true);
+        galleons.front()->setVisible(true);
+        return image;
+    };
+    const Image both = seen(true, true), cardAlone = seen(true, false),
+                neither = seen(false, false);
+    const SeenThrough cardOverGalleon = seenThrough(*common, both, cardAlone, neither);
+    ASSERT_GT(cardOverGalleon.drawn, 200);
+    EXPECT_GT(cardOverGalleon.changed, cardOverGalleon.drawn / 3);
+}
+
 TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     equip(weapon::kSkyGalleon);
     startQuiet();
