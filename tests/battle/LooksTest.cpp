@@ -878,6 +878,33 @@ TEST_P(LooksTest, TheBosunSpeaksInPlainLettersAndTheGoalsCountInInkedOnes) {
 
 // The hint that tells how to skip the talk comes up between the gun and the bosun, and reads
 // whole beside him in a narrow window too.
+// The gun goes down out of the picture while the bosun talks, so that the hint to skip him, where
+// the gun would stand, lies on the sea; it comes back when he has done.
+TEST_P(LooksTest, TheGunStandsAsideWhileTheBosunTalks) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    const std::string gun = GameCoreStatus::getWeaponAnim(hero().getCurrWeapon());
+    const Node& map = board->mapNode();
+    // How high the gun in hand reaches in the map; below the bottom edge when nothing shows.
+    const auto gunTop = [&] {
+        float top = -1;
+        for (const Node* hand : findAll(gun)) {
+            for (const Point corner : dynamic_cast<const Sprite&>(*hand).inkOutline())
+                top = std::max(top, map.toLocal(corner).y);
+        }
+        return top;
+    };
+    ASSERT_GT(gunTop(), 0);
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+    wait(1);
+    EXPECT_LT(gunTop(), 0);
+    for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    ASSERT_TRUE(waitUntil([this] { return !hero().isInTalking(); }, 2));
+    wait(1);
+    EXPECT_GT(gunTop(), 0);
+}
+
 TEST_P(LooksTest, TheTalksSkipHintKeepsClearOfTheBosun) {
     makeQuietGate();
     gate.waves[0].tips = {101};
