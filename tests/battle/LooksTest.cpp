@@ -941,27 +941,38 @@ TEST_P(LooksTest, APraiseForAKillMakesWayForTheNext) {
     EXPECT_TRUE(findAll(head).empty());
 }
 
-TEST_P(LooksTest, TheGoalLetsTheDiamondBoatItNamesShowThroughIt) {
-    struct Goal {
-        GameType type;
-        const char* banner;
-        bool givesWay;
-    };
-    for (const Goal goal : {Goal{GameType::DefendDiamondBoat, "ready5", true},
-                            Goal{GameType::DefendTreasure, "ready2", false}}) {
-        startQuiet(goal.type);
-        const std::string banner = localizedPicture(goal.banner);
+// The goal of a gate that guards the diamond boat settles on the boat, which shows whole between
+// the goal's halves; every goal's words are solid.
+TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
+    for (const auto& [type, stem] : {std::pair{GameType::DefendDiamondBoat, "ready5"},
+                                     std::pair{GameType::DefendTreasure, "ready2"}}) {
+        startQuiet(type);
+        const std::string banner = localizedPicture(stem);
         ASSERT_TRUE(waitFor(banner, 5)) << banner;
-        wait(0.3f);
+        // Settled, and not yet leaving.
+        wait(0.4f);
         const std::vector<Node*> shown = findAll(banner);
         ASSERT_EQ(shown.size(), 1u) << banner;
-        const int opacity = shown.front()->opacity();
-        if (goal.givesWay) {
-            ASSERT_TRUE(shows("diaboat.png"));
-            EXPECT_LT(opacity, kOpaque);
-            EXPECT_GE(opacity, kOpaque * 2 / 3);
-        } else {
-            EXPECT_EQ(opacity, kOpaque) << banner;
+        Node& goal = *shown.front();
+        EXPECT_EQ(goal.opacity(), kOpaque) << banner;
+        const std::optional<Rect> boatBox = board->harbor().diamondBoatBox();
+        if (type == GameType::DefendDiamondBoat) {
+            ASSERT_TRUE(boatBox);
+            const std::vector<Node*> boats = findAll("diaboat.png");
+            ASSERT_EQ(boats.size(), 1u);
+            const auto seen = [&](bool words, bool boat) {
+                goal.setVisible(words);
+                boats.front()->setVisible(boat);
+                Image image = capture();
+                goal.setVisible(true);
+                boats.front()->setVisible(true);
+                return image;
+            };
+            const Image both = seen(true, true), boatAlone = seen(false, true),
+                        neither = seen(false, false);
+            const SeenThrough boatUnderGoal = seenThrough(*boatBox, both, boatAlone, neither);
+            ASSERT_GT(boatUnderGoal.drawn, 500);
+            EXPECT_LT(boatUnderGoal.changed, boatUnderGoal.drawn / 10);
         }
         board->failGame();
         wait(5);

@@ -278,9 +278,7 @@ void GunActor::clearCombo() {
 // Words
 
 void GunActor::showReadyInfo() {
-    std::optional<Rect> hoard = m_board.harbor().diamondBoatBox();
-    if (hoard) *hoard = boundsOf(hoard->corners(), [this](Point world) { return toLocal(world); });
-    showReadyBanners(*this, hoard);
+    showReadyBanners(*this);
 }
 
 void GunActor::showFirstWaveInfo() {

@@ -15,9 +15,6 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr Point kRise{0, 50};
 constexpr float kReadyHold = 0.8f;
-/// Of a banner that lets what it names show through it: its words are in the picture and fade with
-/// it, so less than a sign that keeps its words gives way.
-constexpr int kGivingWay = 180;
 
 bool isNewPlayer() {
     return progress().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
@@ -40,15 +37,14 @@ Node* showBanner(Node& parent, const std::string& stem, float wait, float scale,
 
 }  // namespace
 
-void showReadyBanners(Node& parent, std::optional<Rect> hoard) {
+// The goal settles in the middle, where the diamond boat lies in a game that guards it: that goal's
+// picture parts around the boat.
+void showReadyBanners(Node& parent) {
     if (isNewPlayer()) return;
     constexpr float kWait = 0.2f;
     showBanner(parent, "ready1", kWait, 1.25f, kReadyHold);
-    Node* goal = showBanner(parent, gameTypes::rowOf(waves().getGameType()).goalBanner,
-                            kWait + kPopSeconds + kReadyHold, 1, kReadyHold);
-    // It settles in the middle, where the diamond boat it tells the player to guard lies.
-    const Rect settled = Rect::around(kMapSize.center(), goal->contentSize());
-    if (hoard && hoard->intersects(settled)) goal->setOpacity(kGivingWay);
+    showBanner(parent, gameTypes::rowOf(waves().getGameType()).goalBanner,
+               kWait + kPopSeconds + kReadyHold, 1, kReadyHold);
 }
 
 void showWaveBanner(Node& parent, const std::string& stem) {
