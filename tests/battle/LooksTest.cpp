@@ -470,6 +470,44 @@ TEST_P(LooksTest, TheRainFallsBetweenTheTalkScenesBarsAndOverTheWholeViewAfter) 
     EXPECT_TRUE(window().empty());
 }
 
+// A praise for a kill, or a god's call, that comes down on the combo plate finds it gone from
+// under its words by the time they have landed, so that the count still reads.
+TEST_P(LooksTest, TheComboPlateStepsOutFromUnderABannerThatLandsOnIt) {
+    for (const bool godsCall : {false, true}) {
+        startQuiet();
+        addTarget(kOpenWater);
+        wait(2);
+        for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
+        ASSERT_TRUE(waitFor("combobg.png", 1));
+        const std::optional<Rect> plate = hero().comboBox();
+        ASSERT_TRUE(plate);
+        std::string words = localizedPicture("effect_head");
+        if (godsCall) {
+            // The calls settle in the middle of the view, high: the plate is put there first.
+            Node& combo = *findAll("combobg.png").front();
+            combo.setPosition(combo.parent()->toLocal(
+                board->mapNode().toWorld({board->visibleRect().center().x, 325})));
+            addTarget(kOpenWater + Point{100, 0});
+            hero().strikeAsGod(GodKind::Frost, {board->visibleRect().left() + 150, kHorizon});
+            words = localizedPicture("frosttxt");
+        } else {
+            hero().addBlowHeadEffect(plate->center());
+        }
+        // Landed.
+        ASSERT_TRUE(waitFor(words, 1)) << words;
+        wait(0.35f);
+        const std::vector<Node*> shown = findAll(words);
+        ASSERT_EQ(shown.size(), 1u) << words;
+        const Rect landed = onScreen(*shown.front());
+        const std::vector<Node*> combo = findAll("combobg.png");
+        ASSERT_EQ(combo.size(), 1u) << words;
+        EXPECT_FALSE(onScreen(*combo.front()).intersects(landed)) << words;
+        EXPECT_TRUE(fitsTheWindow(onScreen(*combo.front()))) << words;
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.
