@@ -1360,6 +1360,46 @@ TEST_P(LooksTest, TheGalleonShowsThroughThePennantOfItsCallOut) {
     EXPECT_GT(cardOverGalleon.changed, cardOverGalleon.drawn / 3);
 }
 
+// The helpers' notice and a wave's banner settle in one band, and never read at once: whichever
+// comes up hides the other.
+TEST_P(LooksTest, TheHelpersNoticeAndAWavesBannerNeverReadAtOnce) {
+    // Fainter than this, the words no longer read over the others.
+    constexpr int kFaint = kOpaque / 4;
+    equip(weapon::kSkyGalleon);
+    for (const bool bannerFirst : {true, false}) {
+        startQuiet();
+        const std::string goal = localizedPicture("ready2");
+        const std::string wave = localizedPicture("firstwave");
+        if (bannerFirst) {
+            ASSERT_TRUE(waitFor(goal, 5));
+            wait(0.3f);
+            tapSlot(weapon::kSkyGalleon);
+        } else {
+            wait(5);
+            tapSlot(weapon::kSkyGalleon);
+            wait(0.5f);
+            hero().showFirstWaveInfo();
+        }
+        const auto reads = [this](const std::string& name) {
+            return std::ranges::any_of(
+                findAll(name), [](const Node* words) { return words->opacity() >= kFaint; });
+        };
+        // The goal showed before the notice came.
+        bool noticeSeen = false, bannerSeen = bannerFirst;
+        for (float waited = 0; waited < 3; waited += 0.05f) {
+            const bool notice = reads(themeImage("helpwait"));
+            const bool banner = reads(goal) || reads(wave);
+            noticeSeen = noticeSeen || notice;
+            bannerSeen = bannerSeen || banner;
+            EXPECT_FALSE(notice && banner) << (bannerFirst ? "banner first, " : "") << waited;
+            wait(0.05f);
+        }
+        EXPECT_TRUE(noticeSeen && bannerSeen) << bannerFirst;
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     equip(weapon::kSkyGalleon);
     startQuiet();

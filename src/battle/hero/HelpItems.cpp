@@ -5,6 +5,7 @@
 #include "battle/hero/AirRaid.h"
 #include "battle/hero/Notices.h"
 #include "battle/hero/Swimmer.h"
+#include "battle/hero/WaveBanners.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
@@ -64,15 +65,19 @@ void HelpItems::clearHelp() {
 
 void HelpItems::startCooldown() {
     m_waitNotice = putInAir(themeSprite("helpwait"), kNoticePlace, kNoticeZ);
+    takeTheMiddle(*m_waitNotice, MiddleWords::Helpers);
     after(kCooldownSeconds, [this] {
         discard(m_waitNotice);
         Node* ready = putInAir(themeSprite("helpcanuse"), kNoticePlace, kNoticeZ);
+        takeTheMiddle(*ready, MiddleWords::Helpers);
         ready->run(sequence(delay(2), fadeOut(1), removeSelf()));
     });
 }
 
 void HelpItems::showHelpNoTimeInfo() {
     m_waitNotice->stopAllActions();
+    m_waitNotice->setVisible(true);
+    takeTheMiddle(*m_waitNotice, MiddleWords::Helpers);
     m_waitNotice->setOpacity(kOpaque);
     m_waitNotice->run(sequence(delay(2), fadeOut(2)));
 }

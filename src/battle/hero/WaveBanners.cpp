@@ -28,7 +28,10 @@ Node* showBanner(Node& parent, const std::string& stem, float wait, float scale,
     banner->setScale(0.2f);
     banner->setVisible(false);
     banner->run(sequence(
-        delay(wait), call([banner] { banner->setVisible(true); }),
+        delay(wait), call([banner] {
+            banner->setVisible(true);
+            takeTheMiddle(*banner, MiddleWords::Banner);
+        }),
         together(scaleTo(kPopSeconds, scale), moveBy(kPopSeconds, kRise)), delay(hold),
         together(scaleTo(kPopSeconds, 0.4f), moveBy(kPopSeconds, kRise), fadeOut(kPopSeconds / 2)),
         removeSelf()));
@@ -39,6 +42,15 @@ Node* showBanner(Node& parent, const std::string& stem, float wait, float scale,
 
 // The goal settles in the middle, where the diamond boat lies in a game that guards it: that goal's
 // picture parts around the boat.
+void takeTheMiddle(Node& words, MiddleWords kind) {
+    words.setTag(static_cast<int>(kind));
+    const MiddleWords other =
+        kind == MiddleWords::Banner ? MiddleWords::Helpers : MiddleWords::Banner;
+    for (Node* shown : words.parent()->children()) {
+        if (shown->tag() == static_cast<int>(other)) shown->setVisible(false);
+    }
+}
+
 void showReadyBanners(Node& parent) {
     if (isNewPlayer()) return;
     constexpr float kWait = 0.2f;

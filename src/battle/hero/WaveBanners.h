@@ -5,6 +5,12 @@
 
 #include "engine/scene/Node.h"
 
+/// The wave banners and the helpers' notices settle in one band in the middle of the view, and only
+/// one of the two kinds reads at a time: words that come up there hide what shows of the other
+/// kind, which goes on unseen.
+enum class MiddleWords { Banner = 7305, Helpers = 7306 };
+void takeTheMiddle(engine::Node& words, MiddleWords kind);
+
 /// "Ready", and then the goal of the game type.
 void showReadyBanners(engine::Node& parent);
 /// `stem` names a picture with words.
