@@ -16,6 +16,7 @@
 #include "engine/base/Strings.h"
 #include "engine/drawing/ColorLayer.h"
 #include "engine/drawing/Image.h"
+#include "engine/drawing/Panes.h"
 #include "engine/files/Files.h"
 #include "engine/platform/Window.h"
 
@@ -602,6 +603,44 @@ TEST_P(LooksTest, TheRainFallsBetweenTheTalkScenesBarsAndOverTheWholeViewAfter) 
     EXPECT_TRUE(window().empty());
 }
 
+// A praise for a kill, or a god's call, that comes down on the combo plate finds it gone from
+// under its words by the time they have landed, so that the count still reads.
+TEST_P(LooksTest, TheComboPlateStepsOutFromUnderABannerThatLandsOnIt) {
+    for (const bool godsCall : {false, true}) {
+        startQuiet();
+        addTarget(kOpenWater);
+        wait(2);
+        for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
+        ASSERT_TRUE(waitFor("combobg.png", 1));
+        const std::optional<Rect> plate = hero().comboBox();
+        ASSERT_TRUE(plate);
+        std::string words = localizedPicture("effect_head");
+        if (godsCall) {
+            // The calls settle in the middle of the view, high: the plate is put there first.
+            Node& combo = *findAll("combobg.png").front();
+            combo.setPosition(combo.parent()->toLocal(
+                board->mapNode().toWorld({board->visibleRect().center().x, 325})));
+            addTarget(kOpenWater + Point{100, 0});
+            hero().strikeAsGod(GodKind::Frost, {board->visibleRect().left() + 150, kHorizon});
+            words = localizedPicture("frosttxt");
+        } else {
+            hero().addBlowHeadEffect(plate->center());
+        }
+        // Landed.
+        ASSERT_TRUE(waitFor(words, 1)) << words;
+        wait(0.35f);
+        const std::vector<Node*> shown = findAll(words);
+        ASSERT_EQ(shown.size(), 1u) << words;
+        const Rect landed = onScreen(*shown.front());
+        const std::vector<Node*> combo = findAll("combobg.png");
+        ASSERT_EQ(combo.size(), 1u) << words;
+        EXPECT_FALSE(onScreen(*combo.front()).intersects(landed)) << words;
+        EXPECT_TRUE(fitsTheWindow(onScreen(*combo.front()))) << words;
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.
@@ -1049,6 +1088,33 @@ TEST_P(LooksTest, TheBosunSpeaksInPlainLettersAndTheGoalsCountInInkedOnes) {
 
 // The hint that tells how to skip the talk comes up between the gun and the bosun, and reads
 // whole beside him in a narrow window too.
+// The gun goes down out of the picture while the bosun talks, so that the hint to skip him, where
+// the gun would stand, lies on the sea; it comes back when he has done.
+TEST_P(LooksTest, TheGunStandsAsideWhileTheBosunTalks) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    const std::string gun = GameCoreStatus::getWeaponAnim(hero().getCurrWeapon());
+    const Node& map = board->mapNode();
+    // How high the gun in hand reaches in the map; below the bottom edge when nothing shows.
+    const auto gunTop = [&] {
+        float top = -1;
+        for (const Node* hand : findAll(gun)) {
+            for (const Point corner : dynamic_cast<const Sprite&>(*hand).inkOutline())
+                top = std::max(top, map.toLocal(corner).y);
+        }
+        return top;
+    };
+    ASSERT_GT(gunTop(), 0);
+    ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
+    wait(1);
+    EXPECT_LT(gunTop(), 0);
+    for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    ASSERT_TRUE(waitUntil([this] { return !hero().isInTalking(); }, 2));
+    wait(1);
+    EXPECT_GT(gunTop(), 0);
+}
+
 TEST_P(LooksTest, TheTalksSkipHintKeepsClearOfTheBosun) {
     makeQuietGate();
     gate.waves[0].tips = {101};
@@ -1085,27 +1151,38 @@ TEST_P(LooksTest, APraiseForAKillMakesWayForTheNext) {
     EXPECT_TRUE(findAll(head).empty());
 }
 
-TEST_P(LooksTest, TheGoalLetsTheDiamondBoatItNamesShowThroughIt) {
-    struct Goal {
-        GameType type;
-        const char* banner;
-        bool givesWay;
-    };
-    for (const Goal goal : {Goal{GameType::DefendDiamondBoat, "ready5", true},
-                            Goal{GameType::DefendTreasure, "ready2", false}}) {
-        startQuiet(goal.type);
-        const std::string banner = localizedPicture(goal.banner);
+// The goal of a gate that guards the diamond boat settles on the boat, which shows whole between
+// the goal's halves; every goal's words are solid.
+TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
+    for (const auto& [type, stem] : {std::pair{GameType::DefendDiamondBoat, "ready5"},
+                                     std::pair{GameType::DefendTreasure, "ready2"}}) {
+        startQuiet(type);
+        const std::string banner = localizedPicture(stem);
         ASSERT_TRUE(waitFor(banner, 5)) << banner;
-        wait(0.3f);
+        // Settled, and not yet leaving.
+        wait(0.4f);
         const std::vector<Node*> shown = findAll(banner);
         ASSERT_EQ(shown.size(), 1u) << banner;
-        const int opacity = shown.front()->opacity();
-        if (goal.givesWay) {
-            ASSERT_TRUE(shows("diaboat.png"));
-            EXPECT_LT(opacity, kOpaque);
-            EXPECT_GE(opacity, kOpaque * 2 / 3);
-        } else {
-            EXPECT_EQ(opacity, kOpaque) << banner;
+        Node& goal = *shown.front();
+        EXPECT_EQ(goal.opacity(), kOpaque) << banner;
+        const std::optional<Rect> boatBox = board->harbor().diamondBoatBox();
+        if (type == GameType::DefendDiamondBoat) {
+            ASSERT_TRUE(boatBox);
+            const std::vector<Node*> boats = findAll("diaboat.png");
+            ASSERT_EQ(boats.size(), 1u);
+            const auto seen = [&](bool words, bool boat) {
+                goal.setVisible(words);
+                boats.front()->setVisible(boat);
+                Image image = capture();
+                goal.setVisible(true);
+                boats.front()->setVisible(true);
+                return image;
+            };
+            const Image both = seen(true, true), boatAlone = seen(false, true),
+                        neither = seen(false, false);
+            const SeenThrough boatUnderGoal = seenThrough(*boatBox, both, boatAlone, neither);
+            ASSERT_GT(boatUnderGoal.drawn, 500);
+            EXPECT_LT(boatUnderGoal.changed, boatUnderGoal.drawn / 10);
         }
         board->failGame();
         wait(5);
@@ -1294,6 +1371,40 @@ TEST_P(LooksTest, TwoGodsCallsThatComeTogetherNeverPrintOverEachOther) {
     EXPECT_TRUE(fireSeen);
 }
 
+// The light god's words rising from below and another god's call never read at once, whichever
+// comes first: the later waits for its turn, and what is left of the light god's words goes as a
+// call lands.
+TEST_P(LooksTest, TheLightGodsWordsAndAnotherGodsCallNeverReadAtOnce) {
+    for (const std::array<GodKind, 2> gods :
+         {std::array{GodKind::Light, GodKind::Frost}, std::array{GodKind::Frost, GodKind::Light}}) {
+        startQuiet();
+        addTarget(kOpenWater);
+        addTarget(kOpenWater + Point{200, 50});
+        const Point from{board->visibleRect().left() + 150, kHorizon};
+        hero().strikeAsGod(gods[0], from);
+        wait(1);
+        hero().strikeAsGod(gods[1], from);
+        // Fainter than this, the words no longer read as a second name.
+        constexpr int kFaint = kOpaque / 4;
+        const auto reads = [this](const char* name) {
+            return std::ranges::any_of(findAll(localizedPicture(name)), [](const Node* words) {
+                return words->opacity() >= kFaint;
+            });
+        };
+        bool bothSeen[2] = {false, false};
+        for (float waited = 0; waited < 5; waited += 0.05f) {
+            wait(0.05f);
+            const bool light = reads("electrictxt"), frost = reads("frosttxt");
+            bothSeen[0] = bothSeen[0] || light;
+            bothSeen[1] = bothSeen[1] || frost;
+            EXPECT_FALSE(light && frost) << static_cast<int>(gods[0]) << " first, " << waited;
+        }
+        EXPECT_TRUE(bothSeen[0] && bothSeen[1]) << static_cast<int>(gods[0]) << " first";
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshairAndATaunt) {
     startQuiet();
     addTarget(kOpenWater)->showVorgleWord(3, 3);
@@ -1391,6 +1502,79 @@ TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleon) {
 }
 
 // The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.
+// The galleon flies in behind its call-out at the right edge, and shows through the call's pennant;
+// the words stay whole over it.
+TEST_P(LooksTest, TheGalleonShowsThroughThePennantOfItsCallOut) {
+    if (GetParam().language == Language::Chinese) GTEST_SKIP() << "the crew speak instead";
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    tapSlot(weapon::kSkyGalleon);
+    wait(1.4f);
+    const std::vector<Node*> cards = findAll("killinfo_bg.png");
+    const std::vector<Node*> galleons = findAll("weapon41_ship");
+    const std::vector<Node*> words = findAll(localizedPicture("help2txt"));
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(galleons.size(), 1u);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words.front()->opacity(), kOpaque);
+    const std::optional<Rect> common =
+        getIntersectRect(shownBox(*cards.front()), shownBox(*galleons.front()));
+    ASSERT_TRUE(common);
+    const auto seen = [&](bool card, bool galleon) {
+        cards.front()->setVisible(card);
+        galleons.front()->setVisible(galleon);
+        Image image = capture();
+        cards.front()->setVisible(true);
+        galleons.front()->setVisible(true);
+        return image;
+    };
+    const Image both = seen(true, true), cardAlone = seen(true, false),
+                neither = seen(false, false);
+    const SeenThrough cardOverGalleon = seenThrough(*common, both, cardAlone, neither);
+    ASSERT_GT(cardOverGalleon.drawn, 200);
+    EXPECT_GT(cardOverGalleon.changed, cardOverGalleon.drawn / 3);
+}
+
+// The helpers' notice and a wave's banner settle in one band, and never read at once: whichever
+// comes up hides the other.
+TEST_P(LooksTest, TheHelpersNoticeAndAWavesBannerNeverReadAtOnce) {
+    // Fainter than this, the words no longer read over the others.
+    constexpr int kFaint = kOpaque / 4;
+    equip(weapon::kSkyGalleon);
+    for (const bool bannerFirst : {true, false}) {
+        startQuiet();
+        const std::string goal = localizedPicture("ready2");
+        const std::string wave = localizedPicture("firstwave");
+        if (bannerFirst) {
+            ASSERT_TRUE(waitFor(goal, 5));
+            wait(0.3f);
+            tapSlot(weapon::kSkyGalleon);
+        } else {
+            wait(5);
+            tapSlot(weapon::kSkyGalleon);
+            wait(0.5f);
+            hero().showFirstWaveInfo();
+        }
+        const auto reads = [this](const std::string& name) {
+            return std::ranges::any_of(
+                findAll(name), [](const Node* words) { return words->opacity() >= kFaint; });
+        };
+        // The goal showed before the notice came.
+        bool noticeSeen = false, bannerSeen = bannerFirst;
+        for (float waited = 0; waited < 3; waited += 0.05f) {
+            const bool notice = reads(themeImage("helpwait"));
+            const bool banner = reads(goal) || reads(wave);
+            noticeSeen = noticeSeen || notice;
+            bannerSeen = bannerSeen || banner;
+            EXPECT_FALSE(notice && banner) << (bannerFirst ? "banner first, " : "") << waited;
+            wait(0.05f);
+        }
+        EXPECT_TRUE(noticeSeen && bannerSeen) << bannerFirst;
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     equip(weapon::kSkyGalleon);
     startQuiet();
@@ -1403,32 +1587,51 @@ TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     EXPECT_LT(notice, drawnAt(gun));
 }
 
-// Where the gun in hand lies over the helpers' notice, it gives way as glass, so that the words
-// read through it.
-TEST_P(LooksTest, TheHelpersNoticeReadsThroughTheGunInHand) {
+// The helpers' rest and readiness read clear of every gun and pistol, wherever it is aimed.
+TEST_P(LooksTest, TheHelpersNoticesReadClearOfTheGunInHandWhereverItPoints) {
+    const std::vector<WeaponId> held{
+        weapon::kKrakenKing,  weapon::kSharkRocket,     weapon::kOldBarnacle,
+        weapon::kBigTuba,     weapon::kBambooRattler,   weapon::kAnchorBow,
+        weapon::kSwordfish,   weapon::kPineapplePopper, weapon::kThunderEel,
+        weapon::kLavaDragon,  weapon::kTrustyFlint,     weapon::kTopBanana,
+        weapon::kChatterbox,  weapon::kPufferPuff,      weapon::kHelmSix,
+        weapon::kLobsterSnap, weapon::kSeaStallion};
     equip(weapon::kSkyGalleon);
-    Sprite* gun = gunAimedLeftOfTheMiddle();
-    ASSERT_TRUE(gun);
+    startQuiet();
+    const Rect view = board->visibleRect();
+    const auto wordsOf = [this](const char* key) -> std::optional<panes::Pane> {
+        const std::vector<Node*> found = findAll(themeImage(key));
+        if (found.size() != 1) return std::nullopt;
+        return dynamic_cast<const Sprite&>(*found.front()).inkOutline();
+    };
     tapSlot(weapon::kSkyGalleon);
     wait(0.5f);
-    const std::vector<Node*> notices = findAll(themeImage("helpwait"));
-    ASSERT_EQ(notices.size(), 1u);
-    Node& notice = *notices.front();
-    Node& hand = *gun->parent();
-    const std::optional<Rect> common = getIntersectRect(shownBox(notice), shownBox(*gun));
-    ASSERT_TRUE(common);
-    const auto seen = [&](bool words, bool gunShown) {
-        notice.setVisible(words);
-        hand.setVisible(gunShown);
-        Image image = capture();
-        notice.setVisible(true);
-        hand.setVisible(true);
-        return image;
-    };
-    const Image both = seen(true, true), gunAlone = seen(false, true), neither = seen(false, false);
-    const SeenThrough gunOverWords = seenThrough(*common, both, gunAlone, neither);
-    ASSERT_GT(gunOverWords.drawn, 200);
-    EXPECT_GT(gunOverWords.changed, gunOverWords.drawn / 3);
+    const std::optional<panes::Pane> resting = wordsOf("helpwait");
+    ASSERT_TRUE(resting);
+    ASSERT_TRUE(waitUntil([&] { return wordsOf("helpcanuse").has_value(); }, 31));
+    const std::optional<panes::Pane> ready = wordsOf("helpcanuse");
+    for (const panes::Pane* words : {&*resting, &*ready}) {
+        EXPECT_TRUE(fitsTheWindow(boundsOf(*words, [](Point world) { return toView(world); })));
+    }
+    for (const WeaponId id : held) {
+        equip(id);
+        hero().changeCurrWeapon(GameCoreStatus::getWeaponPosType(id), id);
+        wait(0.3f);
+        const std::string gun = GameCoreStatus::getWeaponAnim(id);
+        for (const float across : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            for (const float up : {0.05f, 0.5f, 0.95f}) {
+                aimAt({view.left() + across * view.size.width, up * kMapSize.height});
+                wait(0.3f);
+                const std::vector<Node*> hand = findAll(gun);
+                ASSERT_EQ(hand.size(), 1u) << id;
+                const panes::Pane outline = dynamic_cast<const Sprite&>(*hand[0]).inkOutline();
+                for (const panes::Pane* words : {&*resting, &*ready}) {
+                    EXPECT_LT(panes::common(outline, *words).size(), 3u)
+                        << id << " aimed at " << across << ", " << up;
+                }
+            }
+        }
+    }
 }
 
 // The target reads on a wooden tag, which keeps to the count's width as the count shrinks.

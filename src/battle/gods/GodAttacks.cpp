@@ -29,6 +29,8 @@ constexpr float kCallHeight = 325;
 /// all but faded out, and the later one's words, which come in huge and clear as glass, only take
 /// colour once it has gone.
 constexpr double kCallTurn = 1.8;
+/// How quickly the light god's words, still fading, leave when a call lands.
+constexpr float kMakeWaySeconds = 0.2f;
 
 HelpSpriteDef defOf(GodKind god) {
     return HelpSpriteInfo::getInstance()->getHelpDef(god);
@@ -53,14 +55,29 @@ void GodAttacks::reset() {
 }
 
 // Both calls settle on one spot, so a call that comes while another is still settling waits for
-// its turn. Only the words wait: the attack has already struck.
-void GodAttacks::addTriggerEffect(const std::string& stem) {
+// its turn. Only the words wait: the attack has already struck. The light god's words rise from
+// below and take their turn as well; whatever is left of them goes at once when a call lands,
+// so that the view never reads two gods' names.
+double GodAttacks::takeTurn() {
     // The game's own time, counted in the steps that the actions take.
     const double now = static_cast<double>(director().stepCount()) * kStepSeconds;
     const double wait = std::max(0.0, m_nextCallAt - now);
     m_nextCallAt = now + wait + kCallTurn;
+    return wait;
+}
+
+void GodAttacks::addTriggerEffect(const std::string& stem) {
+    const auto wait = static_cast<float>(takeTurn());
     m_killEffects.showBanner(stem, {view().center().x, kCallHeight}, false,
-                             {.seconds = 1.2f, .rise = 120}, static_cast<float>(wait));
+                             {.seconds = 1.2f, .rise = 120}, wait);
+    after(wait, [this] {
+        // Words still waiting for their own turn, after this call, stay.
+        Node* words = m_lightWords;
+        if (!words || !words->isVisible()) return;
+        words->stopAllActions();
+        for (Node* glow : words->children()) glow->stopAllActions();
+        words->run(sequence(fadeOut(kMakeWaySeconds), removeSelf()));
+    });
 }
 
 // Fire and frost
@@ -172,14 +189,18 @@ void GodAttacks::onLightShowFinished(Point end) {
 }
 
 void GodAttacks::addLightTriggerEffect() {
+    const auto wait = static_cast<float>(takeTurn());
     Node* words = putInAir(localizedSprite("electrictxt"), kMapSize.at(0.5f, 0), heroZ::kCrosshair);
     words->setAnchorPoint(anchor::kTop);
-    words->run(sequence(moveBy(0.5f, {0, kLightWordsRise}), fadeOut(2.5f), removeSelf()));
+    words->setVisible(false);
+    words->run(sequence(delay(wait), call([words] { words->setVisible(true); }),
+                        moveBy(0.5f, {0, kLightWordsRise}), fadeOut(2.5f), removeSelf()));
 
     Node* glow = put(*words, Sprite::fromFrame("godtxtfg.png"), words->contentSize().center());
     glow->setScale(2);
     glow->setOpacity(150);
-    glow->run(sequence(delay(0.5f), fadeOut(2.5f)));
+    glow->run(sequence(delay(wait + 0.5f), fadeOut(2.5f)));
+    m_lightWords = words;
 }
 
 // The ring

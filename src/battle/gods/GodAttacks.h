@@ -22,6 +22,8 @@ public:
 private:
     void reset() override;
 
+    /// In seconds from now, when the next god's words may come in; the turn after it is then taken.
+    double takeTurn();
     /// The god's name, called out high in the view.
     void addTriggerEffect(const std::string& stem);
 
@@ -46,4 +48,5 @@ private:
     Bombs& m_bombs;
     /// In seconds of play, when the next god's call may come in.
     double m_nextCallAt = 0;
+    engine::Weak<engine::Node> m_lightWords;
 };

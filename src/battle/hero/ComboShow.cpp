@@ -14,6 +14,8 @@ constexpr float kHoldSeconds = 3;
 /// covers the HUD or a god beside the plate.
 constexpr Point kSwoopFrom{20, 20};
 constexpr float kSwoopScale = 2.5f;
+/// Often enough to leave a banner before its words have come down.
+constexpr float kLookSeconds = 0.1f;
 
 }  // namespace
 
@@ -55,6 +57,19 @@ void ComboShow::placeClearOf(const std::vector<Point>& spots, const std::vector<
             return;
     }
     setPosition(spots.front());
+}
+
+void ComboShow::keepClearOf(std::function<std::vector<Point>()> spots,
+                            std::function<std::vector<Rect>()> taken) {
+    schedule("keepClear", {.interval = kLookSeconds},
+             [this, spots = std::move(spots), taken = std::move(taken)] {
+                 if (!isVisible()) return;
+                 const std::vector<Rect> boxes = taken();
+                 const Rect plate = worldBox();
+                 if (std::ranges::any_of(
+                         boxes, [&plate](const Rect& box) { return box.intersects(plate); }))
+                     placeClearOf(spots(), boxes);
+             });
 }
 
 void ComboShow::setOpacity(int opacity) {

@@ -2,6 +2,7 @@
 // four idle seconds, starts it over.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/drawing/ProgressBar.h"
@@ -20,6 +21,10 @@ public:
     /// first spot when there is none.
     void placeClearOf(const std::vector<engine::Point>& spots,
                       const std::vector<engine::Rect>& taken);
+    /// Looks now and then whether something has come over the plate where it shows, a banner that
+    /// has settled on it for one, and then goes to the first of the spots clear of all that.
+    void keepClearOf(std::function<std::vector<engine::Point>()> spots,
+                     std::function<std::vector<engine::Rect>()> taken);
     /// Goes to the bar and the digits too.
     void setOpacity(int opacity) override;
 

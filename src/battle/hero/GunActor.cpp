@@ -86,6 +86,8 @@ GunActor::GunActor(GameBoard& board)
       m_godAttacks(addPart<GodAttacks>(*m_killEffects, *m_fires, *m_bombs)),
       m_gods(addPart<HelpGods>(*m_godAttacks)) {
     setContentSize(kMapSize);
+    m_comboShow->keepClearOf([this] { return comboSpots(m_board.visibleRect()); },
+                             [this] { return comboKeepsClearOf(); });
 }
 
 // The course of a battle
@@ -268,6 +270,7 @@ std::vector<Rect> GunActor::comboKeepsClearOf() const {
     std::vector<Rect> taken = m_gods->figureBoxes();
     std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(taken));
     std::ranges::copy(enemies().bossBoxes(), std::back_inserter(taken));
+    std::ranges::copy(m_killEffects->bannerBoxes(), std::back_inserter(taken));
     return taken;
 }
 
@@ -278,9 +281,7 @@ void GunActor::clearCombo() {
 // Words
 
 void GunActor::showReadyInfo() {
-    std::optional<Rect> hoard = m_board.harbor().diamondBoatBox();
-    if (hoard) *hoard = boundsOf(hoard->corners(), [this](Point world) { return toLocal(world); });
-    showReadyBanners(*this, hoard);
+    showReadyBanners(*this);
 }
 
 void GunActor::showFirstWaveInfo() {

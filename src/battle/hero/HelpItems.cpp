@@ -5,6 +5,7 @@
 #include "battle/hero/AirRaid.h"
 #include "battle/hero/Notices.h"
 #include "battle/hero/Swimmer.h"
+#include "battle/hero/WaveBanners.h"
 #include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr float kCooldownSeconds = 30;
 constexpr Point kNoticePlace{kMapSize.width / 2, 120};
-/// Low in the view, where the gun often is: under it, so that the gun shows whole over the plate.
+/// Low in the view, where the gun sways: under it. Their pictures draw the words high above that
+/// place, out of the gun's reach, so the gun shows whole and never needs to give way to them.
 constexpr int kNoticeZ = heroZ::kAir;
 
 }  // namespace
@@ -63,17 +65,19 @@ void HelpItems::clearHelp() {
 
 void HelpItems::startCooldown() {
     m_waitNotice = putInAir(themeSprite("helpwait"), kNoticePlace, kNoticeZ);
-    m_waitNotice->setTag(veil::kWordsTag);
+    takeTheMiddle(*m_waitNotice, MiddleWords::Helpers);
     after(kCooldownSeconds, [this] {
         discard(m_waitNotice);
         Node* ready = putInAir(themeSprite("helpcanuse"), kNoticePlace, kNoticeZ);
-        ready->setTag(veil::kWordsTag);
+        takeTheMiddle(*ready, MiddleWords::Helpers);
         ready->run(sequence(delay(2), fadeOut(1), removeSelf()));
     });
 }
 
 void HelpItems::showHelpNoTimeInfo() {
     m_waitNotice->stopAllActions();
+    m_waitNotice->setVisible(true);
+    takeTheMiddle(*m_waitNotice, MiddleWords::Helpers);
     m_waitNotice->setOpacity(kOpaque);
     m_waitNotice->run(sequence(delay(2), fadeOut(2)));
 }

@@ -137,8 +137,15 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
                  delay(0.5f), together(moveBy(exit.seconds, {0, exit.rise}), fadeOut(exit.seconds)),
                  removeSelf());
     // They come down over whatever the fight has there: a crowd, a bright sea, the god's own blast.
-    shadeWords(words, sequence(delay(wait), eased(ease::in(7), fadeIn(0.3f)), delay(0.5f),
-                               fadeOut(exit.seconds)));
+    const Node* shade = shadeWords(words, sequence(delay(wait), eased(ease::in(7), fadeIn(0.3f)),
+                                                   delay(0.5f), fadeOut(exit.seconds)));
+    // Where the words and their shade settle, at their own size.
+    const Size size = picture->contentSize();
+    const Point corner = point - size.center();
+    std::erase_if(m_banners, [](const Settled& banner) { return !banner.words; });
+    m_banners.push_back(
+        {words, boundsOf(getMergeRect({{}, size}, shade->boundingBox()).corners(),
+                         [this, corner](Point at) { return map().toWorld(corner + at); })});
     const auto bands = [this, point, easeIn] {
         showSplitBanner(&map(), point,
                         {.z = mapZ::kBannerStripes,
@@ -155,6 +162,14 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
     words->run(sequence(delay(wait), std::move(show)));
     after(wait, bands);
     return words;
+}
+
+std::vector<Rect> KillEffects::bannerBoxes() const {
+    std::vector<Rect> boxes;
+    for (const auto& [words, box] : m_banners) {
+        if (words && words->isVisible() && words->opacity() > 0) boxes.push_back(box);
+    }
+    return boxes;
 }
 
 void KillEffects::triggerComboAttack(Point point) {

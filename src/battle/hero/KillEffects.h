@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/hero/BattlePart.h"
 
@@ -26,6 +27,8 @@ public:
     /// and comes in when its turn has come. Returns its words.
     engine::Node* showBanner(const std::string& stem, engine::Point point, bool easeIn,
                              BannerExit exit, float wait = 0);
+    /// Around the words of each banner that shows, where they settle, in the world.
+    std::vector<engine::Rect> bannerBoxes() const;
 
 private:
     void fling(const std::string& picture, engine::Point from, engine::Point offset, int height,
@@ -35,4 +38,10 @@ private:
 
     /// The words of the praise for a kill that is up now.
     engine::Weak<engine::Node> m_praise;
+    struct Settled {
+        engine::Weak<engine::Node> words;
+        engine::Rect box;
+    };
+    /// Every banner's words from when they are laid out until they have gone.
+    std::vector<Settled> m_banners;
 };

@@ -20,6 +20,9 @@ constexpr float kHigh = 0.64f;
 constexpr float kOverTheShip = 0.72f;
 constexpr float kMiddle = 0.5f;
 constexpr float kSpeechWait = 0.8f;
+/// What a helper's greeting keeps of its pennant: the craft it names flies in behind it at the
+/// right, and shows through the cloth while the words stay whole.
+constexpr int kGreetingPennant = 110;
 constexpr int kGoldPerKill = 50;
 constexpr int kLargestNamedKill = 6;
 
@@ -42,6 +45,7 @@ void Notices::addHelpWord(const HelpCall& call) {
     if (isChinese()) return speak(call.voice);
     discard(m_notice);
     show(localizedSprite(call.words), high(), kSpeechWait);
+    m_notice->setOpacity(kGreetingPennant);
 }
 
 void Notices::addHeadKilled() {

@@ -78,6 +78,9 @@ void TalkScene::setTalkTips(const std::vector<int>& stringIds) {
 
 void TalkScene::doRealTalkTips() {
     m_gun.clearFireFlags();
+    // The gun has no part in a talk: it goes down out of the picture, below the hint that comes up
+    // where it would stand, and comes back as the talk ends.
+    m_gun.standAside(true);
     m_board.pauseGame();
     m_board.panel().setVisible(false);
     m_lowerBar = slideInBar(-kBarHeight, kBarHeight, true);
@@ -136,5 +139,6 @@ void TalkScene::endScene() {
     m_upperBar->run(sequence(moveBy(0.1f, {0, kBarHeight}), removeSelf()));
     m_weather.keepRainWithin(std::nullopt);
     m_board.endTalking();
+    m_gun.standAside(false);
     m_board.panel().showFadingIn(kPanelReturnDelay, kPanelReturnSeconds);
 }

@@ -15,9 +15,6 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr Point kRise{0, 50};
 constexpr float kReadyHold = 0.8f;
-/// Of a banner that lets what it names show through it: its words are in the picture and fade with
-/// it, so less than a sign that keeps its words gives way.
-constexpr int kGivingWay = 180;
 
 bool isNewPlayer() {
     return progress().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
@@ -31,7 +28,10 @@ Node* showBanner(Node& parent, const std::string& stem, float wait, float scale,
     banner->setScale(0.2f);
     banner->setVisible(false);
     banner->run(sequence(
-        delay(wait), call([banner] { banner->setVisible(true); }),
+        delay(wait), call([banner] {
+            banner->setVisible(true);
+            takeTheMiddle(*banner, MiddleWords::Banner);
+        }),
         together(scaleTo(kPopSeconds, scale), moveBy(kPopSeconds, kRise)), delay(hold),
         together(scaleTo(kPopSeconds, 0.4f), moveBy(kPopSeconds, kRise), fadeOut(kPopSeconds / 2)),
         removeSelf()));
@@ -40,15 +40,23 @@ Node* showBanner(Node& parent, const std::string& stem, float wait, float scale,
 
 }  // namespace
 
-void showReadyBanners(Node& parent, std::optional<Rect> hoard) {
+// The goal settles in the middle, where the diamond boat lies in a game that guards it: that goal's
+// picture parts around the boat.
+void takeTheMiddle(Node& words, MiddleWords kind) {
+    words.setTag(static_cast<int>(kind));
+    const MiddleWords other =
+        kind == MiddleWords::Banner ? MiddleWords::Helpers : MiddleWords::Banner;
+    for (Node* shown : words.parent()->children()) {
+        if (shown->tag() == static_cast<int>(other)) shown->setVisible(false);
+    }
+}
+
+void showReadyBanners(Node& parent) {
     if (isNewPlayer()) return;
     constexpr float kWait = 0.2f;
     showBanner(parent, "ready1", kWait, 1.25f, kReadyHold);
-    Node* goal = showBanner(parent, gameTypes::rowOf(waves().getGameType()).goalBanner,
-                            kWait + kPopSeconds + kReadyHold, 1, kReadyHold);
-    // It settles in the middle, where the diamond boat it tells the player to guard lies.
-    const Rect settled = Rect::around(kMapSize.center(), goal->contentSize());
-    if (hoard && hoard->intersects(settled)) goal->setOpacity(kGivingWay);
+    showBanner(parent, gameTypes::rowOf(waves().getGameType()).goalBanner,
+               kWait + kPopSeconds + kReadyHold, 1, kReadyHold);
 }
 
 void showWaveBanner(Node& parent, const std::string& stem) {

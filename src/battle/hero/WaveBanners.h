@@ -1,13 +1,17 @@
 // The words that open a battle and its waves. A new player, who has the lessons, sees none.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
 
-/// "Ready", and then the goal of the game type. The goal lets what it names show through it where
-/// that lies behind it: `hoard`, in the parent's units.
-void showReadyBanners(engine::Node& parent, std::optional<engine::Rect> hoard = std::nullopt);
+/// The wave banners and the helpers' notices settle in one band in the middle of the view, and only
+/// one of the two kinds reads at a time: words that come up there hide what shows of the other
+/// kind, which goes on unseen.
+enum class MiddleWords { Banner = 7305, Helpers = 7306 };
+void takeTheMiddle(engine::Node& words, MiddleWords kind);
+
+/// "Ready", and then the goal of the game type.
+void showReadyBanners(engine::Node& parent);
 /// `stem` names a picture with words.
 void showWaveBanner(engine::Node& parent, const std::string& stem);
