@@ -98,6 +98,16 @@ std::optional<Rect> Harbor::diamondBoatBox() const {
     return boat->worldBox();
 }
 
+std::optional<Rect> Harbor::treasureBox() const {
+    if (!m_boat->isVisible()) return std::nullopt;
+    // Where the ship's picture draws its heap, in shares of the picture.
+    constexpr Rect kHeap{40.0f / 240, 160.0f / 400, 150.0f / 240, 72.0f / 400};
+    const Size size = m_boat->contentSize();
+    const Rect heap{size.width * kHeap.left(), size.height * kHeap.bottom(),
+                    size.width * kHeap.size.width, size.height * kHeap.size.height};
+    return boundsOf(heap.corners(), [this](Point at) { return m_boat->toWorld(at); });
+}
+
 void Harbor::clear() {
     removeChildrenExcept(m_water, {m_boat, m_waterHole});
     resumeBoardBoat();

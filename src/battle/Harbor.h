@@ -22,6 +22,9 @@ public:
     engine::Point getDiaBoatPosition() const;
     /// In the world, around the diamond boat while it is on the water.
     std::optional<engine::Rect> diamondBoatBox() const;
+    /// In the world, around the heap of gold and the chest on the treasure ship's deck while the
+    /// ship shows.
+    std::optional<engine::Rect> treasureBox() const;
 
     // A flash, perhaps with a lasting flame. Nothing happens to a boat that is not shown.
     void showStealBoatEffect(bool fire);

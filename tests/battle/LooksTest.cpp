@@ -634,11 +634,28 @@ TEST_P(LooksTest, TheComboPlateStepsOutFromUnderABannerThatLandsOnIt) {
         const Rect landed = onScreen(*shown.front());
         const std::vector<Node*> combo = findAll("combobg.png");
         ASSERT_EQ(combo.size(), 1u) << words;
-        EXPECT_FALSE(onScreen(*combo.front()).intersects(landed)) << words;
-        EXPECT_TRUE(fitsTheWindow(onScreen(*combo.front()))) << words;
+        const Rect stepped = onScreen(*combo.front());
+        EXPECT_FALSE(stepped.intersects(landed)) << words;
+        EXPECT_TRUE(fitsTheWindow(stepped)) << words;
         board->failGame();
         wait(5);
     }
+}
+
+// Where it steps, it keeps off the gold and the chest on the treasure ship's deck.
+TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
+    startQuiet();
+    addTarget(kOpenWater);
+    wait(2);
+    for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
+    ASSERT_TRUE(waitFor("combobg.png", 1));
+    const std::optional<Rect> treasure = board->harbor().treasureBox();
+    ASSERT_TRUE(treasure);
+    Node& combo = *findAll("combobg.png").front();
+    combo.setPosition(combo.parent()->toLocal(treasure->center()));
+    wait(0.3f);
+    EXPECT_FALSE(combo.worldBox().intersects(*treasure));
+    EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {

@@ -271,6 +271,9 @@ std::vector<Rect> GunActor::comboKeepsClearOf() const {
     std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(taken));
     std::ranges::copy(enemies().bossBoxes(), std::back_inserter(taken));
     std::ranges::copy(m_killEffects->bannerBoxes(), std::back_inserter(taken));
+    if (const std::optional<Rect> treasure = m_board.harbor().treasureBox()) {
+        taken.push_back(*treasure);
+    }
     return taken;
 }
 
