@@ -67,6 +67,20 @@ protected:
         return Window::openOrOffscreen()->renderer().capture(&scene(), whole);
     }
 
+    /// Of the pixels in a box of the world that a piece draws with the other node hidden: how many
+    /// change when the other shows too, over or under it.
+    SeenThrough seenWith(const Rect& world, Node& piece, Node& other) const {
+        const auto drawn = [&](bool pieceShown, bool otherShown) {
+            piece.setVisible(pieceShown);
+            other.setVisible(otherShown);
+            Image image = capture();
+            piece.setVisible(true);
+            other.setVisible(true);
+            return image;
+        };
+        return seenThrough(world, drawn(true, true), drawn(true, false), drawn(false, false));
+    }
+
     /// What a god's figure draws, without the margins of its frames, in window pixels.
     static Rect figureOnScreen(const Node& god) {
         const auto* figure = dynamic_cast<const BasAnimSprite*>(&god);
@@ -123,6 +137,15 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return hero().isInTalking(); }, 5));
         wait(1.5f);
         for (int tap = 0; tap < 3; ++tap) this->tap({600, 300});
+    }
+
+    /// Starts a quiet battle and hits a target until the combo plate comes up.
+    void showTheComboPlate() {
+        startQuiet();
+        addTarget(kOpenWater);
+        wait(2);
+        for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
+        ASSERT_TRUE(waitFor("combobg.png", 1));
     }
 
     /// The picture of the gun in hand in a quiet battle, aimed left of the middle of the view.
@@ -275,11 +298,7 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
 // Goo that a hit throws onto the glass lies over the enemies, but under the crosshair, the combo
 // plate and the HUD, whose counters read through it.
 TEST_P(LooksTest, HitGooLiesUnderTheCrosshairTheComboPlateAndTheHud) {
-    startQuiet();
-    addTarget(kOpenWater);
-    wait(2);
-    for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
-    ASSERT_TRUE(waitFor("combobg.png", 1));
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
     for (const Node* over : {findAll("combobg.png").front(), findAll("goldicon.png").front()})
         hero().addScreenBlood(hero().toLocal(over->toWorld(over->contentSize().center())));
     wait(0.1f);
@@ -607,11 +626,7 @@ TEST_P(LooksTest, TheRainFallsBetweenTheTalkScenesBarsAndOverTheWholeViewAfter) 
 // under its words by the time they have landed, so that the count still reads.
 TEST_P(LooksTest, TheComboPlateStepsOutFromUnderABannerThatLandsOnIt) {
     for (const bool godsCall : {false, true}) {
-        startQuiet();
-        addTarget(kOpenWater);
-        wait(2);
-        for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
-        ASSERT_TRUE(waitFor("combobg.png", 1));
+        ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
         const std::optional<Rect> plate = hero().comboBox();
         ASSERT_TRUE(plate);
         std::string words = localizedPicture("effect_head");
@@ -644,11 +659,7 @@ TEST_P(LooksTest, TheComboPlateStepsOutFromUnderABannerThatLandsOnIt) {
 
 // Where it steps, it keeps off the gold and the chest on the treasure ship's deck.
 TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
-    startQuiet();
-    addTarget(kOpenWater);
-    wait(2);
-    for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
-    ASSERT_TRUE(waitFor("combobg.png", 1));
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
     const std::optional<Rect> treasure = board->harbor().treasureBox();
     ASSERT_TRUE(treasure);
     Node& combo = *findAll("combobg.png").front();
@@ -1103,8 +1114,6 @@ TEST_P(LooksTest, TheBosunSpeaksInPlainLettersAndTheGoalsCountInInkedOnes) {
     EXPECT_GT(inkedPixels("fonts/uitag.png"), 0);
 }
 
-// The hint that tells how to skip the talk comes up between the gun and the bosun, and reads
-// whole beside him in a narrow window too.
 // The gun goes down out of the picture while the bosun talks, so that the hint to skip him, where
 // the gun would stand, lies on the sea; it comes back when he has done.
 TEST_P(LooksTest, TheGunStandsAsideWhileTheBosunTalks) {
@@ -1132,6 +1141,8 @@ TEST_P(LooksTest, TheGunStandsAsideWhileTheBosunTalks) {
     EXPECT_GT(gunTop(), 0);
 }
 
+// The hint that tells how to skip the talk comes up between the gun and the bosun, and reads
+// whole beside him in a narrow window too.
 TEST_P(LooksTest, TheTalksSkipHintKeepsClearOfTheBosun) {
     makeQuietGate();
     gate.waves[0].tips = {101};
@@ -1187,17 +1198,7 @@ TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
             ASSERT_TRUE(boatBox);
             const std::vector<Node*> boats = findAll("diaboat.png");
             ASSERT_EQ(boats.size(), 1u);
-            const auto seen = [&](bool words, bool boat) {
-                goal.setVisible(words);
-                boats.front()->setVisible(boat);
-                Image image = capture();
-                goal.setVisible(true);
-                boats.front()->setVisible(true);
-                return image;
-            };
-            const Image both = seen(true, true), boatAlone = seen(false, true),
-                        neither = seen(false, false);
-            const SeenThrough boatUnderGoal = seenThrough(*boatBox, both, boatAlone, neither);
+            const SeenThrough boatUnderGoal = seenWith(*boatBox, *boats.front(), goal);
             ASSERT_GT(boatUnderGoal.drawn, 500);
             EXPECT_LT(boatUnderGoal.changed, boatUnderGoal.drawn / 10);
         }
@@ -1501,8 +1502,9 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehindAndStill
 }
 
 // The galleon's crew call out as it comes in at the right, where their card slides in too: the
-// card is drawn over the galleon, whose hull it names.
-TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleon) {
+// card is drawn over the galleon, whose hull it names, and the galleon shows through its pennant
+// while the words stay whole.
+TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleonWhichShowsThroughItsPennant) {
     if (GetParam().language == Language::Chinese) GTEST_SKIP() << "the crew speak instead";
     equip(weapon::kSkyGalleon);
     startQuiet();
@@ -1516,38 +1518,13 @@ TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleon) {
     EXPECT_TRUE(shownBox(*cards.front()).intersects(shownBox(*findAll("weapon41_ship").front())));
     EXPECT_LT(galleon, drawnAt("killinfo_bg.png"));
     EXPECT_LT(galleon, drawnAt(localizedPicture("help2txt")));
-}
 
-// The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.
-// The galleon flies in behind its call-out at the right edge, and shows through the call's pennant;
-// the words stay whole over it.
-TEST_P(LooksTest, TheGalleonShowsThroughThePennantOfItsCallOut) {
-    if (GetParam().language == Language::Chinese) GTEST_SKIP() << "the crew speak instead";
-    equip(weapon::kSkyGalleon);
-    startQuiet();
-    tapSlot(weapon::kSkyGalleon);
-    wait(1.4f);
-    const std::vector<Node*> cards = findAll("killinfo_bg.png");
-    const std::vector<Node*> galleons = findAll("weapon41_ship");
-    const std::vector<Node*> words = findAll(localizedPicture("help2txt"));
-    ASSERT_EQ(cards.size(), 1u);
-    ASSERT_EQ(galleons.size(), 1u);
-    ASSERT_EQ(words.size(), 1u);
-    EXPECT_EQ(words.front()->opacity(), kOpaque);
-    const std::optional<Rect> common =
-        getIntersectRect(shownBox(*cards.front()), shownBox(*galleons.front()));
+    Node& card = *cards.front();
+    Node& craft = *findAll("weapon41_ship").front();
+    EXPECT_EQ(findAll(localizedPicture("help2txt")).front()->opacity(), kOpaque);
+    const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(craft));
     ASSERT_TRUE(common);
-    const auto seen = [&](bool card, bool galleon) {
-        cards.front()->setVisible(card);
-        galleons.front()->setVisible(galleon);
-        Image image = capture();
-        cards.front()->setVisible(true);
-        galleons.front()->setVisible(true);
-        return image;
-    };
-    const Image both = seen(true, true), cardAlone = seen(true, false),
-                neither = seen(false, false);
-    const SeenThrough cardOverGalleon = seenThrough(*common, both, cardAlone, neither);
+    const SeenThrough cardOverGalleon = seenWith(*common, card, craft);
     ASSERT_GT(cardOverGalleon.drawn, 200);
     EXPECT_GT(cardOverGalleon.changed, cardOverGalleon.drawn / 3);
 }
@@ -1592,6 +1569,7 @@ TEST_P(LooksTest, TheHelpersNoticeAndAWavesBannerNeverReadAtOnce) {
     }
 }
 
+// The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.
 TEST_P(LooksTest, TheHelpersNoticeIsDrawnUnderTheGunInHand) {
     equip(weapon::kSkyGalleon);
     startQuiet();
