@@ -60,10 +60,9 @@ enum : int {
 /// What is laid over the whole battle under the hero's hand, and so hides the enemies, is tagged:
 /// a sheet of colour hides them by its opacity, the fog by less, as its picture is thin in places.
 /// What the storm draws of the enemies again over its black is tagged too, so that glass over the
-/// battle shows them as lit as the scene around it does; and so are words laid just under the
-/// hand, which the gun in hand gives way to as to an enemy.
+/// battle shows them as lit as the scene around it does.
 namespace veil {
-enum : int { kSheetTag = 7301, kFogTag = 7302, kLitTag = 7303, kWordsTag = 7304 };
+enum : int { kSheetTag = 7301, kFogTag = 7302, kLitTag = 7303 };
 inline constexpr int kFogHides = 150;
 }  // namespace veil
 

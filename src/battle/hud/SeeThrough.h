@@ -20,9 +20,6 @@ namespace seeThrough {
 
 /// What a piece that gives way keeps of its opacity.
 inline constexpr int kOpacity = 140;
-/// And what the gun in hand keeps over words that lie just under it: thin strokes of lettering
-/// read through it only where it is thinner than over a figure.
-inline constexpr int kOverWords = 72;
 /// What the fire button and the slot in hand keep over what the hero holds, a gun or a bomb: little
 /// enough that the player sees his own gun through them, enough that they still read as controls.
 inline constexpr int kControlsOverHand = 96;
@@ -108,28 +105,15 @@ inline float shownThroughVeils(const engine::Node& air) {
 /// How a piece over the battle gives way where live enemies lie behind its outline: there it
 /// keeps what a piece that gives way keeps of its opacity, however many of them lie behind. It
 /// gives way only as far as the veils under the hand let them show: where nothing of them shows
-/// through the veils, it stays whole. It gives way to the words under the hand as well, which no
-/// veil hides; while they lie behind it, it keeps their share in every place where it gives way,
-/// since one glass keeps one share.
+/// through the veils, it stays whole.
 inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline,
                                         const engine::Node& air) {
     engine::Glass::GiveWay way;
     const engine::Rect around = engine::boundsOf(outline);
-    const auto giveWayTo = [&way, &outline](const engine::Node& behindIt) {
-        engine::Glass::Pane behind = engine::panes::common(shownOutline(behindIt), outline);
-        if (behind.size() >= 3) way.panes.push_back(std::move(behind));
-    };
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
-        if (box.intersects(around)) giveWayTo(*role);
-    }
-    const std::size_t enemiesBehind = way.panes.size();
-    for (const engine::Node* words : air.children()) {
-        if (words->tag() == veil::kWordsTag && words->isVisible() && words->opacity() > 0)
-            giveWayTo(*words);
-    }
-    if (way.panes.size() > enemiesBehind) {
-        way.kept = kOverWords;
-        return way;
+        if (!box.intersects(around)) continue;
+        engine::Glass::Pane behind = engine::panes::common(shownOutline(*role), outline);
+        if (behind.size() >= 3) way.panes.push_back(std::move(behind));
     }
     if (way.panes.empty()) return way;
     way.kept = engine::kOpaque -
