@@ -49,10 +49,12 @@ void NpcMgr::keepLifeBarsApart() {
     };
     std::vector<Shown> shown;
     for (Role* role : m_roles.live()) {
-        if (const std::optional<Rect> box = role->lifeBarBox())
+        if (const std::optional<Rect> box = role->lifeBarBox()) {
             shown.push_back({role, *box, mapPosition(*role).y});
-        else
+        } else {
+            role->tuckLifeBar(false);
             role->liftLifeBar(0);
+        }
     }
     if (shown.empty()) return;
     const std::vector<Rect> hud = hudRects();
@@ -60,6 +62,18 @@ void NpcMgr::keepLifeBarsApart() {
     std::ranges::stable_sort(shown, {}, &Shown::depth);
     std::vector<Rect> placed;
     for (auto& [role, box, depth] : shown) {
+        // Roles still coming in past the edge all have their bars drawn in to one spot there, and
+        // climbing over each other those would stand as a column of bars on the crowd. Such a bar
+        // shows only where it is free, and else waits out of sight till its role has come in or
+        // the bar in its way has gone.
+        const bool waits = role->isLifeBarDrawnIn() &&
+                           std::ranges::any_of(
+                               placed, [&box](const Rect& other) { return other.intersects(box); });
+        role->tuckLifeBar(waits);
+        if (waits) {
+            role->liftLifeBar(0);
+            continue;
+        }
         const float own = box.bottom();
         box = placeLifeBar(box, placed, hud);
         role->liftLifeBar(box.bottom() - own);

@@ -128,6 +128,15 @@ protected:
             findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
     }
 
+    /// A shot on a rower's head, which shows its life bar.
+    static bool shootTheHead(Role& role) {
+        for (const Node* part : role.children()) {
+            if (part->appearance().animation == "npc1_head")
+                return role.getHurt(role.position() + part->position(), 10);
+        }
+        return false;
+    }
+
     /// Where a target stands in the map so that the middle of what it draws lies on a point of the
     /// world.
     Point standingOver(Point world) {
@@ -1361,14 +1370,7 @@ TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
     std::vector<Role*> crowd;
     for (const Point at : {Point{400, 200}, {410, 212}, {420, 224}, {700, 212}})
         crowd.push_back(addTarget(at, NpcKind::Swabby, 1000));
-    const auto shoot = [](Role& role) {
-        for (const Node* part : role.children()) {
-            if (part->appearance().animation == "npc1_head")
-                return role.getHurt(role.position() + part->position(), 10);
-        }
-        return false;
-    };
-    for (Role* role : crowd) ASSERT_TRUE(shoot(*role));
+    for (Role* role : crowd) ASSERT_TRUE(shootTheHead(*role));
     const auto barOf = [this](const Role& role) -> const Node* {
         const Point own = role.lifeBarBox().value().center();
         const Node* nearest = nullptr;
@@ -1405,6 +1407,40 @@ TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
     crowd.front()->getHurt(kOverkill);
     wait(1);
     expectApartWithTheNearestInPlace(std::span(crowd).subspan(1));
+}
+
+// Wounded rowers still coming in past the left edge, close together, as a boss's minions and a
+// wave crowd in there: their bars are drawn in to one spot at the edge. Only those that find room
+// there show, each over its own head, the nearest among them, and no column of bars climbs over
+// the crowd; the others show as soon as their roles have come in.
+TEST_P(LooksTest, LifeBarsDrawnInAtTheEdgeDoNotStackIntoAColumn) {
+    startQuiet();
+    const Node& map = board->mapNode();
+    const float left = board->visibleRect().left();
+    std::vector<Role*> crowd;
+    for (const float y : {200.0f, 208.0f, 216.0f, 224.0f, 232.0f})
+        crowd.push_back(addTarget({left - 40, y}, NpcKind::Swabby, 1000));
+    for (Role* role : crowd) ASSERT_TRUE(shootTheHead(*role));
+    wait(0.3f);
+    size_t shown = 0;
+    for (const Role* role : crowd) {
+        const LifeBar* bar = role->shownLifeBar();
+        ASSERT_TRUE(role->isLifeBarDrawnIn());
+        if (!bar) continue;
+        ++shown;
+        EXPECT_NEAR(map.toLocal(shownBox(*bar).center()).y, role->lifeBarBox().value().center().y,
+                    0.5f);
+        EXPECT_GT(onScreen(*bar).left(), -0.5f);
+    }
+    EXPECT_TRUE(crowd.front()->shownLifeBar());
+    EXPECT_LT(shown, crowd.size());
+
+    for (size_t one = 0; one < crowd.size(); ++one) {
+        crowd[one]->unschedule("stay");
+        crowd[one]->setPosition({left + 150 + 120 * static_cast<float>(one), 200});
+    }
+    wait(0.1f);
+    for (const Role* role : crowd) EXPECT_TRUE(role->shownLifeBar());
 }
 
 TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
