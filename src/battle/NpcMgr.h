@@ -39,6 +39,8 @@ public:
     const RoleList& roles() const { return m_roles; }
     /// Where those in play stand on screen.
     const ShownEnemies& shown() const { return m_shown; }
+    /// What those in play that no fire takes draw, in world space.
+    std::vector<engine::Rect> fireproofBoxes() const;
 
     // Each step
     void updateNpc(float seconds);

@@ -1443,6 +1443,37 @@ TEST_P(LooksTest, LifeBarsDrawnInAtTheEdgeDoNotStackIntoAColumn) {
     for (const Role* role : crowd) EXPECT_TRUE(role->shownLifeBar());
 }
 
+// The fire god's field lands on a boss, whom no fire takes, and then on a rower well apart, whom
+// it sets alight: the flames that stand on her figure burn thin, so that she shows through them,
+// and every other flame burns as full as the fire bomb's.
+TEST_P(LooksTest, TheFireGodsFlamesBurnThinOnABossWhomNoFireTakes) {
+    startQuiet();
+    Role* boss = enemies().addNpc(NpcKind::SirenQueen);
+    ASSERT_TRUE(boss);
+    wait(1);
+    const Rect figure = shownBox(*boss);
+    const float left = board->mapNode().toLocal(figure.origin).x;
+    const float right = board->mapNode().toLocal(figure.origin + Point{figure.size.width, 0}).x;
+    Role* rower = addTarget({right + 300, 200}, NpcKind::Swabby, kOverkill / 2);
+    const std::array fullOpacities{180, 220};
+    for (const float at : {(left + right) / 2, right + 300}) {
+        hero().strikeAsGod(GodKind::Fire, {at, 450});
+        wait(1.6f);
+    }
+    ASSERT_TRUE(rower->isInBurn());
+    int thin = 0;
+    int full = 0;
+    for (const Node* flame : findAll("bombfire")) {
+        const bool onHer = figure.contains(shownBox(*flame).center());
+        const bool burnsFull = std::ranges::count(fullOpacities, flame->opacity()) > 0;
+        EXPECT_NE(onHer, burnsFull) << flame->opacity();
+        EXPECT_TRUE(burnsFull || flame->opacity() < fullOpacities.front() / 2) << flame->opacity();
+        (onHer ? thin : full) += 1;
+    }
+    EXPECT_GT(thin, 0);
+    EXPECT_GE(full, 9);
+}
+
 TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
     HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Frost);
     startQuiet();
