@@ -259,12 +259,6 @@ std::optional<Rect> BasAnimRole::lifeBarBox() const {
     return bar->boxAt(inSight(position() + m_lifeOffset));
 }
 
-bool BasAnimRole::isLifeBarDrawnIn() const {
-    if (!m_lifeBar) return false;
-    const Point own = position() + m_lifeOffset;
-    return std::abs(inSight(own).x - own.x) > m_lifeBar->halfWidth();
-}
-
 void BasAnimRole::tuckLifeBar(bool tucked) {
     if (LifeBar* bar = m_lifeBar) bar->setTucked(tucked);
 }

@@ -55,9 +55,6 @@ public:
     const LifeBar* shownLifeBar() const;
     /// Raises the life bar so far over its own place, so that in a crowd it clears another's.
     void liftLifeBar(float up);
-    /// Whether more than half of the bar would lie past the window's edge over the head, so that
-    /// it is drawn in to be seen.
-    bool isLifeBarDrawnIn() const;
     /// Keeps the life bar out of sight for now, or lets it show again.
     void tuckLifeBar(bool tucked);
 

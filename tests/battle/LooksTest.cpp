@@ -1409,38 +1409,45 @@ TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
     expectApartWithTheNearestInPlace(std::span(crowd).subspan(1));
 }
 
-// Wounded rowers still coming in past the left edge, close together, as a boss's minions and a
-// wave crowd in there: their bars are drawn in to one spot at the edge. Only those that find room
-// there show, each over its own head, the nearest among them, and no column of bars climbs over
-// the crowd; the others show as soon as their roles have come in.
-TEST_P(LooksTest, LifeBarsDrawnInAtTheEdgeDoNotStackIntoAColumn) {
-    startQuiet();
-    const Node& map = board->mapNode();
-    const float left = board->visibleRect().left();
-    std::vector<Role*> crowd;
-    for (const float y : {200.0f, 208.0f, 216.0f, 224.0f, 232.0f})
-        crowd.push_back(addTarget({left - 40, y}, NpcKind::Swabby, 1000));
-    for (Role* role : crowd) ASSERT_TRUE(shootTheHead(*role));
-    wait(0.3f);
-    size_t shown = 0;
-    for (const Role* role : crowd) {
-        const LifeBar* bar = role->shownLifeBar();
-        ASSERT_TRUE(role->isLifeBarDrawnIn());
-        if (!bar) continue;
-        ++shown;
-        EXPECT_NEAR(map.toLocal(shownBox(*bar).center()).y, role->lifeBarBox().value().center().y,
-                    0.5f);
-        EXPECT_GT(onScreen(*bar).left(), -0.5f);
-    }
-    EXPECT_TRUE(crowd.front()->shownLifeBar());
-    EXPECT_LT(shown, crowd.size());
+// Wounded rowers coming in at the left edge close together, as a wave and a boss's minions crowd
+// in there: with their heads still past the edge, so that their bars are drawn in to one spot, or
+// just in, their figures cut by it. Only the bars that find room show, each over its own head, the
+// nearest among them, and no column of bars climbs over the crowd; the others show as soon as
+// their roles have come in.
+TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
+    const Node* map = nullptr;
+    for (const float past : {40.0f, -10.0f}) {
+        SCOPED_TRACE(past);
+        startQuiet();
+        map = &board->mapNode();
+        const float left = board->visibleRect().left();
+        std::vector<Role*> crowd;
+        for (const float y : {200.0f, 208.0f, 216.0f, 224.0f, 232.0f})
+            crowd.push_back(addTarget({left - past, y}, NpcKind::Swabby, 1000));
+        for (Role* role : crowd) ASSERT_TRUE(shootTheHead(*role));
+        wait(0.3f);
+        size_t shown = 0;
+        for (const Role* role : crowd) {
+            EXPECT_LT(shownBox(*role).left(), map->toWorld({left, 0}).x);
+            const LifeBar* bar = role->shownLifeBar();
+            if (!bar) continue;
+            ++shown;
+            EXPECT_NEAR(map->toLocal(shownBox(*bar).center()).y,
+                        role->lifeBarBox().value().center().y, 0.5f);
+            EXPECT_GT(onScreen(*bar).left(), -0.5f);
+        }
+        EXPECT_TRUE(crowd.front()->shownLifeBar());
+        EXPECT_LT(shown, crowd.size());
 
-    for (size_t one = 0; one < crowd.size(); ++one) {
-        crowd[one]->unschedule("stay");
-        crowd[one]->setPosition({left + 150 + 120 * static_cast<float>(one), 200});
+        for (size_t one = 0; one < crowd.size(); ++one) {
+            crowd[one]->unschedule("stay");
+            crowd[one]->setPosition({left + 150 + 120 * static_cast<float>(one), 200});
+        }
+        wait(0.1f);
+        for (const Role* role : crowd) EXPECT_TRUE(role->shownLifeBar());
+        killAll();
+        wait(2);
     }
-    wait(0.1f);
-    for (const Role* role : crowd) EXPECT_TRUE(role->shownLifeBar());
 }
 
 // The fire god's field lands on a boss, whom no fire takes, and then on a rower well apart, whom
