@@ -144,6 +144,14 @@ std::vector<Rect> NpcMgr::bossBoxes() const {
     return boxes;
 }
 
+std::vector<Rect> NpcMgr::fireproofBoxes() const {
+    std::vector<Rect> boxes;
+    for (const ShownEnemies::Shown& enemy : m_shown.all()) {
+        if (enemy.role->isFireproof()) boxes.push_back(enemy.box);
+    }
+    return boxes;
+}
+
 Point NpcMgr::getNextPumpKinPos() const {
     const float left = getVisibleRect().left();
     const Role* last = m_pumpkins.newest();

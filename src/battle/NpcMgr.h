@@ -39,6 +39,8 @@ public:
     const RoleList& roles() const { return m_roles; }
     /// Where those in play stand on screen.
     const ShownEnemies& shown() const { return m_shown; }
+    /// What those in play that no fire takes draw, in world space.
+    std::vector<engine::Rect> fireproofBoxes() const;
 
     // Each step
     void updateNpc(float seconds);
@@ -112,6 +114,8 @@ private:
     /// clear of it, so that no bar prints over another. No bar lies under the HUD: one that would
     /// goes down below it.
     void keepLifeBarsApart();
+    /// Whether what a role draws reaches past the window's left or right edge; never for a boss.
+    bool isCutByTheEdge(const Role& role) const;
     /// Where a bar that would lie in this box goes, clear of those placed before it and of the HUD.
     engine::Rect placeLifeBar(engine::Rect box, const std::vector<engine::Rect>& placed,
                               const std::vector<engine::Rect>& hud) const;

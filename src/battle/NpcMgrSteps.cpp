@@ -3,6 +3,7 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/hero/GunActor.h"
+#include "core/Shapes.h"
 #include "core/SoundMgr.h"
 #include "data/GameResultRecord.h"
 #include "data/GameTypeTable.h"
@@ -46,25 +47,51 @@ void NpcMgr::keepLifeBarsApart() {
         Role* role;
         Rect box;
         float depth;
+        bool atTheEdge;
     };
     std::vector<Shown> shown;
     for (Role* role : m_roles.live()) {
-        if (const std::optional<Rect> box = role->lifeBarBox())
-            shown.push_back({role, *box, mapPosition(*role).y});
-        else
+        if (const std::optional<Rect> box = role->lifeBarBox()) {
+            shown.push_back({role, *box, mapPosition(*role).y, isCutByTheEdge(*role)});
+        } else {
+            role->tuckLifeBar(false);
             role->liftLifeBar(0);
+        }
     }
     if (shown.empty()) return;
     const std::vector<Rect> hud = hudRects();
     // The nearest first: each bar then needs to clear only those of roles in front of it.
     std::ranges::stable_sort(shown, {}, &Shown::depth);
     std::vector<Rect> placed;
-    for (auto& [role, box, depth] : shown) {
+    for (auto& [role, box, depth, atTheEdge] : shown) {
+        // A crowd comes in past the window's edge, and there the bars of all its wounded, drawn in
+        // to be seen, would climb over each other into a column of bars over the heap. Such a bar
+        // shows only where it is free, and else waits out of sight till its role has come in or
+        // the bar in its way has gone. A boss's always shows.
+        const bool waits = atTheEdge && std::ranges::any_of(placed, [&box](const Rect& other) {
+                               return other.intersects(box);
+                           });
+        role->tuckLifeBar(waits);
+        if (waits) {
+            role->liftLifeBar(0);
+            continue;
+        }
         const float own = box.bottom();
         box = placeLifeBar(box, placed, hud);
         role->liftLifeBar(box.bottom() - own);
         placed.push_back(box);
     }
+}
+
+bool NpcMgr::isCutByTheEdge(const Role& role) const {
+    if (!m_board || isBoss(role.getAnimId())) return false;
+    const auto found = std::ranges::find(m_shown.all(), &role, &ShownEnemies::Shown::role);
+    if (found == m_shown.all().end()) return false;
+    const Node& map = m_board->mapNode();
+    const Rect box =
+        boundsOf(found->box.corners(), [&map](Point world) { return map.toLocal(world); });
+    const Rect view = getVisibleRect();
+    return box.left() < view.left() || box.right() > view.right();
 }
 
 Rect NpcMgr::placeLifeBar(Rect box, const std::vector<Rect>& placed,

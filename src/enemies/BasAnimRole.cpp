@@ -254,9 +254,13 @@ const LifeBar* BasAnimRole::shownLifeBar() const {
 }
 
 std::optional<Rect> BasAnimRole::lifeBarBox() const {
-    const LifeBar* bar = shownLifeBar();
-    if (!bar) return std::nullopt;
+    const LifeBar* bar = m_lifeBar;
+    if (!bar || !bar->isShown() || !isLive()) return std::nullopt;
     return bar->boxAt(inSight(position() + m_lifeOffset));
+}
+
+void BasAnimRole::tuckLifeBar(bool tucked) {
+    if (LifeBar* bar = m_lifeBar) bar->setTucked(tucked);
 }
 
 void BasAnimRole::liftLifeBar(float up) {

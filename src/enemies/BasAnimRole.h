@@ -49,12 +49,14 @@ public:
     void showVorgleWord(int word, float seconds);
 
     /// Where the life bar shows over the head, in the map, before any lift; none while it is
-    /// hidden or the role is dead.
+    /// hidden or the role is dead. A bar tucked away has its box all the same.
     std::optional<engine::Rect> lifeBarBox() const;
     /// The life bar while it shows over the live role, else null.
     const LifeBar* shownLifeBar() const;
     /// Raises the life bar so far over its own place, so that in a crowd it clears another's.
     void liftLifeBar(float up);
+    /// Keeps the life bar out of sight for now, or lets it show again.
+    void tuckLifeBar(bool tucked);
 
     /// Children that are effects on the figure, not parts of it.
     enum Tag { kLightningTag = 777, kWindTag = 888, kBubbleTag = 999, kCoverTag };

@@ -87,6 +87,8 @@ public:
 
     virtual void addBurn(const engine::Rect& area, int rounds, int damage);
     bool isInBurn() const { return m_burning.isOn(); }
+    /// Whether no fire takes it.
+    bool isFireproof() const { return m_traits.fire == RoleTraits::Fire::Immune; }
     virtual void setFreeze(const engine::Rect& area, float seconds);
     bool isInFreeze() const { return m_ice.isOn(); }
     void setElectric(const engine::Rect& area, int damage);

@@ -24,7 +24,8 @@ LifeBar::LifeBar() {
 }
 
 void LifeBar::show(int percent, float seconds) {
-    setVisible(true);
+    m_shown = true;
+    setVisible(!m_tucked);
     m_fill->setColor(colorOf(percent));
     m_lost->stopAllActions();
     m_lost->run(progressTo(*m_lost, 0.2f, 100 - percent));
@@ -46,7 +47,15 @@ Rect LifeBar::boxAt(Point place) const {
     return Rect::around(place, {size.width * scaleX(), size.height * scaleY()});
 }
 
+void LifeBar::setTucked(bool tucked) {
+    m_tucked = tucked;
+    setVisible(m_shown && !tucked);
+}
+
 void LifeBar::hideAfter(float seconds) {
     stopAllActions();
-    run(sequence(delay(seconds), call([this] { setVisible(false); })));
+    run(sequence(delay(seconds), call([this] {
+                     m_shown = false;
+                     setVisible(false);
+                 })));
 }

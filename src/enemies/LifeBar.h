@@ -12,6 +12,11 @@ public:
     void show(int percent, float seconds);
     /// Shows no life at all, for a moment.
     void showEmpty();
+    /// Keeps it out of sight for now, while it still counts as shown; untucked, it shows again
+    /// for the rest of its time.
+    void setTucked(bool tucked);
+    /// Whether it is showing its life, tucked away or not.
+    bool isShown() const { return m_shown; }
     /// Half its drawn width, in its parent's units.
     float halfWidth() const;
     /// What it covers when placed there, in its parent's units.
@@ -23,4 +28,6 @@ private:
     engine::Sprite* m_box;
     engine::Sprite* m_fill;
     engine::ProgressBar* m_lost;
+    bool m_shown = false;
+    bool m_tucked = false;
 };

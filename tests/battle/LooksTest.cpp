@@ -157,6 +157,15 @@ protected:
             findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
     }
 
+    /// A shot on a rower's head, which shows its life bar.
+    static bool shootTheHead(Role& role) {
+        for (const Node* part : role.children()) {
+            if (part->appearance().animation == "npc1_head")
+                return role.getHurt(role.position() + part->position(), 10);
+        }
+        return false;
+    }
+
     /// Where a target stands in the map so that the middle of what it draws lies on a point of the
     /// world.
     Point standingOver(Point world) {
@@ -1684,14 +1693,7 @@ TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
     std::vector<Role*> crowd;
     for (const Point at : {Point{400, 200}, {410, 212}, {420, 224}, {700, 212}})
         crowd.push_back(addTarget(at, NpcKind::Swabby, 1000));
-    const auto shoot = [](Role& role) {
-        for (const Node* part : role.children()) {
-            if (part->appearance().animation == "npc1_head")
-                return role.getHurt(role.position() + part->position(), 10);
-        }
-        return false;
-    };
-    for (Role* role : crowd) ASSERT_TRUE(shoot(*role));
+    for (Role* role : crowd) ASSERT_TRUE(shootTheHead(*role));
     const auto barOf = [this](const Role& role) -> const Node* {
         const Point own = role.lifeBarBox().value().center();
         const Node* nearest = nullptr;
@@ -1728,6 +1730,78 @@ TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
     crowd.front()->getHurt(kOverkill);
     wait(1);
     expectApartWithTheNearestInPlace(std::span(crowd).subspan(1));
+}
+
+// Wounded rowers coming in at the left edge close together, as a wave and a boss's minions crowd
+// in there: with their heads still past the edge, so that their bars are drawn in to one spot, or
+// just in, their figures cut by it. Only the bars that find room show, each over its own head, the
+// nearest among them, and no column of bars climbs over the crowd; the others show as soon as
+// their roles have come in.
+TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
+    const Node* map = nullptr;
+    for (const float past : {40.0f, -10.0f}) {
+        SCOPED_TRACE(past);
+        startQuiet();
+        map = &board->mapNode();
+        const float left = board->visibleRect().left();
+        std::vector<Role*> crowd;
+        for (const float y : {200.0f, 208.0f, 216.0f, 224.0f, 232.0f})
+            crowd.push_back(addTarget({left - past, y}, NpcKind::Swabby, 1000));
+        for (Role* role : crowd) ASSERT_TRUE(shootTheHead(*role));
+        wait(0.3f);
+        size_t shown = 0;
+        for (const Role* role : crowd) {
+            EXPECT_LT(shownBox(*role).left(), map->toWorld({left, 0}).x);
+            const LifeBar* bar = role->shownLifeBar();
+            if (!bar) continue;
+            ++shown;
+            EXPECT_NEAR(map->toLocal(shownBox(*bar).center()).y,
+                        role->lifeBarBox().value().center().y, 0.5f);
+            EXPECT_GT(onScreen(*bar).left(), -0.5f);
+        }
+        EXPECT_TRUE(crowd.front()->shownLifeBar());
+        EXPECT_LT(shown, crowd.size());
+
+        for (size_t one = 0; one < crowd.size(); ++one) {
+            crowd[one]->unschedule("stay");
+            crowd[one]->setPosition({left + 150 + 120 * static_cast<float>(one), 200});
+        }
+        wait(0.1f);
+        for (const Role* role : crowd) EXPECT_TRUE(role->shownLifeBar());
+        killAll();
+        wait(2);
+    }
+}
+
+// The fire god's field lands on a boss, whom no fire takes, and then on a rower well apart, whom
+// it sets alight: the flames that stand on her figure burn thin, so that she shows through them,
+// and every other flame burns as full as the fire bomb's.
+TEST_P(LooksTest, TheFireGodsFlamesBurnThinOnABossWhomNoFireTakes) {
+    startQuiet();
+    Role* boss = enemies().addNpc(NpcKind::SirenQueen);
+    ASSERT_TRUE(boss);
+    wait(1);
+    const Rect figure = shownBox(*boss);
+    const float left = board->mapNode().toLocal(figure.origin).x;
+    const float right = board->mapNode().toLocal(figure.origin + Point{figure.size.width, 0}).x;
+    Role* rower = addTarget({right + 300, 200}, NpcKind::Swabby, kOverkill / 2);
+    const std::array fullOpacities{180, 220};
+    for (const float at : {(left + right) / 2, right + 300}) {
+        hero().strikeAsGod(GodKind::Fire, {at, 450});
+        wait(1.6f);
+    }
+    ASSERT_TRUE(rower->isInBurn());
+    int thin = 0;
+    int full = 0;
+    for (const Node* flame : findAll("bombfire")) {
+        const bool onHer = figure.contains(shownBox(*flame).center());
+        const bool burnsFull = std::ranges::count(fullOpacities, flame->opacity()) > 0;
+        EXPECT_NE(onHer, burnsFull) << flame->opacity();
+        EXPECT_TRUE(burnsFull || flame->opacity() < fullOpacities.front() / 2) << flame->opacity();
+        (onHer ? thin : full) += 1;
+    }
+    EXPECT_GT(thin, 0);
+    EXPECT_GE(full, 9);
 }
 
 TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {

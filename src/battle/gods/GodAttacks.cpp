@@ -89,7 +89,8 @@ void GodAttacks::throwFire(Point from) {
     playEffect(SoundId::FireGod);
     lob("weaponicon33big.png", from, target, from.x, [this, target] {
         playThrottled(SoundId::Fire);
-        m_fires.addBombFire(target, Fires::kMagicSeconds);
+        // Where a boss stands in it, she shows through the flames that do nothing to her.
+        m_fires.addBombFire(target, Fires::kMagicSeconds, enemies().fireproofBoxes());
     });
     addTriggerEffect("firetxt");
 }

@@ -6,6 +6,7 @@
 #include "battle/NpcMgr.h"
 #include "battle/hero/Supplies.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "engine/action/Actions.h"
 
 using namespace engine;
@@ -24,6 +25,8 @@ struct Column {
 };
 constexpr Column kColumns[] = {{-50, 0.12f, 1, 180}, {0, 0.13f, 1.5f, 220}, {50, 0.15f, 1, 180}};
 constexpr float kRows[] = {70, 0, -70};
+/// A flame's opacity where it stands on a figure that it cannot take, against its own.
+constexpr float kSparedShare = 0.35f;
 
 /// How each flame of a field differs from its neighbours, so that nine of one picture burn as one
 /// fire and not as a grid: turned round, played backwards, some frames late, redder or more golden,
@@ -68,7 +71,7 @@ Point Fires::keptOnWater(Point point) {
     return {point.x, std::clamp(point.y, 120.0f, 280.0f)};
 }
 
-void Fires::addBombFire(Point center, float seconds) {
+void Fires::addBombFire(Point center, float seconds, const std::vector<Rect>& spared) {
     const float shipEdge = m_board.harbor().getBoatPosition().x - kShipClearance;
     for (int c = 0; c < std::ssize(kColumns); ++c) {
         for (int r = 0; r < std::ssize(kRows); ++r) {
@@ -77,6 +80,10 @@ void Fires::addBombFire(Point center, float seconds) {
             Node* fire = putOnWater(flame(kColumns[c], look, seconds), cell + look.nudge);
             // A nudge moves the flame, not its depth among the enemies.
             fire->setZOrder(cell.x > shipEdge ? 0 : depthAt(cell));
+            const Point standsOn = shownBox(*fire).center();
+            if (std::ranges::any_of(spared,
+                                    [standsOn](const Rect& box) { return box.contains(standsOn); }))
+                fire->setOpacity(static_cast<int>(kColumns[c].opacity * kSparedShare));
             if (cell == center) m_fields.emplace_back(fire);
         }
     }

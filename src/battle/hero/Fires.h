@@ -13,7 +13,10 @@ public:
 
     using BattlePart::BattlePart;
 
-    void addBombFire(engine::Point center, float seconds);
+    /// A flame of it that stands on one of the `spared` boxes, in world space, burns thin there,
+    /// so that what no fire takes shows through it.
+    void addBombFire(engine::Point center, float seconds,
+                     const std::vector<engine::Rect>& spared = {});
     /// The nearest point at which a whole field lies on the water.
     static engine::Point keptOnWater(engine::Point point);
 
