@@ -59,24 +59,26 @@ constexpr Color kCream{255, 246, 222};
 constexpr Color kLevelColor{128, 0, 0};
 /// The price stands on the card's dark band.
 constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
-constexpr float kTextSize = 17;
+constexpr float kTextSize = 16;
 constexpr float kDescriptionSize = 16;
 /// The ink rim, as a share of the size: about the outline of the drawn art. Round hanzi it is a
 /// little thinner, so that their thin strokes keep their fill.
 constexpr float kRimShare = 0.08f;
 constexpr float kChineseRimShare = 0.06f;
-constexpr float kChineseLevelScale = 1.08f;
-/// Small hanzi in ink would fill in at that: what a god does is rimmed thinner still.
-constexpr float kChineseDescriptionRimShare = 0.035f;
+/// Small hanzi in a rim of ink fill in and clot, however thin it is: what a god does is lettered
+/// in its green alone.
+constexpr float kChineseDescriptionRimShare = 0;
+/// The line of what a god does starts just under the name, with this much room above its letters,
+/// so that they stand clear of the card's dark band.
+constexpr float kDescriptionLeading = 4;
 /// Below the description: the level lines, or the word that there are no more levels.
-constexpr float kLevelLinesTop = 55;
+constexpr float kLevelLinesTop = 58;
 constexpr float kLevelLineGap = -2;
 /// The width of the tile's rim, inside which its picture stands.
 constexpr float kTileRim = 6;
-/// Hanzi lines stand taller: they stand a little higher and close up, so that the second stays
-/// clear of the card's lower edge and the two stay clear of each other.
-constexpr float kChineseLevelLinesTop = 53;
-constexpr float kChineseLevelLineGap = -3;
+/// Hanzi lines stand taller: they stand a little higher, so that the second stays clear of the
+/// card's lower edge.
+constexpr float kChineseLevelLinesTop = 57;
 constexpr float kLockedChainTop = 58;
 /// As on the weapons' rows.
 constexpr float kButtonMargin = 5;
@@ -101,21 +103,22 @@ TrueTypeLabel* rimmedLabel(const std::string& text, Color color, float size, Col
     return label;
 }
 
-/// A level line, or the word that there are no more levels. Hanzi are shown a little larger, into
-/// the room that their short lines leave beside the button. The lines mix hanzi with heavy Latin
+/// A level line, or the word that there are no more levels. The lines mix hanzi with heavy Latin
 /// figures, so they are lettered in one weight throughout: the hanzi's own would read thin and
 /// plain beside them.
 BasWidget* levelText(const std::string& text) {
-    const bool chinese = isChinese();
-    TrueTypeLabel* label =
-        rimmedLabel(text, kLevelColor, kTextSize, kCream, chinese ? kChineseRimShare : kRimShare,
-                    TrueTypeFont::kEvenWeight);
-    return chinese ? wrap(label, kChineseLevelScale) : wrap(label);
+    return wrap(rimmedLabel(text, kLevelColor, kTextSize, kCream,
+                            isChinese() ? kChineseRimShare : kRimShare, TrueTypeFont::kEvenWeight));
 }
 
 BasWidget* descriptionLine(const std::string& text) {
     const float share = isChinese() ? kChineseDescriptionRimShare : kRimShare;
-    TrueTypeLabel* label = rimmedLabel(text, kDescriptionColor, kDescriptionSize, kInk, share);
+    const float line = TrueTypeFont::named(font::kDefault)->lineHeight() * kDescriptionSize;
+    auto* label = make<TrueTypeLabel>(text, font::kDefault, kDescriptionSize,
+                                      Size{0, line + kDescriptionLeading}, TextAlign::Left,
+                                      VerticalAlign::Bottom);
+    label->setColor(kDescriptionColor);
+    label->setOutline(kInk, kDescriptionSize * share);
     const float width = std::max(1.0f, label->contentSize().width);
     return wrap(label, std::min(1.0f, kDescriptionWidth / width));
 }
@@ -184,9 +187,7 @@ void GodRow::addLevelLines(const HelpSpriteDef& def) {
         levelLine(m_god, kCurrentLevel, def.getCurrCdTime(), def.getLightCurrNpcNum()),
         Place().left(kTextIndent).top(isChinese() ? kChineseLevelLinesTop : kLevelLinesTop));
     m_panel->addChild(levelLine(m_god, kNextLevel, def.getNextCdTime(), def.getLightNextNpcNum()),
-                      Place()
-                          .left(kTextIndent)
-                          .below(current, isChinese() ? kChineseLevelLineGap : kLevelLineGap));
+                      Place().left(kTextIndent).below(current, kLevelLineGap));
 }
 
 void GodRow::addPrice(Price price) {

@@ -428,6 +428,43 @@ TEST_F(FrontEnd, TheBookTurnsToItsLastKindAndNoFurther) {
     EXPECT_TRUE(shows("prevpage.png"));
 }
 
+// Each kind stands in the sea of its frame, whole, and a little below the middle rather than high
+// over bare water, whatever its size in the book.
+TEST_F(FrontEnd, TheBookSetsEachFigureInTheSeaOfItsFrame) {
+    launch(1);
+    choose(themeImage("vorgledict"));
+    int figures = 0;
+    while (shows("nextpage.png")) {
+        choose("nextpage.png");
+        const Node* frame = findPicture("npcbg.png");
+        ASSERT_TRUE(frame);
+        const auto inFrame = [frame](const Node* node) {
+            for (node = node->parent(); node; node = node->parent()) {
+                if (node == frame) return true;
+            }
+            return false;
+        };
+        std::vector<Point> ink;
+        for (const ShownNode& shown : shownNodes()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(shown.node);
+            if (!sprite || !inFrame(sprite)) continue;
+            for (const Point point : sprite->inkOutline()) ink.push_back(point);
+        }
+        if (ink.empty()) continue;
+        ++figures;
+        const Rect figure = boundsOf(ink);
+        const Rect room = frame->worldBox();
+        const std::string page = concat(figure.size.width, " x ", figure.size.height);
+        EXPECT_GE(figure.left(), room.left()) << page;
+        EXPECT_LE(figure.right(), room.right()) << page;
+        EXPECT_GE(figure.bottom(), room.bottom()) << page;
+        EXPECT_LE(figure.top(), room.top()) << page;
+        EXPECT_LE(figure.center().y, room.center().y + 1) << page;
+        EXPECT_NEAR(figure.center().x, room.center().x, room.size.width / 20) << page;
+    }
+    EXPECT_EQ(figures, bookPageCount());
+}
+
 TEST_F(FrontEnd, TheSharedPictureIsSaved) {
     launch(1);
     EXPECT_GT(std::filesystem::file_size(menu->getShareImg(false)), 10'000u);

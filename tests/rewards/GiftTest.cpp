@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/Strings.h"
 #include "engine/drawing/SpriteFrameCache.h"
 #include "engine/scene/ShownNodes.h"
 #include "rewards/AchieveWidget.h"
@@ -336,6 +337,23 @@ TEST_P(TrophyWords, ATrophysConditionIsLetteredNearlyAsLargeAsItsName) {
     EXPECT_GE(condition.size.height, 0.9f * name.size.height);
     EXPECT_LT(ink::within(*row).right(), findPicture(themeImage("drawbutton"))->worldBox().left());
     headShots = 0;
+}
+
+// A trophy's name and condition stand as one block in the middle of its row, with room above the
+// name: neither is pushed against the band's top edge while the reward beside them is centred.
+TEST_P(TrophyWords, ATrophysWordsStandInTheMiddleOfTheirRow) {
+    open<AchieveWidget>();
+    const bool chinese = GetParam() == Language::Chinese;
+    for (const char* picture : {"ach2", "ach3", "ach16"}) {
+        const Node* row = findPicture(concat(picture, chinese ? ".png" : "_en.png"));
+        ASSERT_TRUE(row) << picture;
+        const Rect box = row->worldBox();
+        const Rect words = ink::within(*row, {0.1f, 0}, {0.7f, 1});
+        const float above = box.top() - words.top();
+        const float below = words.bottom() - box.bottom();
+        EXPECT_GE(above, box.size.height / 10) << picture;
+        EXPECT_GE(below, above / 3) << picture;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TrophyWords,

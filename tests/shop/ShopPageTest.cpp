@@ -418,6 +418,8 @@ struct GodCard {
     const char* description;
     const char* currentLevel;
     const char* nextLevel;
+    /// Whether what the god does is rimmed in ink.
+    bool rimmed;
 };
 
 void PrintTo(const GodCard& card, std::ostream* out) {
@@ -447,6 +449,15 @@ TEST_P(GodCardTest, TheWordsKeepInsideTheCard) {
         EXPECT_GE(line->worldBox().left() - name.left(), margin / 2) << line->appearance().text;
     }
     EXPECT_GE(description->worldBox().bottom(), current->worldBox().top() - margin / 2);
+    // The description's line starts under the name, and its letters stand clear below it, off the
+    // card's dark band.
+    const auto* words = dynamic_cast<const TrueTypeLabel*>(description);
+    ASSERT_TRUE(words);
+    const Rect line = words->worldBox();
+    const float scale = line.size.height / words->contentSize().height;
+    const float lettersTop = line.bottom() + words->font().lineHeight() * 16 * scale;
+    EXPECT_GE(name.bottom() - lettersTop, 0.05f * card.size.height);
+    EXPECT_EQ(words->outlineWidth() > 0, GetParam().rimmed);
     EXPECT_GE(next->worldBox().bottom() - card.bottom(), margin);
     // The level lines mix heavy Latin figures with hanzi, whose own file is lighter: they are
     // lettered in the weight that evens the two out, so that no word in them reads thin and plain.
@@ -458,8 +469,9 @@ TEST_P(GodCardTest, TheWordsKeepInsideTheCard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, GodCardTest,
-                         testing::Values(GodCard{Language::English, "Throw burning-bomb!",
-                                                 "CurrLevel:at 12.2 Sec", "NextLevel:at 11.9 Sec"},
-                                         GodCard{Language::Chinese, "每隔一段时间扔出燃烧瓶",
-                                                 "当前等级:间隔12.2秒", "下一等级:间隔11.9秒"}));
+INSTANTIATE_TEST_SUITE_P(
+    , GodCardTest,
+    testing::Values(GodCard{Language::English, "Throw burning-bomb!", "CurrLevel:at 12.2 Sec",
+                            "NextLevel:at 11.9 Sec", true},
+                    GodCard{Language::Chinese, "每隔一段时间扔出燃烧瓶", "当前等级:间隔12.2秒",
+                            "下一等级:间隔11.9秒", false}));

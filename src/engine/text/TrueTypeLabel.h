@@ -20,6 +20,7 @@ public:
     /// A rim of this colour and width (in the label's units) around the letters, which also makes a
     /// thin face read heavier. It is not tinted with the label.
     void setOutline(Color color, float width);
+    float outlineWidth() const { return m_outlineWidth; }
 
 protected:
     void draw(Canvas& canvas, const Affine& toWorld) override;

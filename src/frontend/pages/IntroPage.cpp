@@ -1,6 +1,8 @@
 #include "frontend/pages/IntroPage.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "battle/NpcMgr.h"
 #include "core/Resources.h"
@@ -36,6 +38,36 @@ constexpr Point kSpineFoot{290, 72};
 constexpr Point kIntroductionCenter{540, 335};
 constexpr Point kFrameCenter{540, 400};
 constexpr Point kDescriptionCenter{560, 190};
+/// Where the middle of a figure stands in its frame, as a share of the frame's height: a little
+/// below the middle, in the sea before the horizon, so that the water under it is not left bare.
+constexpr float kFigureHeight = 0.42f;
+/// The frame's painted border, inside which a figure stays whole.
+constexpr float kFrameBorder = 14;
+
+/// Around the ink of the shown pictures of a figure, in the space of `space`; empty when none
+/// shows.
+std::optional<Rect> inkAround(const Node& figure, const Node& space) {
+    std::vector<Point> points;
+    std::vector<const Node*> pending{&figure};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (!node->isVisible() || node->opacity() == 0) continue;
+        for (const Node* child : node->children()) pending.push_back(child);
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+            for (const Point world : sprite->inkOutline()) points.push_back(space.toLocal(world));
+        }
+    }
+    if (points.empty()) return std::nullopt;
+    return boundsOf(points);
+}
+
+/// How far to move a span so that its middle comes to `middle`, as far as it stays within `low`
+/// and `high`; a span longer than the room is centred in it.
+float shiftToward(float from, float to, float middle, float low, float high) {
+    if (to - from > high - low) return (low + high - from - to) / 2;
+    return std::clamp(middle - (from + to) / 2, low - from, high - to);
+}
 
 }  // namespace
 
@@ -114,7 +146,16 @@ void IntroPage::onChangePageContext() {
     showText(kDescriptionCenter);
     m_enemyFrame->setVisible(true);
     m_figure = m_enemyFrame->addChild(NpcMgr::getInstance()->getStandNpc(kindOnBookPage(m_page)));
-    m_figure->setPosition(m_enemyFrame->contentSize().center());
+    const Size room = m_enemyFrame->contentSize();
+    m_figure->setPosition(room.center());
+    // Each kind is drawn round its own origin: what is seen of it is set in the frame instead.
+    if (const std::optional<Rect> ink = inkAround(*m_figure, *m_enemyFrame)) {
+        const Point shift{shiftToward(ink->left(), ink->right(), room.width / 2, kFrameBorder,
+                                      room.width - kFrameBorder),
+                          shiftToward(ink->bottom(), ink->top(), room.height * kFigureHeight,
+                                      kFrameBorder, room.height - kFrameBorder)};
+        m_figure->setPosition(room.center() + shift);
+    }
 }
 
 void IntroPage::showText(Point center) {
