@@ -216,6 +216,44 @@ TEST_F(TextTest, ATextFieldShowsItsCaretOnlyWhileEditing) {
     expectPixels({{end, caret.y, kBlack}});
 }
 
+// Only the caret's short dark spell hides it: half a second after it showed, it is still lit.
+TEST_F(TextTest, ATextFieldsCaretIsLitMostOfTheTime) {
+    TextField* field = put(make<TextField>("", "", 20), {0, 0});
+    field->setTextColor(color::kRed);
+    field->setText("ZZ");
+    const Size size = field->contentSize();
+    const Probe caret{static_cast<int>(size.width) + 1, static_cast<int>(size.height / 2), kRed};
+    field->beginEditing();
+    wait(0.6f);
+    expectPixels({caret});
+    wait(0.3f);
+    expectPixels({{caret.x, caret.y, kBlack}});
+    wait(0.2f);
+    expectPixels({caret});
+}
+
+// A rim that makes a typed name stand out can choke a small placeholder: the placeholder may go
+// bare while the name keeps its rim.
+TEST_F(TextTest, AFieldsPlaceholderMayGoWithoutTheRimOfItsText) {
+    useBakedResources();
+    relaunch();
+    TextField* field = put(make<TextField>("ZZ", "", 20), {50, 50});
+    field->setPlaceholderColor(color::kWhite);
+    field->setTextColor(color::kWhite);
+    field->setOutline(color::kRed, 2);
+    const auto rimPixels = [this] {
+        const Image frame = drawFrame();
+        return std::ranges::count_if(frame.pixels, [](const auto& pixel) {
+            return pixel.r > 200 && pixel.g < 80 && pixel.b < 80;
+        });
+    };
+    EXPECT_GT(rimPixels(), 20);
+    field->setPlaceholderOutline(color::kRed, 0);
+    EXPECT_EQ(rimPixels(), 0);
+    field->setText("ZZ");
+    EXPECT_GT(rimPixels(), 20);
+}
+
 TEST_F(TextTest, InvisibleMarksAreNotPrintableButTheirNeighboursAre) {
     for (const char32_t mark : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2066, 0x2069})
         EXPECT_FALSE(TextField::isPrintable(mark)) << +mark;
