@@ -200,6 +200,7 @@ TEST_F(TextTest, ATextFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard) {
 }
 
 // The caret stands after the last character, in the text's colour, only while the field listens.
+// It blinks, and only a short dark spell hides it: half a second after it showed, it is still lit.
 TEST_F(TextTest, ATextFieldShowsItsCaretOnlyWhileEditing) {
     TextField* field = put(make<TextField>("", "", 20), {0, 0});
     field->setTextColor(color::kRed);
@@ -209,27 +210,17 @@ TEST_F(TextTest, ATextFieldShowsItsCaretOnlyWhileEditing) {
     expectPixels({{caret.x, caret.y, kBlack}});
     field->beginEditing();
     expectPixels({caret});
-    textInput().type("Z");
-    const int end = static_cast<int>(field->contentSize().width) + 1;
-    expectPixels({{end, caret.y, kRed}});
-    textInput().pressReturn();
-    expectPixels({{end, caret.y, kBlack}});
-}
-
-// Only the caret's short dark spell hides it: half a second after it showed, it is still lit.
-TEST_F(TextTest, ATextFieldsCaretIsLitMostOfTheTime) {
-    TextField* field = put(make<TextField>("", "", 20), {0, 0});
-    field->setTextColor(color::kRed);
-    field->setText("ZZ");
-    const Size size = field->contentSize();
-    const Probe caret{static_cast<int>(size.width) + 1, static_cast<int>(size.height / 2), kRed};
-    field->beginEditing();
     wait(0.6f);
     expectPixels({caret});
     wait(0.3f);
     expectPixels({{caret.x, caret.y, kBlack}});
     wait(0.2f);
     expectPixels({caret});
+    textInput().type("Z");
+    const int end = static_cast<int>(field->contentSize().width) + 1;
+    expectPixels({{end, caret.y, kRed}});
+    textInput().pressReturn();
+    expectPixels({{end, caret.y, kBlack}});
 }
 
 // A rim that makes a typed name stand out can choke a small placeholder: the placeholder may go
