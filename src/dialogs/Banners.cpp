@@ -73,7 +73,9 @@ Node* risingAmount(int amount, const RewardStyle& style) {
         rise = std::clamp(-start.y - size.height / 2, 0.0f, rise);
     }
     label->setPosition(start);
-    label->run(sequence(moveBy(style.riseSeconds, {0, rise}), fadeOut(1)));
+    // It stays on the prize for as long as the prize shows, and folds up with it: a prize whose
+    // amount had faded would look like an empty frame.
+    label->run(moveBy(style.riseSeconds, {0, rise}));
     return label;
 }
 

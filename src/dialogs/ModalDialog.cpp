@@ -22,9 +22,8 @@ constexpr float kSideMargin = 28;
 constexpr float kRopeHeadroom = 30;
 /// Between the corner kept clear and the board's near rope.
 constexpr float kRopeClear = 12;
-/// Below the board that hangs below the corner: less would crowd it against the view's bottom
-/// edge. Above it, the corner's own margin will do, as its title plate, which rises highest,
-/// stands clear of the corner's side.
+/// Below the board that passes under the corner, at the least, when it is sized: less would crowd
+/// it against the view's bottom edge.
 constexpr float kLowMargin = 16;
 
 }  // namespace
@@ -140,8 +139,11 @@ float ModalDialog::placeBoard() {
            (m_roomOnLeft ? place.offset.x : -place.offset.x);
 }
 
-// Smaller now, it hangs in the middle of what the corner and the mermaid leave, and its near rope
-// passes beside the corner rather than seeming to hang from it.
+// Sized to what the corner and the mermaid leave below the corner, it hangs in the middle of the
+// view's height, its near rope passing beside the corner rather than seeming to hang from it. Its
+// title plate, in the middle, stands beside the corner; the corner's plate lies over the board's
+// top corner alone, where there is only wood and bare parchment. Hung from the corner's foot
+// instead, it would crowd the view's bottom under a long bare rope.
 BoardPlace ModalDialog::belowCorner(float largest) const {
     const float viewWidth = BasUiNode::designWidth();
     const float leftNeed = m_roomOnLeft ? std::max(m_roomWanted, kFarMargin) : kFarMargin;
@@ -155,9 +157,8 @@ BoardPlace ModalDialog::belowCorner(float largest) const {
                                       (m_board->nodeSize().width / 2 + HangingBoard::kRopeSpread)});
     const float centre = std::max((leftNeed + viewWidth - rightNeed) / 2,
                                   ropeLeast + HangingBoard::kRopeSpread * scale);
-    // What height is left over goes half above the board and half below it.
-    const float spare = (BasUiNode::kDesignHeight - top - kLowMargin - height * scale) / 2;
-    const float middle = top + spare + (HangingBoard::kTitleRise + boardHeight / 2) * scale;
+    const float spare = (BasUiNode::kDesignHeight - height * scale) / 2;
+    const float middle = spare + (HangingBoard::kTitleRise + boardHeight / 2) * scale;
     return {scale, {centre - viewWidth / 2, middle - BasUiNode::kDesignHeight / 2}};
 }
 

@@ -39,6 +39,9 @@ constexpr float kSparkSeconds = 0.12f;
 /// The light behind the opened box.
 constexpr int kGlowOpacity = 255;
 constexpr float kGlowPulse = 0.8f;
+/// While a prize is shown, a veil lies over the rows of boxes, this far beyond them, and darkens in
+/// as the prize flies.
+constexpr float kVeilReach = 8;
 /// Boxes that no pick can open any more stand in shadow. They still answer a tap.
 constexpr Color kSpent{150, 146, 160};
 
@@ -70,6 +73,7 @@ void AwardWidget::addBoxes() {
             auto* holder = board()->addChild(picture("smallframe.png", 0.8f),
                                              Place().horizontal(horizontal).bottom(bottom));
             holder->node()->setVisible(false);
+            m_boxPlaces.emplace_back(holder->node());
             auto* box = holder->addChild(
                 pictureButton("giftbox1.png", {this, &AwardWidget::onButtonClicked}),
                 Place().centered());
@@ -98,8 +102,35 @@ void AwardWidget::onButtonClicked(const Click& click) {
         showPrize(board(), gift.icon(), gift.amount,
                   {.font = font::kBig, .onFinished = {this, &AwardWidget::onShowGiftFinished}},
                   kShowHeight, kPlateScale);
+    addVeil();
     addOpenedBox(spot);
     dimIfSpent();
+}
+
+// The show is one gift's reveal over the board, not what the closed box beneath it holds: the
+// closed boxes go dim behind a veil, under the opened box, its trail and the prize on its plate.
+void AwardWidget::addVeil() {
+    Rect rows;
+    bool first = true;
+    for (const Weak<Node>& place : m_boxPlaces) {
+        if (!place) continue;
+        const Rect box = place->worldBox();
+        if (std::exchange(first, false)) rows = box;
+        const Point low{std::min(rows.left(), box.left()), std::min(rows.bottom(), box.bottom())};
+        const Point high{std::max(rows.right(), box.right()), std::max(rows.top(), box.top())};
+        rows = {low, Size{high.x - low.x, high.y - low.y}};
+    }
+    if (first) return;
+    Node* parent = m_giftShow->parent();
+    const Point low = parent->toLocal(rows.origin) - Point{kVeilReach, kVeilReach};
+    const Point high = parent->toLocal(rows.origin + Point{rows.size.width, rows.size.height}) +
+                       Point{kVeilReach, kVeilReach};
+    Sprite* veil = m_giftShow->addChild(Sprite::fromFrame("giftveil.png"), -2);
+    const Size own = veil->contentSize();
+    veil->setScale((high.x - low.x) / own.width, (high.y - low.y) / own.height);
+    veil->setPosition((low + high) * 0.5f - m_giftShow->position());
+    veil->setOpacity(0);
+    veil->run(fadeIn(kFlightSeconds));
 }
 
 // The tapped box stands opened where it was, in its own light, for as long as its prize is shown,

@@ -21,12 +21,14 @@ private:
     void onShowGiftFinished();
     void addFlight(const std::string& icon, engine::Point from);
     void addOpenedBox(engine::Point spot);
+    void addVeil();
     void dimIfSpent();
 
     int m_day;
     int m_drawsLeft;
     engine::Label* m_drawsLeftLabel = nullptr;
     engine::Weak<engine::Node> m_giftShow;
-    /// The closed boxes' faces.
+    /// The closed boxes' faces, and the frames that the boxes stand in, opened or not.
     std::vector<engine::Weak<engine::Node>> m_boxes;
+    std::vector<engine::Weak<engine::Node>> m_boxPlaces;
 };

@@ -375,7 +375,8 @@ void expectRopesHangFromTop(const Rect& plate) {
 }  // namespace
 
 // The plate under the balances is the dialog's own corner: the board and its title pass beside it
-// or hang below it, its ropes still reaching the view's top clear of the plate, and her bubble
+// or, at the board's top corner alone, under it, its ropes still reaching the view's top clear of
+// the plate, and her bubble
 // drops in behind the plate, so as never to hide the balances, to hang below it. With her across
 // from the plate the board passes beside it rather than hang low under a long rope, and her bubble
 // in the other top corner may lie over the board's corner cap, and no further.
@@ -407,8 +408,16 @@ TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
             wait(0.5f);
             const Rect plate = findPicture("purseplate.png")->worldBox();
             const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
-            EXPECT_FALSE(plate.intersects(board));
-            EXPECT_FALSE(plate.intersects(findPicture("titlepanel2.png")->worldBox()));
+            const Rect title = findPicture("titlepanel2.png")->worldBox();
+            EXPECT_FALSE(plate.intersects(title));
+            if (board.left() < plate.right()) {
+                // A board that passes under the plate does so only at its top corner, wood and
+                // bare parchment, and hangs in the middle of the view's height, as much air above
+                // as below.
+                EXPECT_LT(plate.right() - board.left(), board.size.width * 0.2f);
+                EXPECT_LT(board.top() - plate.bottom(), board.size.height * 0.15f);
+                EXPECT_NEAR(BasUiNode::kDesignHeight - title.top(), board.bottom(), 2);
+            }
             EXPECT_TRUE(board.bottom() >= 0 && board.left() >= 0 && board.right() <= width);
             // At 4:3 too the board keeps the size it has beside her on the balances' side, or
             // close to it, rather than squeeze between the balances and her.
@@ -438,6 +447,24 @@ TEST_F(DialogTest, ASwitchFlipsAndTellsItsNewState) {
     EXPECT_TRUE(findPicture("setoff.png"));
     tapOn(toggle);
     EXPECT_EQ(news(), "off on ");
+}
+
+// The prize never stands without its amount, at either pace of rising, until it folds up.
+TEST_F(DialogTest, ARewardShowKeepsItsAmountLitUntilItFolds) {
+    for (const float rise : {1.5f, 2.0f}) {
+        Node* stage = scene().addChild(make<Node>());
+        showReward(stage, {400, 200}, make<Node>(), 1, {.riseSeconds = rise});
+        wait(0.3f);
+        for (float shown = 0.3f; shown < 2.7f; shown += 0.1f) {
+            const Node* amount = findText("+1");
+            ASSERT_TRUE(amount) << rise << " s rise, at " << shown;
+            EXPECT_EQ(amount->opacity(), 255) << rise << " s rise, at " << shown;
+            wait(0.1f);
+        }
+        wait(0.5f);
+        EXPECT_FALSE(findText("+1"));
+        stage->removeFromParent();
+    }
 }
 
 TEST_F(DialogTest, ARewardShowClearsItselfAway) {

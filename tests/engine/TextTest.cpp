@@ -200,6 +200,7 @@ TEST_F(TextTest, ATextFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard) {
 }
 
 // The caret stands after the last character, in the text's colour, only while the field listens.
+// It blinks, and only a short dark spell hides it: half a second after it showed, it is still lit.
 TEST_F(TextTest, ATextFieldShowsItsCaretOnlyWhileEditing) {
     TextField* field = put(make<TextField>("", "", 20), {0, 0});
     field->setTextColor(color::kRed);
@@ -209,11 +210,39 @@ TEST_F(TextTest, ATextFieldShowsItsCaretOnlyWhileEditing) {
     expectPixels({{caret.x, caret.y, kBlack}});
     field->beginEditing();
     expectPixels({caret});
+    wait(0.6f);
+    expectPixels({caret});
+    wait(0.3f);
+    expectPixels({{caret.x, caret.y, kBlack}});
+    wait(0.2f);
+    expectPixels({caret});
     textInput().type("Z");
     const int end = static_cast<int>(field->contentSize().width) + 1;
     expectPixels({{end, caret.y, kRed}});
     textInput().pressReturn();
     expectPixels({{end, caret.y, kBlack}});
+}
+
+// A rim that makes a typed name stand out can choke a small placeholder: the placeholder may go
+// bare while the name keeps its rim.
+TEST_F(TextTest, AFieldsPlaceholderMayGoWithoutTheRimOfItsText) {
+    useBakedResources();
+    relaunch();
+    TextField* field = put(make<TextField>("ZZ", "", 20), {50, 50});
+    field->setPlaceholderColor(color::kWhite);
+    field->setTextColor(color::kWhite);
+    field->setOutline(color::kRed, 2);
+    const auto rimPixels = [this] {
+        const Image frame = drawFrame();
+        return std::ranges::count_if(frame.pixels, [](const auto& pixel) {
+            return pixel.r > 200 && pixel.g < 80 && pixel.b < 80;
+        });
+    };
+    EXPECT_GT(rimPixels(), 20);
+    field->setPlaceholderOutline(color::kRed, 0);
+    EXPECT_EQ(rimPixels(), 0);
+    field->setText("ZZ");
+    EXPECT_GT(rimPixels(), 20);
 }
 
 TEST_F(TextTest, InvisibleMarksAreNotPrintableButTheirNeighboursAre) {

@@ -186,6 +186,32 @@ TEST_F(GiftTest, ThePrizeComesOutOfTheOpenedBoxAndNotTheOneUnderTheShow) {
     EXPECT_TRUE(boxesOf("gifttrail.png").empty());
 }
 
+// While a prize is shown, the closed boxes lie dim under a veil, and the opened box and the prize's
+// plate stand bright above it; the veil goes with the show.
+TEST_F(GiftTest, AShownPrizeVeilsTheClosedBoxesAndNotTheOpenedOne) {
+    open<AwardWidget>(6);
+    tapOn("giftbox1.png");
+    wait(0.5f);
+    const std::vector<ShownNode> shown = shownNodes();
+    const auto veil = std::ranges::find_if(
+        shown, [](const ShownNode& node) { return node.appearance.picture == "giftveil.png"; });
+    ASSERT_NE(veil, shown.end());
+    int closed = 0;
+    for (auto node = shown.begin(); node != shown.end(); ++node) {
+        const std::string_view picture = node->appearance.picture;
+        if (picture == "giftbox1.png") {
+            ++closed;
+            EXPECT_LT(node, veil);
+            EXPECT_TRUE(veil->box.contains(node->box.center()));
+        } else if (picture == "giftopen.png" || picture == "prizeplate.png") {
+            EXPECT_GT(node, veil) << picture;
+        }
+    }
+    EXPECT_EQ(closed, 5);
+    wait(3);
+    EXPECT_FALSE(findPicture("giftveil.png"));
+}
+
 // Once no pick is left, whether from the start or after the last one, the closed boxes stand in
 // shadow; while picks are left they look as tappable as ever.
 TEST_F(GiftTest, TheClosedBoxesLookSpentOnceNoPickIsLeft) {

@@ -281,6 +281,60 @@ TEST_F(WonPageTest, TheNoticesBelowTheBoardLieOnNothingInEveryShape) {
     EXPECT_GT(tips, 0);
 }
 
+// The tally's captions, hanzi fattened and all, keep off the faint rules between its middle rows.
+TEST_F(WonPageTest, TheTallysCaptionsKeepOffTheRulesBetweenItsRows) {
+    // In the picture's design units: the rules' middles, and the captions' column.
+    constexpr float kHeight = 165, kRules[] = {71, 98}, kRuleHalf = 0.75f;
+    constexpr float kCaptionsLeft = 62, kCaptionsRight = 170;
+    // The captions' cream, which neither the blue nor its pale rules come near.
+    const auto isCaption = [](Pixel pixel) { return pixel.r > 200 && pixel.g > 190; };
+    for (const char* picture : {"vorgle/bg/woncenter_en.png", "vorgle/bg/woncenter.png"}) {
+        const Image image = Image::read(fullPath(picture));
+        ASSERT_FALSE(image.pixels.empty()) << picture;
+        const float density = image.size.height / kHeight;
+        for (const float rule : kRules) {
+            int crossing = 0;
+            for (int y = static_cast<int>((rule - kRuleHalf) * density);
+                 y <= static_cast<int>((rule + kRuleHalf) * density); ++y) {
+                for (int x = static_cast<int>(kCaptionsLeft * density);
+                     x < static_cast<int>(kCaptionsRight * density); ++x) {
+                    crossing += isCaption(image.at(x, y));
+                }
+            }
+            EXPECT_EQ(crossing, 0) << picture << ", the rule at " << rule;
+        }
+    }
+}
+
+// The game writes the two headline figures, gold and rating, further left than the three between
+// them; their slots step in as far, so that every figure starts the same way into its slot.
+TEST_F(WonPageTest, EveryFigureOfTheTallyStartsAsFarIntoItsSlot) {
+    // In the picture's design units: each row's middle, and where its figure starts.
+    constexpr float kHeight = 165, kRows[] = {25, 57, 85, 110, 140},
+                    kFigures[] = {180, 190, 190, 190, 180};
+    constexpr float kCaptionsEnd = 150, kSlotsInside = 245;
+    for (const char* picture : {"vorgle/bg/woncenter_en.png", "vorgle/bg/woncenter.png"}) {
+        const Image image = Image::read(fullPath(picture));
+        ASSERT_FALSE(image.pixels.empty()) << picture;
+        const float density = image.size.height / kHeight;
+        std::vector<float> insets;
+        for (std::size_t row = 0; row < std::size(kRows); ++row) {
+            const int y = static_cast<int>(kRows[row] * density);
+            const int from = static_cast<int>(kCaptionsEnd * density);
+            const int inside = static_cast<int>(kSlotsInside * density);
+            // The slot is the darkest blue of its row, past the caption's cream.
+            int darkest = 255;
+            for (int x = from; x < inside; ++x) darkest = std::min<int>(darkest, image.at(x, y).b);
+            int x = from;
+            while (x < inside && image.at(x, y).b > darkest + 6) ++x;
+            insets.push_back(kFigures[row] - static_cast<float>(x) / density);
+        }
+        const auto [least, most] = std::ranges::minmax(insets);
+        EXPECT_LT(most - least, 1.5f) << picture;
+        EXPECT_GT(least, 2) << picture;
+    }
+}
+
 // The rank notice's words, beside its number, fill the height of its plate in either language,
 // not shrunk into a strip too short for them: from the top of a tall letter to the foot of a
 // descender, at least 14 of the 24 that the plate stands.

@@ -7,12 +7,14 @@ namespace engine {
 
 namespace {
 
-/// The caret is a bar as tall as most of a line, and blinks on and off at this pace.
+/// The caret is a bar as tall as most of a line. It blinks, lit for the most part, so that a
+/// glance at the field finds it.
 constexpr float kCaretWidth = 2;
 /// Between the caret and the letters beside it.
 constexpr float kCaretGap = 1;
 constexpr float kCaretHeight = 0.8f;
-constexpr float kBlinkSeconds = 0.5f;
+constexpr float kLitSeconds = 0.75f;
+constexpr float kDarkSeconds = 0.25f;
 
 }  // namespace
 
@@ -45,6 +47,8 @@ void TextField::refresh() {
     m_label->setText(m_text.empty() ? m_placeholder : shown);
     if (!m_text.empty()) keepEndInWidth();
     m_label->setColor(m_text.empty() ? m_placeholderColor : m_textColor);
+    const Rim rim = m_text.empty() ? m_placeholderOutline.value_or(m_outline) : m_outline;
+    m_label->setOutline(rim.color, rim.width);
     setContentSize(m_label->contentSize());
     // After the last character; before the placeholder, which typing replaces. It stands outside
     // the field's size, which is that of the words.
@@ -89,6 +93,16 @@ void TextField::setPlaceholderColor(Color color) {
     refresh();
 }
 
+void TextField::setOutline(Color color, float width) {
+    m_outline = {color, width};
+    refresh();
+}
+
+void TextField::setPlaceholderOutline(Color color, float width) {
+    m_placeholderOutline = Rim{color, width};
+    refresh();
+}
+
 void TextField::setCaretColor(Color color) {
     m_caretColor = color;
     refresh();
@@ -126,8 +140,8 @@ void TextField::showCaret(bool shown) {
     bar->stopAllActions();
     bar->setVisible(true);
     if (!shown) return;
-    bar->run(repeatForever(sequence(delay(kBlinkSeconds), call([bar] { bar->setVisible(false); }),
-                                    delay(kBlinkSeconds), call([bar] { bar->setVisible(true); }))));
+    bar->run(repeatForever(sequence(delay(kLitSeconds), call([bar] { bar->setVisible(false); }),
+                                    delay(kDarkSeconds), call([bar] { bar->setVisible(true); }))));
 }
 
 bool TextField::isEditing() const {

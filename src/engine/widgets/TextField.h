@@ -36,8 +36,10 @@ public:
     void setPlaceholderColor(Color color);
     /// The caret takes the text's colour unless given one of its own.
     void setCaretColor(Color color);
-    /// Rims the text and the placeholder alike.
-    void setOutline(Color color, float width) { m_label->setOutline(color, width); }
+    /// Rims the text, and the placeholder too unless it is given a rim of its own.
+    void setOutline(Color color, float width);
+    /// The placeholder's own rim; a width of 0 leaves it bare.
+    void setPlaceholderOutline(Color color, float width);
     void setFilter(Filter filter) { m_filter = std::move(filter); }
     /// Shows a star for each character.
     void setMasked(bool masked);
@@ -76,6 +78,12 @@ private:
     Color m_textColor = color::kWhite;
     Color m_placeholderColor{127, 127, 127};
     std::optional<Color> m_caretColor;
+    struct Rim {
+        Color color;
+        float width = 0;
+    };
+    Rim m_outline;
+    std::optional<Rim> m_placeholderOutline;
     Filter m_filter;
     bool m_masked = false;
     float m_widestShown = 0;

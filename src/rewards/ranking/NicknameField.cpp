@@ -23,9 +23,9 @@ constexpr float kCaretRoom = 5;
 constexpr Color kInk{43, 29, 58};
 constexpr float kRim = 1.3f;
 constexpr Color kFace{255, 250, 232};
-/// A sanded-wood face, so that the prompt reads as a prompt: duller than a typed name, yet dark
-/// enough to stand out from the yellow tag.
-constexpr Color kPromptFace{150, 104, 62};
+/// The prompt is written plainly in dark wood, with no rim: a rim this dark closes up the strokes
+/// of small hanzi. Unlike a typed name it has no cream face, so it reads as a prompt.
+constexpr Color kPromptFace{92, 56, 28};
 
 constexpr Color kEditingTint{255, 236, 140};
 
@@ -44,6 +44,7 @@ NicknameField::NicknameField()
     field().setTextColor(kFace);
     field().setPlaceholderColor(kPromptFace);
     field().setOutline(kInk, kRim);
+    field().setPlaceholderOutline(kInk, 0);
     field().setCaretColor(kInk);
     field().setWidestShown(room() / kLeastScale);
     scheduleUpdate();
