@@ -73,9 +73,7 @@ Node* risingAmount(int amount, const RewardStyle& style) {
         rise = std::clamp(-start.y - size.height / 2, 0.0f, rise);
     }
     label->setPosition(start);
-    // It stays on the prize for as long as the prize shows, and folds up with it: a prize whose
-    // amount had faded would look like an empty frame.
-    label->run(moveBy(style.riseSeconds, {0, rise}));
+    label->run(sequence(moveBy(style.riseSeconds, {0, rise}), fadeOut(1)));
     return label;
 }
 

@@ -31,7 +31,7 @@ engine::Node* shadeWords(engine::Node* words, engine::Action fading);
 
 struct RewardStyle {
     std::string font = font::kBigShadow;
-    /// How long the amount rises; it then stays until the show folds up.
+    /// How long the amount rises before it fades.
     float riseSeconds = 2;
     /// The radius of a round face round the prize that the amount stays on while it rises, or 0 for
     /// none: it starts higher, rises less and, if it is long, is drawn smaller.

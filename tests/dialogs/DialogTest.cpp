@@ -449,24 +449,6 @@ TEST_F(DialogTest, ASwitchFlipsAndTellsItsNewState) {
     EXPECT_EQ(news(), "off on ");
 }
 
-// The prize never stands without its amount, at either pace of rising, until it folds up.
-TEST_F(DialogTest, ARewardShowKeepsItsAmountLitUntilItFolds) {
-    for (const float rise : {1.5f, 2.0f}) {
-        Node* stage = scene().addChild(make<Node>());
-        showReward(stage, {400, 200}, make<Node>(), 1, {.riseSeconds = rise});
-        wait(0.3f);
-        for (float shown = 0.3f; shown < 2.7f; shown += 0.1f) {
-            const Node* amount = findText("+1");
-            ASSERT_TRUE(amount) << rise << " s rise, at " << shown;
-            EXPECT_EQ(amount->opacity(), 255) << rise << " s rise, at " << shown;
-            wait(0.1f);
-        }
-        wait(0.5f);
-        EXPECT_FALSE(findText("+1"));
-        stage->removeFromParent();
-    }
-}
-
 TEST_F(DialogTest, ARewardShowClearsItselfAway) {
     Node* stage = scene().addChild(make<Node>());
     showReward(stage, {400, 200}, make<Node>(), 50, {.onFinished = note("done")});
