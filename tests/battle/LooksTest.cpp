@@ -547,6 +547,31 @@ TEST_P(LooksTest, AKillBannerOverAnEnemyAtAnEdgeOfTheViewSettlesWholeInsideIt) {
     }
 }
 
+// A praise comes down where the kill was, often on a crowd: the shade and the stripes behind its
+// words let the enemies there show through them, and the words stay whole.
+TEST_P(LooksTest, APraisesShadeAndStripesLetTheEnemiesUnderThemShow) {
+    startQuiet();
+    Role* target = addTarget(kOpenWater);
+    wait(1);
+    const Point at = board->mapNode().toLocal(shownBox(*target).center());
+    hero().addBlowHeadEffect(at);
+    // Down, with the whole band behind it, and not yet rising away.
+    wait(0.55f);
+    const std::string picture =
+        GetParam().language == Language::Chinese ? "effect_head.png" : "effect_head_en.png";
+    ASSERT_EQ(findAll(picture).size(), 1u);
+    EXPECT_EQ(findAll(picture).front()->opacity(), kOpaque);
+    for (const char* cloth : {"wordshade.png", "effectbg.png"}) {
+        const std::vector<Node*> shown = findAll(cloth);
+        ASSERT_EQ(shown.size(), 1u) << cloth;
+        Node& glass = *shown.front()->parent();
+        const SeenThrough enemyUnderCloth = seenWith(shownBox(*target), glass, *target);
+        ASSERT_GT(enemyUnderCloth.drawn, 300) << cloth;
+        EXPECT_GT(enemyUnderCloth.changed, enemyUnderCloth.drawn * 2 / 3)
+            << cloth << " " << enemyUnderCloth.changed << "/" << enemyUnderCloth.drawn;
+    }
+}
+
 TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
@@ -1462,8 +1487,10 @@ TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
     const std::vector<Node*> shades = findAll("wordshade.png");
     ASSERT_EQ(shades.size(), 1u);
     const Node& shade = *shades.front();
-    EXPECT_EQ(shade.parent(), words.front());
-    EXPECT_LT(shade.zOrder(), 0);
+    // Under the words, in the glass that lets it give way to enemies, which goes with them.
+    const Node& holder = shade.parent() == words.front() ? shade : *shade.parent();
+    EXPECT_EQ(holder.parent(), words.front());
+    EXPECT_LT(holder.zOrder(), 0);
     EXPECT_GT(shade.opacity(), kOpaque / 2);
     for (const Point corner : words.front()->worldBox().corners())
         EXPECT_TRUE(shade.worldBox().contains(corner));
