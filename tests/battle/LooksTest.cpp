@@ -756,6 +756,39 @@ TEST_P(LooksTest, ANoticeSlidesInClearOfTheHudAndOfTheShipsTreasure) {
     }
 }
 
+// A notice settles on the treasure ship's sail: the captain's portrait there shows through its
+// card, whose words stay whole; where nothing lies behind it, the card is whole too.
+TEST_P(LooksTest, ANoticeLetsTheCaptainsPortraitShowThroughItsCard) {
+    for (const GameType type : {GameType::DefendTreasure, GameType::DefendDiamondBoat}) {
+        startQuiet(type);
+        wait(1);
+        hero().addDoubleHit(2);
+        // Slid in, and not yet leaving.
+        wait(0.5f);
+        const std::vector<Node*> cards = findAll("killinfo_bg.png");
+        ASSERT_EQ(cards.size(), 1u);
+        Node& card = *cards.front();
+        for (const Node* words : card.children()) EXPECT_EQ(words->opacity(), kOpaque);
+        const std::vector<Node*> portraits = findAll(themeImage("logotxt"));
+        if (type == GameType::DefendTreasure) {
+            ASSERT_EQ(portraits.size(), 1u);
+            Node& portrait = *portraits.front();
+            const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(portrait));
+            ASSERT_TRUE(common);
+            // The cloth alone, round the words.
+            for (Node* words : card.children()) words->setVisible(false);
+            const SeenThrough portraitUnderCard = seenWith(*common, card, portrait);
+            ASSERT_GT(portraitUnderCard.drawn, 200);
+            EXPECT_GT(portraitUnderCard.changed, portraitUnderCard.drawn / 3);
+        } else {
+            EXPECT_TRUE(portraits.empty());
+            EXPECT_EQ(card.opacity(), kOpaque);
+        }
+        board->failGame();
+        wait(3);
+    }
+}
+
 TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
     startQuiet();
     addTarget(kOpenWater);
