@@ -1238,7 +1238,7 @@ TEST_P(LooksTest, APraiseForAKillMakesWayForTheNext) {
 }
 
 // The goal of a gate that guards the diamond boat settles on the boat, which shows whole between
-// the goal's halves; every goal's words are solid.
+// the goal's halves; every goal's words are solid, and the crosshair does not print into them.
 TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
     for (const auto& [type, stem] : {std::pair{GameType::DefendDiamondBoat, "ready5"},
                                      std::pair{GameType::DefendTreasure, "ready2"}}) {
@@ -1251,6 +1251,8 @@ TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
         ASSERT_EQ(shown.size(), 1u) << banner;
         Node& goal = *shown.front();
         EXPECT_EQ(goal.opacity(), kOpaque) << banner;
+        // Over the crosshair, whose arms would print into the words as a stroke.
+        EXPECT_LT(drawnAt("beadline.png"), drawnAt(banner)) << banner;
         const std::optional<Rect> boatBox = board->harbor().diamondBoatBox();
         if (type == GameType::DefendDiamondBoat) {
             ASSERT_TRUE(boatBox);
