@@ -694,6 +694,15 @@ TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
+TEST_P(LooksTest, TheComboPlateStepsOffAnEnemyThatComesUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    Node& combo = *findAll("combobg.png").front();
+    const Role* under = addTarget(standingOver(combo.worldBox().center()));
+    wait(0.3f);
+    EXPECT_FALSE(combo.worldBox().intersects(shownBox(*under)));
+    EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.
@@ -1317,7 +1326,6 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheComboPlate) {
     for (int hit = 0; hit < 3; ++hit) hero().addCombo(kOpenWater);
     const std::vector<Node*> plates = findAll("combobg.png");
     ASSERT_EQ(plates.size(), 1u);
-    const Rect plate = onScreen(*plates.front());
     // Just under it, where the taunt over its head would go behind it.
     const Node& map = board->mapNode();
     const Rect onMap = boundsOf(plates.front()->worldBox().corners(),
@@ -1329,7 +1337,8 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheComboPlate) {
     ASSERT_TRUE(shows("combobg.png"));
     const std::vector<Node*> bubbles = findAll("wordbg.png");
     ASSERT_EQ(bubbles.size(), 1u);
-    EXPECT_FALSE(plate.intersects(onScreen(*bubbles.front())));
+    // Wherever the plate has gone meanwhile.
+    EXPECT_FALSE(onScreen(*plates.front()).intersects(onScreen(*bubbles.front())));
 }
 
 TEST_P(LooksTest, ATauntMovedOutOfTheWayComesBackOverItsSpeaker) {
