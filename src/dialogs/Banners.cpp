@@ -19,6 +19,8 @@ constexpr float kSpreadSeconds = 0.2f;
 /// its soft rim lies beyond them, its dark middle behind them.
 constexpr float kShadeWidth = 1.3f;
 constexpr float kShadeHeight = 1.8f;
+/// How far in from the edge of what it gives way to the shade fades in.
+constexpr float kShadeFeather = 8;
 
 constexpr int kRewardZ = 100;
 constexpr float kFoldSeconds = 0.2f;
@@ -84,7 +86,7 @@ void showSplitBanner(Node* parent, Point center, const BannerStyle& style) {
     slideHalf(parent, center, style, 1, nullptr);
 }
 
-Node* shadeWords(Node* words, Action fading) {
+Node* shadeWords(Node* words, Action fading, std::function<Glass::GiveWay()> giveWay) {
     Sprite* shade = Sprite::fromFrame("wordshade.png");
     const Size covered = words->contentSize();
     const Size own = shade->contentSize();
@@ -93,7 +95,11 @@ Node* shadeWords(Node* words, Action fading) {
     shade->setPosition(covered.center());
     shade->setOpacity(0);
     shade->run(std::move(fading));
-    return words->addChild(shade, -1);
+    if (!giveWay) return words->addChild(shade, -1);
+    auto* glass = words->addChild(make<Glass>(), -1);
+    glass->setFeather(kShadeFeather);
+    glass->setGiveWay(std::move(giveWay));
+    return glass->addChild(shade);
 }
 
 Node* showReward(Node* parent, Point center, Node* icon, int amount, const RewardStyle& style) {

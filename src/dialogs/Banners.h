@@ -2,11 +2,13 @@
 // themselves.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/Resources.h"
 #include "engine/action/Action.h"
 #include "engine/base/CallBackDef.h"
+#include "engine/drawing/Glass.h"
 #include "engine/scene/Node.h"
 
 struct BannerStyle {
@@ -26,8 +28,10 @@ void showSplitBanner(engine::Node* parent, engine::Point center, const BannerSty
 
 /// Lays a soft patch of ink under a picture's words, as its child, so that they read over a crowd
 /// or a bright sea. It moves and scales with them; as a node's opacity does not reach its
-/// children, it fades as `fading` says, from nothing.
-engine::Node* shadeWords(engine::Node* words, engine::Action fading);
+/// children, it fades as `fading` says, from nothing. Where `giveWay` says, the patch gives way as
+/// glass to what lies behind it, while the words stay whole.
+engine::Node* shadeWords(engine::Node* words, engine::Action fading,
+                         std::function<engine::Glass::GiveWay()> giveWay = {});
 
 struct RewardStyle {
     std::string font = font::kBigShadow;

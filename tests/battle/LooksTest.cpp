@@ -556,6 +556,31 @@ TEST_P(LooksTest, AKillBannerOverAnEnemyAtAnEdgeOfTheViewSettlesWholeInsideIt) {
     }
 }
 
+// A praise comes down where the kill was, often on a crowd: the shade and the stripes behind its
+// words let the enemies there show through them, and the words stay whole.
+TEST_P(LooksTest, APraisesShadeAndStripesLetTheEnemiesUnderThemShow) {
+    startQuiet();
+    Role* target = addTarget(kOpenWater);
+    wait(1);
+    const Point at = board->mapNode().toLocal(shownBox(*target).center());
+    hero().addBlowHeadEffect(at);
+    // Down, with the whole band behind it, and not yet rising away.
+    wait(0.55f);
+    const std::string picture =
+        GetParam().language == Language::Chinese ? "effect_head.png" : "effect_head_en.png";
+    ASSERT_EQ(findAll(picture).size(), 1u);
+    EXPECT_EQ(findAll(picture).front()->opacity(), kOpaque);
+    for (const char* cloth : {"wordshade.png", "effectbg.png"}) {
+        const std::vector<Node*> shown = findAll(cloth);
+        ASSERT_EQ(shown.size(), 1u) << cloth;
+        Node& glass = *shown.front()->parent();
+        const SeenThrough enemyUnderCloth = seenWith(shownBox(*target), glass, *target);
+        ASSERT_GT(enemyUnderCloth.drawn, 300) << cloth;
+        EXPECT_GT(enemyUnderCloth.changed, enemyUnderCloth.drawn * 2 / 3)
+            << cloth << " " << enemyUnderCloth.changed << "/" << enemyUnderCloth.drawn;
+    }
+}
+
 TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
@@ -678,6 +703,15 @@ TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
+TEST_P(LooksTest, TheComboPlateStepsOffAnEnemyThatComesUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    Node& combo = *findAll("combobg.png").front();
+    const Role* under = addTarget(standingOver(combo.worldBox().center()));
+    wait(0.3f);
+    EXPECT_FALSE(combo.worldBox().intersects(shownBox(*under)));
+    EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.
@@ -734,6 +768,39 @@ TEST_P(LooksTest, ANoticeSlidesInClearOfTheHudAndOfTheShipsTreasure) {
             const Rect treasure =
                 boundsOf(heap.corners(), [ship](Point at) { return toView(ship->toWorld(at)); });
             EXPECT_FALSE(treasure.intersects(notice)) << static_cast<int>(type);
+        }
+        board->failGame();
+        wait(3);
+    }
+}
+
+// A notice settles on the treasure ship's sail: the captain's portrait there shows through its
+// card, whose words stay whole; where nothing lies behind it, the card is whole too.
+TEST_P(LooksTest, ANoticeLetsTheCaptainsPortraitShowThroughItsCard) {
+    for (const GameType type : {GameType::DefendTreasure, GameType::DefendDiamondBoat}) {
+        startQuiet(type);
+        wait(1);
+        hero().addDoubleHit(2);
+        // Slid in, and not yet leaving.
+        wait(0.5f);
+        const std::vector<Node*> cards = findAll("killinfo_bg.png");
+        ASSERT_EQ(cards.size(), 1u);
+        Node& card = *cards.front();
+        for (const Node* words : card.children()) EXPECT_EQ(words->opacity(), kOpaque);
+        const std::vector<Node*> portraits = findAll(themeImage("logotxt"));
+        if (type == GameType::DefendTreasure) {
+            ASSERT_EQ(portraits.size(), 1u);
+            Node& portrait = *portraits.front();
+            const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(portrait));
+            ASSERT_TRUE(common);
+            // The cloth alone, round the words.
+            for (Node* words : card.children()) words->setVisible(false);
+            const SeenThrough portraitUnderCard = seenWith(*common, card, portrait);
+            ASSERT_GT(portraitUnderCard.drawn, 200);
+            EXPECT_GT(portraitUnderCard.changed, portraitUnderCard.drawn / 3);
+        } else {
+            EXPECT_TRUE(portraits.empty());
+            EXPECT_EQ(card.opacity(), kOpaque);
         }
         board->failGame();
         wait(3);
@@ -1189,7 +1256,7 @@ TEST_P(LooksTest, APraiseForAKillMakesWayForTheNext) {
 }
 
 // The goal of a gate that guards the diamond boat settles on the boat, which shows whole between
-// the goal's halves; every goal's words are solid.
+// the goal's halves; every goal's words are solid, and the crosshair does not print into them.
 TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
     for (const auto& [type, stem] : {std::pair{GameType::DefendDiamondBoat, "ready5"},
                                      std::pair{GameType::DefendTreasure, "ready2"}}) {
@@ -1202,6 +1269,8 @@ TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
         ASSERT_EQ(shown.size(), 1u) << banner;
         Node& goal = *shown.front();
         EXPECT_EQ(goal.opacity(), kOpaque) << banner;
+        // Over the crosshair, whose arms would print into the words as a stroke.
+        EXPECT_LT(drawnAt("beadline.png"), drawnAt(banner)) << banner;
         const std::optional<Rect> boatBox = board->harbor().diamondBoatBox();
         if (type == GameType::DefendDiamondBoat) {
             ASSERT_TRUE(boatBox);
@@ -1266,7 +1335,6 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheComboPlate) {
     for (int hit = 0; hit < 3; ++hit) hero().addCombo(kOpenWater);
     const std::vector<Node*> plates = findAll("combobg.png");
     ASSERT_EQ(plates.size(), 1u);
-    const Rect plate = onScreen(*plates.front());
     // Just under it, where the taunt over its head would go behind it.
     const Node& map = board->mapNode();
     const Rect onMap = boundsOf(plates.front()->worldBox().corners(),
@@ -1278,7 +1346,8 @@ TEST_P(LooksTest, ATauntKeepsClearOfTheComboPlate) {
     ASSERT_TRUE(shows("combobg.png"));
     const std::vector<Node*> bubbles = findAll("wordbg.png");
     ASSERT_EQ(bubbles.size(), 1u);
-    EXPECT_FALSE(plate.intersects(onScreen(*bubbles.front())));
+    // Wherever the plate has gone meanwhile.
+    EXPECT_FALSE(onScreen(*plates.front()).intersects(onScreen(*bubbles.front())));
 }
 
 TEST_P(LooksTest, ATauntMovedOutOfTheWayComesBackOverItsSpeaker) {
@@ -1471,8 +1540,10 @@ TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
     const std::vector<Node*> shades = findAll("wordshade.png");
     ASSERT_EQ(shades.size(), 1u);
     const Node& shade = *shades.front();
-    EXPECT_EQ(shade.parent(), words.front());
-    EXPECT_LT(shade.zOrder(), 0);
+    // Under the words, in the glass that lets it give way to enemies, which goes with them.
+    const Node& holder = shade.parent() == words.front() ? shade : *shade.parent();
+    EXPECT_EQ(holder.parent(), words.front());
+    EXPECT_LT(holder.zOrder(), 0);
     EXPECT_GT(shade.opacity(), kOpaque / 2);
     for (const Point corner : words.front()->worldBox().corners())
         EXPECT_TRUE(shade.worldBox().contains(corner));

@@ -274,6 +274,8 @@ std::vector<Rect> GunActor::comboKeepsClearOf() const {
     if (const std::optional<Rect> treasure = m_board.harbor().treasureBox()) {
         taken.push_back(*treasure);
     }
+    // The enemies too, which come in at the edges of the view where the plate sits.
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) taken.push_back(box);
     return taken;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "core/SoundMgr.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kBannerMargin = 8;
 /// How quickly a praise still up leaves when the next comes down: while that one falls in.
 constexpr float kMakeWaySeconds = 0.2f;
+/// How far in from the edge of an enemy the stripes behind a banner fade in as glass.
+constexpr float kStripesFeather = 8;
 
 constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;
@@ -111,9 +114,12 @@ void KillEffects::praise(const std::string& stem, Point point) {
     if (Node* older = m_praise) {
         const KillEffects::BannerExit exit;
         older->stopAllActions();
-        for (Node* shade : older->children()) {
-            shade->stopAllActions();
-            shade->run(fadeOut(kMakeWaySeconds));
+        // Its shade lies in the glass that lets it give way to enemies.
+        for (Node* glass : older->children()) {
+            for (Node* shade : glass->children()) {
+                shade->stopAllActions();
+                shade->run(fadeOut(kMakeWaySeconds));
+            }
         }
         older->run(
             sequence(together(moveBy(kMakeWaySeconds, {0, exit.rise}), fadeOut(kMakeWaySeconds)),
@@ -137,8 +143,11 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
                  delay(0.5f), together(moveBy(exit.seconds, {0, exit.rise}), fadeOut(exit.seconds)),
                  removeSelf());
     // They come down over whatever the fight has there: a crowd, a bright sea, the god's own blast.
-    const Node* shade = shadeWords(words, sequence(delay(wait), eased(ease::in(7), fadeIn(0.3f)),
-                                                   delay(0.5f), fadeOut(exit.seconds)));
+    // Their shade and stripes give way to the enemies they come down on, and the words stay whole.
+    const Node* shade = shadeWords(
+        words,
+        sequence(delay(wait), eased(ease::in(7), fadeIn(0.3f)), delay(0.5f), fadeOut(exit.seconds)),
+        [this] { return enemiesBehind(); });
     // Where the words and their shade settle, at their own size.
     const Size size = picture->contentSize();
     const Point corner = point - size.center();
@@ -147,7 +156,7 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
         {words, boundsOf(getMergeRect({{}, size}, shade->boundingBox()).corners(),
                          [this, corner](Point at) { return map().toWorld(corner + at); })});
     const auto bands = [this, point, easeIn] {
-        showSplitBanner(&map(), point,
+        showSplitBanner(&stripes(), point,
                         {.z = mapZ::kBannerStripes,
                          .distance = 700,
                          .easeIn = easeIn,
@@ -162,6 +171,22 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
     words->run(sequence(delay(wait), std::move(show)));
     after(wait, bands);
     return words;
+}
+
+Glass::GiveWay KillEffects::enemiesBehind() const {
+    const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
+    const auto corners = seen.corners();
+    return seeThrough::givingWay({corners.begin(), corners.end()}, air());
+}
+
+Node& KillEffects::stripes() {
+    if (!m_stripes) {
+        Glass* glass = put(map(), make<Glass>(), {}, mapZ::kBannerStripes);
+        glass->setFeather(kStripesFeather);
+        glass->setGiveWay([this] { return enemiesBehind(); });
+        m_stripes = glass;
+    }
+    return *m_stripes;
 }
 
 std::vector<Rect> KillEffects::bannerBoxes() const {

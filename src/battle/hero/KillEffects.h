@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/hero/BattlePart.h"
+#include "engine/drawing/Glass.h"
 
 class KillEffects : public BattlePart {
 public:
@@ -35,6 +36,10 @@ private:
                float seconds);
     void addSplat(engine::Point point, float scale, bool lingers);
     void praise(const std::string& stem, engine::Point point);
+    /// Where live enemies lie behind a banner's shade and stripes, which give way to them there.
+    engine::Glass::GiveWay enemiesBehind() const;
+    /// What holds the banners' stripes, on the map.
+    engine::Node& stripes();
 
     /// The words of the praise for a kill that is up now.
     engine::Weak<engine::Node> m_praise;
@@ -44,4 +49,5 @@ private:
     };
     /// Every banner's words from when they are laid out until they have gone.
     std::vector<Settled> m_banners;
+    engine::Weak<engine::Glass> m_stripes;
 };

@@ -1,6 +1,9 @@
 #include "battle/hero/Notices.h"
 
+#include "battle/GameBoard.h"
+#include "battle/Harbor.h"
 #include "battle/NpcTasker.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GameResultRecord.h"
@@ -23,6 +26,9 @@ constexpr float kSpeechWait = 0.8f;
 /// What a helper's greeting keeps of its pennant: the craft it names flies in behind it at the
 /// right, and shows through the cloth while the words stay whole.
 constexpr int kGreetingPennant = 110;
+/// And what a card keeps of itself over the captain's portrait or an enemy: as much, so that they
+/// show through the cloth.
+constexpr int kOverWhatShows = kGreetingPennant;
 constexpr int kGoldPerKill = 50;
 constexpr int kLargestNamedKill = 6;
 
@@ -68,6 +74,21 @@ void Notices::show(Node* words, float heightShare, float wait) {
     m_notice->setAnchorPoint(anchor::kLeft);
     put(*m_notice, words, {95, 31});
     const Point slide{0.8f * m_notice->contentSize().width, 0};
-    m_notice->run(sequence(delay(wait), moveBy(0.2f, -slide), delay(1),
+    m_notice->run(sequence(delay(wait), call([this, card = Weak<Node>(m_notice), slide] {
+                               if (card) giveWayWhereItSettles(*card, slide);
+                           }),
+                           moveBy(0.2f, -slide), delay(1),
                            together(moveBy(0.2f, slide), fadeOut(0.3f)), removeSelf()));
+}
+
+void Notices::giveWayWhereItSettles(Node& card, Point slide) const {
+    const Rect settled = card.worldBox().movedBy(map().toWorld(-slide) - map().toWorld({}));
+    std::vector<Rect> behind;
+    if (const std::optional<Rect> portrait = m_board.harbor().portraitBox()) {
+        behind.push_back(*portrait);
+    }
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) behind.push_back(box);
+    if (seeThrough::coversAny(settled, behind)) {
+        card.setOpacity(std::min(card.opacity(), kOverWhatShows));
+    }
 }

@@ -22,9 +22,10 @@ bool isNewPlayer() {
 
 // A banner pops up, holds long enough to be read, and leaves upwards, fading out in the first half
 // of its going: the goal grows in where the "ready" banner leaves, and only one of them should be
-// read at a time.
+// read at a time. It lies over the crosshair, whose arms would otherwise print into its words as a
+// stroke, and over the gun.
 Node* showBanner(Node& parent, const std::string& stem, float wait, float scale, float hold) {
-    Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kAir);
+    Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kCrosshair);
     banner->setScale(0.2f);
     banner->setVisible(false);
     banner->run(sequence(
