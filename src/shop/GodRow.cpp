@@ -61,10 +61,8 @@ constexpr Color kLevelColor{128, 0, 0};
 constexpr Currency kPaleDiamonds{kDiamonds.icon, {110, 205, 255}};
 constexpr float kTextSize = 16;
 constexpr float kDescriptionSize = 16;
-/// The ink rim, as a share of the size: about the outline of the drawn art. Round hanzi it is a
-/// little thinner, so that their thin strokes keep their fill.
+/// The ink rim, as a share of the size: about the outline of the drawn art.
 constexpr float kRimShare = 0.08f;
-constexpr float kChineseRimShare = 0.06f;
 /// Small hanzi in a rim of ink fill in and clot, however thin it is: what a god does is lettered
 /// in its green alone.
 constexpr float kChineseDescriptionRimShare = 0;
@@ -103,12 +101,13 @@ TrueTypeLabel* rimmedLabel(const std::string& text, Color color, float size, Col
     return label;
 }
 
-/// A level line, or the word that there are no more levels. The lines mix hanzi with heavy Latin
-/// figures, so they are lettered in one weight throughout: the hanzi's own would read thin and
-/// plain beside them.
+/// A level line, or the word that there are no more levels. Latin lines mix words with heavy
+/// figures, so they are lettered in one weight throughout. Hanzi at this size close up in that
+/// weight and in any rim, so they keep their own lettering and the maroon alone.
 BasWidget* levelText(const std::string& text) {
-    return wrap(rimmedLabel(text, kLevelColor, kTextSize, kCream,
-                            isChinese() ? kChineseRimShare : kRimShare, TrueTypeFont::kEvenWeight));
+    if (isChinese()) return wrap(rimmedLabel(text, kLevelColor, kTextSize, kCream, 0));
+    return wrap(
+        rimmedLabel(text, kLevelColor, kTextSize, kCream, kRimShare, TrueTypeFont::kEvenWeight));
 }
 
 BasWidget* descriptionLine(const std::string& text) {

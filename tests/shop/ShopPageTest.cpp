@@ -418,7 +418,7 @@ struct GodCard {
     const char* description;
     const char* currentLevel;
     const char* nextLevel;
-    /// Whether what the god does is rimmed in ink.
+    /// Whether the card's words are rimmed, and the level lines in the even weight.
     bool rimmed;
 };
 
@@ -459,13 +459,16 @@ TEST_P(GodCardTest, TheWordsKeepInsideTheCard) {
     EXPECT_GE(name.bottom() - lettersTop, 0.05f * card.size.height);
     EXPECT_EQ(words->outlineWidth() > 0, GetParam().rimmed);
     EXPECT_GE(next->worldBox().bottom() - card.bottom(), margin);
-    // The level lines mix heavy Latin figures with hanzi, whose own file is lighter: they are
-    // lettered in the weight that evens the two out, so that no word in them reads thin and plain.
-    const TrueTypeFont& evenWeight = *TrueTypeFont::named(TrueTypeFont::kEvenWeight);
+    // Latin level lines mix words with heavy figures and are lettered in the weight that evens the
+    // two out, rimmed as the description is; small hanzi close up in that weight and in a rim, so
+    // they keep their own lettering, unrimmed.
+    const TrueTypeFont& lettering = *TrueTypeFont::named(
+        GetParam().rimmed ? TrueTypeFont::kEvenWeight : std::string(font::kDefault));
     for (const Node* line : {current, next}) {
         const auto* label = dynamic_cast<const TrueTypeLabel*>(line);
         ASSERT_TRUE(label);
-        EXPECT_EQ(&label->font(), &evenWeight) << line->appearance().text;
+        EXPECT_EQ(&label->font(), &lettering) << line->appearance().text;
+        EXPECT_EQ(label->outlineWidth() > 0, GetParam().rimmed) << line->appearance().text;
     }
 }
 
