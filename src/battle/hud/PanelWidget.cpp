@@ -213,11 +213,22 @@ void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
 
 void PanelWidget::triggerWeapon() {
     for (const WeaponType type : controls::kSlotTypes) slot(type).setWeapon(arsenal().slot(type));
+    fitSlotsToHand();
+}
+
+void PanelWidget::fitSlotsToHand() {
+    const WeaponId inHand = m_board.hero().getCurrWeapon();
+    for (WeaponSlot* slot : m_slots) slot->fitToHand(inHand);
+    for (const WeaponType type : controls::kSlotTypes) {
+        if (const std::optional<WeaponType> holder = controls::holderOf(type))
+            slot(type).braceTo(slot(*holder).mountDrawn());
+    }
 }
 
 void PanelWidget::addAssistWeapon(WeaponId id) {
     WeaponSlot& assist = slot(WeaponType::Assist);
     assist.setWeapon(id);
+    fitSlotsToHand();
     BasAnimSprite* arrow = put(*this, animSprite("arrow1"), assist.position() + Point{40, 60}, 2);
     arrow->removeWhenFinished = true;
     arrow->playInLoop(kArrowLoops);
@@ -236,6 +247,8 @@ void PanelWidget::changeBulletInfo(WeaponType type) {
         }
     }
     slot(type).showSupply();
+    // The hero has changed weapons.
+    fitSlotsToHand();
 }
 
 void PanelWidget::updateBulletInfo(WeaponType type) {

@@ -51,6 +51,7 @@ private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
     void letIdleSlotsGiveWay();
+    void fitSlotsToHand();
     void lookBehindOften();
     /// The pieces of the rack that a glass lies over: all of them, or only the live controls (the
     /// fire button and the slot in hand), or only the idle slots.
