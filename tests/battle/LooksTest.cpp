@@ -887,7 +887,8 @@ TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLet
 }
 
 // Glass over the battle is one pane, however many targets lie behind it: the gun in hand keeps one
-// share of itself over a crowd as over one of them.
+// share of itself over a crowd as over one of them, most of itself, so that it never turns into a
+// ghost, while the target still shows.
 TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
     Sprite* gun = gunAimedLeftOfTheMiddle();
     ASSERT_TRUE(gun);
@@ -939,7 +940,8 @@ TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
     };
     const double overOne = shareOverCrowd(1);
     const double overFour = shareOverCrowd(4);
-    EXPECT_NEAR(overOne, static_cast<double>(seeThrough::kOpacity) / kOpaque, 0.1);
+    EXPECT_GT(overOne, 0.65);
+    EXPECT_LT(overOne, 0.9);
     EXPECT_NEAR(overFour, overOne, 0.05);
 }
 

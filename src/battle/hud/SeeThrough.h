@@ -106,12 +106,16 @@ inline float shownThroughVeils(const engine::Node& air) {
     return std::clamp(shown, 0.0f, 1.0f);
 }
 
+/// What the gun in hand keeps over an enemy behind it: the player's own gun must never turn into a
+/// ghost, while the enemy still shows through it.
+inline constexpr int kGunOverTargets = 215;
+
 /// How a piece over the battle gives way where live enemies lie behind its outline: there it
-/// keeps what a piece that gives way keeps of its opacity, however many of them lie behind. It
-/// gives way only as far as the veils under the hand let them show: where nothing of them shows
-/// through the veils, it stays whole.
-inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline,
-                                        const engine::Node& air) {
+/// keeps `kept` of its opacity, however many of them lie behind. It gives way only as far as the
+/// veils under the hand let them show: where nothing of them shows through the veils, it stays
+/// whole.
+inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline, const engine::Node& air,
+                                        int kept = kOpacity) {
     engine::Glass::GiveWay way;
     const engine::Rect around = engine::boundsOf(outline);
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
@@ -121,7 +125,7 @@ inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline,
     }
     if (way.panes.empty()) return way;
     way.kept = engine::kOpaque -
-               static_cast<int>(std::lround((engine::kOpaque - kOpacity) * shownThroughVeils(air)));
+               static_cast<int>(std::lround((engine::kOpaque - kept) * shownThroughVeils(air)));
     return way;
 }
 
