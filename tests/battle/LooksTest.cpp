@@ -821,10 +821,9 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
     }
 }
 
-// Where the gun in hand lies behind the fire button it shows through it; the plate of its
-// ammunition keeps its figures solid over it.
-// The player sees his own gun through the rack's pieces that lie over it, and they still show over
-// it as controls; an idle slot, only a choice for later, gives way most.
+// The player sees his own gun through the rack's pieces that lie over it, and they keep most of
+// themselves over it, so that they read as live controls; an idle slot, only a choice for later,
+// gives way most.
 TEST_P(LooksTest, TheGunInHandShowsThroughTheRackWhichStillShowsOverIt) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
@@ -837,13 +836,13 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheRackWhichStillShowsOverIt) {
         const Node* node;
         double least, most;
     };
-    std::vector<Piece> pieces{{"fire button", findAll("firebutton.png").at(0), 0.5, 0.8}};
+    std::vector<Piece> pieces{{"fire button", findAll("firebutton.png").at(0), 0.2, 0.45}};
     for (const Node* button : findAll("weaponhasbg.png")) {
         const Node* slot = button;
         while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
         const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
-        pieces.push_back(idle ? Piece{"idle slot", button, 0.7, 0.9}
-                              : Piece{"slot in hand", button, 0.5, 0.8});
+        pieces.push_back(idle ? Piece{"idle slot", button, 0.45, 0.7}
+                              : Piece{"slot in hand", button, 0.2, 0.45});
     }
     int seen = 0;
     for (const auto& [name, node, least, most] : pieces) {
@@ -964,7 +963,8 @@ TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLet
 }
 
 // Glass over the battle is one pane, however many targets lie behind it: the gun in hand keeps one
-// share of itself over a crowd as over one of them.
+// share of itself over a crowd as over one of them, most of itself, so that it never turns into a
+// ghost, while the target still shows.
 TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
     Sprite* gun = gunAimedLeftOfTheMiddle();
     ASSERT_TRUE(gun);
@@ -1016,7 +1016,8 @@ TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
     };
     const double overOne = shareOverCrowd(1);
     const double overFour = shareOverCrowd(4);
-    EXPECT_NEAR(overOne, static_cast<double>(seeThrough::kOpacity) / kOpaque, 0.1);
+    EXPECT_GT(overOne, 0.65);
+    EXPECT_LT(overOne, 0.9);
     EXPECT_NEAR(overFour, overOne, 0.05);
 }
 
@@ -1063,7 +1064,8 @@ TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {
 }
 
 // Glass over the battle is one pane, however many targets lie behind it: the rack keeps one share
-// of itself over a crowd as over one of them.
+// of itself over a crowd as over one of them. The fire button keeps most of itself, so that it
+// never reads as switched off.
 TEST_P(LooksTest, TheRackKeepsOneShareOfItselfOverOneTargetOrACrowd) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     const Node& fire = *findAll("firebutton.png").at(0);
@@ -1086,7 +1088,7 @@ TEST_P(LooksTest, TheRackKeepsOneShareOfItselfOverOneTargetOrACrowd) {
     };
     const double overOne = shareOverCrowd(1);
     const double overFour = shareOverCrowd(4);
-    EXPECT_NEAR(overOne, 1 - static_cast<double>(seeThrough::kOpacity) / kOpaque, 0.1);
+    EXPECT_NEAR(overOne, 0.2, 0.07);
     EXPECT_NEAR(overFour, overOne, 0.05);
 }
 

@@ -91,6 +91,43 @@ TEST_F(WeaponTest, OnlyAFilledSlotHasAMountAndItsBraceReachesWhatHoldsIt) {
     }
 }
 
+// An idle slot is drawn smaller about its centre, an empty socket smaller still, so that they leave
+// the play and the gun in sight; a slot grows whole under the finger and while its weapon is in
+// hand, and it takes a tap anywhere in its place.
+TEST_F(WeaponTest, AnIdleSlotIsDrawnSmallAboutItsPlaceAndWholeWhilePressedOrInHand) {
+    startQuiet();
+    const auto faceOf = [this](WeaponId id) {
+        return findAll(GameCoreStatus::getWeaponIcon(id)).at(0)->parent();
+    };
+    const auto slotOf = [](const Node* face) { return face->parent()->worldBox(); };
+    // Of the drawn face against its place, which it keeps centred.
+    const auto drawn = [&](WeaponId id) {
+        const auto& button = dynamic_cast<const uilib::BasSpriteButton&>(*faceOf(id));
+        const Rect box = button.face()->worldBox();
+        const Rect place = slotOf(faceOf(id));
+        EXPECT_LT(distance(box.center(), place.center()), 1) << id;
+        return box.size.width / place.size.width;
+    };
+    const WeaponId gun = arsenal().p1, pistol = arsenal().p2;
+    ASSERT_EQ(hero().getCurrWeapon(), gun);
+    EXPECT_NEAR(drawn(gun), 1, 0.05);
+    EXPECT_NEAR(drawn(pistol), 0.7, 0.05);
+    for (const Node* socket : findAll("weaponnobg.png"))
+        EXPECT_LT(socket->worldBox().size.width, 0.6f * slotOf(socket->parent()).size.width);
+
+    // Near the rim of its place, well outside what it draws.
+    const Rect place = slotOf(faceOf(pistol));
+    const Point rim = place.center() + Point{0.45f * place.size.width, 0};
+    touches().press(0, toView(rim));
+    // As every button, it grows a little more while pressed.
+    EXPECT_GE(drawn(pistol), 1);
+    touches().release(0);
+    wait(0.6f);
+    ASSERT_EQ(hero().getCurrWeapon(), pistol);
+    EXPECT_NEAR(drawn(pistol), 1, 0.05);
+    EXPECT_NEAR(drawn(gun), 0.7, 0.05);
+}
+
 TEST_F(WeaponTest, AnIdleSlotLetsAnEnemyBehindItShowButTheOneInHandStaysWhole) {
     startQuiet();
     ASSERT_EQ(hero().getCurrWeapon(), arsenal().p1);

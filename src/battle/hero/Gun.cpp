@@ -54,8 +54,9 @@ void Gun::startWithDefaultWeapon() {
     discard(m_hand);
     m_hand = putInAir(make<GunHand>(), {view().right() - 400, 0}, heroZ::kHand);
     m_board.panel().letShowThrough(*m_hand);
-    m_hand->letShowThrough(
-        [this](const Glass::Pane& outline) { return seeThrough::givingWay(outline, air()); });
+    m_hand->letShowThrough([this](const Glass::Pane& outline) {
+        return seeThrough::givingWay(outline, air(), seeThrough::kGunOverTargets);
+    });
     // The first weapon comes up as after a change.
     become(GunState::Changing);
     raise();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "data/GameCoreStatus.h"
 #include "engine/base/Geometry.h"
@@ -40,13 +41,20 @@ inline uilib::Place slotPlace(WeaponType slot) {
 
 /// A filled slot is braced to what holds it: the slots of the arc to the fire button, those of the
 /// row to their right-hand neighbour. The beam runs from the slot's centre, y up, and ends just
-/// inside the other's mount.
+/// inside the other's mount, drawn at `holderDrawn` of its whole size.
 struct Brace {
     engine::Point direction;
     float length;
 };
 
-inline Brace braceOf(WeaponType slot) {
+/// What holds a slot of the row; the slots of the arc are held by the fire button.
+inline std::optional<WeaponType> holderOf(WeaponType slot) {
+    if (slot == WeaponType::Help) return WeaponType::Gun;
+    if (slot == WeaponType::Assist) return WeaponType::Help;
+    return std::nullopt;
+}
+
+inline Brace braceOf(WeaponType slot, float holderDrawn = 1) {
     constexpr float kFireMount = 64.5f;
     constexpr float kSlotMount = 41;
     constexpr float kOverlap = 4;
@@ -55,14 +63,15 @@ inline Brace braceOf(WeaponType slot) {
         return kFireMargin + slotOffset(type) + engine::Point{kSlotSide / 2, kSlotSide / 2};
     };
     const engine::Point fireCentre = kFireMargin + engine::Point{kFireSide / 2, kFireSide / 2};
-    const bool inRow = slot == WeaponType::Help || slot == WeaponType::Assist;
-    const WeaponType neighbour = slot == WeaponType::Assist ? WeaponType::Help : WeaponType::Gun;
-    const engine::Point to = inRow ? slotCentre(neighbour) : fireCentre;
+    const std::optional<WeaponType> neighbour = holderOf(slot);
+    const bool inRow = neighbour.has_value();
+    const engine::Point to = inRow ? slotCentre(*neighbour) : fireCentre;
     const engine::Point from = slotCentre(slot);
     // Leftwards is positive in these margins, so the way to the right flips x.
     const engine::Point way{from.x - to.x, to.y - from.y};
     const float distance = std::hypot(way.x, way.y);
-    return {way * (1 / distance), distance - (inRow ? kSlotMount : kFireMount) + kOverlap};
+    const float reach = inRow ? kSlotMount * holderDrawn : kFireMount;
+    return {way * (1 / distance), distance - reach + kOverlap};
 }
 
 }  // namespace controls

@@ -68,28 +68,35 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
 // Where enemies lie behind them, the rack's pieces keep one share of themselves, however many lie
 // there: what shows through is the battle as it is drawn, as dark as the veils under the hand make
 // it, so they give way by that share wherever the veils leave the enemies in sight at all, and not
-// where the veils hide them. The pieces are the children drawn before the glass over the hand,
-// which then shows the hand over them, and the HUD after it.
+// where the veils hide them. The fire button keeps more than the slots. The pieces are the
+// children drawn before the glass over the hand, which then shows the hand over them, and the HUD
+// after it.
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
-    bool cut = m_overEnemies.push(canvas, enemiesBehind());
+    const GlassCut::GiveWay overSlots = enemiesBehind(Pieces::Slots);
+    const GlassCut::GiveWay overFire = enemiesBehind(Pieces::Fire);
+    bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
         if (!drawn && child->zOrder() >= 0) {
             draw(canvas, toWorld);
             drawn = true;
         }
-        if (cut && child == m_overTheHand) {
-            canvas.popClip();
-            cut = false;
+        if (child == m_overTheHand) pieces = false;
+        if (!pieces) {
+            child->visit(canvas, toWorld);
+            continue;
         }
+        const bool fire = child == m_fireButton;
+        const bool cut =
+            (fire ? m_fireOverEnemies : m_overEnemies).push(canvas, fire ? overFire : overSlots);
         child->visit(canvas, toWorld);
+        if (cut) canvas.popClip();
     }
     if (!drawn) draw(canvas, toWorld);
-    if (cut) canvas.popClip();
 }
 
-GlassCut::GiveWay PanelWidget::enemiesBehind() const {
-    const std::vector<panes::Pane> windows = glassWindows(Pieces::All);
+GlassCut::GiveWay PanelWidget::enemiesBehind(Pieces pieces) const {
+    const std::vector<panes::Pane> windows = glassWindows(pieces);
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
@@ -100,7 +107,7 @@ GlassCut::GiveWay PanelWidget::enemiesBehind() const {
             way.panes.push_back(panes::common(outline, window));
     }
     if (seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown)
-        way.kept = seeThrough::kOpacity;
+        way.kept = pieces == Pieces::Fire ? seeThrough::kFireOverTargets : seeThrough::kOpacity;
     return way;
 }
 
@@ -131,7 +138,7 @@ void PanelWidget::letShowThrough(Node& inHand) {
 
 std::vector<Echo::Pane> PanelWidget::glassWindows(Pieces pieces) const {
     std::vector<Echo::Pane> windows;
-    if (pieces != Pieces::Idle) {
+    if (pieces == Pieces::Live || pieces == Pieces::Fire) {
         const Rect fire = m_fireButton->worldBox();
         windows.push_back(panes::round(fire.center(), fire.size.width / 2 + kMountRim));
     }
@@ -139,8 +146,10 @@ std::vector<Echo::Pane> PanelWidget::glassWindows(Pieces pieces) const {
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
-        if (pieces == Pieces::All || (pieces == Pieces::Idle) == slot->isIdle(inHand))
-            std::ranges::copy(slot->solidPanes(), std::back_inserter(windows));
+        const bool wanted =
+            pieces == Pieces::Slots ||
+            (pieces != Pieces::Fire && (pieces == Pieces::Idle) == slot->isIdle(inHand));
+        if (wanted) std::ranges::copy(slot->solidPanes(), std::back_inserter(windows));
     }
     for (Echo::Pane& window : windows) {
         for (const Rect& plate : plates) panes::cutAway(window, plate);
@@ -213,11 +222,22 @@ void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
 
 void PanelWidget::triggerWeapon() {
     for (const WeaponType type : controls::kSlotTypes) slot(type).setWeapon(arsenal().slot(type));
+    fitSlotsToHand();
+}
+
+void PanelWidget::fitSlotsToHand() {
+    const WeaponId inHand = m_board.hero().getCurrWeapon();
+    for (WeaponSlot* slot : m_slots) slot->fitToHand(inHand);
+    for (const WeaponType type : controls::kSlotTypes) {
+        if (const std::optional<WeaponType> holder = controls::holderOf(type))
+            slot(type).braceTo(slot(*holder).mountDrawn());
+    }
 }
 
 void PanelWidget::addAssistWeapon(WeaponId id) {
     WeaponSlot& assist = slot(WeaponType::Assist);
     assist.setWeapon(id);
+    fitSlotsToHand();
     BasAnimSprite* arrow = put(*this, animSprite("arrow1"), assist.position() + Point{40, 60}, 2);
     arrow->removeWhenFinished = true;
     arrow->playInLoop(kArrowLoops);
@@ -236,6 +256,8 @@ void PanelWidget::changeBulletInfo(WeaponType type) {
         }
     }
     slot(type).showSupply();
+    // The hero has changed weapons.
+    fitSlotsToHand();
 }
 
 void PanelWidget::updateBulletInfo(WeaponType type) {

@@ -51,15 +51,16 @@ private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
     void letIdleSlotsGiveWay();
+    void fitSlotsToHand();
     void lookBehindOften();
-    /// The pieces of the rack that a glass lies over: all of them, or only the live controls (the
-    /// fire button and the slot in hand), or only the idle slots.
-    enum class Pieces { All, Live, Idle };
+    /// The pieces of the rack that a glass lies over: only the live controls (the fire button and
+    /// the slot in hand), or only the idle slots, or the fire button, or every slot.
+    enum class Pieces { Live, Idle, Fire, Slots };
     /// In the world, where those of the solid pieces of the rack and the buttons lie over the play,
     /// without the plates; they only touch.
     std::vector<engine::Echo::Pane> glassWindows(Pieces pieces) const;
-    /// Where live enemies lie behind the rack's pieces.
-    engine::GlassCut::GiveWay enemiesBehind() const;
+    /// Where live enemies lie behind those pieces, and what the pieces keep there.
+    engine::GlassCut::GiveWay enemiesBehind(Pieces pieces) const;
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
@@ -78,6 +79,7 @@ private:
     /// In the order in which they came.
     std::vector<engine::Weak<engine::Node>> m_inHand;
     engine::GlassCut m_overEnemies;
+    engine::GlassCut m_fireOverEnemies;
     /// The first glass over the hand: the children drawn before it are the rack's pieces.
     engine::Echo* m_overTheHand = nullptr;
 };

@@ -22,6 +22,12 @@ constexpr int kMountZ = -1;
 /// What an empty socket keeps of its look while it gives way, well under what a slot keeps: it is
 /// only a marker, and must not sit on a face.
 constexpr int kSocketGivingWay = 45;
+constexpr float kIconScale = 0.65f;
+/// How large an idle slot is drawn: its icon still reads, and it leaves more of the play and of the
+/// gun in hand in sight.
+constexpr float kIdleDrawn = 0.7f;
+/// And an empty socket, which is only a marker.
+constexpr float kEmptyDrawn = 0.4f;
 
 }  // namespace
 
@@ -30,17 +36,48 @@ WeaponSlot::WeaponSlot(WeaponType type, ClickCB onClick)
       m_button(addChild(pictureButton("weaponhasbg.png", std::move(onClick)), Place().centered())),
       m_socket(addChild(picture("weaponnobg.png"), Place().centered())) {
     setExplicitSize({controls::kSlotSide, controls::kSlotSide});
+    m_faceScale = m_button->face()->scaleX();
+    m_socket->setScale(kEmptyDrawn);
+    m_button->setTouchInCB({this, [this](const Click&) {
+                                m_pressed = true;
+                                fitToHand(m_inHand);
+                            }});
+    m_button->setTouchOutCB({this, [this](const Click&) {
+                                 m_pressed = false;
+                                 fitToHand(m_inHand);
+                             }});
     addMount();
     setWeapon(weapon::kNone);
 }
 
+void WeaponSlot::braceTo(float holderDrawn) {
+    const float length = controls::braceOf(m_type, holderDrawn).length;
+    m_brace->setScaleX(length / std::max(m_brace->contentSize().width, 1.0f));
+}
+
+void WeaponSlot::fitToHand(WeaponId inHand) {
+    m_inHand = inHand;
+    drawAt(isIdle(inHand) && !m_pressed ? kIdleDrawn : 1);
+}
+
+void WeaponSlot::drawAt(float scale) {
+    if (scale == m_drawn) return;
+    m_drawn = scale;
+    m_button->face()->setScale(m_faceScale * scale);
+    m_mount->setScale(scale);
+    // Slimmer, as long as ever: it still reaches the mount it is braced to.
+    m_brace->setScaleY(scale);
+    if (m_icon) m_icon->setScale(kIconScale * scale);
+    // Onto the top of the smaller round.
+    if (m_supply) showSupply();
+}
+
 void WeaponSlot::addMount() {
     const Point centre = anchoredSize().center();
-    const controls::Brace brace = controls::braceOf(m_type);
     m_brace = put(*this, Sprite::fromFrame("slotbrace.png"), centre, kBraceZ);
     m_brace->setAnchorPoint(anchor::kLeft);
-    m_brace->setScale(brace.length / std::max(m_brace->contentSize().width, 1.0f), 1);
-    m_brace->setRotation(-brace.direction.angle());
+    m_brace->setRotation(-controls::braceOf(m_type).direction.angle());
+    braceTo(1);
     m_mount = put(*this, Sprite::fromFrame("slotmount.png"), centre, kMountZ);
 }
 
@@ -58,8 +95,9 @@ void WeaponSlot::setWeapon(WeaponId id) {
     if (!filled) return hideSupply();
     m_icon = put(*m_button, Sprite::fromFrame(GameCoreStatus::getWeaponIcon(id)),
                  m_button->buttonSize().center(), 1);
-    m_icon->setScale(0.65f);
+    m_icon->setScale(kIconScale * m_drawn);
     if (isGivingWay()) seeThrough::fade(*m_icon);
+    fitToHand(m_inHand);
 }
 
 void WeaponSlot::giveWay(bool yes) {
@@ -72,7 +110,7 @@ void WeaponSlot::giveWay(bool yes) {
 
 std::vector<Echo::Pane> WeaponSlot::solidPanes() const {
     if (isEmpty()) return {};
-    const Rect round = getMergeRect(m_button->worldBox(), m_mount->worldBox());
+    const Rect round = getMergeRect(m_button->face()->worldBox(), m_mount->worldBox());
     const float radius = std::max(round.size.width, round.size.height) / 2;
     Echo::Pane brace;
     const std::array<Point, 4> corners = Rect{{}, m_brace->contentSize()}.corners();
@@ -105,8 +143,9 @@ void WeaponSlot::showSupply() {
     Node* icon = isStock() ? make<Node>() : Sprite::fromFrame("bulleticon.png");
     Node* amount = m_supplyLabel;
     if (!counted) amount = Sprite::fromFrame("ulimitbullet.png");
+    const float shrunk = (1 - m_drawn) * m_button->buttonSize().height / 2;
     m_supply = m_button->addChild(make<BasNodeDelegateWidgetH2>(icon, amount, 2),
-                                  Place().horizontal(0.5f).above(m_button, 2));
+                                  Place().horizontal(0.5f).above(m_button, 2 - shrunk));
     m_button->layout(true);
     // On a plate of its own, which keeps it readable over the gun and the arm.
     woodTag::putBehind(*m_supply, Rect{{}, m_supply->anchoredSize()}, kPlateMargin,

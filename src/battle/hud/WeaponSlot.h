@@ -27,6 +27,14 @@ public:
     bool isEmpty() const { return m_weapon == weapon::kNone; }
     /// Lets what is behind it show, or stops doing so.
     void giveWay(bool yes);
+    /// Drawn whole while its weapon is in hand, and while a finger presses it; an idle slot is
+    /// drawn smaller about its centre, and an empty socket smaller still. It takes its taps over
+    /// the whole of its place all the same.
+    void fitToHand(WeaponId inHand);
+    /// Of the mount that a slot braced to this one reaches into, against its whole size.
+    float mountDrawn() const { return isEmpty() ? 1 : m_drawn; }
+    /// Its brace ends just inside the mount that holds it.
+    void braceTo(float holderDrawn);
 
     /// In the world, while it holds a weapon, its solid pieces, which hide what lies behind them:
     /// the round of its mount and button, and its brace from where it leaves the mount. None for
@@ -40,6 +48,7 @@ private:
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
     bool isGivingWay() const { return m_keptGivingWay != 0; }
+    void drawAt(float scale);
 
     WeaponType m_type;
     WeaponId m_weapon = weapon::kNone;
@@ -52,4 +61,9 @@ private:
     engine::Weak<engine::Label> m_supplyLabel;
     /// Out of `kOpaque`, while the slot gives way.
     int m_keptGivingWay = 0;
+    /// Of its button, mount and icon, against their whole size.
+    float m_drawn = 1;
+    float m_faceScale = 1;
+    WeaponId m_inHand = weapon::kNone;
+    bool m_pressed = false;
 };
