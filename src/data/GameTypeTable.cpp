@@ -46,6 +46,7 @@ constexpr std::array kRows{
                 .signs = {"gametype5"},
                 .mapSign = "typedia.png",
                 .goalBanner = "ready5",
+                .goalCloth = "ready5cloth.png",
                 .failText = "diaboatfail",
                 .bar = BarCounts::Nothing,
                 .hoard = Hoard::DiamondBoat,
