@@ -1779,6 +1779,37 @@ TEST_P(LooksTest, TheTargetsTagEndsWhereTheGameTypesSignsWoodDoes) {
     EXPECT_NEAR(shownBox(*tag).right(), wood.right(), 0.5f);
 }
 
+// The tag is see-through over a carrier, so where two of its pieces drew over each other it would
+// show a darker seam: each piece's picture, as drawn, ends where the next begins.
+TEST_P(LooksTest, TheTargetsTagPiecesDrawNoSeam) {
+    startQuiet(GameType::RobGold, 52'000);
+    ASSERT_TRUE(shows(themeImage("tarrowtip")));
+    const Node* tag = nullptr;
+    for (const Node* part : findAll(themeImage("tarrowtip")).front()->children()) {
+        if (dynamic_cast<const PiecedBox*>(part)) tag = part;
+    }
+    ASSERT_TRUE(tag);
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const Node* part : tag->children()) {
+        const auto& piece = dynamic_cast<const Sprite&>(*part);
+        const Rect place = piece.frame()->place;
+        const Point scale{piece.scaleX(), piece.scaleY()};
+        drawn.emplace_back(
+            piece.frame()->name,
+            Rect{piece.position() + Point{place.origin.x * scale.x, place.origin.y * scale.y},
+                 {place.size.width * scale.x, place.size.height * scale.y}});
+    }
+    ASSERT_GE(drawn.size(), 4u);
+    for (size_t one = 0; one < drawn.size(); ++one) {
+        for (size_t other = one + 1; other < drawn.size(); ++other) {
+            const std::optional<Rect> common =
+                getIntersectRect(drawn[one].second, drawn[other].second);
+            const float area = common ? common->size.width * common->size.height : 0;
+            EXPECT_LT(area, 1e-3f) << drawn[one].first << " and " << drawn[other].first;
+        }
+    }
+}
+
 }  // namespace
 
 TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
