@@ -1285,27 +1285,32 @@ TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
     }
 }
 
-// The diamond boat's goal settles across the lanes in the middle: its cloth lets an enemy it comes
-// down on show through, and its words stay whole.
-TEST_P(LooksTest, TheDiamondGoalsClothLetsAnEnemyUnderItShow) {
-    startQuiet(GameType::DefendDiamondBoat);
-    const std::string words = localizedPicture("ready5");
-    ASSERT_TRUE(waitFor(words, 5));
-    // Settled, and not yet leaving.
-    wait(0.4f);
-    const std::vector<Node*> cloths = findAll("ready5cloth.png");
-    ASSERT_EQ(cloths.size(), 1u);
-    // Under the left half's words.
-    const Rect cloth = cloths.front()->worldBox();
-    Role* target = addTarget(standingOver(cloth.origin + cloth.size.at(0.2f, 0.5f)));
-    wait(0.1f);
-    ASSERT_EQ(findAll(words).size(), 1u);
-    EXPECT_EQ(findAll(words).front()->opacity(), kOpaque);
-    Node& glass = *cloths.front()->parent();
-    const SeenThrough enemyUnderCloth = seenWith(shownBox(*target), glass, *target);
-    ASSERT_GT(enemyUnderCloth.drawn, 300);
-    EXPECT_GT(enemyUnderCloth.changed, enemyUnderCloth.drawn * 2 / 3)
-        << enemyUnderCloth.changed << "/" << enemyUnderCloth.drawn;
+// A goal settles across the lanes in the middle: its cloth lets an enemy it comes down on show
+// through, and its words stay whole. The diamond boat's goal is in two halves, the others scrolls.
+TEST_P(LooksTest, AGoalsClothLetsAnEnemyUnderItShow) {
+    for (const GameType type : {GameType::DefendDiamondBoat, GameType::RobGold}) {
+        startQuiet(type);
+        const GameTypeRow& row = gameTypes::rowOf(type);
+        const std::string words = localizedPicture(row.goalBanner);
+        ASSERT_TRUE(waitFor(words, 5)) << words;
+        // Settled, and not yet leaving.
+        wait(0.4f);
+        const std::vector<Node*> cloths = findAll(row.goalCloth);
+        ASSERT_EQ(cloths.size(), 1u) << words;
+        // Under the left end of the cloth.
+        const Rect cloth = cloths.front()->worldBox();
+        Role* target = addTarget(standingOver(cloth.origin + cloth.size.at(0.1f, 0.5f)));
+        wait(0.1f);
+        ASSERT_EQ(findAll(words).size(), 1u) << words;
+        EXPECT_EQ(findAll(words).front()->opacity(), kOpaque) << words;
+        Node& glass = *cloths.front()->parent();
+        const SeenThrough enemyUnderCloth = seenWith(shownBox(*target), glass, *target);
+        ASSERT_GT(enemyUnderCloth.drawn, 300) << words;
+        EXPECT_GT(enemyUnderCloth.changed, enemyUnderCloth.drawn * 2 / 3)
+            << words << " " << enemyUnderCloth.changed << "/" << enemyUnderCloth.drawn;
+        board->failGame();
+        wait(5);
+    }
 }
 
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
