@@ -56,6 +56,9 @@ struct GameTypeRow {
     const char* mapSign;
     /// The stem of the banner that names the goal at the start.
     const char* goalBanner;
+    /// The frame of the cloth under the goal's words where they are a picture of their own; null
+    /// where the banner's cloth and words are one picture.
+    const char* goalCloth = nullptr;
     /// The stem of the words of defeat.
     const char* failText;
 

@@ -1287,6 +1287,34 @@ TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
     }
 }
 
+// A goal settles across the lanes in the middle: its cloth lets an enemy it comes down on show
+// through, and its words stay whole. The diamond boat's goal is in two halves, the others scrolls.
+TEST_P(LooksTest, AGoalsClothLetsAnEnemyUnderItShow) {
+    for (const GameType type : {GameType::DefendDiamondBoat, GameType::RobGold}) {
+        startQuiet(type);
+        const GameTypeRow& row = gameTypes::rowOf(type);
+        const std::string words = localizedPicture(row.goalBanner);
+        ASSERT_TRUE(waitFor(words, 5)) << words;
+        // Settled, and not yet leaving.
+        wait(0.4f);
+        const std::vector<Node*> cloths = findAll(row.goalCloth);
+        ASSERT_EQ(cloths.size(), 1u) << words;
+        // Under the left end of the cloth.
+        const Rect cloth = cloths.front()->worldBox();
+        Role* target = addTarget(standingOver(cloth.origin + cloth.size.at(0.1f, 0.5f)));
+        wait(0.1f);
+        ASSERT_EQ(findAll(words).size(), 1u) << words;
+        EXPECT_EQ(findAll(words).front()->opacity(), kOpaque) << words;
+        Node& glass = *cloths.front()->parent();
+        const SeenThrough enemyUnderCloth = seenWith(shownBox(*target), glass, *target);
+        ASSERT_GT(enemyUnderCloth.drawn, 300) << words;
+        EXPECT_GT(enemyUnderCloth.changed, enemyUnderCloth.drawn * 2 / 3)
+            << words << " " << enemyUnderCloth.changed << "/" << enemyUnderCloth.drawn;
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
     ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));
@@ -1756,6 +1784,37 @@ TEST_P(LooksTest, TheTargetsTagEndsWhereTheGameTypesSignsWoodDoes) {
     }
     ASSERT_TRUE(tag);
     EXPECT_NEAR(shownBox(*tag).right(), wood.right(), 0.5f);
+}
+
+// The tag is see-through over a carrier, so where two of its pieces drew over each other it would
+// show a darker seam: each piece's picture, as drawn, ends where the next begins.
+TEST_P(LooksTest, TheTargetsTagPiecesDrawNoSeam) {
+    startQuiet(GameType::RobGold, 52'000);
+    ASSERT_TRUE(shows(themeImage("tarrowtip")));
+    const Node* tag = nullptr;
+    for (const Node* part : findAll(themeImage("tarrowtip")).front()->children()) {
+        if (dynamic_cast<const PiecedBox*>(part)) tag = part;
+    }
+    ASSERT_TRUE(tag);
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const Node* part : tag->children()) {
+        const auto& piece = dynamic_cast<const Sprite&>(*part);
+        const Rect place = piece.frame()->place;
+        const Point scale{piece.scaleX(), piece.scaleY()};
+        drawn.emplace_back(
+            piece.frame()->name,
+            Rect{piece.position() + Point{place.origin.x * scale.x, place.origin.y * scale.y},
+                 {place.size.width * scale.x, place.size.height * scale.y}});
+    }
+    ASSERT_GE(drawn.size(), 4u);
+    for (size_t one = 0; one < drawn.size(); ++one) {
+        for (size_t other = one + 1; other < drawn.size(); ++other) {
+            const std::optional<Rect> common =
+                getIntersectRect(drawn[one].second, drawn[other].second);
+            const float area = common ? common->size.width * common->size.height : 0;
+            EXPECT_LT(area, 1e-3f) << drawn[one].first << " and " << drawn[other].first;
+        }
+    }
 }
 
 }  // namespace

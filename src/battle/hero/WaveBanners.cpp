@@ -2,11 +2,14 @@
 
 #include "battle/BattleMap.h"
 #include "battle/NpcTasker.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/drawing/Glass.h"
+#include "engine/drawing/Sprite.h"
 
 using namespace engine;
 
@@ -15,6 +18,8 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr Point kRise{0, 50};
 constexpr float kReadyHold = 0.8f;
+/// How far in from the edge of an enemy a goal's cloth fades in as glass.
+constexpr float kClothFeather = 8;
 
 bool isNewPlayer() {
     return progress().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
@@ -24,8 +29,27 @@ bool isNewPlayer() {
 // of its going: the goal grows in where the "ready" banner leaves, and only one of them should be
 // read at a time. It lies over the crosshair, whose arms would otherwise print into its words as a
 // stroke, and over the gun.
-Node* showBanner(Node& parent, const std::string& stem, float wait, float scale, float hold) {
+// A goal that settles in the middle of the lanes lays its cloth under its words as a picture of its
+// own, in a glass that lets the live enemies it comes down on show through it; the words stay
+// whole. The cloth moves and grows with the words, and as a node's opacity does not reach its
+// children, it fades out with them by itself, `fadeAfter` seconds on.
+void layCloth(Node& words, const char* frame, const Node& air, float fadeAfter) {
+    auto* glass = words.addChild(make<Glass>(), -1);
+    glass->setFeather(kClothFeather);
+    Sprite* cloth = Sprite::fromFrame(frame);
+    cloth->setPosition(words.contentSize().center());
+    cloth->run(sequence(delay(fadeAfter), fadeOut(kPopSeconds / 2)));
+    glass->addChild(cloth);
+    glass->setGiveWay([cloth, &air] {
+        const auto corners = cloth->worldBox().corners();
+        return seeThrough::givingWay({corners.begin(), corners.end()}, air);
+    });
+}
+
+Node* showBanner(Node& parent, const std::string& stem, float wait, float scale, float hold,
+                 const char* cloth = nullptr) {
     Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kCrosshair);
+    if (cloth) layCloth(*banner, cloth, parent, wait + kPopSeconds + hold);
     banner->setScale(0.2f);
     banner->setVisible(false);
     banner->run(sequence(
@@ -56,8 +80,9 @@ void showReadyBanners(Node& parent) {
     if (isNewPlayer()) return;
     constexpr float kWait = 0.2f;
     showBanner(parent, "ready1", kWait, 1.25f, kReadyHold);
-    showBanner(parent, gameTypes::rowOf(waves().getGameType()).goalBanner,
-               kWait + kPopSeconds + kReadyHold, 1, kReadyHold);
+    const GameTypeRow& row = gameTypes::rowOf(waves().getGameType());
+    showBanner(parent, row.goalBanner, kWait + kPopSeconds + kReadyHold, 1, kReadyHold,
+               row.goalCloth);
 }
 
 void showWaveBanner(Node& parent, const std::string& stem) {
