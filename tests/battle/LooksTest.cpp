@@ -691,6 +691,26 @@ TEST_P(LooksTest, TheComboPlateStepsOutFromUnderABannerThatLandsOnIt) {
     }
 }
 
+// Nor does it stay on the helpers' notice, which settles in the middle of the view where the plate
+// may have stepped.
+TEST_P(LooksTest, TheComboPlateStepsOffTheHelpersNotice) {
+    equip(weapon::kSkyGalleon);
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    // Nothing else for the plate to step off.
+    killAll();
+    tapSlot(weapon::kSkyGalleon);
+    const std::string name = themeImage("helpwait");
+    ASSERT_TRUE(waitFor(name, 1));
+    const Rect notice = findAll(name).front()->worldBox();
+    // Its words stand high in its picture, over the gun's reach.
+    const Point words{notice.center().x, notice.top() - 25};
+    Node& combo = *findAll("combobg.png").front();
+    combo.setPosition(combo.parent()->toLocal(words));
+    wait(0.3f);
+    EXPECT_FALSE(combo.worldBox().intersects(notice));
+    EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
+}
+
 // Where it steps, it keeps off the gold and the chest on the treasure ship's deck.
 TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
     ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
