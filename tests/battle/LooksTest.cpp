@@ -711,6 +711,29 @@ TEST_P(LooksTest, TheComboPlateStepsOffTheHelpersNotice) {
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
+// A praise that settles on the helpers' words hides them, as a wave's banner does: two lines of
+// words one over the other read as neither.
+TEST_P(LooksTest, APraiseThatSettlesOnTheHelpersNoticeHidesIt) {
+    equip(weapon::kSkyGalleon);
+    for (const bool onTheWords : {false, true}) {
+        startQuiet();
+        wait(5);
+        tapSlot(weapon::kSkyGalleon);
+        const std::string name = themeImage("helpwait");
+        ASSERT_TRUE(waitFor(name, 1));
+        Node& notice = *findAll(name).front();
+        const Rect box = notice.worldBox();
+        const Point words{box.center().x, box.top() - box.size.height / 5};
+        const Point far{box.center().x, box.top() + box.size.height};
+        hero().addBlowHeadEffect(board->mapNode().toLocal(onTheWords ? words : far));
+        ASSERT_TRUE(waitFor(localizedPicture("effect_head"), 1));
+        wait(0.35f);
+        EXPECT_EQ(notice.isVisible(), !onTheWords);
+        board->failGame();
+        wait(5);
+    }
+}
+
 // Where it steps, it keeps off the gold and the chest on the treasure ship's deck.
 TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
     ASSERT_NO_FATAL_FAILURE(showTheComboPlate());

@@ -3,6 +3,7 @@
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
+#include "battle/hero/WaveBanners.h"
 #include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
@@ -155,7 +156,8 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
     m_banners.push_back(
         {words, boundsOf(getMergeRect({{}, size}, shade->boundingBox()).corners(),
                          [this, corner](Point at) { return map().toWorld(corner + at); })});
-    const auto bands = [this, point, easeIn] {
+    const auto bands = [this, point, easeIn, settled = m_banners.back().box] {
+        makeWayForAPraise(air(), settled);
         showSplitBanner(&stripes(), point,
                         {.z = mapZ::kBannerStripes,
                          .distance = 700,

@@ -76,6 +76,16 @@ void takeTheMiddle(Node& words, MiddleWords kind) {
     }
 }
 
+void makeWayForAPraise(Node& middle, const Rect& settled) {
+    for (Node* shown : middle.children()) {
+        if (shown->tag() != static_cast<int>(MiddleWords::Helpers) || !shown->isVisible()) continue;
+        // The notice's words stand in the upper half of its picture, above the gun's reach.
+        const Rect box = shown->worldBox();
+        const Rect words{{box.left(), box.center().y}, {box.size.width, box.size.height / 2}};
+        if (words.intersects(settled)) shown->setVisible(false);
+    }
+}
+
 void showReadyBanners(Node& parent) {
     if (isNewPlayer()) return;
     constexpr float kWait = 0.2f;

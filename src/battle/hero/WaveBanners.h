@@ -10,6 +10,9 @@
 /// kind, which goes on unseen.
 enum class MiddleWords { Banner = 7305, Helpers = 7306 };
 void takeTheMiddle(engine::Node& words, MiddleWords kind);
+/// A praise that settles on the helpers' words, among the nodes of `middle`, hides them as a banner
+/// does. `settled` is where the praise settles, in the world.
+void makeWayForAPraise(engine::Node& middle, const engine::Rect& settled);
 
 /// "Ready", and then the goal of the game type.
 void showReadyBanners(engine::Node& parent);
