@@ -277,13 +277,7 @@ std::vector<Rect> GunActor::comboKeepsClearOf() const {
     // The enemies too, which come in at the edges of the view where the plate sits.
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) taken.push_back(box);
     // And the words that settle in the middle: the helpers' notice, a wave's banner.
-    for (const Node* words : children()) {
-        const int tag = words->tag();
-        const bool middle = tag == static_cast<int>(MiddleWords::Banner) ||
-                            tag == static_cast<int>(MiddleWords::Helpers);
-        if (middle && words->isVisible() && words->opacity() > 0)
-            taken.push_back(words->worldBox());
-    }
+    std::ranges::copy(middleWordsBoxes(*this), std::back_inserter(taken));
     return taken;
 }
 

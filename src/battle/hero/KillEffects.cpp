@@ -177,8 +177,7 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
 
 Glass::GiveWay KillEffects::enemiesBehind() const {
     const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
-    const auto corners = seen.corners();
-    return seeThrough::givingWay({corners.begin(), corners.end()}, air());
+    return seeThrough::givingWay(seen, air());
 }
 
 Node& KillEffects::stripes() {

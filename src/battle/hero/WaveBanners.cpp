@@ -25,10 +25,6 @@ bool isNewPlayer() {
     return progress().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
 }
 
-// A banner pops up, holds long enough to be read, and leaves upwards, fading out in the first half
-// of its going: the goal grows in where the "ready" banner leaves, and only one of them should be
-// read at a time. It lies over the crosshair, whose arms would otherwise print into its words as a
-// stroke, and over the gun.
 // A goal that settles in the middle of the lanes lays its cloth under its words as a picture of its
 // own, in a glass that lets the live enemies it comes down on show through it; the words stay
 // whole. The cloth moves and grows with the words, and as a node's opacity does not reach its
@@ -40,12 +36,13 @@ void layCloth(Node& words, const char* frame, const Node& air, float fadeAfter) 
     cloth->setPosition(words.contentSize().center());
     cloth->run(sequence(delay(fadeAfter), fadeOut(kPopSeconds / 2)));
     glass->addChild(cloth);
-    glass->setGiveWay([cloth, &air] {
-        const auto corners = cloth->worldBox().corners();
-        return seeThrough::givingWay({corners.begin(), corners.end()}, air);
-    });
+    glass->setGiveWay([cloth, &air] { return seeThrough::givingWay(cloth->worldBox(), air); });
 }
 
+// A banner pops up, holds long enough to be read, and leaves upwards, fading out in the first half
+// of its going: the goal grows in where the "ready" banner leaves, and only one of them should be
+// read at a time. It lies over the crosshair, whose arms would otherwise print into its words as a
+// stroke, and over the gun.
 Node* showBanner(Node& parent, const std::string& stem, float wait, float scale, float hold,
                  const char* cloth = nullptr) {
     Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kCrosshair);
@@ -65,8 +62,6 @@ Node* showBanner(Node& parent, const std::string& stem, float wait, float scale,
 
 }  // namespace
 
-// The goal settles in the middle, where the diamond boat lies in a game that guards it: that goal's
-// picture parts around the boat.
 void takeTheMiddle(Node& words, MiddleWords kind) {
     words.setTag(static_cast<int>(kind));
     const MiddleWords other =
@@ -74,6 +69,18 @@ void takeTheMiddle(Node& words, MiddleWords kind) {
     for (Node* shown : words.parent()->children()) {
         if (shown->tag() == static_cast<int>(other)) shown->setVisible(false);
     }
+}
+
+std::vector<Rect> middleWordsBoxes(const Node& middle) {
+    std::vector<Rect> boxes;
+    for (const Node* words : middle.children()) {
+        const int tag = words->tag();
+        const bool inTheMiddle = tag == static_cast<int>(MiddleWords::Banner) ||
+                                 tag == static_cast<int>(MiddleWords::Helpers);
+        if (inTheMiddle && words->isVisible() && words->opacity() > 0)
+            boxes.push_back(words->worldBox());
+    }
+    return boxes;
 }
 
 void makeWayForAPraise(Node& middle, const Rect& settled) {

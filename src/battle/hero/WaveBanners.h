@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -10,6 +11,8 @@
 /// kind, which goes on unseen.
 enum class MiddleWords { Banner = 7305, Helpers = 7306 };
 void takeTheMiddle(engine::Node& words, MiddleWords kind);
+/// Around the middle words that show among the nodes of `middle`, in the world.
+std::vector<engine::Rect> middleWordsBoxes(const engine::Node& middle);
 /// A praise that settles on the helpers' words, among the nodes of `middle`, hides them as a banner
 /// does. `settled` is where the praise settles, in the world.
 void makeWayForAPraise(engine::Node& middle, const engine::Rect& settled);

@@ -129,4 +129,11 @@ inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline, cons
     return way;
 }
 
+/// The same over a box in the world.
+inline engine::Glass::GiveWay givingWay(const engine::Rect& box, const engine::Node& air,
+                                        int kept = kOpacity) {
+    const auto corners = box.corners();
+    return givingWay({corners.begin(), corners.end()}, air, kept);
+}
+
 }  // namespace seeThrough
