@@ -817,37 +817,28 @@ TEST_P(LooksTest, ANoticeSlidesInClearOfTheHudAndOfTheShipsTreasure) {
     }
 }
 
-// A notice settles on the treasure ship's sail: the captain's portrait there shows through its
-// card, whose words stay whole; where nothing lies behind it, the card is whole too.
-TEST_P(LooksTest, ANoticeLetsTheCaptainsPortraitShowThroughItsCard) {
-    for (const GameType type : {GameType::DefendTreasure, GameType::DefendDiamondBoat}) {
-        startQuiet(type);
-        wait(1);
-        hero().addDoubleHit(2);
-        // Slid in, and not yet leaving.
-        wait(0.5f);
-        const std::vector<Node*> cards = findAll("killinfo_bg.png");
-        ASSERT_EQ(cards.size(), 1u);
-        Node& card = *cards.front();
-        for (const Node* words : card.children()) EXPECT_EQ(words->opacity(), kOpaque);
-        const std::vector<Node*> portraits = findAll(themeImage("logotxt"));
-        if (type == GameType::DefendTreasure) {
-            ASSERT_EQ(portraits.size(), 1u);
-            Node& portrait = *portraits.front();
-            const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(portrait));
-            ASSERT_TRUE(common);
-            // The cloth alone, round the words.
-            for (Node* words : card.children()) words->setVisible(false);
-            const SeenThrough portraitUnderCard = seenWith(*common, card, portrait);
-            ASSERT_GT(portraitUnderCard.drawn, 200);
-            EXPECT_GT(portraitUnderCard.changed, portraitUnderCard.drawn / 3);
-        } else {
-            EXPECT_TRUE(portraits.empty());
-            EXPECT_EQ(card.opacity(), kOpaque);
-        }
-        board->failGame();
-        wait(3);
-    }
+// A notice settles on the treasure ship's sail: its card is a solid plate there, so that the
+// captain's portrait on the sail does not show through behind its words.
+TEST_P(LooksTest, ANoticesCardIsSolidOverTheCaptainsPortrait) {
+    startQuiet(GameType::DefendTreasure);
+    wait(1);
+    hero().addDoubleHit(2);
+    // Slid in, and not yet leaving.
+    wait(0.5f);
+    const std::vector<Node*> cards = findAll("killinfo_bg.png");
+    ASSERT_EQ(cards.size(), 1u);
+    Node& card = *cards.front();
+    EXPECT_EQ(card.opacity(), kOpaque);
+    const std::vector<Node*> portraits = findAll(themeImage("logotxt"));
+    ASSERT_EQ(portraits.size(), 1u);
+    Node& portrait = *portraits.front();
+    const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(portrait));
+    ASSERT_TRUE(common);
+    // The cloth alone, round the words.
+    for (Node* words : card.children()) words->setVisible(false);
+    const SeenThrough portraitUnderCard = seenWith(*common, card, portrait);
+    ASSERT_GT(portraitUnderCard.drawn, 200);
+    EXPECT_LT(portraitUnderCard.changed, portraitUnderCard.drawn / 20);
 }
 
 TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
@@ -1655,9 +1646,9 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehindAndStill
 }
 
 // The galleon's crew call out as it comes in at the right, where their card slides in too: the
-// card is drawn over the galleon, whose hull it names, and the galleon shows through its pennant
-// while the words stay whole.
-TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleonWhichShowsThroughItsPennant) {
+// card is drawn over the galleon, on a solid plate, so that the hull does not show behind the
+// words.
+TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleonOnASolidPlate) {
     if (GetParam().language == Language::Chinese) GTEST_SKIP() << "the crew speak instead";
     equip(weapon::kSkyGalleon);
     startQuiet();
@@ -1668,18 +1659,18 @@ TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleonWhichShowsThroughItsPen
     ASSERT_GE(galleon, 0);
     const std::vector<Node*> cards = findAll("killinfo_bg.png");
     ASSERT_EQ(cards.size(), 1u);
-    EXPECT_TRUE(shownBox(*cards.front()).intersects(shownBox(*findAll("weapon41_ship").front())));
     EXPECT_LT(galleon, drawnAt("killinfo_bg.png"));
     EXPECT_LT(galleon, drawnAt(localizedPicture("help2txt")));
 
     Node& card = *cards.front();
     Node& craft = *findAll("weapon41_ship").front();
-    EXPECT_EQ(findAll(localizedPicture("help2txt")).front()->opacity(), kOpaque);
+    EXPECT_EQ(card.opacity(), kOpaque);
     const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(craft));
     ASSERT_TRUE(common);
-    const SeenThrough cardOverGalleon = seenWith(*common, card, craft);
-    ASSERT_GT(cardOverGalleon.drawn, 200);
-    EXPECT_GT(cardOverGalleon.changed, cardOverGalleon.drawn / 3);
+    for (Node* words : card.children()) words->setVisible(false);
+    const SeenThrough galleonUnderCard = seenWith(*common, card, craft);
+    ASSERT_GT(galleonUnderCard.drawn, 200);
+    EXPECT_LT(galleonUnderCard.changed, galleonUnderCard.drawn / 20);
 }
 
 // The helpers' notice and a wave's banner settle in one band, and never read at once: whichever
