@@ -841,6 +841,59 @@ TEST_P(LooksTest, ANoticesCardIsSolidOverTheCaptainsPortrait) {
     EXPECT_LT(portraitUnderCard.changed, portraitUnderCard.drawn / 20);
 }
 
+// Whatever a card says, a multi-kill, the captain's call or a helper's greeting, its words stand
+// in dark ink on a light plate: over the blue and white sail, light words on a blue cloth read
+// poorly.
+TEST_P(LooksTest, ANoticesWordsAreDarkInkOnALightCard) {
+    const auto luma = [](Pixel p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; };
+    const struct {
+        const char* what;
+        bool spokenInChinese;
+        std::function<void()> call;
+    } notices[] = {
+        {"multi-kill", false, [this] { hero().addDoubleHit(2); }},
+        {"captain", true, [this] { hero().addZarnWord(3); }},
+        {"helper", true, [this] { tapSlot(weapon::kSkyGalleon); }},
+    };
+    for (const auto& notice : notices) {
+        if (notice.spokenInChinese && GetParam().language == Language::Chinese) continue;
+        equip(weapon::kSkyGalleon);
+        startQuiet(GameType::DefendTreasure);
+        wait(1);
+        notice.call();
+        // Slid in, and not yet leaving.
+        waitFor("killinfo_bg.png", 2);
+        wait(1.2f);
+        const std::vector<Node*> cards = findAll("killinfo_bg.png");
+        ASSERT_EQ(cards.size(), 1u) << notice.what;
+        ASSERT_EQ(cards.front()->children().size(), 1u) << notice.what;
+        Node& words = *cards.front()->children().front();
+        // The right of the words: the captain's head on the left of his call is not words.
+        const Rect box = onScreen(words);
+        const Rect right{{box.left() + box.size.width * 0.45f, box.bottom()},
+                         {box.size.width * 0.55f, box.size.height}};
+        const Image with = capture();
+        words.setVisible(false);
+        const Image without = capture();
+        words.setVisible(true);
+        long inkSum = 0, plateSum = 0, count = 0;
+        for (int y = static_cast<int>(right.bottom()); y < static_cast<int>(right.top()); ++y) {
+            for (int x = static_cast<int>(right.left()); x < static_cast<int>(right.right()); ++x) {
+                const int ink = luma(with.at(x, y)), plate = luma(without.at(x, y));
+                if (std::abs(ink - plate) < 8) continue;
+                inkSum += ink;
+                plateSum += plate;
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 100) << notice.what;
+        EXPECT_GT(plateSum / count, 170) << notice.what;
+        EXPECT_GT(plateSum / count - inkSum / count, 90) << notice.what;
+        board->failGame();
+        wait(3);
+    }
+}
+
 TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
     startQuiet();
     addTarget(kOpenWater);
