@@ -1646,8 +1646,9 @@ TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshairAndATaunt) {
 }
 
 // A call comes down over whatever the fight has there, a crowd or a bright sea: its words lie on
-// a patch of ink that reaches past them, and that goes when they do.
-TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
+// a light patch of parchment that reaches past them, and that goes when they do. A dark patch
+// over the bright sea looked like smoke.
+TEST_P(LooksTest, AGodsCallLiesOnALightPatchThatGoesWithIt) {
     startQuiet();
     addTarget(kOpenWater);
     hero().strikeAsGod(GodKind::Fire, {board->visibleRect().left() + 150, kHorizon});
@@ -1656,7 +1657,7 @@ TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
     ASSERT_EQ(words.size(), 1u);
     const std::vector<Node*> shades = findAll("wordshade.png");
     ASSERT_EQ(shades.size(), 1u);
-    const Node& shade = *shades.front();
+    Node& shade = *shades.front();
     // Under the words, in the glass that lets it give way to enemies, which goes with them.
     const Node& holder = shade.parent() == words.front() ? shade : *shade.parent();
     EXPECT_EQ(holder.parent(), words.front());
@@ -1664,6 +1665,27 @@ TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
     EXPECT_GT(shade.opacity(), kOpaque / 2);
     for (const Point corner : words.front()->worldBox().corners())
         EXPECT_TRUE(shade.worldBox().contains(corner));
+
+    // Lighter than the sea it lies on, where it shows round the words and between their letters.
+    const auto luma = [](Pixel p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; };
+    const Rect box = onScreen(*words.front());
+    const Image on = capture();
+    shade.setVisible(false);
+    const Image off = capture();
+    shade.setVisible(true);
+    long lit = 0, sea = 0, count = 0;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            const int with = luma(on.at(x, y)), without = luma(off.at(x, y));
+            if (std::abs(with - without) < 8) continue;
+            lit += with;
+            sea += without;
+            ++count;
+        }
+    }
+    ASSERT_GT(count, 1000);
+    EXPECT_GT(lit / count, sea / count + 30);
+
     wait(2);
     EXPECT_FALSE(shows(localizedPicture("firetxt")));
     EXPECT_FALSE(shows("wordshade.png"));
