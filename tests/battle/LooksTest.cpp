@@ -81,6 +81,20 @@ protected:
         return seenThrough(world, drawn(true, true), drawn(true, false), drawn(false, false));
     }
 
+    /// A notice's card, its words hidden, where it crosses what lies behind it: nothing of that
+    /// shows through the cloth.
+    void expectSolidOver(Node& card, Node& behind) const {
+        const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(behind));
+        ASSERT_TRUE(common);
+        for (Node* words : card.children()) words->setVisible(false);
+        const SeenThrough underCard = seenWith(*common, card, behind);
+        for (Node* words : card.children()) words->setVisible(true);
+        ASSERT_GT(underCard.drawn, 200);
+        EXPECT_LT(underCard.changed, underCard.drawn / 20);
+    }
+
+    static int luma(Pixel p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; }
+
     /// What a god's figure draws, without the margins of its frames, in window pixels.
     static Rect figureOnScreen(const Node& god) {
         const auto* figure = dynamic_cast<const BasAnimSprite*>(&god);
@@ -831,21 +845,13 @@ TEST_P(LooksTest, ANoticesCardIsSolidOverTheCaptainsPortrait) {
     EXPECT_EQ(card.opacity(), kOpaque);
     const std::vector<Node*> portraits = findAll(themeImage("logotxt"));
     ASSERT_EQ(portraits.size(), 1u);
-    Node& portrait = *portraits.front();
-    const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(portrait));
-    ASSERT_TRUE(common);
-    // The cloth alone, round the words.
-    for (Node* words : card.children()) words->setVisible(false);
-    const SeenThrough portraitUnderCard = seenWith(*common, card, portrait);
-    ASSERT_GT(portraitUnderCard.drawn, 200);
-    EXPECT_LT(portraitUnderCard.changed, portraitUnderCard.drawn / 20);
+    expectSolidOver(card, *portraits.front());
 }
 
 // Whatever a card says, a multi-kill, the captain's call or a helper's greeting, its words stand
 // in dark ink on a light plate: over the blue and white sail, light words on a blue cloth read
 // poorly.
 TEST_P(LooksTest, ANoticesWordsAreDarkInkOnALightCard) {
-    const auto luma = [](Pixel p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; };
     const struct {
         const char* what;
         bool spokenInChinese;
@@ -1667,7 +1673,6 @@ TEST_P(LooksTest, AGodsCallLiesOnALightPatchThatGoesWithIt) {
         EXPECT_TRUE(shade.worldBox().contains(corner));
 
     // Lighter than the sea it lies on, where it shows round the words and between their letters.
-    const auto luma = [](Pixel p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; };
     const Rect box = onScreen(*words.front());
     const Image on = capture();
     shade.setVisible(false);
@@ -1738,14 +1743,8 @@ TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleonOnASolidPlate) {
     EXPECT_LT(galleon, drawnAt(localizedPicture("help2txt")));
 
     Node& card = *cards.front();
-    Node& craft = *findAll("weapon41_ship").front();
     EXPECT_EQ(card.opacity(), kOpaque);
-    const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(craft));
-    ASSERT_TRUE(common);
-    for (Node* words : card.children()) words->setVisible(false);
-    const SeenThrough galleonUnderCard = seenWith(*common, card, craft);
-    ASSERT_GT(galleonUnderCard.drawn, 200);
-    EXPECT_LT(galleonUnderCard.changed, galleonUnderCard.drawn / 20);
+    expectSolidOver(card, *findAll("weapon41_ship").front());
 }
 
 // The helpers' notice and a wave's banner settle in one band, and never read at once: whichever
