@@ -108,11 +108,6 @@ std::optional<Rect> Harbor::treasureBox() const {
     return boundsOf(heap.corners(), [this](Point at) { return m_boat->toWorld(at); });
 }
 
-std::optional<Rect> Harbor::portraitBox() const {
-    if (!m_boat->isVisible()) return std::nullopt;
-    return m_emblem->worldBox();
-}
-
 void Harbor::clear() {
     removeChildrenExcept(m_water, {m_boat, m_waterHole});
     resumeBoardBoat();

@@ -25,9 +25,6 @@ public:
     /// In the world, around the heap of gold and the chest on the treasure ship's deck while the
     /// ship shows.
     std::optional<engine::Rect> treasureBox() const;
-    /// In the world, around the captain's portrait on the treasure ship's sail while the ship
-    /// shows.
-    std::optional<engine::Rect> portraitBox() const;
 
     // A flash, perhaps with a lasting flame. Nothing happens to a boat that is not shown.
     void showStealBoatEffect(bool fire);

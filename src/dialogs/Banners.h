@@ -26,10 +26,10 @@ struct BannerStyle {
 /// Two halves slide together and become one banner, as the backdrop of a word or a prize.
 void showSplitBanner(engine::Node* parent, engine::Point center, const BannerStyle& style = {});
 
-/// Lays a soft patch of ink under a picture's words, as its child, so that they read over a crowd
-/// or a bright sea. It moves and scales with them; as a node's opacity does not reach its
-/// children, it fades as `fading` says, from nothing. Where `giveWay` says, the patch gives way as
-/// glass to what lies behind it, while the words stay whole.
+/// Lays a soft patch of parchment under a picture's words, as its child, so that their outline
+/// reads over a crowd or a bright sea. It moves and scales with them; as a node's opacity does not
+/// reach its children, it fades as `fading` says, from nothing. Where `giveWay` says, the patch
+/// gives way as glass to what lies behind it, while the words stay whole.
 engine::Node* shadeWords(engine::Node* words, engine::Action fading,
                          std::function<engine::Glass::GiveWay()> giveWay = {});
 

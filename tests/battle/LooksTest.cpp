@@ -81,6 +81,20 @@ protected:
         return seenThrough(world, drawn(true, true), drawn(true, false), drawn(false, false));
     }
 
+    /// A notice's card, its words hidden, where it crosses what lies behind it: nothing of that
+    /// shows through the cloth.
+    void expectSolidOver(Node& card, Node& behind) const {
+        const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(behind));
+        ASSERT_TRUE(common);
+        for (Node* words : card.children()) words->setVisible(false);
+        const SeenThrough underCard = seenWith(*common, card, behind);
+        for (Node* words : card.children()) words->setVisible(true);
+        ASSERT_GT(underCard.drawn, 200);
+        EXPECT_LT(underCard.changed, underCard.drawn / 20);
+    }
+
+    static int luma(Pixel p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; }
+
     /// What a god's figure draws, without the margins of its frames, in window pixels.
     static Rect figureOnScreen(const Node& god) {
         const auto* figure = dynamic_cast<const BasAnimSprite*>(&god);
@@ -817,34 +831,70 @@ TEST_P(LooksTest, ANoticeSlidesInClearOfTheHudAndOfTheShipsTreasure) {
     }
 }
 
-// A notice settles on the treasure ship's sail: the captain's portrait there shows through its
-// card, whose words stay whole; where nothing lies behind it, the card is whole too.
-TEST_P(LooksTest, ANoticeLetsTheCaptainsPortraitShowThroughItsCard) {
-    for (const GameType type : {GameType::DefendTreasure, GameType::DefendDiamondBoat}) {
-        startQuiet(type);
+// A notice settles on the treasure ship's sail: its card is a solid plate there, so that the
+// captain's portrait on the sail does not show through behind its words.
+TEST_P(LooksTest, ANoticesCardIsSolidOverTheCaptainsPortrait) {
+    startQuiet(GameType::DefendTreasure);
+    wait(1);
+    hero().addDoubleHit(2);
+    // Slid in, and not yet leaving.
+    wait(0.5f);
+    const std::vector<Node*> cards = findAll("killinfo_bg.png");
+    ASSERT_EQ(cards.size(), 1u);
+    Node& card = *cards.front();
+    EXPECT_EQ(card.opacity(), kOpaque);
+    const std::vector<Node*> portraits = findAll(themeImage("logotxt"));
+    ASSERT_EQ(portraits.size(), 1u);
+    expectSolidOver(card, *portraits.front());
+}
+
+// Whatever a card says, a multi-kill, the captain's call or a helper's greeting, its words stand
+// in dark ink on a light plate: over the blue and white sail, light words on a blue cloth read
+// poorly.
+TEST_P(LooksTest, ANoticesWordsAreDarkInkOnALightCard) {
+    const struct {
+        const char* what;
+        bool spokenInChinese;
+        std::function<void()> call;
+    } notices[] = {
+        {"multi-kill", false, [this] { hero().addDoubleHit(2); }},
+        {"captain", true, [this] { hero().addZarnWord(3); }},
+        {"helper", true, [this] { tapSlot(weapon::kSkyGalleon); }},
+    };
+    for (const auto& notice : notices) {
+        if (notice.spokenInChinese && GetParam().language == Language::Chinese) continue;
+        equip(weapon::kSkyGalleon);
+        startQuiet(GameType::DefendTreasure);
         wait(1);
-        hero().addDoubleHit(2);
+        notice.call();
         // Slid in, and not yet leaving.
-        wait(0.5f);
+        waitFor("killinfo_bg.png", 2);
+        wait(1.2f);
         const std::vector<Node*> cards = findAll("killinfo_bg.png");
-        ASSERT_EQ(cards.size(), 1u);
-        Node& card = *cards.front();
-        for (const Node* words : card.children()) EXPECT_EQ(words->opacity(), kOpaque);
-        const std::vector<Node*> portraits = findAll(themeImage("logotxt"));
-        if (type == GameType::DefendTreasure) {
-            ASSERT_EQ(portraits.size(), 1u);
-            Node& portrait = *portraits.front();
-            const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(portrait));
-            ASSERT_TRUE(common);
-            // The cloth alone, round the words.
-            for (Node* words : card.children()) words->setVisible(false);
-            const SeenThrough portraitUnderCard = seenWith(*common, card, portrait);
-            ASSERT_GT(portraitUnderCard.drawn, 200);
-            EXPECT_GT(portraitUnderCard.changed, portraitUnderCard.drawn / 3);
-        } else {
-            EXPECT_TRUE(portraits.empty());
-            EXPECT_EQ(card.opacity(), kOpaque);
+        ASSERT_EQ(cards.size(), 1u) << notice.what;
+        ASSERT_EQ(cards.front()->children().size(), 1u) << notice.what;
+        Node& words = *cards.front()->children().front();
+        // The right of the words: the captain's head on the left of his call is not words.
+        const Rect box = onScreen(words);
+        const Rect right{{box.left() + box.size.width * 0.45f, box.bottom()},
+                         {box.size.width * 0.55f, box.size.height}};
+        const Image with = capture();
+        words.setVisible(false);
+        const Image without = capture();
+        words.setVisible(true);
+        long inkSum = 0, plateSum = 0, count = 0;
+        for (int y = static_cast<int>(right.bottom()); y < static_cast<int>(right.top()); ++y) {
+            for (int x = static_cast<int>(right.left()); x < static_cast<int>(right.right()); ++x) {
+                const int ink = luma(with.at(x, y)), plate = luma(without.at(x, y));
+                if (std::abs(ink - plate) < 8) continue;
+                inkSum += ink;
+                plateSum += plate;
+                ++count;
+            }
         }
+        ASSERT_GT(count, 100) << notice.what;
+        EXPECT_GT(plateSum / count, 170) << notice.what;
+        EXPECT_GT(plateSum / count - inkSum / count, 90) << notice.what;
         board->failGame();
         wait(3);
     }
@@ -1602,8 +1652,9 @@ TEST_P(LooksTest, AGodsCallIsDrawnOverTheCrosshairAndATaunt) {
 }
 
 // A call comes down over whatever the fight has there, a crowd or a bright sea: its words lie on
-// a patch of ink that reaches past them, and that goes when they do.
-TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
+// a light patch of parchment that reaches past them, and that goes when they do. A dark patch
+// over the bright sea looked like smoke.
+TEST_P(LooksTest, AGodsCallLiesOnALightPatchThatGoesWithIt) {
     startQuiet();
     addTarget(kOpenWater);
     hero().strikeAsGod(GodKind::Fire, {board->visibleRect().left() + 150, kHorizon});
@@ -1612,7 +1663,7 @@ TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
     ASSERT_EQ(words.size(), 1u);
     const std::vector<Node*> shades = findAll("wordshade.png");
     ASSERT_EQ(shades.size(), 1u);
-    const Node& shade = *shades.front();
+    Node& shade = *shades.front();
     // Under the words, in the glass that lets it give way to enemies, which goes with them.
     const Node& holder = shade.parent() == words.front() ? shade : *shade.parent();
     EXPECT_EQ(holder.parent(), words.front());
@@ -1620,6 +1671,26 @@ TEST_P(LooksTest, AGodsCallLiesOnAShadeThatGoesWithIt) {
     EXPECT_GT(shade.opacity(), kOpaque / 2);
     for (const Point corner : words.front()->worldBox().corners())
         EXPECT_TRUE(shade.worldBox().contains(corner));
+
+    // Lighter than the sea it lies on, where it shows round the words and between their letters.
+    const Rect box = onScreen(*words.front());
+    const Image on = capture();
+    shade.setVisible(false);
+    const Image off = capture();
+    shade.setVisible(true);
+    long lit = 0, sea = 0, count = 0;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            const int with = luma(on.at(x, y)), without = luma(off.at(x, y));
+            if (std::abs(with - without) < 8) continue;
+            lit += with;
+            sea += without;
+            ++count;
+        }
+    }
+    ASSERT_GT(count, 1000);
+    EXPECT_GT(lit / count, sea / count + 30);
+
     wait(2);
     EXPECT_FALSE(shows(localizedPicture("firetxt")));
     EXPECT_FALSE(shows("wordshade.png"));
@@ -1655,9 +1726,9 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehindAndStill
 }
 
 // The galleon's crew call out as it comes in at the right, where their card slides in too: the
-// card is drawn over the galleon, whose hull it names, and the galleon shows through its pennant
-// while the words stay whole.
-TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleonWhichShowsThroughItsPennant) {
+// card is drawn over the galleon, on a solid plate, so that the hull does not show behind the
+// words.
+TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleonOnASolidPlate) {
     if (GetParam().language == Language::Chinese) GTEST_SKIP() << "the crew speak instead";
     equip(weapon::kSkyGalleon);
     startQuiet();
@@ -1668,18 +1739,12 @@ TEST_P(LooksTest, TheGalleonsCallOutIsDrawnOverTheGalleonWhichShowsThroughItsPen
     ASSERT_GE(galleon, 0);
     const std::vector<Node*> cards = findAll("killinfo_bg.png");
     ASSERT_EQ(cards.size(), 1u);
-    EXPECT_TRUE(shownBox(*cards.front()).intersects(shownBox(*findAll("weapon41_ship").front())));
     EXPECT_LT(galleon, drawnAt("killinfo_bg.png"));
     EXPECT_LT(galleon, drawnAt(localizedPicture("help2txt")));
 
     Node& card = *cards.front();
-    Node& craft = *findAll("weapon41_ship").front();
-    EXPECT_EQ(findAll(localizedPicture("help2txt")).front()->opacity(), kOpaque);
-    const std::optional<Rect> common = getIntersectRect(shownBox(card), shownBox(craft));
-    ASSERT_TRUE(common);
-    const SeenThrough cardOverGalleon = seenWith(*common, card, craft);
-    ASSERT_GT(cardOverGalleon.drawn, 200);
-    EXPECT_GT(cardOverGalleon.changed, cardOverGalleon.drawn / 3);
+    EXPECT_EQ(card.opacity(), kOpaque);
+    expectSolidOver(card, *findAll("weapon41_ship").front());
 }
 
 // The helpers' notice and a wave's banner settle in one band, and never read at once: whichever

@@ -1,7 +1,6 @@
 #include "battle/hero/Notices.h"
 
 #include "battle/GameBoard.h"
-#include "battle/Harbor.h"
 #include "battle/NpcTasker.h"
 #include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
@@ -23,12 +22,10 @@ constexpr float kHigh = 0.64f;
 constexpr float kOverTheShip = 0.72f;
 constexpr float kMiddle = 0.5f;
 constexpr float kSpeechWait = 0.8f;
-/// What a helper's greeting keeps of its pennant: the craft it names flies in behind it at the
-/// right, and shows through the cloth while the words stay whole.
-constexpr int kGreetingPennant = 110;
-/// And what a card keeps of itself over the captain's portrait or an enemy: as much, so that they
-/// show through the cloth.
-constexpr int kOverWhatShows = kGreetingPennant;
+/// What a card keeps of itself over an enemy, which must show through it; the words stay whole.
+/// Over anything else, the portrait on the sail or the craft a greeting names, it is a solid plate
+/// for its short stay, so that its words read.
+constexpr int kOverAnEnemy = 110;
 constexpr int kGoldPerKill = 50;
 constexpr int kLargestNamedKill = 6;
 
@@ -51,7 +48,6 @@ void Notices::addHelpWord(const HelpCall& call) {
     if (isChinese()) return speak(call.voice);
     discard(m_notice);
     show(localizedSprite(call.words), high(), kSpeechWait);
-    m_notice->setOpacity(kGreetingPennant);
 }
 
 void Notices::addHeadKilled() {
@@ -84,11 +80,8 @@ void Notices::show(Node* words, float heightShare, float wait) {
 void Notices::giveWayWhereItSettles(Node& card, Point slide) const {
     const Rect settled = card.worldBox().movedBy(map().toWorld(-slide) - map().toWorld({}));
     std::vector<Rect> behind;
-    if (const std::optional<Rect> portrait = m_board.harbor().portraitBox()) {
-        behind.push_back(*portrait);
-    }
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) behind.push_back(box);
     if (seeThrough::coversAny(settled, behind)) {
-        card.setOpacity(std::min(card.opacity(), kOverWhatShows));
+        card.setOpacity(kOverAnEnemy);
     }
 }

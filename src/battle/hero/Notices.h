@@ -22,8 +22,8 @@ private:
     /// The share of the map's height at which a notice slides in high.
     float high() const;
     void show(engine::Node* words, float heightShare, float wait);
-    /// Where it will stand once slid in, the card gives way over the captain's portrait and over
-    /// live enemies, and its words stay whole.
+    /// Where it will stand once slid in, the card gives way over live enemies, and its words stay
+    /// whole.
     void giveWayWhereItSettles(engine::Node& card, engine::Point slide) const;
 
     engine::Weak<engine::Node> m_notice;
