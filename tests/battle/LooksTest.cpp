@@ -374,9 +374,10 @@ TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsAndTheFiguresSt
                 return common && std::min(common->size.width, common->size.height) >= 16;
             });
             if (!behind) continue;
-            // Its figures and words stay solid over the god.
+            // Its figures and words, and the round gold's coin, stay solid over the god.
             for (const Node* piece : pieces) {
-                if (dynamic_cast<const Label*>(piece)) {
+                if (dynamic_cast<const Label*>(piece) ||
+                    piece->appearance().picture == "goldicon.png") {
                     EXPECT_EQ(piece->opacity(), kOpaque) << battle;
                 } else {
                     EXPECT_LT(piece->opacity(), kOpaque) << battle;
@@ -393,7 +394,7 @@ TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsAndTheFiguresSt
 TEST_P(LooksTest, ASignOrCounterLetsAnEnemyBehindItShowUntilItHasGone) {
     // No gods, who would leave a sign see-through for good.
     startQuiet(GameType::RobGold, 52'000);
-    for (const std::string& sign : {themeImage("tarrowtip"), std::string("goldicon.png")}) {
+    for (const std::string& sign : {themeImage("tarrowtip")}) {
         ASSERT_TRUE(shows(sign)) << sign;
         const Node* picture = findAll(sign).front();
         const Point behind = board->mapNode().toLocal(picture->worldBox().center());
@@ -422,6 +423,48 @@ const Label* figureOf(const Node& counter) {
     return nullptr;
 }
 
+/// The tag that a counter's icon and figure lie on; null while it has none.
+Node* tagOf(const Node& counter) {
+    for (Node* child : counter.children()) {
+        if (child->isVisible() && dynamic_cast<const PiecedBox*>(child)) return child;
+    }
+    return nullptr;
+}
+
+// A boss or a craft behind the round's gold shows around its coin and figure and through the tag
+// they lie on then, which sets them off from it; they stay solid, and the tag goes when it has.
+TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
+    startQuiet();
+    wait(1);
+    records().addRoundGetGold(175'550);
+    wait(1);
+    Node* counter = findAll("goldicon.png").front();
+    const Label* figure = figureOf(*counter);
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(tagOf(*counter));
+    Role* behind = addTarget(board->mapNode().toLocal(shownBox(*figure).center()));
+    wait(0.5f);
+    Node* tag = tagOf(*counter);
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(counter->opacity(), kOpaque);
+    EXPECT_EQ(figure->opacity(), kOpaque);
+    const Rect around = shownBox(*tag);
+    EXPECT_LE(around.left(), counter->worldBox().left());
+    EXPECT_GE(around.right(), figure->worldBox().right());
+    // The enemy shows through the tag.
+    const std::optional<Rect> common = getIntersectRect(around, shownBox(*behind));
+    ASSERT_TRUE(common);
+    const SeenThrough tagOverEnemy = seenWith(*common, *tag, *behind);
+    ASSERT_GT(tagOverEnemy.drawn, 200);
+    EXPECT_GT(tagOverEnemy.changed, tagOverEnemy.drawn / 3);
+
+    killAll();
+    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
+    wait(3);
+    EXPECT_FALSE(tagOf(*counter));
+    EXPECT_EQ(counter->opacity(), kOpaque);
+}
+
 TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     startQuiet();
     // Until the gods have sat down.
@@ -434,11 +477,14 @@ TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     board->panel().hud().letShowThrough(
         {Rect{{clear.right() + 4, clear.bottom()}, {60, clear.size.height}}});
     wait(2 * seeThrough::kLookSeconds);
-    EXPECT_EQ(counter->opacity(), kOpaque);
+    EXPECT_FALSE(tagOf(*counter));
 
     records().addRoundGetGold(1'234'567);
     wait(1);
-    EXPECT_LT(counter->opacity(), kOpaque);
+    const Node* tag = tagOf(*counter);
+    ASSERT_TRUE(tag);
+    EXPECT_GE(shownBox(*tag).right(), figure->worldBox().right());
+    EXPECT_EQ(counter->opacity(), kOpaque);
     EXPECT_EQ(figure->opacity(), kOpaque);
 }
 
@@ -483,7 +529,8 @@ TEST_P(LooksTest, LifeBarsGoDownBelowTheHudAndLeaveItsFiguresSolid) {
         EXPECT_TRUE(fitsTheWindow(onScreen(*role->shownLifeBar())));
         bars.push_back(bar);
     }
-    EXPECT_LT(counter->opacity(), kOpaque);
+    EXPECT_TRUE(tagOf(*counter));
+    EXPECT_EQ(counter->opacity(), kOpaque);
     EXPECT_EQ(figure->opacity(), kOpaque);
 }
 

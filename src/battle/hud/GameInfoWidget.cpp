@@ -85,7 +85,7 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     m_roundGold =
         addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
                  Place().left(20).below(treasureFrame, 20));
-    m_yielding.push_back({m_roundGold, seeThrough::kOpacity});
+    m_yielding.push_back({m_roundGold, [this](bool behind) { m_roundGold->giveWay(behind); }});
     addGameType();
     addBalances(treasureFrame);
 
@@ -111,14 +111,23 @@ void GameInfoWidget::addGameType() {
     // its count towards the edge.
     auto* type = addChild(themedPicture(signs.type), Place().right(kEdge).below(m_stageBar, 20));
     // The game type's name and the target's are painted into their pictures.
-    m_yielding.push_back({type, seeThrough::kPaintedWords});
+    addPaintedSign(*type);
     if (!signs.target) return;
     BasNodeDelegateWidget* tip = addTarget(themedPicture(signs.target));
     const float count = m_targetLabel->contentSize().width * m_targetLabel->scaleX();
     // The target's tag ends where the sign's wood does, the same margin off the edge.
     const float countEdge = kEdge + inkMarginRight(*type->node()) + kTargetTagMargin;
     addChild(tip, Place().right(countEdge + kTargetGap + count).below(type, 5));
-    m_yielding.push_back({tip, seeThrough::kPaintedWords});
+    addPaintedSign(*tip);
+}
+
+void GameInfoWidget::addPaintedSign(Node& sign) {
+    m_yielding.push_back({&sign, [&sign](bool behind) {
+                              if (behind)
+                                  seeThrough::fade(sign, kWords, seeThrough::kPaintedWords);
+                              else
+                                  seeThrough::restore(sign, kWords, seeThrough::kPaintedWords);
+                          }});
 }
 
 BasNodeDelegateWidget* GameInfoWidget::addTarget(BasNodeDelegateWidget* tip) {
@@ -153,9 +162,7 @@ void GameInfoWidget::putTargetOnTag() {
                            std::max(picture.height, label.height) + kTargetTagPadding, -1);
     const Node* sign = m_targetLabel->parent()->parent();
     if (const Yielding* yielding = yieldingOf(*sign); yielding && yielding->givingWay)
-        seeThrough::fade(*m_targetTag, kWords, yielding->kept);
-    else if (std::ranges::find(m_seeThrough, sign) != m_seeThrough.end())
-        seeThrough::fade(*m_targetTag, kWords);
+        seeThrough::fade(*m_targetTag, kWords, seeThrough::kPaintedWords);
 }
 
 const GameInfoWidget::Yielding* GameInfoWidget::yieldingOf(const Node& part) const {
@@ -213,14 +220,11 @@ void GameInfoWidget::giveWayToEnemies() {
     std::vector<Rect> behind = shown.boxes();
     if (m_craft) behind.push_back(shownBox(*m_craft));
     std::ranges::copy(m_gods, std::back_inserter(behind));
-    for (auto& [part, kept, givingWay] : m_yielding) {
+    for (auto& [part, giveWay, givingWay] : m_yielding) {
         const bool wanted = seeThrough::coversAny(shownBox(*part), behind);
         if (wanted == givingWay) continue;
         givingWay = wanted;
-        if (wanted)
-            seeThrough::fade(*part, kWords, kept);
-        else
-            seeThrough::restore(*part, kWords, kept);
+        giveWay(wanted);
     }
 }
 

@@ -3,6 +3,7 @@
 // count of the treasure, whose meaning differs from one game type to the next.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,8 +63,8 @@ public:
 private:
     struct Yielding {
         engine::Node* part;
-        /// What it keeps of itself while it gives way.
-        int kept;
+        /// Lets it give way, or brings it back whole.
+        std::function<void(bool)> giveWay;
         /// Whether it does so now, for an enemy, the craft or a god.
         bool givingWay = false;
     };
@@ -77,6 +78,8 @@ private:
     void onStageFinished(int stagesOver);
 
     void giveWayToEnemies();
+    /// A sign whose words are painted into it, which fades with them as far as they still read.
+    void addPaintedSign(engine::Node& sign);
     /// Null for a part that never gives way to an enemy.
     const Yielding* yieldingOf(const engine::Node& part) const;
     void lookBehindOften();
