@@ -78,8 +78,6 @@ private:
     void onStageFinished(int stagesOver);
 
     void giveWayToEnemies();
-    /// A sign whose words are painted into it, which fades with them as far as they still read.
-    void addPaintedSign(engine::Node& sign);
     /// Null for a part that never gives way to an enemy.
     const Yielding* yieldingOf(const engine::Node& part) const;
     void lookBehindOften();
