@@ -464,6 +464,8 @@ TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
     const Rect around = shownBox(*tag);
     EXPECT_LE(around.left(), counter->worldBox().left());
     EXPECT_GE(around.right(), figure->worldBox().right());
+    // Not a shadow under the figure: as tall as it.
+    EXPECT_GE(around.size.height, figure->worldBox().size.height - 1);
     // The enemy shows through the tag.
     const std::optional<Rect> common = getIntersectRect(around, shownBox(*behind));
     ASSERT_TRUE(common);
@@ -492,7 +494,10 @@ TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     wait(2 * seeThrough::kLookSeconds);
     EXPECT_FALSE(tagOf(*counter));
 
+    // The gain rises over him, and is counted in as it lands, 0.4 s on.
     records().addRoundGetGold(1'234'567);
+    wait(0.3f);
+    EXPECT_FALSE(tagOf(*counter));
     wait(1);
     const Node* tag = tagOf(*counter);
     ASSERT_TRUE(tag);

@@ -220,7 +220,9 @@ void GameInfoWidget::giveWayToEnemies() {
     if (m_craft) behind.push_back(shownBox(*m_craft));
     std::ranges::copy(m_gods, std::back_inserter(behind));
     for (auto& [part, giveWay, givingWay] : m_yielding) {
-        const bool wanted = seeThrough::coversAny(shownBox(*part), behind);
+        // A gain that rises beside the round's gold does not make it give way.
+        const Rect box = part == m_roundGold ? m_roundGold->figureBox() : shownBox(*part);
+        const bool wanted = seeThrough::coversAny(box, behind);
         if (wanted == givingWay) continue;
         givingWay = wanted;
         giveWay(wanted);

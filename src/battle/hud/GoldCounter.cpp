@@ -56,14 +56,23 @@ void GoldCounter::giveWay(bool behind) {
         discard(m_tag);
 }
 
-// From the coin's left to the figure's end, at the size the figure settles at when it pulses.
+Rect GoldCounter::figureBox() const {
+    std::vector<Point> corners;
+    for (const Node* part : {static_cast<const Node*>(node()), static_cast<const Node*>(m_label)})
+        std::ranges::copy(part->worldBox().corners(), std::back_inserter(corners));
+    return boundsOf(corners);
+}
+
+// From the coin's left to the figure's end, and as tall as the figure, at the size the figure
+// settles at when it pulses.
 void GoldCounter::putOnTag() {
     discard(m_tag);
     const float scale = std::max(m_label->scaleX(), m_shown > 0 ? kCountedScale : 0.0f);
+    const Size figure = m_label->contentSize() * scale;
     const Size coin = node()->contentSize();
-    const Rect along{{0, 0},
-                     {m_label->position().x + m_label->contentSize().width * scale, coin.height}};
-    m_tag = woodTag::putBehind(*node(), along, kTagMargin, coin.height, -1);
+    const Rect along{{0, 0}, {m_label->position().x + figure.width, coin.height}};
+    m_tag =
+        woodTag::putBehind(*node(), along, kTagMargin, std::max(coin.height, figure.height), -1);
     m_tag->setOpacity(seeThrough::kOpacity);
 }
 

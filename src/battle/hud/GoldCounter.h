@@ -17,6 +17,8 @@ public:
     /// figure keep whole and lie on a see-through tag of their own, which lets it show around them
     /// and sets them off from it, rather than fading and reading as switched off.
     void giveWay(bool behind);
+    /// In the world, around the coin and the figure, without the gains that rise beside them.
+    engine::Rect figureBox() const;
     /// Where flying stars land, in the world.
     engine::Point starTarget() const { return m_label->toWorld({80, 20}); }
 
