@@ -424,7 +424,8 @@ TEST_P(LooksTest, ASignLetsAnEnemyBehindItShowUntilItHasGone) {
         killAll();
         EXPECT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5)) << sign;
         wait(3);
-        EXPECT_EQ(ground->opacity(), kOpaque) << sign;
+        // The kill's gold counted in makes the target's tag anew.
+        EXPECT_EQ(groundOf(*picture)->opacity(), kOpaque) << sign;
     }
 }
 
