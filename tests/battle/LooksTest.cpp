@@ -355,6 +355,11 @@ TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsAndTheFiguresSt
             return picture == "barbg.png" || picture == "skull.png";
         });
     };
+    const auto isGround = [](const Node& piece) {
+        const bool onTag = dynamic_cast<const PiecedBox*>(&piece) ||
+                           (piece.parent() && dynamic_cast<const PiecedBox*>(piece.parent()));
+        return onTag || piece.appearance().picture.ends_with("wood.png");
+    };
     // The seats are drawn by lot; the gold target is the widest of the HUD's signs.
     for (int battle = 0; battle < 8; ++battle) {
         startQuiet(battle % 2 ? GameType::RobGold : GameType::DefendTreasure, 52'000);
@@ -388,12 +393,13 @@ TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsAndTheFiguresSt
                 return common && std::min(common->size.width, common->size.height) >= 16;
             });
             if (!behind) continue;
-            // Its figures and words stay solid over the god.
+            // What its words, figures and icons lie on gives way, and they stay solid over the
+            // god: the signs' names, the round gold's coin.
             for (const Node* piece : pieces) {
-                if (dynamic_cast<const Label*>(piece)) {
-                    EXPECT_EQ(piece->opacity(), kOpaque) << battle;
-                } else {
+                if (isGround(*piece)) {
                     EXPECT_LT(piece->opacity(), kOpaque) << battle;
+                } else {
+                    EXPECT_EQ(piece->opacity(), kOpaque) << battle;
                 }
             }
         }
@@ -404,27 +410,36 @@ TEST_P(LooksTest, AGodBehindASignOfTheHudShowsThroughItButTheBarsAndTheFiguresSt
     }
 }
 
-TEST_P(LooksTest, ASignOrCounterLetsAnEnemyBehindItShowUntilItHasGone) {
-    // No gods, who would leave a sign see-through for good.
+/// What a sign's words lie on: the target's tag, or the wood of the game type's name.
+Node* groundOf(const Node& words) {
+    for (Node* child : words.children()) {
+        if (dynamic_cast<const PiecedBox*>(child)) return child;
+    }
+    return words.parent();
+}
+
+// A carrier coming in under the goal, or under the game type's name: what their words lie on lets
+// it show, as far as a counter's tag does, and the words stay whole.
+TEST_P(LooksTest, ASignLetsAnEnemyBehindItShowUntilItHasGone) {
+    // No gods, who would sit behind the signs too.
     startQuiet(GameType::RobGold, 52'000);
-    for (const std::string& sign : {themeImage("tarrowtip"), std::string("goldicon.png")}) {
+    const std::string words =
+        GetParam().language == Language::Chinese ? "抢劫52000金币" : "Rob 52000 Gold";
+    for (const std::string& sign : {themeImage("tarrowtip"), themeImage("gametype2")}) {
         ASSERT_TRUE(shows(sign)) << sign;
         const Node* picture = findAll(sign).front();
-        const Point behind = board->mapNode().toLocal(picture->worldBox().center());
-        addTarget(behind);
+        const Node* ground = groundOf(*picture);
+        ASSERT_TRUE(ground) << sign;
+        addTarget(board->mapNode().toLocal(picture->worldBox().center()));
         wait(0.5f);
-        EXPECT_LT(picture->opacity(), kOpaque) << sign;
-        // Its figure reads over the enemy and the bar above his head.
-        std::vector<const Node*> words;
-        for (const Node* child : picture->children()) {
-            if (dynamic_cast<const Label*>(child)) words.push_back(child);
-        }
-        ASSERT_FALSE(words.empty()) << sign;
-        for (const Node* figure : words) EXPECT_EQ(figure->opacity(), kOpaque) << sign;
+        EXPECT_LE(ground->opacity(), seeThrough::kOpacity) << sign;
+        EXPECT_EQ(picture->opacity(), kOpaque) << sign;
+        for (const Node* label : findAll(words)) EXPECT_EQ(label->opacity(), kOpaque) << sign;
         killAll();
         EXPECT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5)) << sign;
         wait(3);
-        EXPECT_EQ(picture->opacity(), kOpaque) << sign;
+        // The kill's gold counted in makes the target's tag anew.
+        EXPECT_EQ(groundOf(*picture)->opacity(), kOpaque) << sign;
     }
 }
 
@@ -434,6 +449,50 @@ const Label* figureOf(const Node& counter) {
         if (const auto* label = dynamic_cast<const Label*>(child)) return label;
     }
     return nullptr;
+}
+
+/// The tag that a counter's icon and figure lie on; null while it has none.
+Node* tagOf(const Node& counter) {
+    for (Node* child : counter.children()) {
+        if (child->isVisible() && dynamic_cast<const PiecedBox*>(child)) return child;
+    }
+    return nullptr;
+}
+
+// A boss or a craft behind the round's gold shows around its coin and figure and through the tag
+// they lie on then, which sets them off from it; they stay solid, and the tag goes when it has.
+TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
+    startQuiet();
+    wait(1);
+    records().addRoundGetGold(175'550);
+    wait(1);
+    Node* counter = findAll("goldicon.png").front();
+    const Label* figure = figureOf(*counter);
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(tagOf(*counter));
+    Role* behind = addTarget(board->mapNode().toLocal(shownBox(*figure).center()));
+    wait(0.5f);
+    Node* tag = tagOf(*counter);
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(counter->opacity(), kOpaque);
+    EXPECT_EQ(figure->opacity(), kOpaque);
+    const Rect around = shownBox(*tag);
+    EXPECT_LE(around.left(), counter->worldBox().left());
+    EXPECT_GE(around.right(), figure->worldBox().right());
+    // Not a shadow under the figure: as tall as it.
+    EXPECT_GE(around.size.height, figure->worldBox().size.height - 1);
+    // The enemy shows through the tag.
+    const std::optional<Rect> common = getIntersectRect(around, shownBox(*behind));
+    ASSERT_TRUE(common);
+    const SeenThrough tagOverEnemy = seenWith(*common, *tag, *behind);
+    ASSERT_GT(tagOverEnemy.drawn, 200);
+    EXPECT_GT(tagOverEnemy.changed, tagOverEnemy.drawn / 3);
+
+    killAll();
+    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
+    wait(3);
+    EXPECT_FALSE(tagOf(*counter));
+    EXPECT_EQ(counter->opacity(), kOpaque);
 }
 
 TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
@@ -448,11 +507,17 @@ TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     board->panel().hud().letShowThrough(
         {Rect{{clear.right() + 4, clear.bottom()}, {60, clear.size.height}}});
     wait(2 * seeThrough::kLookSeconds);
-    EXPECT_EQ(counter->opacity(), kOpaque);
+    EXPECT_FALSE(tagOf(*counter));
 
+    // The gain rises over him, and is counted in as it lands, 0.4 s on.
     records().addRoundGetGold(1'234'567);
+    wait(0.3f);
+    EXPECT_FALSE(tagOf(*counter));
     wait(1);
-    EXPECT_LT(counter->opacity(), kOpaque);
+    const Node* tag = tagOf(*counter);
+    ASSERT_TRUE(tag);
+    EXPECT_GE(shownBox(*tag).right(), figure->worldBox().right());
+    EXPECT_EQ(counter->opacity(), kOpaque);
     EXPECT_EQ(figure->opacity(), kOpaque);
 }
 
@@ -497,7 +562,8 @@ TEST_P(LooksTest, LifeBarsGoDownBelowTheHudAndLeaveItsFiguresSolid) {
         EXPECT_TRUE(fitsTheWindow(onScreen(*role->shownLifeBar())));
         bars.push_back(bar);
     }
-    EXPECT_LT(counter->opacity(), kOpaque);
+    EXPECT_TRUE(tagOf(*counter));
+    EXPECT_EQ(counter->opacity(), kOpaque);
     EXPECT_EQ(figure->opacity(), kOpaque);
 }
 
@@ -1701,7 +1767,8 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehindAndStill
     startQuiet();
     const std::string sign = themeImage(gameTypes::rowOf(GameType::DefendTreasure).signs.type);
     ASSERT_TRUE(shows(sign));
-    const Node* plate = findAll(sign).front();
+    const Node* name = findAll(sign).front();
+    const Node* wood = groundOf(*name);
     tapSlot(weapon::kSkyGalleon);
     ASSERT_TRUE(waitFor("weapon41_ship", 2));
     // Seen on one look, shown through by the next.
@@ -1709,20 +1776,20 @@ TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehindAndStill
     bool passedBehind = false;
     while (shows("weapon41_ship")) {
         const bool behind =
-            seeThrough::coversAny(shownBox(*plate), {shownBox(*findAll("weapon41_ship").front())});
+            seeThrough::coversAny(shownBox(*wood), {shownBox(*findAll("weapon41_ship").front())});
         if (behind && wasBehind) {
             passedBehind = true;
-            EXPECT_LT(plate->opacity(), kOpaque);
-            // Its name is painted into it and fades with it: faded much further, over the
-            // galleon's pale hull the sign would read as switched off.
-            EXPECT_GE(plate->opacity(), kOpaque * 4 / 5);
+            EXPECT_LE(wood->opacity(), seeThrough::kOpacity);
+            // Its name stays whole over the galleon's pale hull, where a faded one would read as
+            // switched off.
+            EXPECT_EQ(name->opacity(), kOpaque);
         }
         wasBehind = behind;
         wait(seeThrough::kLookSeconds);
     }
     EXPECT_TRUE(passedBehind);
     wait(2 * seeThrough::kLookSeconds);
-    EXPECT_EQ(plate->opacity(), kOpaque);
+    EXPECT_EQ(wood->opacity(), kOpaque);
 }
 
 // The galleon's crew call out as it comes in at the right, where their card slides in too: the
@@ -1883,7 +1950,8 @@ TEST_P(LooksTest, TheTargetsTagEndsWhereTheGameTypesSignsWoodDoes) {
     startQuiet(type, typenum);
     const TypeSigns signs = gameTypes::rowOf(type).signs;
     ASSERT_TRUE(shows(themeImage(signs.type)));
-    const auto& sign = dynamic_cast<const Sprite&>(*findAll(themeImage(signs.type)).front());
+    const auto& sign =
+        dynamic_cast<const Sprite&>(*findAll(themeImage(signs.type)).front()->parent());
     const Rect wood = boundsOf(sign.inkOutline(), [](Point world) { return world; });
     ASSERT_TRUE(shows(themeImage(signs.target)));
     const Node* tag = nullptr;

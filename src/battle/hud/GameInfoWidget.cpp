@@ -33,8 +33,8 @@ constexpr float kTargetGap = 2;
 constexpr float kTargetTagMargin = 6;
 constexpr float kTargetTagPadding = 4;
 
-/// The figures of the counters and the target read over a boss, a god or a god's blast that shows
-/// through the rest of the sign. No life bar lies under them: the bars keep below the HUD.
+/// The balances' figures read over a god's crown that shows through their icons. No life bar lies
+/// under any figure of the HUD: the bars keep below it.
 constexpr seeThrough::Words kWords = seeThrough::Words::Stay;
 
 /// Under the signs and counters: a star that flies to the round's gold lands on its figure, which
@@ -85,7 +85,7 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     m_roundGold =
         addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
                  Place().left(20).below(treasureFrame, 20));
-    m_yielding.push_back({m_roundGold, seeThrough::kOpacity});
+    m_yielding.push_back({m_roundGold, [this](bool behind) { m_roundGold->giveWay(behind); }});
     addGameType();
     addBalances(treasureFrame);
 
@@ -108,17 +108,25 @@ BasWidget* GameInfoWidget::addTreasureBar() {
 void GameInfoWidget::addGameType() {
     const TypeSigns signs = waves().isEndlessMode() ? gameTypes::kEndlessSigns : m_rules.signs;
     // Under the pause button, right of every seat a god may take, and the target under the sign,
-    // its count towards the edge.
-    auto* type = addChild(themedPicture(signs.type), Place().right(kEdge).below(m_stageBar, 20));
-    // The game type's name and the target's are painted into their pictures.
-    m_yielding.push_back({type, seeThrough::kPaintedWords});
+    // its count towards the edge. The game type's name lies on its wood, a frame named after the
+    // name's key, and the target's words on a tag: the wood and the tag give way to what passes
+    // behind them, and the words and figures stay whole.
+    auto* type = addChild(picture(concat(signs.type, "wood.png")),
+                          Place().right(kEdge).below(m_stageBar, 20));
+    Node& wood = *type->node();
+    put(wood, themeSprite(signs.type), wood.contentSize().center());
+    m_yielding.push_back(
+        {type, [&wood](bool behind) { wood.setOpacity(behind ? seeThrough::kOpacity : kOpaque); }});
     if (!signs.target) return;
     BasNodeDelegateWidget* tip = addTarget(themedPicture(signs.target));
     const float count = m_targetLabel->contentSize().width * m_targetLabel->scaleX();
     // The target's tag ends where the sign's wood does, the same margin off the edge.
     const float countEdge = kEdge + inkMarginRight(*type->node()) + kTargetTagMargin;
     addChild(tip, Place().right(countEdge + kTargetGap + count).below(type, 5));
-    m_yielding.push_back({tip, seeThrough::kPaintedWords});
+    m_yielding.push_back({tip, [this](bool behind) {
+                              if (m_targetTag)
+                                  m_targetTag->setOpacity(behind ? seeThrough::kOpacity : kOpaque);
+                          }});
 }
 
 BasNodeDelegateWidget* GameInfoWidget::addTarget(BasNodeDelegateWidget* tip) {
@@ -153,9 +161,7 @@ void GameInfoWidget::putTargetOnTag() {
                            std::max(picture.height, label.height) + kTargetTagPadding, -1);
     const Node* sign = m_targetLabel->parent()->parent();
     if (const Yielding* yielding = yieldingOf(*sign); yielding && yielding->givingWay)
-        seeThrough::fade(*m_targetTag, kWords, yielding->kept);
-    else if (std::ranges::find(m_seeThrough, sign) != m_seeThrough.end())
-        seeThrough::fade(*m_targetTag, kWords);
+        m_targetTag->setOpacity(seeThrough::kOpacity);
 }
 
 const GameInfoWidget::Yielding* GameInfoWidget::yieldingOf(const Node& part) const {
@@ -213,14 +219,13 @@ void GameInfoWidget::giveWayToEnemies() {
     std::vector<Rect> behind = shown.boxes();
     if (m_craft) behind.push_back(shownBox(*m_craft));
     std::ranges::copy(m_gods, std::back_inserter(behind));
-    for (auto& [part, kept, givingWay] : m_yielding) {
-        const bool wanted = seeThrough::coversAny(shownBox(*part), behind);
+    for (auto& [part, giveWay, givingWay] : m_yielding) {
+        // A gain that rises beside the round's gold does not make it give way.
+        const Rect box = part == m_roundGold ? m_roundGold->figureBox() : shownBox(*part);
+        const bool wanted = seeThrough::coversAny(box, behind);
         if (wanted == givingWay) continue;
         givingWay = wanted;
-        if (wanted)
-            seeThrough::fade(*part, kWords, kept);
-        else
-            seeThrough::restore(*part, kWords, kept);
+        giveWay(wanted);
     }
 }
 

@@ -3,6 +3,7 @@
 // count of the treasure, whose meaning differs from one game type to the next.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,8 +63,8 @@ public:
 private:
     struct Yielding {
         engine::Node* part;
-        /// What it keeps of itself while it gives way.
-        int kept;
+        /// Lets it give way, or brings it back whole.
+        std::function<void(bool)> giveWay;
         /// Whether it does so now, for an enemy, the craft or a god.
         bool givingWay = false;
     };

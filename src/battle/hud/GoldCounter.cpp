@@ -1,6 +1,8 @@
 #include "battle/hud/GoldCounter.h"
 
 #include "battle/BattleMap.h"
+#include "battle/hud/SeeThrough.h"
+#include "battle/hud/WoodTag.h"
 #include "core/Resources.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr Color kGain{110, 255, 90};
 constexpr float kRise = 30;
 constexpr float kGainGap = 8;
+/// The figure's scale once it has pulsed, the first time gold is counted in.
+constexpr float kCountedScale = 0.6f;
+/// Of the tag, beyond the coin and the figure.
+constexpr float kTagMargin = 4;
 
 }  // namespace
 
@@ -42,9 +48,38 @@ void GoldCounter::addGain(int gain) {
         sequence(moveBy(0.4f, {0, kRise}), call([this, gain] { countIn(gain); }), removeSelf()));
 }
 
+void GoldCounter::giveWay(bool behind) {
+    if (behind == (m_tag.get() != nullptr)) return;
+    if (behind)
+        putOnTag();
+    else
+        discard(m_tag);
+}
+
+Rect GoldCounter::figureBox() const {
+    std::vector<Point> corners;
+    for (const Node* part : {static_cast<const Node*>(node()), static_cast<const Node*>(m_label)})
+        std::ranges::copy(part->worldBox().corners(), std::back_inserter(corners));
+    return boundsOf(corners);
+}
+
+// From the coin's left to the figure's end, and as tall as the figure, at the size the figure
+// settles at when it pulses.
+void GoldCounter::putOnTag() {
+    discard(m_tag);
+    const float scale = std::max(m_label->scaleX(), m_shown > 0 ? kCountedScale : 0.0f);
+    const Size figure = m_label->contentSize() * scale;
+    const Size coin = node()->contentSize();
+    const Rect along{{0, 0}, {m_label->position().x + figure.width, coin.height}};
+    m_tag =
+        woodTag::putBehind(*node(), along, kTagMargin, std::max(coin.height, figure.height), -1);
+    m_tag->setOpacity(seeThrough::kOpacity);
+}
+
 void GoldCounter::countIn(int gain) {
     m_shown += gain;
     m_label->setText(concat(m_shown));
+    if (m_tag) putOnTag();
     // Only the last pulse: a fade that brings the panel back runs on the figure too, and stopped
     // halfway it would leave the figure pale for the rest of the battle.
     m_label->stopAction(m_pulse);

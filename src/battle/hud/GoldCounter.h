@@ -13,14 +13,22 @@ public:
     explicit GoldCounter(engine::CallBackDef<int> onCounted);
 
     void addGain(int gain);
+    /// While something lies behind it, a god in his seat, a boss or a craft, the coin and the
+    /// figure keep whole and lie on a see-through tag of their own, which lets it show around them
+    /// and sets them off from it, rather than fading and reading as switched off.
+    void giveWay(bool behind);
+    /// In the world, around the coin and the figure, without the gains that rise beside them.
+    engine::Rect figureBox() const;
     /// Where flying stars land, in the world.
     engine::Point starTarget() const { return m_label->toWorld({80, 20}); }
 
 private:
     void countIn(int gain);
+    void putOnTag();
 
     engine::CallBackDef<int> m_onCounted;
     engine::Label* m_label;
+    engine::Weak<engine::Node> m_tag;
     engine::ActionId m_pulse = engine::ActionId::None;
     int m_shown = 0;
 };

@@ -66,10 +66,6 @@ inline void scaleOpacity(engine::Node& node, int numerator, int denominator, Wor
     }
 }
 
-/// What a sign keeps whose words are painted into its picture, so that they fade with it: faded as
-/// far as the rest, they would read as switched off.
-inline constexpr int kPaintedWords = 205;
-
 /// A piece comes back with the words it faded with, and from what it kept.
 inline void fade(engine::Node& piece, Words words = Words::Fade, int kept = kOpacity) {
     scaleOpacity(piece, kept, engine::kOpaque, words);
