@@ -6,6 +6,7 @@
 
 #include "battle/gods/BasHelpSprite.h"
 #include "battle/gods/GodAttacks.h"
+#include "battle/hero/WaveBanners.h"
 #include "battle/hud/SeeThrough.h"
 #include "battle/hud/WeaponSlot.h"
 #include "core/BasAnimSprite.h"
@@ -711,26 +712,76 @@ TEST_P(LooksTest, TheComboPlateStepsOffTheHelpersNotice) {
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
-// A praise that settles on the helpers' words hides them, as a wave's banner does: two lines of
-// words one over the other read as neither.
-TEST_P(LooksTest, APraiseThatSettlesOnTheHelpersNoticeHidesIt) {
-    equip(weapon::kSkyGalleon);
-    for (const bool onTheWords : {false, true}) {
-        startQuiet();
-        wait(5);
-        tapSlot(weapon::kSkyGalleon);
-        const std::string name = themeImage("helpwait");
+// A praise and the helpers' words that settle on each other never read at once, as with a wave's
+// banner: whichever comes second has the middle of the view. Two lines of words one over the other
+// read as neither.
+TEST_P(LooksTest, APraiseAndTheHelpersNoticeThatSettleOnEachOtherTakeTurns) {
+    constexpr int kFaint = kOpaque / 4;
+    equip(weapon::kSkyGalleon, 5);
+    for (const bool noticeSecond : {false, true}) {
+        for (const bool onTheWords : {false, true}) {
+            startQuiet();
+            wait(5);
+            tapSlot(weapon::kSkyGalleon);
+            const std::string name = themeImage("helpwait");
+            ASSERT_TRUE(waitFor(name, 1));
+            Node& notice = *findAll(name).front();
+            const Rect box = notice.worldBox();
+            const Point words{box.center().x, box.top() - box.size.height / 5};
+            const Point far{box.center().x, box.top() + box.size.height};
+            hero().addBlowHeadEffect(board->mapNode().toLocal(onTheWords ? words : far));
+            const std::string praise = localizedPicture("effect_head");
+            ASSERT_TRUE(waitFor(praise, 1));
+            wait(0.35f);
+            // Called up again over the praise.
+            if (noticeSecond) {
+                hero().changeCurrWeapon(WeaponType::Help, weapon::kSkyGalleon);
+                wait(0.25f);
+            }
+            const bool praiseReads = std::ranges::any_of(
+                findAll(praise), [](const Node* shown) { return shown->opacity() >= kFaint; });
+            const bool noticeReads = notice.isVisible() && notice.opacity() >= kFaint;
+            EXPECT_EQ(noticeReads, !onTheWords || noticeSecond) << noticeSecond << onTheWords;
+            EXPECT_EQ(praiseReads, !onTheWords || !noticeSecond) << noticeSecond << onTheWords;
+            board->failGame();
+            wait(5);
+        }
+    }
+}
+
+// Nor do the helpers' words fade slowly over the turtle's gun, a ghost of them over him: words he
+// rises under leave at once, and words called up on him hold to be read and then leave at once.
+TEST_P(LooksTest, TheHelpersNoticeNeverFadesSlowlyOverTheTurtle) {
+    constexpr int kFaint = kOpaque / 4;
+    constexpr int kNearlyWhole = kOpaque * 9 / 10;
+    equip(weapon::kSergeantShell);
+    startQuiet();
+    wait(5);
+    const std::string name = themeImage("helpwait");
+    const auto onHim = [this](const Node& notice) {
+        return std::ranges::any_of(findAll("help1_body"), [this, &notice](const Node* body) {
+            // Up and firing, no longer rising through the water line.
+            return body->parent() == &board->mapNode() &&
+                   shownBox(*body).intersects(helpersWords(notice));
+        });
+    };
+    // Called once as he rises, and again on him as he fires.
+    for (const bool onHimFirst : {false, true}) {
+        tapSlot(weapon::kSergeantShell);
         ASSERT_TRUE(waitFor(name, 1));
-        Node& notice = *findAll(name).front();
-        const Rect box = notice.worldBox();
-        const Point words{box.center().x, box.top() - box.size.height / 5};
-        const Point far{box.center().x, box.top() + box.size.height};
-        hero().addBlowHeadEffect(board->mapNode().toLocal(onTheWords ? words : far));
-        ASSERT_TRUE(waitFor(localizedPicture("effect_head"), 1));
-        wait(0.35f);
-        EXPECT_EQ(notice.isVisible(), !onTheWords);
-        board->failGame();
-        wait(5);
+        const Node& notice = *findAll(name).front();
+        float whole = 0, fading = 0;
+        for (float waited = 0; waited < 4.5f; waited += 0.05f) {
+            const int opacity = notice.isVisible() ? notice.opacity() : 0;
+            if (onHim(notice) && opacity >= kNearlyWhole) whole += 0.05f;
+            if (onHim(notice) && opacity >= kFaint && opacity < kNearlyWhole) fading += 0.05f;
+            wait(0.05f);
+        }
+        EXPECT_LE(fading, 0.3f) << onHimFirst;
+        // Called up on him, they hold as long as ever.
+        if (onHimFirst) {
+            EXPECT_GE(whole, 1.9f);
+        }
     }
 }
 

@@ -80,8 +80,8 @@ GunActor::GunActor(GameBoard& board)
       m_shots(addPart<Shots>(*m_sightBead, *m_blasts, *m_boxes, std::as_const(*m_lessons))),
       m_gun(addPart<Gun>(*m_shots, *m_dialogs)),
       m_bombs(addPart<Bombs>(*m_gun, *m_sightBead, *m_blasts, *m_fires, *m_charges, *m_dialogs)),
-      m_helpItems(
-          addPart<HelpItems>(*m_notices, *m_weather, *m_blasts, *m_fires, *m_charges, *m_dialogs)),
+      m_helpItems(addPart<HelpItems>(*m_notices, *m_weather, *m_blasts, *m_fires, *m_charges,
+                                     *m_dialogs, *m_killEffects)),
       m_talk(addPart<TalkScene>(*m_gun, *m_weather)),
       m_godAttacks(addPart<GodAttacks>(*m_killEffects, *m_fires, *m_bombs)),
       m_gods(addPart<HelpGods>(*m_godAttacks)) {

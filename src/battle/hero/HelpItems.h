@@ -10,6 +10,7 @@ class BattleDialogs;
 class Blasts;
 class Charges;
 class Fires;
+class KillEffects;
 class Notices;
 class Swimmer;
 class Weather;
@@ -17,7 +18,7 @@ class Weather;
 class HelpItems : public BattlePart {
 public:
     HelpItems(GameBoard& board, Notices& notices, Weather& weather, Blasts& blasts, Fires& fires,
-              Charges& charges, BattleDialogs& dialogs);
+              Charges& charges, BattleDialogs& dialogs, KillEffects& killEffects);
 
     /// Calls it, or offers more when there is none.
     void choose(WeaponId id);
@@ -28,9 +29,13 @@ private:
     void clearHelp();
     void startCooldown();
     void showHelpNoTimeInfo();
+    /// Shows a notice whole that holds and then fades out, and gone at the end when `goes`.
+    void showNotice(engine::Node& notice, float hold, float fade, bool goes);
+    bool onTheTurtle(const engine::Node& notice) const;
 
     Notices& m_notices;
     BattleDialogs& m_dialogs;
+    KillEffects& m_killEffects;
     Swimmer* m_swimmer;
     AirRaid* m_airRaid;
     /// There, if faded, for as long as the cooldown lasts.

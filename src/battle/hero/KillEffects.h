@@ -30,12 +30,17 @@ public:
                              BannerExit exit, float wait = 0);
     /// Around the words of each banner that shows, where they settle, in the world.
     std::vector<engine::Rect> bannerBoxes() const;
+    /// Other words that come up where a banner shows send it on its way quickly, as the next praise
+    /// does: `words` is where they stand, in the world.
+    void makeWayFor(const engine::Rect& words);
 
 private:
     void fling(const std::string& picture, engine::Point from, engine::Point offset, int height,
                float seconds);
     void addSplat(engine::Point point, float scale, bool lingers);
     void praise(const std::string& stem, engine::Point point);
+    /// Sends a banner's words and their shade on their way, rising as they would leave.
+    static void leaveQuickly(engine::Node& words);
     /// Where live enemies lie behind a banner's shade and stripes, which give way to them there.
     engine::Glass::GiveWay enemiesBehind() const;
     /// What holds the banners' stripes, on the map.

@@ -83,13 +83,15 @@ std::vector<Rect> middleWordsBoxes(const Node& middle) {
     return boxes;
 }
 
+Rect helpersWords(const Node& notice) {
+    const Rect box = notice.worldBox();
+    return {{box.left(), box.center().y}, {box.size.width, box.size.height / 2}};
+}
+
 void makeWayForAPraise(Node& middle, const Rect& settled) {
     for (Node* shown : middle.children()) {
         if (shown->tag() != static_cast<int>(MiddleWords::Helpers) || !shown->isVisible()) continue;
-        // The notice's words stand in the upper half of its picture, above the gun's reach.
-        const Rect box = shown->worldBox();
-        const Rect words{{box.left(), box.center().y}, {box.size.width, box.size.height / 2}};
-        if (words.intersects(settled)) shown->setVisible(false);
+        if (helpersWords(*shown).intersects(settled)) shown->setVisible(false);
     }
 }
 

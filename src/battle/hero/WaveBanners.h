@@ -13,6 +13,9 @@ enum class MiddleWords { Banner = 7305, Helpers = 7306 };
 void takeTheMiddle(engine::Node& words, MiddleWords kind);
 /// Around the middle words that show among the nodes of `middle`, in the world.
 std::vector<engine::Rect> middleWordsBoxes(const engine::Node& middle);
+/// Where the words of a helpers' notice stand, in the world: in the upper half of its picture,
+/// above the gun's reach.
+engine::Rect helpersWords(const engine::Node& notice);
 /// A praise that settles on the helpers' words, among the nodes of `middle`, hides them as a banner
 /// does. `settled` is where the praise settles, in the world.
 void makeWayForAPraise(engine::Node& middle, const engine::Rect& settled);
