@@ -797,6 +797,25 @@ TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
+// Wherever it steps, it keeps to the sky while the sky has room for it, in the narrow window too,
+// rather than hang over the water the enemies come in by: here an enemy has taken the gap between
+// the balances that the plate first found.
+TEST_P(LooksTest, TheComboPlateStepsIntoTheSkyRatherThanOverTheWater) {
+    // Balances as wide as a player's who has played a while, which fill the row between the bars.
+    wallet().buyGold(90'000 - wallet().getCurrGold());
+    wallet().buyCoin(90);
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    Node& combo = *findAll("combobg.png").front();
+    addTarget(standingOver(combo.worldBox().center()));
+    const std::optional<Rect> treasure = board->harbor().treasureBox();
+    ASSERT_TRUE(treasure);
+    combo.setPosition(combo.parent()->toLocal(treasure->center()));
+    wait(0.3f);
+    const float horizon = board->mapNode().toWorld({0, kHorizon}).y;
+    EXPECT_GT(combo.worldBox().center().y, horizon);
+    EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
+}
+
 TEST_P(LooksTest, TheComboPlateStepsOffAnEnemyThatComesUnderIt) {
     ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
     Node& combo = *findAll("combobg.png").front();

@@ -111,7 +111,11 @@ void HelpItems::showNotice(Node& notice, float hold, float fade, bool goes) {
                     });
 }
 
+std::optional<Rect> HelpItems::turtleBox() const {
+    return m_swimmer->figureBox();
+}
+
 bool HelpItems::onTheTurtle(const Node& notice) const {
-    const std::optional<Rect> turtle = m_swimmer->figureBox();
+    const std::optional<Rect> turtle = turtleBox();
     return turtle && turtle->intersects(helpersWords(notice));
 }

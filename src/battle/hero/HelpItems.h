@@ -2,6 +2,8 @@
 // helper that its row in the weapon table calls. Only one is at work at a time.
 #pragma once
 
+#include <optional>
+
 #include "battle/hero/BattlePart.h"
 #include "data/WeaponId.h"
 
@@ -22,6 +24,8 @@ public:
 
     /// Calls it, or offers more when there is none.
     void choose(WeaponId id);
+    /// Around what shows of the turtle while he is at work, in the world.
+    std::optional<engine::Rect> turtleBox() const;
 
 private:
     void reset() override { clearHelp(); }
