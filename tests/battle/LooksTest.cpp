@@ -1553,6 +1553,9 @@ TEST_P(LooksTest, AGodsCallShowsHighInTheViewClearOfTheHud) {
     for (const Call call : {Call{GodKind::Fire, "firetxt"}, Call{GodKind::Frost, "frosttxt"},
                             Call{GodKind::Tree, "treetxt"}, Call{GodKind::Evil, "eviltxt"}}) {
         startQuiet();
+        // After the ready banners, which come up in the middle of the view and send away the words
+        // they settle on.
+        wait(3);
         addTarget({board->visibleRect().left() + 120, 60});
         hero().strikeAsGod(call.god, {board->visibleRect().left() + 150, kHorizon});
         // Settled, then risen as it fades.
@@ -1787,6 +1790,55 @@ TEST_P(LooksTest, TheHelpersNoticeAndAWavesBannerNeverReadAtOnce) {
             wait(0.05f);
         }
         EXPECT_TRUE(noticeSeen && bannerSeen) << bannerFirst;
+        board->failGame();
+        wait(5);
+    }
+}
+
+// Nor do a praise and a wave's banner that settle on each other: whichever comes second has the
+// middle of the view.
+TEST_P(LooksTest, APraiseAndAWavesBannerThatSettleOnEachOtherNeverReadAtOnce) {
+    constexpr int kFaint = kOpaque / 4;
+    const std::string wave = localizedPicture("firstwave");
+    const std::string praise = localizedPicture("effect_head");
+    const auto reads = [this](const std::string& name) {
+        return std::ranges::any_of(findAll(name),
+                                   [](const Node* words) { return words->opacity() >= kFaint; });
+    };
+    // Where the banner's words settle.
+    startQuiet();
+    wait(5);
+    hero().showFirstWaveInfo();
+    wait(0.5f);
+    ASSERT_EQ(findAll(wave).size(), 1u);
+    const Point settled = board->mapNode().toLocal(findAll(wave).front()->worldBox().center());
+    board->failGame();
+    wait(5);
+    for (const bool bannerFirst : {true, false}) {
+        startQuiet();
+        wait(5);
+        if (bannerFirst) {
+            hero().showFirstWaveInfo();
+            wait(0.5f);
+            hero().addBlowHeadEffect(settled);
+        } else {
+            hero().addBlowHeadEffect(settled);
+            wait(0.35f);
+            hero().showFirstWaveInfo();
+        }
+        // The first read before the second came.
+        bool praiseSeen = !bannerFirst, bannerSeen = bannerFirst;
+        for (float waited = 0; waited < 1.5f; waited += 0.05f) {
+            const bool praiseReads = reads(praise), bannerReads = reads(wave);
+            praiseSeen = praiseSeen || praiseReads;
+            bannerSeen = bannerSeen || bannerReads;
+            // Either may still be leaving as the other comes in.
+            if (waited > 0.3f) {
+                EXPECT_FALSE(praiseReads && bannerReads) << bannerFirst << waited;
+            }
+            wait(0.05f);
+        }
+        EXPECT_TRUE(praiseSeen && bannerSeen) << bannerFirst;
         board->failGame();
         wait(5);
     }

@@ -291,15 +291,19 @@ void GunActor::clearCombo() {
 // Words
 
 void GunActor::showReadyInfo() {
-    showReadyBanners(*this);
+    showReadyBanners(*this, bannersMakeWay());
 }
 
 void GunActor::showFirstWaveInfo() {
-    showWaveBanner(*this, "firstwave");
+    showWaveBanner(*this, "firstwave", bannersMakeWay());
 }
 
 void GunActor::showLastWaveInfo() {
-    showWaveBanner(*this, "finalwave");
+    showWaveBanner(*this, "finalwave", bannersMakeWay());
+}
+
+std::function<void(const Rect&)> GunActor::bannersMakeWay() {
+    return [this](const Rect& settled) { m_killEffects->makeWayFor(settled); };
 }
 
 void GunActor::setTalkTips(const std::vector<int>& tips) {
