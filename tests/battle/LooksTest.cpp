@@ -582,6 +582,37 @@ TEST_P(LooksTest, APraisesShadeAndStripesLetTheEnemiesUnderThemShow) {
     }
 }
 
+// So do they let the turtle at work show, whose gun is as much in the middle of the view.
+TEST_P(LooksTest, APraisesShadeAndStripesLetTheTurtleUnderThemShow) {
+    equip(weapon::kSergeantShell);
+    startQuiet();
+    wait(5);
+    tapSlot(weapon::kSergeantShell);
+    Node* turtle = nullptr;
+    // Up and firing.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (Node* body : findAll("help1_body")) {
+                if (body->parent() == &board->mapNode()) turtle = body;
+            }
+            return turtle != nullptr;
+        },
+        6));
+    wait(0.5f);
+    const Rect box = shownBox(*turtle);
+    hero().addBlowHeadEffect(board->mapNode().toLocal(box.center()));
+    wait(0.55f);
+    for (const char* cloth : {"wordshade.png", "effectbg.png"}) {
+        const std::vector<Node*> shown = findAll(cloth);
+        ASSERT_EQ(shown.size(), 1u) << cloth;
+        Node& glass = *shown.front()->parent();
+        const SeenThrough turtleUnderCloth = seenWith(box, glass, *turtle);
+        ASSERT_GT(turtleUnderCloth.drawn, 300) << cloth;
+        EXPECT_GT(turtleUnderCloth.changed, turtleUnderCloth.drawn * 2 / 3)
+            << cloth << " " << turtleUnderCloth.changed << "/" << turtleUnderCloth.drawn;
+    }
+}
+
 TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);

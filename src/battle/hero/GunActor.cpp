@@ -88,6 +88,7 @@ GunActor::GunActor(GameBoard& board)
       m_godAttacks(addPart<GodAttacks>(*m_killEffects, *m_fires, *m_bombs)),
       m_gods(addPart<HelpGods>(*m_godAttacks)) {
     setContentSize(kMapSize);
+    m_killEffects->setTurtle([this] { return m_helpItems->turtleBox(); });
     m_comboShow->keepClearOf([this] { return comboSpots(m_board.visibleRect()); },
                              [this] { return comboKeepsClearOf(); });
 }

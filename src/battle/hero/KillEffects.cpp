@@ -183,9 +183,20 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
     return words;
 }
 
+// And to the turtle at work, whose gun stands as much in the middle of the view.
 Glass::GiveWay KillEffects::enemiesBehind() const {
     const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
-    return seeThrough::givingWay(seen, air());
+    Glass::GiveWay way = seeThrough::givingWay(seen, air());
+    const std::optional<Rect> turtle = m_turtle ? m_turtle() : std::nullopt;
+    if (!turtle || !turtle->intersects(seen)) return way;
+    const auto corners = turtle->corners();
+    way.panes.emplace_back(corners.begin(), corners.end());
+    // Where no enemy gives way too, as much as over one.
+    if (way.panes.size() == 1) {
+        way.kept = kOpaque - static_cast<int>(std::lround((kOpaque - seeThrough::kOpacity) *
+                                                          seeThrough::shownThroughVeils(air())));
+    }
+    return way;
 }
 
 Node& KillEffects::stripes() {
