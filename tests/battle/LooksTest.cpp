@@ -6,6 +6,7 @@
 
 #include "battle/gods/BasHelpSprite.h"
 #include "battle/gods/GodAttacks.h"
+#include "battle/hero/WaveBanners.h"
 #include "battle/hud/SeeThrough.h"
 #include "battle/hud/WeaponSlot.h"
 #include "core/BasAnimSprite.h"
@@ -661,6 +662,37 @@ TEST_P(LooksTest, APraisesShadeAndStripesLetTheEnemiesUnderThemShow) {
     }
 }
 
+// So do they let the turtle at work show, whose gun is as much in the middle of the view.
+TEST_P(LooksTest, APraisesShadeAndStripesLetTheTurtleUnderThemShow) {
+    equip(weapon::kSergeantShell);
+    startQuiet();
+    wait(5);
+    tapSlot(weapon::kSergeantShell);
+    Node* turtle = nullptr;
+    // Up and firing.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (Node* body : findAll("help1_body")) {
+                if (body->parent() == &board->mapNode()) turtle = body;
+            }
+            return turtle != nullptr;
+        },
+        6));
+    wait(0.5f);
+    const Rect box = shownBox(*turtle);
+    hero().addBlowHeadEffect(board->mapNode().toLocal(box.center()));
+    wait(0.55f);
+    for (const char* cloth : {"wordshade.png", "effectbg.png"}) {
+        const std::vector<Node*> shown = findAll(cloth);
+        ASSERT_EQ(shown.size(), 1u) << cloth;
+        Node& glass = *shown.front()->parent();
+        const SeenThrough turtleUnderCloth = seenWith(box, glass, *turtle);
+        ASSERT_GT(turtleUnderCloth.drawn, 300) << cloth;
+        EXPECT_GT(turtleUnderCloth.changed, turtleUnderCloth.drawn * 2 / 3)
+            << cloth << " " << turtleUnderCloth.changed << "/" << turtleUnderCloth.drawn;
+    }
+}
+
 TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
@@ -791,26 +823,76 @@ TEST_P(LooksTest, TheComboPlateStepsOffTheHelpersNotice) {
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
-// A praise that settles on the helpers' words hides them, as a wave's banner does: two lines of
-// words one over the other read as neither.
-TEST_P(LooksTest, APraiseThatSettlesOnTheHelpersNoticeHidesIt) {
-    equip(weapon::kSkyGalleon);
-    for (const bool onTheWords : {false, true}) {
-        startQuiet();
-        wait(5);
-        tapSlot(weapon::kSkyGalleon);
-        const std::string name = themeImage("helpwait");
+// A praise and the helpers' words that settle on each other never read at once, as with a wave's
+// banner: whichever comes second has the middle of the view. Two lines of words one over the other
+// read as neither.
+TEST_P(LooksTest, APraiseAndTheHelpersNoticeThatSettleOnEachOtherTakeTurns) {
+    constexpr int kFaint = kOpaque / 4;
+    equip(weapon::kSkyGalleon, 5);
+    for (const bool noticeSecond : {false, true}) {
+        for (const bool onTheWords : {false, true}) {
+            startQuiet();
+            wait(5);
+            tapSlot(weapon::kSkyGalleon);
+            const std::string name = themeImage("helpwait");
+            ASSERT_TRUE(waitFor(name, 1));
+            Node& notice = *findAll(name).front();
+            const Rect box = notice.worldBox();
+            const Point words{box.center().x, box.top() - box.size.height / 5};
+            const Point far{box.center().x, box.top() + box.size.height};
+            hero().addBlowHeadEffect(board->mapNode().toLocal(onTheWords ? words : far));
+            const std::string praise = localizedPicture("effect_head");
+            ASSERT_TRUE(waitFor(praise, 1));
+            wait(0.35f);
+            // Called up again over the praise.
+            if (noticeSecond) {
+                hero().changeCurrWeapon(WeaponType::Help, weapon::kSkyGalleon);
+                wait(0.25f);
+            }
+            const bool praiseReads = std::ranges::any_of(
+                findAll(praise), [](const Node* shown) { return shown->opacity() >= kFaint; });
+            const bool noticeReads = notice.isVisible() && notice.opacity() >= kFaint;
+            EXPECT_EQ(noticeReads, !onTheWords || noticeSecond) << noticeSecond << onTheWords;
+            EXPECT_EQ(praiseReads, !onTheWords || !noticeSecond) << noticeSecond << onTheWords;
+            board->failGame();
+            wait(5);
+        }
+    }
+}
+
+// Nor do the helpers' words fade slowly over the turtle's gun, a ghost of them over him: words he
+// rises under leave at once, and words called up on him hold to be read and then leave at once.
+TEST_P(LooksTest, TheHelpersNoticeNeverFadesSlowlyOverTheTurtle) {
+    constexpr int kFaint = kOpaque / 4;
+    constexpr int kNearlyWhole = kOpaque * 9 / 10;
+    equip(weapon::kSergeantShell);
+    startQuiet();
+    wait(5);
+    const std::string name = themeImage("helpwait");
+    const auto onHim = [this](const Node& notice) {
+        return std::ranges::any_of(findAll("help1_body"), [this, &notice](const Node* body) {
+            // Up and firing, no longer rising through the water line.
+            return body->parent() == &board->mapNode() &&
+                   shownBox(*body).intersects(helpersWords(notice));
+        });
+    };
+    // Called once as he rises, and again on him as he fires.
+    for (const bool onHimFirst : {false, true}) {
+        tapSlot(weapon::kSergeantShell);
         ASSERT_TRUE(waitFor(name, 1));
-        Node& notice = *findAll(name).front();
-        const Rect box = notice.worldBox();
-        const Point words{box.center().x, box.top() - box.size.height / 5};
-        const Point far{box.center().x, box.top() + box.size.height};
-        hero().addBlowHeadEffect(board->mapNode().toLocal(onTheWords ? words : far));
-        ASSERT_TRUE(waitFor(localizedPicture("effect_head"), 1));
-        wait(0.35f);
-        EXPECT_EQ(notice.isVisible(), !onTheWords);
-        board->failGame();
-        wait(5);
+        const Node& notice = *findAll(name).front();
+        float whole = 0, fading = 0;
+        for (float waited = 0; waited < 4.5f; waited += 0.05f) {
+            const int opacity = notice.isVisible() ? notice.opacity() : 0;
+            if (onHim(notice) && opacity >= kNearlyWhole) whole += 0.05f;
+            if (onHim(notice) && opacity >= kFaint && opacity < kNearlyWhole) fading += 0.05f;
+            wait(0.05f);
+        }
+        EXPECT_LE(fading, 0.3f) << onHimFirst;
+        // Called up on him, they hold as long as ever.
+        if (onHimFirst) {
+            EXPECT_GE(whole, 1.9f);
+        }
     }
 }
 
@@ -823,6 +905,25 @@ TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
     combo.setPosition(combo.parent()->toLocal(treasure->center()));
     wait(0.3f);
     EXPECT_FALSE(combo.worldBox().intersects(*treasure));
+    EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
+}
+
+// Wherever it steps, it keeps to the sky while the sky has room for it, in the narrow window too,
+// rather than hang over the water the enemies come in by: here an enemy has taken the gap between
+// the balances that the plate first found.
+TEST_P(LooksTest, TheComboPlateStepsIntoTheSkyRatherThanOverTheWater) {
+    // Balances as wide as a player's who has played a while, which fill the row between the bars.
+    wallet().buyGold(90'000 - wallet().getCurrGold());
+    wallet().buyCoin(90);
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    Node& combo = *findAll("combobg.png").front();
+    addTarget(standingOver(combo.worldBox().center()));
+    const std::optional<Rect> treasure = board->harbor().treasureBox();
+    ASSERT_TRUE(treasure);
+    combo.setPosition(combo.parent()->toLocal(treasure->center()));
+    wait(0.3f);
+    const float horizon = board->mapNode().toWorld({0, kHorizon}).y;
+    EXPECT_GT(combo.worldBox().center().y, horizon);
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
@@ -1589,6 +1690,31 @@ TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {
     }
 }
 
+// Nor does it fly into an enemy's bubble, which it would cross behind, as if caught inside: it
+// climbs away over the bubble it comes to.
+TEST_P(LooksTest, TheCrowFliesClearOfAnEnemysBubble) {
+    startQuiet();
+    Role* speaker = addTarget(kOpenWater);
+    speaker->showVorgleWord(1, 5);
+    wait(1.4f);
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), 1u);
+    const Node& bubble = *bubbles.front();
+    const std::vector<Node*> crows = findAll("crow_fly");
+    ASSERT_EQ(crows.size(), 1u);
+    const Node& crow = *crows.front();
+    // The bubble on the crow's way, a little ahead of it.
+    const Rect box = bubble.worldBox();
+    const Point ahead = crow.worldBox().center() - Point{box.size.width + 40, 0};
+    const Node& map = board->mapNode();
+    speaker->setPosition(speaker->position() + map.toLocal(ahead) - map.toLocal(box.center()));
+    for (float waited = 0; waited < 3; waited += 0.05f) {
+        wait(0.05f);
+        if (findAll("crow_fly").empty()) break;
+        EXPECT_FALSE(crow.worldBox().intersects(bubble.worldBox())) << waited;
+    }
+}
+
 TEST_P(LooksTest, AGodsCallShowsHighInTheViewClearOfTheHud) {
     struct Call {
         GodKind god;
@@ -1599,6 +1725,9 @@ TEST_P(LooksTest, AGodsCallShowsHighInTheViewClearOfTheHud) {
     for (const Call call : {Call{GodKind::Fire, "firetxt"}, Call{GodKind::Frost, "frosttxt"},
                             Call{GodKind::Tree, "treetxt"}, Call{GodKind::Evil, "eviltxt"}}) {
         startQuiet();
+        // After the ready banners, which come up in the middle of the view and send away the words
+        // they settle on.
+        wait(3);
         addTarget({board->visibleRect().left() + 120, 60});
         hero().strikeAsGod(call.god, {board->visibleRect().left() + 150, kHorizon});
         // Settled, then risen as it fades.
@@ -1849,6 +1978,55 @@ TEST_P(LooksTest, TheHelpersNoticeAndAWavesBannerNeverReadAtOnce) {
             wait(0.05f);
         }
         EXPECT_TRUE(noticeSeen && bannerSeen) << bannerFirst;
+        board->failGame();
+        wait(5);
+    }
+}
+
+// Nor do a praise and a wave's banner that settle on each other: whichever comes second has the
+// middle of the view.
+TEST_P(LooksTest, APraiseAndAWavesBannerThatSettleOnEachOtherNeverReadAtOnce) {
+    constexpr int kFaint = kOpaque / 4;
+    const std::string wave = localizedPicture("firstwave");
+    const std::string praise = localizedPicture("effect_head");
+    const auto reads = [this](const std::string& name) {
+        return std::ranges::any_of(findAll(name),
+                                   [](const Node* words) { return words->opacity() >= kFaint; });
+    };
+    // Where the banner's words settle.
+    startQuiet();
+    wait(5);
+    hero().showFirstWaveInfo();
+    wait(0.5f);
+    ASSERT_EQ(findAll(wave).size(), 1u);
+    const Point settled = board->mapNode().toLocal(findAll(wave).front()->worldBox().center());
+    board->failGame();
+    wait(5);
+    for (const bool bannerFirst : {true, false}) {
+        startQuiet();
+        wait(5);
+        if (bannerFirst) {
+            hero().showFirstWaveInfo();
+            wait(0.5f);
+            hero().addBlowHeadEffect(settled);
+        } else {
+            hero().addBlowHeadEffect(settled);
+            wait(0.35f);
+            hero().showFirstWaveInfo();
+        }
+        // The first read before the second came.
+        bool praiseSeen = !bannerFirst, bannerSeen = bannerFirst;
+        for (float waited = 0; waited < 1.5f; waited += 0.05f) {
+            const bool praiseReads = reads(praise), bannerReads = reads(wave);
+            praiseSeen = praiseSeen || praiseReads;
+            bannerSeen = bannerSeen || bannerReads;
+            // Either may still be leaving as the other comes in.
+            if (waited > 0.3f) {
+                EXPECT_FALSE(praiseReads && bannerReads) << bannerFirst << waited;
+            }
+            wait(0.05f);
+        }
+        EXPECT_TRUE(praiseSeen && bannerSeen) << bannerFirst;
         board->failGame();
         wait(5);
     }

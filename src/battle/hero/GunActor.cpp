@@ -37,13 +37,15 @@ constexpr Point kFirstAim{300, 250};
 constexpr int kRainyStartPercent = 20;
 
 /// Where the combo plate goes first: clear of the HUD's gold counter, also in a narrow window. Then
-/// along the sky, and at last just below the gods' seats, over the far water.
+/// along the sky, then lower in it, under the HUD's bars, where the balances fill the row between
+/// them in a narrow window; and at last just below the gods' seats, over the far water, which the
+/// enemies come in by.
 std::vector<Point> comboSpots(const Rect& view) {
     constexpr float kMargin = 100;
     constexpr float kStep = 20;
     const Point first{std::max(250.0f, view.left() + 200), 450};
     std::vector<Point> spots{first};
-    for (const float y : {first.y, 310.0f}) {
+    for (const float y : {first.y, 420.0f, 310.0f}) {
         for (float x = view.left() + kMargin; x <= view.right() - kMargin; x += kStep) {
             spots.push_back({x, y});
         }
@@ -80,12 +82,13 @@ GunActor::GunActor(GameBoard& board)
       m_shots(addPart<Shots>(*m_sightBead, *m_blasts, *m_boxes, std::as_const(*m_lessons))),
       m_gun(addPart<Gun>(*m_shots, *m_dialogs)),
       m_bombs(addPart<Bombs>(*m_gun, *m_sightBead, *m_blasts, *m_fires, *m_charges, *m_dialogs)),
-      m_helpItems(
-          addPart<HelpItems>(*m_notices, *m_weather, *m_blasts, *m_fires, *m_charges, *m_dialogs)),
+      m_helpItems(addPart<HelpItems>(*m_notices, *m_weather, *m_blasts, *m_fires, *m_charges,
+                                     *m_dialogs, *m_killEffects)),
       m_talk(addPart<TalkScene>(*m_gun, *m_weather)),
       m_godAttacks(addPart<GodAttacks>(*m_killEffects, *m_fires, *m_bombs)),
       m_gods(addPart<HelpGods>(*m_godAttacks)) {
     setContentSize(kMapSize);
+    m_killEffects->setTurtle([this] { return m_helpItems->turtleBox(); });
     m_comboShow->keepClearOf([this] { return comboSpots(m_board.visibleRect()); },
                              [this] { return comboKeepsClearOf(); });
 }
@@ -274,8 +277,9 @@ std::vector<Rect> GunActor::comboKeepsClearOf() const {
     if (const std::optional<Rect> treasure = m_board.harbor().treasureBox()) {
         taken.push_back(*treasure);
     }
-    // The enemies too, which come in at the edges of the view where the plate sits.
+    // The enemies too, which come in at the edges of the view where the plate sits, and the turtle.
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) taken.push_back(box);
+    if (const std::optional<Rect> turtle = m_helpItems->turtleBox()) taken.push_back(*turtle);
     // And the words that settle in the middle: the helpers' notice, a wave's banner.
     std::ranges::copy(middleWordsBoxes(*this), std::back_inserter(taken));
     return taken;
@@ -288,15 +292,19 @@ void GunActor::clearCombo() {
 // Words
 
 void GunActor::showReadyInfo() {
-    showReadyBanners(*this);
+    showReadyBanners(*this, bannersMakeWay());
 }
 
 void GunActor::showFirstWaveInfo() {
-    showWaveBanner(*this, "firstwave");
+    showWaveBanner(*this, "firstwave", bannersMakeWay());
 }
 
 void GunActor::showLastWaveInfo() {
-    showWaveBanner(*this, "finalwave");
+    showWaveBanner(*this, "finalwave", bannersMakeWay());
+}
+
+std::function<void(const Rect&)> GunActor::bannersMakeWay() {
+    return [this](const Rect& settled) { m_killEffects->makeWayFor(settled); };
 }
 
 void GunActor::setTalkTips(const std::vector<int>& tips) {

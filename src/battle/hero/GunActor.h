@@ -6,6 +6,7 @@
 // made after them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -143,6 +144,8 @@ private:
     /// What the plate must not cover: the gods and the HUD, which both sit in the sky, and the
     /// bosses' faces.
     std::vector<engine::Rect> comboKeepsClearOf() const;
+    /// Sends the praises away from where a wave's banner settles.
+    std::function<void(const engine::Rect&)> bannersMakeWay();
 
     GameBoard& m_board;
     engine::Node* m_partsNode;

@@ -1,8 +1,11 @@
 #include "battle/hero/HelpItems.h"
 
+#include <memory>
+
 #include "battle/GameBoard.h"
 #include "battle/dialogs/BattleDialogs.h"
 #include "battle/hero/AirRaid.h"
+#include "battle/hero/KillEffects.h"
 #include "battle/hero/Notices.h"
 #include "battle/hero/Swimmer.h"
 #include "battle/hero/WaveBanners.h"
@@ -21,14 +24,19 @@ constexpr Point kNoticePlace{kMapSize.width / 2, 120};
 /// Low in the view, where the gun sways: under it. Their pictures draw the words high above that
 /// place, out of the gun's reach, so the gun shows whole and never needs to give way to them.
 constexpr int kNoticeZ = heroZ::kAir;
+/// How quickly a notice leaves that makes way for the turtle, and how often it looks for him.
+constexpr float kMakeWaySeconds = 0.3f;
+constexpr float kLookSeconds = 0.1f;
 
 }  // namespace
 
 HelpItems::HelpItems(GameBoard& board, Notices& notices, Weather& weather, Blasts& blasts,
-                     Fires& fires, Charges& charges, BattleDialogs& dialogs)
+                     Fires& fires, Charges& charges, BattleDialogs& dialogs,
+                     KillEffects& killEffects)
     : BattlePart(board),
       m_notices(notices),
       m_dialogs(dialogs),
+      m_killEffects(killEffects),
       m_swimmer(addChild(make<Swimmer>(board, charges))),
       m_airRaid(addChild(make<AirRaid>(board, weather, blasts, fires))) {}
 
@@ -68,16 +76,46 @@ void HelpItems::startCooldown() {
     takeTheMiddle(*m_waitNotice, MiddleWords::Helpers);
     after(kCooldownSeconds, [this] {
         discard(m_waitNotice);
-        Node* ready = putInAir(themeSprite("helpcanuse"), kNoticePlace, kNoticeZ);
-        takeTheMiddle(*ready, MiddleWords::Helpers);
-        ready->run(sequence(delay(2), fadeOut(1), removeSelf()));
+        showNotice(*putInAir(themeSprite("helpcanuse"), kNoticePlace, kNoticeZ), 2, 1, true);
     });
 }
 
 void HelpItems::showHelpNoTimeInfo() {
-    m_waitNotice->stopAllActions();
     m_waitNotice->setVisible(true);
-    takeTheMiddle(*m_waitNotice, MiddleWords::Helpers);
-    m_waitNotice->setOpacity(kOpaque);
-    m_waitNotice->run(sequence(delay(2), fadeOut(2)));
+    showNotice(*m_waitNotice, 2, 2, false);
+}
+
+// The helpers' words share the middle of the view with the praises, the wave's banners and the
+// turtle's gun: what comes up there second has it to itself. A praise standing on the words leaves
+// as they come. The turtle cannot, so words that come up on him
+// hold to be read and then leave at once, and words that he rises under leave at once, rather than
+// fade slowly over his gun.
+void HelpItems::showNotice(Node& notice, float hold, float fade, bool goes) {
+    takeTheMiddle(notice, MiddleWords::Helpers);
+    m_killEffects.makeWayFor(helpersWords(notice));
+    notice.stopAllActions();
+    notice.setOpacity(kOpaque);
+    const auto holding = std::make_shared<bool>(true);
+    const auto ending = [goes] { return goes ? removeSelf() : delay(0); };
+    notice.run(
+        sequence(delay(hold), call([holding] { *holding = false; }), fadeOut(fade), ending()));
+    const bool cameOnHim = onTheTurtle(notice);
+    notice.unschedule("makeWay");
+    notice.schedule("makeWay", {.interval = kLookSeconds},
+                    [this, &notice, holding, cameOnHim, ending, left = false]() mutable {
+                        if (left || !notice.isVisible() || notice.opacity() == 0) return;
+                        if ((*holding && cameOnHim) || !onTheTurtle(notice)) return;
+                        left = true;
+                        notice.stopAllActions();
+                        notice.run(sequence(fadeOut(kMakeWaySeconds), ending()));
+                    });
+}
+
+std::optional<Rect> HelpItems::turtleBox() const {
+    return m_swimmer->figureBox();
+}
+
+bool HelpItems::onTheTurtle(const Node& notice) const {
+    const std::optional<Rect> turtle = turtleBox();
+    return turtle && turtle->intersects(helpersWords(notice));
 }

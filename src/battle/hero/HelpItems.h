@@ -2,6 +2,8 @@
 // helper that its row in the weapon table calls. Only one is at work at a time.
 #pragma once
 
+#include <optional>
+
 #include "battle/hero/BattlePart.h"
 #include "data/WeaponId.h"
 
@@ -10,6 +12,7 @@ class BattleDialogs;
 class Blasts;
 class Charges;
 class Fires;
+class KillEffects;
 class Notices;
 class Swimmer;
 class Weather;
@@ -17,10 +20,12 @@ class Weather;
 class HelpItems : public BattlePart {
 public:
     HelpItems(GameBoard& board, Notices& notices, Weather& weather, Blasts& blasts, Fires& fires,
-              Charges& charges, BattleDialogs& dialogs);
+              Charges& charges, BattleDialogs& dialogs, KillEffects& killEffects);
 
     /// Calls it, or offers more when there is none.
     void choose(WeaponId id);
+    /// Around what shows of the turtle while he is at work, in the world.
+    std::optional<engine::Rect> turtleBox() const;
 
 private:
     void reset() override { clearHelp(); }
@@ -28,9 +33,13 @@ private:
     void clearHelp();
     void startCooldown();
     void showHelpNoTimeInfo();
+    /// Shows a notice whole that holds and then fades out, and gone at the end when `goes`.
+    void showNotice(engine::Node& notice, float hold, float fade, bool goes);
+    bool onTheTurtle(const engine::Node& notice) const;
 
     Notices& m_notices;
     BattleDialogs& m_dialogs;
+    KillEffects& m_killEffects;
     Swimmer* m_swimmer;
     AirRaid* m_airRaid;
     /// There, if faded, for as long as the cooldown lasts.

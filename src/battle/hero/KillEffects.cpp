@@ -112,21 +112,29 @@ void KillEffects::addMultiKillEffect(int kills, Point point) {
 // One praise at a time: a new one sends the one still up on its way, rising as it would leave, so
 // that two never stand on each other.
 void KillEffects::praise(const std::string& stem, Point point) {
-    if (Node* older = m_praise) {
-        const KillEffects::BannerExit exit;
-        older->stopAllActions();
-        // Its shade lies in the glass that lets it give way to enemies.
-        for (Node* glass : older->children()) {
-            for (Node* shade : glass->children()) {
-                shade->stopAllActions();
-                shade->run(fadeOut(kMakeWaySeconds));
-            }
-        }
-        older->run(
-            sequence(together(moveBy(kMakeWaySeconds, {0, exit.rise}), fadeOut(kMakeWaySeconds)),
-                     removeSelf()));
-    }
+    if (Node* older = m_praise) leaveQuickly(*older);
     m_praise = showBanner(stem, point, true, {});
+}
+
+void KillEffects::leaveQuickly(Node& words) {
+    const KillEffects::BannerExit exit;
+    words.stopAllActions();
+    // Its shade lies in the glass that lets it give way to enemies.
+    for (Node* glass : words.children()) {
+        for (Node* shade : glass->children()) {
+            shade->stopAllActions();
+            shade->run(fadeOut(kMakeWaySeconds));
+        }
+    }
+    words.run(sequence(together(moveBy(kMakeWaySeconds, {0, exit.rise}), fadeOut(kMakeWaySeconds)),
+                       removeSelf()));
+}
+
+void KillEffects::makeWayFor(const Rect& words) {
+    for (const auto& [banner, box] : m_banners) {
+        if (banner && banner->isVisible() && banner->opacity() > 0 && box.intersects(words))
+            leaveQuickly(*banner);
+    }
 }
 
 Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, BannerExit exit,
@@ -175,9 +183,20 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
     return words;
 }
 
+// And to the turtle at work, whose gun stands as much in the middle of the view.
 Glass::GiveWay KillEffects::enemiesBehind() const {
     const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
-    return seeThrough::givingWay(seen, air());
+    Glass::GiveWay way = seeThrough::givingWay(seen, air());
+    const std::optional<Rect> turtle = m_turtle ? m_turtle() : std::nullopt;
+    if (!turtle || !turtle->intersects(seen)) return way;
+    const auto corners = turtle->corners();
+    way.panes.emplace_back(corners.begin(), corners.end());
+    // Where no enemy gives way too, as much as over one.
+    if (way.panes.size() == 1) {
+        way.kept = kOpaque - static_cast<int>(std::lround((kOpaque - seeThrough::kOpacity) *
+                                                          seeThrough::shownThroughVeils(air())));
+    }
+    return way;
 }
 
 Node& KillEffects::stripes() {

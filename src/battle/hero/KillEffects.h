@@ -2,6 +2,8 @@
 // the spot, and the lightning at the end of a combo.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +32,22 @@ public:
                              BannerExit exit, float wait = 0);
     /// Around the words of each banner that shows, where they settle, in the world.
     std::vector<engine::Rect> bannerBoxes() const;
+    /// Other words that come up where a banner shows send it on its way quickly, as the next praise
+    /// does: `words` is where they stand, in the world.
+    void makeWayFor(const engine::Rect& words);
+    /// Where the turtle shows while he is at work, in the world: the shade and the stripes give way
+    /// to him as to the enemies.
+    void setTurtle(std::function<std::optional<engine::Rect>()> turtle) {
+        m_turtle = std::move(turtle);
+    }
 
 private:
     void fling(const std::string& picture, engine::Point from, engine::Point offset, int height,
                float seconds);
     void addSplat(engine::Point point, float scale, bool lingers);
     void praise(const std::string& stem, engine::Point point);
+    /// Sends a banner's words and their shade on their way, rising as they would leave.
+    static void leaveQuickly(engine::Node& words);
     /// Where live enemies lie behind a banner's shade and stripes, which give way to them there.
     engine::Glass::GiveWay enemiesBehind() const;
     /// What holds the banners' stripes, on the map.
@@ -50,4 +62,5 @@ private:
     /// Every banner's words from when they are laid out until they have gone.
     std::vector<Settled> m_banners;
     engine::Weak<engine::Glass> m_stripes;
+    std::function<std::optional<engine::Rect>()> m_turtle;
 };

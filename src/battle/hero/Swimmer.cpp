@@ -4,6 +4,7 @@
 #include "battle/hero/Charges.h"
 #include "battle/hero/Supplies.h"
 #include "core/Resources.h"
+#include "core/Shapes.h"
 #include "core/SoundMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/drawing/ClippingNode.h"
@@ -48,6 +49,18 @@ void Swimmer::rise() {
     put(*m_figure, body, {0, -height})->run(sequence(moveTo(2, afloat), call([=, this] {
                                                          openFire(m_wake->position() + afloat);
                                                      })));
+}
+
+std::optional<Rect> Swimmer::figureBox() const {
+    const Node* figure = m_figure;
+    if (!figure) return std::nullopt;
+    const Rect shown = shownBox(*figure);
+    // While he rises, the water line at the wake cuts him off.
+    if (!dynamic_cast<const ClippingNode*>(figure)) return shown;
+    const float waterLine = figure->worldPosition().y;
+    if (shown.top() <= waterLine) return std::nullopt;
+    return Rect{{shown.left(), std::max(shown.bottom(), waterLine)},
+                {shown.size.width, shown.top() - std::max(shown.bottom(), waterLine)}};
 }
 
 BasAnimSprite* Swimmer::changeInto(const std::string& animation, Point at) {

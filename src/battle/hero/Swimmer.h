@@ -2,6 +2,7 @@
 // with his gun, swims out and leaves a ticking charge.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/hero/BattlePart.h"
@@ -14,6 +15,8 @@ public:
     Swimmer(GameBoard& board, Charges& charges) : BattlePart(board), m_charges(charges) {}
 
     void surface();
+    /// Around what shows of him and his gun above the water, in the world.
+    std::optional<engine::Rect> figureBox() const;
 
 private:
     void reset() override;

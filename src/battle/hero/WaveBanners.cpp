@@ -43,16 +43,19 @@ void layCloth(Node& words, const char* frame, const Node& air, float fadeAfter) 
 // of its going: the goal grows in where the "ready" banner leaves, and only one of them should be
 // read at a time. It lies over the crosshair, whose arms would otherwise print into its words as a
 // stroke, and over the gun.
-Node* showBanner(Node& parent, const std::string& stem, float wait, float scale, float hold,
-                 const char* cloth = nullptr) {
+Node* showBanner(Node& parent, const std::string& stem, const MakeWay& makeWay, float wait,
+                 float scale, float hold, const char* cloth = nullptr) {
     Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kCrosshair);
     if (cloth) layCloth(*banner, cloth, parent, wait + kPopSeconds + hold);
     banner->setScale(0.2f);
     banner->setVisible(false);
+    const Rect settled = parent.toWorldTransform().apply(
+        Rect::around(kMapSize.center(), banner->contentSize() * scale));
     banner->run(sequence(
-        delay(wait), call([banner] {
+        delay(wait), call([banner, makeWay, settled] {
             banner->setVisible(true);
             takeTheMiddle(*banner, MiddleWords::Banner);
+            makeWay(settled);
         }),
         together(scaleTo(kPopSeconds, scale), moveBy(kPopSeconds, kRise)), delay(hold),
         together(scaleTo(kPopSeconds, 0.4f), moveBy(kPopSeconds, kRise), fadeOut(kPopSeconds / 2)),
@@ -83,27 +86,33 @@ std::vector<Rect> middleWordsBoxes(const Node& middle) {
     return boxes;
 }
 
+Rect helpersWords(const Node& notice) {
+    const Rect box = notice.worldBox();
+    return {{box.left(), box.center().y}, {box.size.width, box.size.height / 2}};
+}
+
 void makeWayForAPraise(Node& middle, const Rect& settled) {
     for (Node* shown : middle.children()) {
-        if (shown->tag() != static_cast<int>(MiddleWords::Helpers) || !shown->isVisible()) continue;
-        // The notice's words stand in the upper half of its picture, above the gun's reach.
-        const Rect box = shown->worldBox();
-        const Rect words{{box.left(), box.center().y}, {box.size.width, box.size.height / 2}};
-        if (words.intersects(settled)) shown->setVisible(false);
+        if (!shown->isVisible()) continue;
+        if (shown->tag() == static_cast<int>(MiddleWords::Helpers)) {
+            if (helpersWords(*shown).intersects(settled)) shown->setVisible(false);
+        } else if (shown->tag() == static_cast<int>(MiddleWords::Banner)) {
+            if (shown->worldBox().intersects(settled)) shown->setVisible(false);
+        }
     }
 }
 
-void showReadyBanners(Node& parent) {
+void showReadyBanners(Node& parent, const MakeWay& makeWay) {
     if (isNewPlayer()) return;
     constexpr float kWait = 0.2f;
-    showBanner(parent, "ready1", kWait, 1.25f, kReadyHold);
+    showBanner(parent, "ready1", makeWay, kWait, 1.25f, kReadyHold);
     const GameTypeRow& row = gameTypes::rowOf(waves().getGameType());
-    showBanner(parent, row.goalBanner, kWait + kPopSeconds + kReadyHold, 1, kReadyHold,
+    showBanner(parent, row.goalBanner, makeWay, kWait + kPopSeconds + kReadyHold, 1, kReadyHold,
                row.goalCloth);
 }
 
-void showWaveBanner(Node& parent, const std::string& stem) {
+void showWaveBanner(Node& parent, const std::string& stem, const MakeWay& makeWay) {
     if (isNewPlayer()) return;
     playThrottled(SoundId::WaveBanner);
-    showBanner(parent, stem, 0, 1.5f, 1.2f);
+    showBanner(parent, stem, makeWay, 0, 1.5f, 1.2f);
 }
