@@ -1690,31 +1690,6 @@ TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {
     }
 }
 
-// Nor does it fly into an enemy's bubble, which it would cross behind, as if caught inside: it
-// climbs away over the bubble it comes to.
-TEST_P(LooksTest, TheCrowFliesClearOfAnEnemysBubble) {
-    startQuiet();
-    Role* speaker = addTarget(kOpenWater);
-    speaker->showVorgleWord(1, 5);
-    wait(1.4f);
-    const std::vector<Node*> bubbles = findAll("wordbg.png");
-    ASSERT_EQ(bubbles.size(), 1u);
-    const Node& bubble = *bubbles.front();
-    const std::vector<Node*> crows = findAll("crow_fly");
-    ASSERT_EQ(crows.size(), 1u);
-    const Node& crow = *crows.front();
-    // The bubble on the crow's way, a little ahead of it.
-    const Rect box = bubble.worldBox();
-    const Point ahead = crow.worldBox().center() - Point{box.size.width + 40, 0};
-    const Node& map = board->mapNode();
-    speaker->setPosition(speaker->position() + map.toLocal(ahead) - map.toLocal(box.center()));
-    for (float waited = 0; waited < 3; waited += 0.05f) {
-        wait(0.05f);
-        if (findAll("crow_fly").empty()) break;
-        EXPECT_FALSE(crow.worldBox().intersects(bubble.worldBox())) << waited;
-    }
-}
-
 TEST_P(LooksTest, AGodsCallShowsHighInTheViewClearOfTheHud) {
     struct Call {
         GodKind god;

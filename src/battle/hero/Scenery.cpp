@@ -3,7 +3,6 @@
 #include "battle/NpcMgr.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
-#include "enemies/BasMultiAnimRole.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
 #include "engine/drawing/ParticleSystem.h"
@@ -20,9 +19,6 @@ constexpr int kHazeOpacity = 100;
 /// The crow flies this high where nothing covers the sky, and keeps this far under what does.
 constexpr float kCrowTop = kMapSize.height - 50;
 constexpr float kCrowGap = 8;
-/// How far ahead the crow sees a bubble to climb away over, and how often it looks.
-constexpr float kCrowLooksAhead = 60;
-constexpr float kCrowLookSeconds = 0.1f;
 
 /// A good swim away, and back towards the middle from either side.
 Point farFrom(Point point) {
@@ -79,36 +75,9 @@ void Scenery::addStartCrowBird() {
     Node* crow = loopingSprite("crow_fly");
     const float height = crowHeight(start - across, start, crow->contentSize().height / 2);
     m_crow = putOnWater(crow, {start, height});
-    m_crowClimbs = false;
     // At the end it climbs out of sight, as it always has from the top of the sky.
-    m_crowFlight = crow->run(sequence(moveBy(5, {-across, 0}), call([this, crow] {
-                                          m_crowFlight = ActionId::None;
-                                          climbAway(*crow);
-                                      })));
-    // An enemy's bubble that comes up on its way lies over it, and the crow would seem caught
-    // inside: it climbs away over the bubble before it gets there.
-    crow->schedule("bubbles", {.interval = kCrowLookSeconds}, [this, crow] {
-        if (!m_crowClimbs && bubbleAhead(*crow)) climbAway(*crow);
-    });
-}
-
-void Scenery::climbAway(Node& crow) {
-    if (std::exchange(m_crowClimbs, true)) return;
-    if (m_crowFlight != ActionId::None) crow.stopAction(m_crowFlight);
-    const float height = crow.position().y;
-    crow.run(sequence(moveBy(1.5f, {-100, kCrowTop + 100 - height}), removeSelf()));
-}
-
-bool Scenery::bubbleAhead(const Node& crow) const {
-    Rect way = crow.boundingBox();
-    way.origin.x -= kCrowLooksAhead;
-    way.size.width += kCrowLooksAhead;
-    const Rect seen = crow.parent()->toWorldTransform().apply(way);
-    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
-        const Node* bubble = role->childByTag(BasAnimRole::kBubbleTag);
-        if (bubble && bubble->isVisible() && bubble->worldBox().intersects(seen)) return true;
-    }
-    return false;
+    m_crow->run(sequence(moveBy(5, {-across, 0}), moveBy(1.5f, {-100, kCrowTop + 100 - height}),
+                         removeSelf()));
 }
 
 /// Under whatever covers the sky along its way: the HUD, and a talk scene's bars when one is due.

@@ -15,15 +15,9 @@ public:
 private:
     void addStartCrowBird();
     float crowHeight(float fromX, float toX, float halfHeight) const;
-    /// Climbs out of sight now, as the crow does at the end of its flight.
-    void climbAway(engine::Node& crow);
-    /// Whether an enemy's bubble shows on the crow's way, just ahead of it.
-    bool bubbleAhead(const engine::Node& crow) const;
     void addFish();
     engine::Point randomNearWater() const;
 
     engine::Weak<engine::Node> m_crow;
-    engine::ActionId m_crowFlight = engine::ActionId::None;
-    bool m_crowClimbs = false;
     engine::Weak<engine::Node> m_boat;
 };
