@@ -22,7 +22,7 @@ constexpr float kSideMargin = 28;
 constexpr float kRopeHeadroom = 30;
 /// Between the corner kept clear and the board's near rope.
 constexpr float kRopeClear = 12;
-/// Below the board that passes under the corner, at the least, when it is sized: less would crowd
+/// Below the board that hangs below the corner, at the least, when it is sized: less would crowd
 /// it against the view's bottom edge.
 constexpr float kLowMargin = 16;
 
@@ -140,10 +140,10 @@ float ModalDialog::placeBoard() {
 }
 
 // Sized to what the corner and the mermaid leave below the corner, it hangs in the middle of the
-// view's height, its near rope passing beside the corner rather than seeming to hang from it. Its
-// title plate, in the middle, stands beside the corner; the corner's plate lies over the board's
-// top corner alone, where there is only wood and bare parchment. Hung from the corner's foot
-// instead, it would crowd the view's bottom under a long bare rope.
+// view's height where that takes it clear of the corner, and otherwise just below the corner's
+// foot, its near rope passing beside the corner rather than seeming to hang from it. Its title
+// plate, in the middle, rises beside the corner. Lying under the corner's plate at all, even at
+// its top corner alone, the board reads as a second board put there by mistake.
 BoardPlace ModalDialog::belowCorner(float largest) const {
     const float viewWidth = BasUiNode::designWidth();
     const float leftNeed = m_roomOnLeft ? std::max(m_roomWanted, kFarMargin) : kFarMargin;
@@ -157,8 +157,9 @@ BoardPlace ModalDialog::belowCorner(float largest) const {
                                       (m_board->nodeSize().width / 2 + HangingBoard::kRopeSpread)});
     const float centre = std::max((leftNeed + viewWidth - rightNeed) / 2,
                                   ropeLeast + HangingBoard::kRopeSpread * scale);
-    const float spare = (BasUiNode::kDesignHeight - height * scale) / 2;
-    const float middle = spare + (HangingBoard::kTitleRise + boardHeight / 2) * scale;
+    const float centredTop =
+        (BasUiNode::kDesignHeight - height * scale) / 2 + HangingBoard::kTitleRise * scale;
+    const float middle = std::max(centredTop, top) + boardHeight * scale / 2;
     return {scale, {centre - viewWidth / 2, middle - BasUiNode::kDesignHeight / 2}};
 }
 
