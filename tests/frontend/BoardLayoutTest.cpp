@@ -113,6 +113,39 @@ TEST_P(BoardLayout, TheMermaidsBubbleRestsWhollyInViewOverHerOnEveryBoardSheHost
     }
 }
 
+// On the revive board the cheering stamp, on whichever side, keeps air between it and the words of
+// the headline beside it.
+TEST_P(BoardLayout, TheReviveStampKeepsAirBesideTheHeadline) {
+    loadAllResources();
+    // In the board's own units.
+    constexpr float kAir = 26;
+    const auto inkBox = [this](const std::string& picture) {
+        const auto* sprite = static_cast<const Sprite*>(findPicture(picture));
+        Point low{1e9f, 1e9f};
+        Point high{-1e9f, -1e9f};
+        for (const Point& point : sprite->inkOutline()) {
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        return Rect{low, {high.x - low.x, high.y - low.y}};
+    };
+    for (int opening = 0; opening < 4; ++opening) {
+        SCOPED_TRACE(opening);
+        auto* board = make<ReviveWidget>(root, weapon::kCocoBoom);
+        board->show();
+        wait(1.6f);
+        const Rect panel = findPicture(HangingBoard::kPicture)->worldBox();
+        const float unit = panel.size.width / HangingBoard::kWidth;
+        const Rect words = inkBox(themeImage("revivetip"));
+        const Rect stamp = inkBox(themeImage("geilibu"));
+        const float air = stamp.center().x > words.center().x ? stamp.left() - words.right()
+                                                              : words.left() - stamp.right();
+        EXPECT_GE(air, kAir * unit);
+        board->removeFromParent();
+        wait(0.1f);
+    }
+}
+
 // The bunting and the desk dress the board's bare bands, and lie on nothing that is read or tapped.
 TEST_P(BoardLayout, TheSettingsDressingLeavesItsRowsTitleAndButtonClear) {
     make<SettingWidget>(root)->show();
