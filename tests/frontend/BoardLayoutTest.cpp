@@ -28,6 +28,17 @@ using namespace engine;
 
 namespace {
 
+/// Round what a picture draws.
+Rect inkBox(const Node* picture) {
+    Point low{1e9f, 1e9f};
+    Point high{-1e9f, -1e9f};
+    for (const Point& point : static_cast<const Sprite*>(picture)->inkOutline()) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return Rect{low, {high.x - low.x, high.y - low.y}};
+}
+
 class BoardLayout : public UiTest, public testing::WithParamInterface<Size> {
 protected:
     BoardLayout() { settings.viewSize = GetParam(); }
@@ -68,8 +79,8 @@ TEST_P(BoardLayout, TheMermaidsBubbleKeepsClearOfTheTitle) {
 }
 
 // Every board that the mermaid hosts: once she and her bubble have come in, the bubble lies whole
-// in the view, over her and no further above her head than a third of its own height, or with her
-// head tucked under its tail.
+// in the view, what it draws a margin in from the view's edge, over her and no further above her
+// head than a third of its own height, or with her head tucked under its tail.
 TEST_P(BoardLayout, TheMermaidsBubbleRestsWhollyInViewOverHerOnEveryBoardSheHosts) {
     loadAllResources();
     using Open = std::function<ModalDialog*()>;
@@ -102,6 +113,8 @@ TEST_P(BoardLayout, TheMermaidsBubbleRestsWhollyInViewOverHerOnEveryBoardSheHost
             const Rect her = figure->worldBox();
             EXPECT_TRUE(words.left() > -kRounding && words.right() < view.width + kRounding &&
                         words.bottom() > -kRounding && words.top() < view.height + kRounding);
+            const Rect ink = inkBox(bubble);
+            EXPECT_GE(std::min(ink.left(), view.width - ink.right()), 8 * unit);
             const float across =
                 std::min(words.right(), her.right()) - std::max(words.left(), her.left());
             EXPECT_GT(across, words.size.width / 2);
@@ -119,16 +132,6 @@ TEST_P(BoardLayout, TheReviveStampKeepsAirBesideTheHeadline) {
     loadAllResources();
     // In the board's own units.
     constexpr float kAir = 26;
-    const auto inkBox = [this](const std::string& picture) {
-        const auto* sprite = static_cast<const Sprite*>(findPicture(picture));
-        Point low{1e9f, 1e9f};
-        Point high{-1e9f, -1e9f};
-        for (const Point& point : sprite->inkOutline()) {
-            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-        }
-        return Rect{low, {high.x - low.x, high.y - low.y}};
-    };
     for (int opening = 0; opening < 4; ++opening) {
         SCOPED_TRACE(opening);
         auto* board = make<ReviveWidget>(root, weapon::kCocoBoom);
@@ -136,8 +139,8 @@ TEST_P(BoardLayout, TheReviveStampKeepsAirBesideTheHeadline) {
         wait(1.6f);
         const Rect panel = findPicture(HangingBoard::kPicture)->worldBox();
         const float unit = panel.size.width / HangingBoard::kWidth;
-        const Rect words = inkBox(themeImage("revivetip"));
-        const Rect stamp = inkBox(themeImage("geilibu"));
+        const Rect words = inkBox(findPicture(themeImage("revivetip")));
+        const Rect stamp = inkBox(findPicture(themeImage("geilibu")));
         const float air = stamp.center().x > words.center().x ? stamp.left() - words.right()
                                                               : words.left() - stamp.right();
         EXPECT_GE(air, kAir * unit);
