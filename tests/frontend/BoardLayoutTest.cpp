@@ -352,6 +352,37 @@ TEST_P(NoticeWords, TheLockNoticesLinesShareTheAxisOfTheFirstLineAndItsNumber) {
     EXPECT_NEAR((line.left() + numberEnd) / 2, body.center().x, 3);
 }
 
+// The talk's skip hint lies on a pill no wider than its words need, in either language: on
+// whatever dark scene it floats over, the pill's rim shows how far it reaches.
+TEST_P(NoticeWords, TheSkipHintsPillIsSizedToItsWords) {
+    loadAllResources();
+    Sprite* hint = scene().addChild(themeSprite("clickcon"));
+    hint->setPosition(scene().contentSize().center());
+    const Rect box = hint->worldBox();
+    const Point corner = toView({box.left(), box.top()});
+    const Image frame = drawFrame();
+    int pill[2] = {frame.size.width, -1};
+    int words[2] = {frame.size.width, -1};
+    for (int y = static_cast<int>(corner.y); y < static_cast<int>(corner.y + box.size.height);
+         ++y) {
+        for (int x = static_cast<int>(corner.x); x < static_cast<int>(corner.x + box.size.width);
+             ++x) {
+            const Pixel pixel = frame.at(x, y);
+            const int light = (pixel.r + pixel.g + pixel.b) / 3;
+            // The rim is drawn half see-through, the words solid.
+            for (auto& [reach, least] : {std::pair{&pill, 60}, std::pair{&words, 170}}) {
+                if (light <= least) continue;
+                (*reach)[0] = std::min((*reach)[0], x);
+                (*reach)[1] = std::max((*reach)[1], x);
+            }
+        }
+    }
+    const int width = pill[1] - pill[0];
+    ASSERT_GT(words[1] - words[0], width / 2);
+    EXPECT_LE(words[0] - pill[0], width * 0.12f);
+    EXPECT_LE(pill[1] - words[1], width * 0.12f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NoticeWords,
                          testing::Values(Language::English, Language::Chinese),
                          [](const testing::TestParamInfo<Language>& language) {
