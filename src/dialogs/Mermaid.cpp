@@ -19,8 +19,9 @@ namespace {
 constexpr int kRightSidePercent = 60;
 constexpr int kSmallTalkCount = 3;
 constexpr Point kSpeechCenter{85, 85};
-/// Between her bubble and the board it keeps clear of.
+/// Between her bubble and the board it keeps clear of, and between it and the view's edge.
 constexpr float kGap = 8;
+constexpr float kEdgeInset = 6;
 /// How far down the balances, or a button, in a top corner of a dialog reach.
 constexpr float kCornerDepth = 138;
 /// Beside the board, her bubble is drawn no smaller than this, or it would be hard to read.
@@ -54,7 +55,7 @@ float roomNeeded() {
 /// The scale at which her bubble fits in a strip of `room` beside the board.
 float bubbleScale(float room) {
     const float width = std::max(1.0f, frameSize("chatbg.png").width);
-    return std::clamp((room - kGap) / width, kLeastBubbleScale, 1.0f);
+    return std::clamp((room - kGap - kEdgeInset) / width, kLeastBubbleScale, 1.0f);
 }
 
 // Both pictures are drawn for the right side.
@@ -81,7 +82,7 @@ BasWidget* addBubble(BasWidget* dialog, bool left, const std::string& speechKey,
     Sprite* bubble = Sprite::fromFrame("chatbg.png");
     bubble->setFlipX(left);
     bubble->addChild(themeSprite(speechKey))->setPosition(kSpeechCenter);
-    Place place = left ? Place().left() : Place().right();
+    Place place = left ? Place().left(kEdgeInset) : Place().right(kEdgeInset);
     // Dropping in to hang below the balances, it passes behind them, so that they never go unread.
     BasWidget* wrapper = dialog->addChild(wrap(bubble, scale), place.top(top));
     wrapper->setMoveIn(MoveKind::Top, {.duration = style.brisk ? 0.25f : 0.5f, .startDelay = 0.7f});

@@ -22,7 +22,7 @@ constexpr float kSideMargin = 28;
 constexpr float kRopeHeadroom = 30;
 /// Between the corner kept clear and the board's near rope.
 constexpr float kRopeClear = 12;
-/// Below the board that passes under the corner, at the least, when it is sized: less would crowd
+/// Below the board that hangs below the corner, at the least, when it is sized: less would crowd
 /// it against the view's bottom edge.
 constexpr float kLowMargin = 16;
 
@@ -30,6 +30,7 @@ constexpr float kLowMargin = 16;
 
 ModalDialog::ModalDialog(BasWidget* parent, const DialogStyle& style)
     : m_boardRise(style.boardRise),
+      m_roomBelow(style.roomBelow),
       m_farMargin(kSideMargin),
       m_nearMargin(kSideMargin),
       m_closeSound(style.closeSound) {
@@ -41,6 +42,7 @@ ModalDialog::ModalDialog(BasWidget* parent, const DialogStyle& style)
     if (!style.board.empty()) {
         m_board = addChild(make<HangingBoard>(style.board));
         m_board->setPlace(Place().horizontal(0.5f).vertical(0.5f, -riseAt(1)));
+        if (m_roomBelow > 0) placeBoard();
     }
     setMoveIn(MoveKind::Top, style.moveIn, {this, &ModalDialog::onMoveInFinished});
     setMoveOut(MoveKind::Top, style.moveOut, {this, &ModalDialog::finishClosing});
@@ -98,9 +100,22 @@ BoardPlace awayFrom(bool left, float room, float width, float scale, float rise,
 // middle for that. The rise is the full-size board's: one drawn smaller to make room beside it
 // rises in proportion, so that it hangs where the full-size one does rather than high in a room
 // that its own smaller size leaves it.
-float ModalDialog::riseAt(float scale) const {
+float ModalDialog::hangRise(float scale) const {
     const float headroom = (BasUiNode::kDesignHeight - m_board->nodeSize().height) / 2;
     return scale * std::min(m_boardRise, std::max(0.0f, headroom - kRopeHeadroom));
+}
+
+// Far enough to leave the room below, as a board shrunk for that room does.
+float ModalDialog::riseAt(float scale) const {
+    if (m_roomBelow <= 0) return hangRise(scale);
+    const float height = m_board->nodeSize().height * scale;
+    return std::max(hangRise(scale), m_roomBelow - (BasUiNode::kDesignHeight - height) / 2);
+}
+
+float ModalDialog::roomBelowScale() const {
+    const float height = m_board->nodeSize().height;
+    const float top = (BasUiNode::kDesignHeight - height) / 2 - hangRise(1);
+    return m_roomBelow > 0 ? (BasUiNode::kDesignHeight - m_roomBelow - top) / height : 1;
 }
 
 // A board that leaves room beside it for the mermaid and would still reach into the corner kept
@@ -114,7 +129,7 @@ float ModalDialog::placeBoard() {
     const float roomScale = (viewWidth - width) / 2 >= m_roomWanted
                                 ? 1
                                 : (viewWidth - m_roomWanted - m_nearMargin - m_farMargin) / width;
-    const float scale = std::min(1.0f, roomScale);
+    const float scale = std::min({1.0f, roomScale, roomBelowScale()});
     BoardPlace place = awayFrom(m_roomOnLeft, m_roomWanted, width, scale, riseAt(scale),
                                 m_nearMargin, m_farMargin);
     const float left = viewWidth / 2 + place.offset.x - halfWidth(width, place.scale);
@@ -140,10 +155,10 @@ float ModalDialog::placeBoard() {
 }
 
 // Sized to what the corner and the mermaid leave below the corner, it hangs in the middle of the
-// view's height, its near rope passing beside the corner rather than seeming to hang from it. Its
-// title plate, in the middle, stands beside the corner; the corner's plate lies over the board's
-// top corner alone, where there is only wood and bare parchment. Hung from the corner's foot
-// instead, it would crowd the view's bottom under a long bare rope.
+// view's height where that takes it clear of the corner, and otherwise just below the corner's
+// foot, its near rope passing beside the corner rather than seeming to hang from it. Its title
+// plate, in the middle, rises beside the corner. Lying under the corner's plate at all, even at
+// its top corner alone, the board reads as a second board put there by mistake.
 BoardPlace ModalDialog::belowCorner(float largest) const {
     const float viewWidth = BasUiNode::designWidth();
     const float leftNeed = m_roomOnLeft ? std::max(m_roomWanted, kFarMargin) : kFarMargin;
@@ -157,8 +172,9 @@ BoardPlace ModalDialog::belowCorner(float largest) const {
                                       (m_board->nodeSize().width / 2 + HangingBoard::kRopeSpread)});
     const float centre = std::max((leftNeed + viewWidth - rightNeed) / 2,
                                   ropeLeast + HangingBoard::kRopeSpread * scale);
-    const float spare = (BasUiNode::kDesignHeight - height * scale) / 2;
-    const float middle = spare + (HangingBoard::kTitleRise + boardHeight / 2) * scale;
+    const float centredTop =
+        (BasUiNode::kDesignHeight - height * scale) / 2 + HangingBoard::kTitleRise * scale;
+    const float middle = std::max(centredTop, top) + boardHeight * scale / 2;
     return {scale, {centre - viewWidth / 2, middle - BasUiNode::kDesignHeight / 2}};
 }
 

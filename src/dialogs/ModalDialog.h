@@ -32,6 +32,9 @@ struct DialogStyle {
     std::string board = HangingBoard::kPicture;
     /// How far above the middle the board hangs, where the view is tall enough to show its rope.
     float boardRise = 0;
+    /// Kept free under the board, for a row of notices that rise from the view's bottom edge: where
+    /// the view is too short for it, the board shrinks, its top staying where it would hang.
+    float roomBelow = 0;
     uilib::MoveTiming moveIn{.duration = 0.5f};
     uilib::MoveTiming moveOut{.duration = 0.4f};
     std::optional<SoundId> openSound = SoundId::DialogOpen;
@@ -106,8 +109,12 @@ protected:
 private:
     /// Returns the room left beside the board on the mermaid's side.
     float placeBoard();
-    /// How far above the middle the board hangs at `scale`.
+    /// How far above the middle the board hangs at `scale`, and how far it would for its rope
+    /// alone.
     float riseAt(float scale) const;
+    float hangRise(float scale) const;
+    /// As large as the room below it lets the board be, at most.
+    float roomBelowScale() const;
     /// Where the board hangs below the corner kept clear, at `largest` scale or less.
     BoardPlace belowCorner(float largest) const;
     /// Long enough ropes that the board placed so hangs from the top of the view.
@@ -116,6 +123,7 @@ private:
 
     HangingBoard* m_board = nullptr;
     float m_boardRise = 0;
+    float m_roomBelow = 0;
     bool m_roomOnLeft = false;
     float m_roomWanted = 0;
     /// Between the board and the view's edge beyond it, and between the board and the strip kept

@@ -40,6 +40,9 @@ constexpr Point kMedalPlace{570, 352};
 /// plate is drawn along its picture's bottom, and rises level with the stamina tip; when both
 /// show, the two are centred together, the rank on the left.
 constexpr float kRankRise = 94;
+/// What the row of notices takes at the view's bottom, with air above it: the rank notice's drawn
+/// part reaches 34 above the edge, and the board's picture ends 7 below its frame.
+constexpr float kNoticeRoom = 49;
 constexpr float kRankGap = 8;
 constexpr float kRankHold = 2;
 /// It rises and fades in half a second each.
@@ -62,7 +65,8 @@ Action showBriefly(float height, float hold) {
 }  // namespace
 
 WonPage::WonPage(BasWidget* parent, const Victory& victory)
-    : ModalDialog(parent, {.moveIn = {.duration = 1}, .openSound = std::nullopt}),
+    : ModalDialog(parent,
+                  {.roomBelow = kNoticeRoom, .moveIn = {.duration = 1}, .openSound = std::nullopt}),
       m_grade(Grade::of(GameResultRecord::getInstance()->getRoundGoodPercent())) {
     SoundMgr::getInstance()->stopSoundBg();
     playVoice(SoundId::Victory);

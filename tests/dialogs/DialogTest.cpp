@@ -375,11 +375,9 @@ void expectRopesHangFromTop(const Rect& plate) {
 }  // namespace
 
 // The plate under the balances is the dialog's own corner: the board and its title pass beside it
-// or, at the board's top corner alone, under it, its ropes still reaching the view's top clear of
-// the plate, and her bubble
-// drops in behind the plate, so as never to hide the balances, to hang below it. With her across
-// from the plate the board passes beside it rather than hang low under a long rope, and her bubble
-// in the other top corner may lie over the board's corner cap, and no further.
+// or hang below it, never under it, its ropes still reaching the view's top clear of the plate,
+// and her bubble drops in behind the plate, so as never to hide the balances, to hang below it.
+// Her bubble in the other top corner may lie over the board's corner cap, and no further.
 TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
     constexpr float kCornerCap = 30;
     const auto order = [](std::string_view picture) {
@@ -410,13 +408,12 @@ TEST_F(DialogTest, TheBalancesPlateKeepsItsCornerInEveryShape) {
             const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
             const Rect title = findPicture("titlepanel2.png")->worldBox();
             EXPECT_FALSE(plate.intersects(title));
+            EXPECT_FALSE(plate.intersects(board));
             if (board.left() < plate.right()) {
-                // A board that passes under the plate does so only at its top corner, wood and
-                // bare parchment, and hangs in the middle of the view's height, as much air above
-                // as below.
-                EXPECT_LT(plate.right() - board.left(), board.size.width * 0.2f);
-                EXPECT_LT(board.top() - plate.bottom(), board.size.height * 0.15f);
-                EXPECT_NEAR(BasUiNode::kDesignHeight - title.top(), board.bottom(), 2);
+                // One that cannot pass beside the plate hangs close below its foot, not low under
+                // a long bare rope, and short of the view's bottom.
+                EXPECT_LT(board.top() - plate.bottom(), 12);
+                EXPECT_GT(BasUiNode::kDesignHeight - board.bottom(), 12);
             }
             EXPECT_TRUE(board.bottom() >= 0 && board.left() >= 0 && board.right() <= width);
             // At 4:3 too the board keeps the size it has beside her on the balances' side, or

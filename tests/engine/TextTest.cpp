@@ -245,6 +245,44 @@ TEST_F(TextTest, AFieldsPlaceholderMayGoWithoutTheRimOfItsText) {
     EXPECT_GT(rimPixels(), 20);
 }
 
+// The placeholder may be lettered otherwise than the text, which keeps its own lettering, and may
+// stand further from the caret before it.
+TEST_F(TextTest, AFieldsPlaceholderMayHaveALetteringAndAGapOfItsOwn) {
+    useBakedResources();
+    relaunch();
+    TextField* field = put(make<TextField>("海獭", TrueTypeFont::kEvenWeight, 40), {80, 50});
+    field->setPlaceholderColor(color::kWhite);
+    field->setTextColor(color::kWhite);
+    field->setCaretColor(color::kRed);
+    const auto isInk = [](const Pixel& pixel) { return pixel.g > 128; };
+    const auto inkOf = [&] { return std::ranges::count_if(drawFrame().pixels, isInk); };
+    const auto heavy = inkOf();
+    field->setPlaceholderFont("", 40);
+    EXPECT_LT(inkOf(), heavy / 1.1);
+    field->setText("海獭");
+    EXPECT_EQ(inkOf(), heavy);
+
+    // From the caret's right edge to the placeholder's first ink, in pixels.
+    field->setText("");
+    field->beginEditing();
+    const auto gap = [&] {
+        const Image frame = drawFrame();
+        int caret = -1;
+        int words = frame.size.width;
+        for (int y = 0; y < frame.size.height; ++y) {
+            for (int x = 0; x < frame.size.width; ++x) {
+                const Pixel pixel = frame.at(x, y);
+                if (pixel.r > 200 && pixel.g < 80) caret = std::max(caret, x);
+                if (isInk(pixel)) words = std::min(words, x);
+            }
+        }
+        return words - caret;
+    };
+    const int near = gap();
+    field->setPlaceholderGap(8);
+    EXPECT_GE(gap() - near, 6);
+}
+
 TEST_F(TextTest, InvisibleMarksAreNotPrintableButTheirNeighboursAre) {
     for (const char32_t mark : {0x200B, 0x200F, 0x202A, 0x202E, 0x2060, 0x2066, 0x2069})
         EXPECT_FALSE(TextField::isPrintable(mark)) << +mark;

@@ -28,6 +28,17 @@ using namespace engine;
 
 namespace {
 
+/// Round what a picture draws.
+Rect inkBox(const Node* picture) {
+    Point low{1e9f, 1e9f};
+    Point high{-1e9f, -1e9f};
+    for (const Point& point : static_cast<const Sprite*>(picture)->inkOutline()) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return Rect{low, {high.x - low.x, high.y - low.y}};
+}
+
 class BoardLayout : public UiTest, public testing::WithParamInterface<Size> {
 protected:
     BoardLayout() { settings.viewSize = GetParam(); }
@@ -68,8 +79,8 @@ TEST_P(BoardLayout, TheMermaidsBubbleKeepsClearOfTheTitle) {
 }
 
 // Every board that the mermaid hosts: once she and her bubble have come in, the bubble lies whole
-// in the view, over her and no further above her head than a third of its own height, or with her
-// head tucked under its tail.
+// in the view, what it draws a margin in from the view's edge, over her and no further above her
+// head than a third of its own height, or with her head tucked under its tail.
 TEST_P(BoardLayout, TheMermaidsBubbleRestsWhollyInViewOverHerOnEveryBoardSheHosts) {
     loadAllResources();
     using Open = std::function<ModalDialog*()>;
@@ -102,6 +113,8 @@ TEST_P(BoardLayout, TheMermaidsBubbleRestsWhollyInViewOverHerOnEveryBoardSheHost
             const Rect her = figure->worldBox();
             EXPECT_TRUE(words.left() > -kRounding && words.right() < view.width + kRounding &&
                         words.bottom() > -kRounding && words.top() < view.height + kRounding);
+            const Rect ink = inkBox(bubble);
+            EXPECT_GE(std::min(ink.left(), view.width - ink.right()), 8 * unit);
             const float across =
                 std::min(words.right(), her.right()) - std::max(words.left(), her.left());
             EXPECT_GT(across, words.size.width / 2);
@@ -110,6 +123,29 @@ TEST_P(BoardLayout, TheMermaidsBubbleRestsWhollyInViewOverHerOnEveryBoardSheHost
             board->removeFromParent();
             wait(0.1f);
         }
+    }
+}
+
+// On the revive board the cheering stamp, on whichever side, keeps air between it and the words of
+// the headline beside it.
+TEST_P(BoardLayout, TheReviveStampKeepsAirBesideTheHeadline) {
+    loadAllResources();
+    // In the board's own units.
+    constexpr float kAir = 26;
+    for (int opening = 0; opening < 4; ++opening) {
+        SCOPED_TRACE(opening);
+        auto* board = make<ReviveWidget>(root, weapon::kCocoBoom);
+        board->show();
+        wait(1.6f);
+        const Rect panel = findPicture(HangingBoard::kPicture)->worldBox();
+        const float unit = panel.size.width / HangingBoard::kWidth;
+        const Rect words = inkBox(findPicture(themeImage("revivetip")));
+        const Rect stamp = inkBox(findPicture(themeImage("geilibu")));
+        const float air = stamp.center().x > words.center().x ? stamp.left() - words.right()
+                                                              : words.left() - stamp.right();
+        EXPECT_GE(air, kAir * unit);
+        board->removeFromParent();
+        wait(0.1f);
     }
 }
 
@@ -314,6 +350,37 @@ TEST_P(NoticeWords, TheLockNoticesLinesShareTheAxisOfTheFirstLineAndItsNumber) {
     const float numberEnd = ink::within(*findPicture("fjnum0.png")).right();
     EXPECT_LT(line.right(), numberEnd);
     EXPECT_NEAR((line.left() + numberEnd) / 2, body.center().x, 3);
+}
+
+// The talk's skip hint lies on a pill no wider than its words need, in either language: on
+// whatever dark scene it floats over, the pill's rim shows how far it reaches.
+TEST_P(NoticeWords, TheSkipHintsPillIsSizedToItsWords) {
+    loadAllResources();
+    Sprite* hint = scene().addChild(themeSprite("clickcon"));
+    hint->setPosition(scene().contentSize().center());
+    const Rect box = hint->worldBox();
+    const Point corner = toView({box.left(), box.top()});
+    const Image frame = drawFrame();
+    int pill[2] = {frame.size.width, -1};
+    int words[2] = {frame.size.width, -1};
+    for (int y = static_cast<int>(corner.y); y < static_cast<int>(corner.y + box.size.height);
+         ++y) {
+        for (int x = static_cast<int>(corner.x); x < static_cast<int>(corner.x + box.size.width);
+             ++x) {
+            const Pixel pixel = frame.at(x, y);
+            const int light = (pixel.r + pixel.g + pixel.b) / 3;
+            // The rim is drawn half see-through, the words solid.
+            for (auto& [reach, least] : {std::pair{&pill, 60}, std::pair{&words, 170}}) {
+                if (light <= least) continue;
+                (*reach)[0] = std::min((*reach)[0], x);
+                (*reach)[1] = std::max((*reach)[1], x);
+            }
+        }
+    }
+    const int width = pill[1] - pill[0];
+    ASSERT_GT(words[1] - words[0], width / 2);
+    EXPECT_LE(words[0] - pill[0], width * 0.12f);
+    EXPECT_LE(pill[1] - words[1], width * 0.12f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoticeWords,

@@ -4,6 +4,7 @@
 
 #include "core/UserDataMgr.h"
 #include "data/HelpSpriteInfo.h"
+#include "engine/base/Strings.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/wheel/DrawGiftWidget.h"
 #include "rewards/wheel/PrizeDisplay.h"
@@ -34,8 +35,9 @@ protected:
         const Point spot =
             toView(shown("plateframe.png")->worldBox().center() + Point{0, 103 * scale});
         const Pixel pixel = drawFrame().at(static_cast<int>(spot.x), static_cast<int>(spot.y));
-        if (pixel.r > 230 && pixel.b < 90) return true;
-        if (pixel.b > 140 && pixel.r < 90) return false;
+        // Either may be marked as where the last spin stopped: lit, or dimmed.
+        if (pixel.r > 230 && pixel.b < 150) return true;
+        if (pixel.b > pixel.r + 40 && pixel.r < 90) return false;
         return std::nullopt;
     }
 
@@ -113,9 +115,16 @@ TEST_F(WheelTest, APrizeStandsUprightWithinItsPlateAfterASpin) {
         const Node* rim = shown("plateframe.png");
         const float scale = rim->worldBox().size.width / rim->contentSize().width;
         const auto expectUprightInside = [&] {
-            ASSERT_EQ(rim->children().size(), 5u);
+            // After a spin the rim also carries what marks the stop.
+            std::vector<const Sprite*> prizes;
             for (const Node* node : rim->children()) {
-                const auto* prize = static_cast<const Sprite*>(node);
+                const auto* sprite = dynamic_cast<const Sprite*>(node);
+                if (sprite && sprite->frame() && sprite->frame()->name == frame) {
+                    prizes.push_back(sprite);
+                }
+            }
+            ASSERT_EQ(prizes.size(), 5u);
+            for (const Sprite* prize : prizes) {
                 const float turned = rim->rotation() + prize->rotation();
                 EXPECT_NEAR(turned - 360 * std::round(turned / 360), 0, 0.5f);
                 const Point middle = prize->worldPosition();
@@ -137,6 +146,53 @@ TEST_F(WheelTest, APrizeStandsUprightWithinItsPlateAfterASpin) {
         expectUprightInside();
         plate->removeFromParent();
     }
+}
+
+// Until the next spin the rim shows where the last one stopped, once the result's words have gone:
+// the plate that paid lit, or the losing stretch under the pointer dimmed. Each is measured beside
+// the pointer's tip against the same spot of the rim one fifth round, where the rim draws the same.
+TEST_F(WheelTest, TheStopStaysMarkedUntilTheNextSpin) {
+    // In the rim's units: beside the pointer's tip, on the wedges' outer band, where the plates do
+    // not reach.
+    constexpr float kRadius = 110;
+    constexpr float kBeside = -4;
+    auto* wheel = root->addChild(make<TurnPlateNodeDelegate>(CallBackDef<Swipe>{}),
+                                 uilib::Place().centered());
+    root->layout();
+    wheel->showPrize("coin.png");
+    const Node* rim = shown("plateframe.png");
+    const Rect box = wheel->worldBox();
+    const float scale = box.size.width / rim->contentSize().width;
+    const auto brightness = [&](const Image& frame, float degrees) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        const Point spot =
+            toView(box.center() + Point{std::sin(radians), std::cos(radians)} * kRadius * scale);
+        const Pixel pixel = frame.at(static_cast<int>(spot.x), static_cast<int>(spot.y));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    std::set<bool> outcomes;
+    for (const float length : {100.f, 150.f, 200.f, 250.f, 300.f, 350.f, 400.f, 130.f, 270.f}) {
+        std::optional<bool> won;
+        wheel->spin({.length = length}, {root, [&](bool result) { won = result; }});
+        EXPECT_EQ(rim->children().size(), 5u);
+        wait(45);
+        ASSERT_TRUE(won);
+        // Near a wedge's edge the spot may lie on the wedge beside the pointer's.
+        const float turned = -rim->rotation() + kBeside;
+        const float phase = turned - 72 * std::floor(turned / 72);
+        if (std::fmod(phase, 24.f) < 3 || std::fmod(phase, 24.f) > 21) continue;
+        const Image frame = drawFrame();
+        const int marked = brightness(frame, kBeside);
+        const int unmarked = brightness(frame, kBeside + 72);
+        SCOPED_TRACE(concat(length, " stopped at ", rim->rotation()));
+        if (*won) {
+            EXPECT_GT(marked, unmarked + 30);
+        } else {
+            EXPECT_LT(marked, unmarked - 60);
+        }
+        outcomes.insert(*won);
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
 }
 
 TEST_F(WheelTest, TheFirstSpinIsFreeLaterOnesCostAndClosingSaves) {

@@ -247,10 +247,12 @@ TEST_F(WonPageTest, ShowsTheChangeOfRankOnlyWithANetwork) {
 }
 
 // The rank notice rises into the strip below the board, beside the stamina tip when that shows
-// too, and neither lies on the other, on the board or off the view, whatever its shape.
+// too, and neither lies on the other, on the board or off the view, whatever its shape: the board,
+// its title still in view, leaves air between its frame and the notices.
 TEST_F(WonPageTest, TheNoticesBelowTheBoardLieOnNothingInEveryShape) {
     // The rank notice's picture is empty above its arrow.
     constexpr float kDrawnShare = 32.0f / 92;
+    constexpr float kAir = 12;
     int tips = 0;
     for (const float width : {733.f, 978.f}) {
         settings.viewSize = {width, 550};
@@ -260,10 +262,16 @@ TEST_F(WonPageTest, TheNoticesBelowTheBoardLieOnNothingInEveryShape) {
             standing().setUserPoint(1'000'000 + round);
             WonPage* page = win();
             wait(1);
-            const Rect board = findPicture(HangingBoard::kPicture)->worldBox();
+            const auto* picture = static_cast<const Sprite*>(findPicture(HangingBoard::kPicture));
+            const Rect board = picture->worldBox();
             Rect rank = shown("rankup")->worldBox();
             rank.size.height *= kDrawnShare;
             EXPECT_FALSE(rank.intersects(board)) << width;
+            const std::vector<Point> frame = picture->inkOutline();
+            const float frameBottom =
+                std::ranges::min(frame, {}, [](const Point& point) { return point.y; }).y;
+            EXPECT_GE(frameBottom - rank.top(), kAir) << width;
+            EXPECT_LE(findPicture("titlepanel2.png")->worldBox().top(), 550) << width;
             EXPECT_TRUE(rank.left() >= 0 && rank.right() <= width && rank.bottom() >= 0) << width;
             if (const Node* tip = shown("sendthewtip")) {
                 ++tips;

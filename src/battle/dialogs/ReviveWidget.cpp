@@ -28,6 +28,15 @@ constexpr char kVideoSlot[] = "9";
 constexpr float kCountTagMargin = 14;
 constexpr float kCountTagPadding = 4;
 constexpr WeaponRange kRewardBombs{weapon::kCocoBoom, weapon::kSnowGlobe};
+/// The cheering stamp stands this far in from the board's side, level with the headline, and the
+/// headline, smaller if it must be, leaves it air between them.
+constexpr float kStampSide = 80;
+constexpr float kStampAir = 38;
+
+/// The part of its picture that a sprite draws, in its own units.
+Rect drawnPart(const Sprite& sprite) {
+    return sprite.frame() ? sprite.frame()->place : Rect{{}, sprite.contentSize()};
+}
 
 }  // namespace
 
@@ -35,8 +44,9 @@ ReviveWidget::ReviveWidget(BasWidget* parent, WeaponId loadoutBomb)
     : GoldHasWidget(parent, {.veil = veil::kBattle, .openSound = SoundId::Cheer}),
       m_bombType(kRewardBombs.contains(loadoutBomb) ? loadoutBomb : kRewardBombs.first) {
     addTitle();
-    addReward();
-    addMermaid();
+    Sprite* stamp = themeSprite("geilibu");
+    addReward(*stamp);
+    addMermaid(stamp);
     board()->addChild(themedButton("videoclip", {this, &ReviveWidget::onVideoReviveClicked}),
                       Place().at(0.8f, 0.59f));
     board()->addRightButton("buybutton", {this, &ReviveWidget::onGoClicked});
@@ -55,7 +65,7 @@ void ReviveWidget::addTitle() {
     m_timeLabel->setScale(0.5f);
 }
 
-void ReviveWidget::addReward() {
+void ReviveWidget::addReward(const Sprite& stamp) {
     const auto centred = [] { return Place().horizontal(0.5f); };
     board()->addChild(themedPicture("reviveinfo"), centred().bottom(78));
     auto* frame = board()->addChild(picture("smallframe.png", 0.71f), centred().bottom(120));
@@ -70,10 +80,20 @@ void ReviveWidget::addReward() {
 
     auto* caption =
         board()->addChild(themedPicture("reviviesendinfo", 0.8f), centred().above(frame, 10));
-    board()->addChild(themedPicture("revivetip"), centred().above(caption, 20));
+    Sprite* headline = themeSprite("revivetip");
+    // Measured by what the pictures hold, on either side of the board.
+    const Rect lines = drawnPart(*headline);
+    const float halfWords = std::max(lines.right() - headline->contentSize().width / 2,
+                                     headline->contentSize().width / 2 - lines.left());
+    const Rect stampDrawn = drawnPart(stamp);
+    const float stampInset =
+        kStampSide + std::max(stamp.contentSize().width - stampDrawn.left(), stampDrawn.right());
+    const float room = board()->nodeSize().width / 2 - stampInset - kStampAir;
+    board()->addChild(wrap(headline, std::min(1.0f, room / halfWords)),
+                      centred().above(caption, 20));
 }
 
-void ReviveWidget::addMermaid() {
+void ReviveWidget::addMermaid(Sprite* cheer) {
     const bool drawnRight = mermaid::drawSide() == mermaid::Side::Right;
     const std::string line = drawnRight ? mermaid::drawSmallTalk() : "gogo";
     // In a narrow view she stands under the balances, on the side they take anyway: beside her on
@@ -82,9 +102,8 @@ void ReviveWidget::addMermaid() {
     mermaid::add(this, right ? mermaid::Side::Right : mermaid::Side::Left, line,
                  {.clearOfBalances = true});
 
-    Sprite* cheer = themeSprite("geilibu");
     if (right) cheer->setRotation(-mermaid::kSignTilt);
-    Place place = right ? Place().left(80) : Place().right(80);
+    Place place = right ? Place().left(kStampSide) : Place().right(kStampSide);
     board()
         ->addChild(wrap(cheer), place.vertical(0.35f))
         ->setMoveIn(MoveKind::Zoom, mermaid::kSignPopUp);

@@ -15,8 +15,10 @@ public:
 
 private:
     void addTitle();
-    void addReward();
-    void addMermaid();
+    /// The headline leaves room for the stamp.
+    void addReward(const engine::Sprite& stamp);
+    /// The cheering stamp goes across the board from her.
+    void addMermaid(engine::Sprite* cheer);
 
     void startCountdown();
     void updateTime();

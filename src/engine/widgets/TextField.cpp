@@ -35,6 +35,7 @@ TextField::TextField(const std::string& placeholder, const std::string& fontName
       m_caretBar(m_caret->addChild(
           make<ColorLayer>(color::kWhite, kOpaque, Size{kCaretWidth, fontSize * kCaretHeight}))),
       m_placeholder(placeholder),
+      m_lettering{fontName, fontSize},
       m_filter([](const std::u32string&, char32_t c) { return isPrintable(c); }) {
     setAnchorPoint(anchor::kCenter);
     m_label->setAnchorPoint(anchor::kBottomLeft);
@@ -49,12 +50,16 @@ void TextField::refresh() {
     m_label->setColor(m_text.empty() ? m_placeholderColor : m_textColor);
     const Rim rim = m_text.empty() ? m_placeholderOutline.value_or(m_outline) : m_outline;
     m_label->setOutline(rim.color, rim.width);
+    const Lettering& lettering =
+        m_text.empty() ? m_placeholderLettering.value_or(m_lettering) : m_lettering;
+    m_label->setFont(lettering.fontName, lettering.fontSize);
     setContentSize(m_label->contentSize());
     // After the last character; before the placeholder, which typing replaces. It stands outside
     // the field's size, which is that of the words.
     const Size size = m_label->contentSize();
     const float height = m_caretBar->contentSize().height;
-    const float x = m_text.empty() ? -kCaretWidth - kCaretGap : size.width + kCaretGap;
+    const float x = m_text.empty() ? -kCaretWidth - m_placeholderGap.value_or(kCaretGap)
+                                   : size.width + kCaretGap;
     m_caret->setPosition({x, (size.height - height) / 2});
     m_caretBar->setColor(m_caretColor.value_or(m_textColor));
 }
@@ -100,6 +105,16 @@ void TextField::setOutline(Color color, float width) {
 
 void TextField::setPlaceholderOutline(Color color, float width) {
     m_placeholderOutline = Rim{color, width};
+    refresh();
+}
+
+void TextField::setPlaceholderFont(const std::string& fontName, float fontSize) {
+    m_placeholderLettering = Lettering{fontName, fontSize};
+    refresh();
+}
+
+void TextField::setPlaceholderGap(float gap) {
+    m_placeholderGap = gap;
     refresh();
 }
 

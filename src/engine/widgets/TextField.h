@@ -40,6 +40,10 @@ public:
     void setOutline(Color color, float width);
     /// The placeholder's own rim; a width of 0 leaves it bare.
     void setPlaceholderOutline(Color color, float width);
+    /// The placeholder's own lettering, in place of the text's.
+    void setPlaceholderFont(const std::string& fontName, float fontSize);
+    /// Between the caret and the placeholder after it, in place of the caret's usual gap.
+    void setPlaceholderGap(float gap);
     void setFilter(Filter filter) { m_filter = std::move(filter); }
     /// Shows a star for each character.
     void setMasked(bool masked);
@@ -84,6 +88,13 @@ private:
     };
     Rim m_outline;
     std::optional<Rim> m_placeholderOutline;
+    struct Lettering {
+        std::string fontName;
+        float fontSize = 0;
+    };
+    Lettering m_lettering;
+    std::optional<Lettering> m_placeholderLettering;
+    std::optional<float> m_placeholderGap;
     Filter m_filter;
     bool m_masked = false;
     float m_widestShown = 0;

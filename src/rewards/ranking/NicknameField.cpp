@@ -23,9 +23,14 @@ constexpr float kCaretRoom = 5;
 constexpr Color kInk{43, 29, 58};
 constexpr float kRim = 1.3f;
 constexpr Color kFace{255, 250, 232};
-/// The prompt is written plainly in dark wood, with no rim: a rim this dark closes up the strokes
-/// of small hanzi. Unlike a typed name it has no cream face, so it reads as a prompt.
-constexpr Color kPromptFace{92, 56, 28};
+/// The prompt is written plainly in a pale wood, with no rim: a rim this dark closes up the
+/// strokes of small hanzi. Unlike a typed name it has no cream face, and it is paler than anything
+/// written on the tag, so it reads as a prompt. Its hanzi keep their file's own weight, a size
+/// smaller: emboldened like a typed name's, the slanted strokes run together. It stands clear of
+/// the caret before it.
+constexpr Color kPromptFace{150, 108, 66};
+constexpr float kChinesePromptSize = 22;
+constexpr float kPromptGap = 7;
 
 constexpr Color kEditingTint{255, 236, 140};
 
@@ -45,6 +50,8 @@ NicknameField::NicknameField()
     field().setPlaceholderColor(kPromptFace);
     field().setOutline(kInk, kRim);
     field().setPlaceholderOutline(kInk, 0);
+    if (isChinese()) field().setPlaceholderFont("", kChinesePromptSize);
+    field().setPlaceholderGap(kPromptGap);
     field().setCaretColor(kInk);
     field().setWidestShown(room() / kLeastScale);
     scheduleUpdate();

@@ -1,5 +1,6 @@
 // The wheel itself: a rim of fifteen wedges, every third of which wins, an inner disc that turns
-// the other way for show, and a fixed pointer. Its box takes the swipe that sets it going.
+// the other way for show, and a fixed pointer. Its box takes the swipe that sets it going, and the
+// rim marks where a spin stopped until the next one.
 #pragma once
 
 #include <vector>
@@ -29,10 +30,13 @@ public:
 
 private:
     engine::Sprite* addLayer(const std::string& frame);
+    void markStop(bool won);
     void touchReleaseEvent(const engine::Touch& touch) override;
 
     engine::CallBackDef<Swipe> m_onSwiped;
     engine::Sprite* m_rim = nullptr;
     engine::Sprite* m_disc = nullptr;
     std::vector<engine::Sprite*> m_prizes;
+    /// What shows where the last spin stopped, on the rim.
+    engine::Node* m_stopMark = nullptr;
 };
