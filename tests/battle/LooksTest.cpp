@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "battle/gods/BasHelpSprite.h"
 #include "battle/gods/GodAttacks.h"
@@ -245,11 +246,12 @@ protected:
         });
     }
 
-    /// The points of the world inside a round piece's face, clear of its rim, every other pixel.
-    static std::vector<Point> faceOf(const Node& piece) {
+    /// The points of the world inside a round piece's face, clear of its rim, every other pixel:
+    /// within this share of its width from its middle.
+    static std::vector<Point> faceOf(const Node& piece, float within = 0.38f) {
         const Rect box = piece.worldBox();
         std::vector<Point> face;
-        const float radius = 0.38f * box.size.width;
+        const float radius = within * box.size.width;
         for (float dx = -radius; dx <= radius; dx += 2) {
             for (float dy = -radius; dy <= radius; dy += 2) {
                 if (dx * dx + dy * dy <= radius * radius)
@@ -864,38 +866,59 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
     }
 }
 
-// The player sees his own gun through the rack's pieces that lie over it, and they keep most of
-// themselves over it, so that they read as live controls; an idle slot, only a choice for later,
-// gives way most.
-TEST_P(LooksTest, TheGunInHandShowsThroughTheRackWhichStillShowsOverIt) {
+// The gun in hand reads as one solid object over the rack: it is drawn whole over the faces of the
+// fire button and the slots, in hand or idle, and no slot's icon prints over it; the rims stay over
+// it, and the fire button's glyph as a line, so that the controls still read by their shapes.
+TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheRacksFacesUnderTheirRims) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
     // and an idle one.
     aimAt({board->visibleRect().right() - 300, 350});
     wait(0.5f);
     const WeaponId inHand = hero().getCurrWeapon();
+    // Where each piece's face and rim lie, in shares of its picture's width from its middle: the
+    // fire button's face is measured round its glyph, which its line is drawn over.
     struct Piece {
-        const char* name;
+        std::string name;
         const Node* node;
-        double least, most;
+        float faceFrom, faceTo, rim;
     };
-    std::vector<Piece> pieces{{"fire button", findAll("firebutton.png").at(0), 0.2, 0.45}};
+    std::vector<Piece> pieces{
+        {"fire button", findAll("firebutton.png").at(0), 0.31f, 0.36f, 0.43f}};
     for (const Node* button : findAll("weaponhasbg.png")) {
         const Node* slot = button;
         while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
         const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
-        pieces.push_back(idle ? Piece{"idle slot", button, 0.45, 0.7}
-                              : Piece{"slot in hand", button, 0.2, 0.45});
+        pieces.push_back({idle ? "idle slot" : "slot in hand", button, 0, 0.38f, 0.52f});
     }
-    int seen = 0;
-    for (const auto& [name, node, least, most] : pieces) {
-        const std::optional<double> share = gunsShareThrough(faceOf(*node));
+    const auto ring = [](const Node& node, float from, float to) {
+        const Rect box = node.worldBox();
+        std::vector<Point> points;
+        for (float dx = -to; dx <= to; dx += 0.01f) {
+            for (float dy = -to; dy <= to; dy += 0.01f) {
+                const float out = std::hypot(dx, dy);
+                if (out >= from && out <= to)
+                    points.push_back(box.center() + Point{dx, dy} * box.size.width);
+            }
+        }
+        return points;
+    };
+    std::set<std::string> seen;
+    for (const auto& [name, node, faceFrom, faceTo, rim] : pieces) {
+        const std::optional<double> share = gunsShareThrough(ring(*node, faceFrom, faceTo));
         if (!share) continue;
-        ++seen;
-        EXPECT_GT(*share, least) << name;
-        EXPECT_LT(*share, most) << name;
+        seen.insert(name);
+        // All but the gun's own soft edges, where it blends with what it lies over.
+        EXPECT_GT(*share, 0.85) << name;
+        if (const std::optional<double> overRim =
+                gunsShareThrough(ring(*node, rim - 0.01f, rim + 0.01f))) {
+            EXPECT_LT(*overRim, 0.1) << name;
+        }
     }
-    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(seen, (std::set<std::string>{"fire button", "idle slot", "slot in hand"}));
+    // Drawn with the gun behind the button.
+    capture();
+    EXPECT_EQ(findAll("fireline.png").size(), 1u);
 }
 
 TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitionsPlate) {
@@ -1121,7 +1144,7 @@ TEST_P(LooksTest, TheRackKeepsOneShareOfItselfOverOneTargetOrACrowd) {
         // Of the button's face, the middle of the nearest target, clear of the glass's soft edge.
         const Rect box = shownBox(*crowd.back());
         const Rect middle = Rect::around(box.center(), box.size * 0.5f);
-        std::vector<Point> face = faceOf(fire);
+        std::vector<Point> face = faceOf(fire, 0.3f);
         std::erase_if(face, [&middle](Point at) { return !middle.contains(at); });
         const std::optional<double> share = rolesShareThrough(face, crowd);
         killAll();

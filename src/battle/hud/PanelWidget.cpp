@@ -27,8 +27,14 @@ constexpr int kGlassZ = TouchNode::kChildZ;
 /// Of the enemies' light, the share that the veils under the hand must leave for the rack to give
 /// way to them.
 constexpr float kLeastShown = 0.05f;
-/// How far in from a piece's rim the glass fades in, so that it ends softly where the piece does.
+/// How far in from a piece's rim the glass over the enemies fades in, so that it ends softly where
+/// the piece does.
 constexpr float kGlassFeather = 8;
+/// And the glass over the hand: the gun lies in front of the faces, and ends only just inside the
+/// rims.
+constexpr float kHandFeather = 2;
+/// Of the fire button's half width, its face inside the gold rim.
+constexpr float kFireFace = 46.0f / 60;
 
 }  // namespace
 
@@ -56,13 +62,19 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
         m_slots[static_cast<int>(type)] = slot;
     }
 
-    // The pieces give way as glass where enemies lie behind them: see `drawSubtree`. And further
-    // where what the hero holds lies behind them, which is in front of the enemies: the player must
-    // see his own gun through the controls. The idle slots, which are only choices for later, give
-    // way most, so that several over the hand do not heap up on it.
+    // The pieces give way as glass where enemies lie behind them: see `drawSubtree`. What the
+    // hero holds is in front of the enemies, and of the rack: it is drawn whole over the pieces'
+    // faces, and the rims, the plates and the outline of the fire button's glyph over it, so that
+    // the player sees one solid gun and the controls still read by their shapes.
     m_overEnemies.setFeather(kGlassFeather);
-    m_overTheHand = addGlassOverTheHand(Pieces::Live, seeThrough::kControlsOverHand);
-    addGlassOverTheHand(Pieces::Idle, seeThrough::kIdleOverHand);
+    m_fireOverEnemies.setFeather(kGlassFeather);
+    m_overTheHand = addChild(make<Echo>(), kGlassZ);
+    m_overTheHand->setFeather(kHandFeather);
+    m_overTheHand->setWindows([this] { return glassWindows(Pieces::All); });
+    m_overTheHand->setSources(
+        [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
+    m_fireLine = addChild(Sprite::fromFrame("fireline.png"), kGlassZ);
+    m_fireLine->setVisible(false);
 }
 
 // Where enemies lie behind them, the rack's pieces keep one share of themselves, however many lie
@@ -74,6 +86,12 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     const GlassCut::GiveWay overSlots = enemiesBehind(Pieces::Slots);
     const GlassCut::GiveWay overFire = enemiesBehind(Pieces::Fire);
+    placeFireLine(std::ranges::any_of(glassWindows(Pieces::Fire), [this](const panes::Pane& face) {
+        return std::ranges::any_of(m_inHand, [&face](const Weak<Node>& held) {
+            return held && held->isVisible() &&
+                   panes::common(shownOutline(*held), face).size() >= 3;
+        });
+    }));
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -95,6 +113,16 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     if (!drawn) draw(canvas, toWorld);
 }
 
+void PanelWidget::placeFireLine(bool shown) {
+    m_fireLine->setVisible(shown);
+    if (!shown) return;
+    // As the button's face is drawn, pressed or not.
+    const Rect face = m_fireButton->face()->worldBox();
+    m_fireLine->setPosition(toLocal(face.center()));
+    const float drawn = m_fireLine->worldBox().size.width / m_fireLine->scaleX();
+    m_fireLine->setScale(face.size.width / std::max(drawn, 1.0f));
+}
+
 GlassCut::GiveWay PanelWidget::enemiesBehind(Pieces pieces) const {
     const std::vector<panes::Pane> windows = glassWindows(pieces);
     std::vector<Rect> bounds;
@@ -109,16 +137,6 @@ GlassCut::GiveWay PanelWidget::enemiesBehind(Pieces pieces) const {
     if (seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown)
         way.kept = pieces == Pieces::Fire ? seeThrough::kFireOverTargets : seeThrough::kOpacity;
     return way;
-}
-
-Echo* PanelWidget::addGlassOverTheHand(Pieces pieces, int kept) {
-    auto* glass = addChild(make<Echo>(), kGlassZ);
-    glass->setOpacity(kOpaque - kept);
-    glass->setFeather(kGlassFeather);
-    glass->setWindows([this, pieces] { return glassWindows(pieces); });
-    glass->setSources(
-        [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
-    return glass;
 }
 
 std::vector<Echo::Source> PanelWidget::heldBehindGlass(const std::vector<Rect>& windows) const {
@@ -138,23 +156,20 @@ void PanelWidget::letShowThrough(Node& inHand) {
 
 std::vector<Echo::Pane> PanelWidget::glassWindows(Pieces pieces) const {
     std::vector<Echo::Pane> windows;
-    if (pieces == Pieces::Live || pieces == Pieces::Fire) {
+    if (pieces != Pieces::Slots) {
         const Rect fire = m_fireButton->worldBox();
-        windows.push_back(panes::round(fire.center(), fire.size.width / 2 + kMountRim));
+        windows.push_back(panes::round(fire.center(), fire.size.width / 2 * kFireFace));
     }
-    const WeaponId inHand = m_board.hero().getCurrWeapon();
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
-        const bool wanted =
-            pieces == Pieces::Slots ||
-            (pieces != Pieces::Fire && (pieces == Pieces::Idle) == slot->isIdle(inHand));
-        if (wanted) std::ranges::copy(slot->solidPanes(), std::back_inserter(windows));
+        if (pieces != Pieces::Fire)
+            std::ranges::copy(slot->facePanes(), std::back_inserter(windows));
     }
     for (Echo::Pane& window : windows) {
         for (const Rect& plate : plates) panes::cutAway(window, plate);
     }
-    // A brace runs into the round it holds, and the pistol's mount into the fire button's.
+    // A brace runs into the round it holds, and the pistol's brace towards the fire button.
     return panes::divided(std::move(windows));
 }
 

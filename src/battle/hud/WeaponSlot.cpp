@@ -28,6 +28,11 @@ constexpr float kIconScale = 0.65f;
 constexpr float kIdleDrawn = 0.7f;
 /// And an empty socket, which is only a marker.
 constexpr float kEmptyDrawn = 0.4f;
+/// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
+/// part of the face, and only the mount's dark ring is left as the rim.
+constexpr float kFaceInsideRim = 0.96f;
+/// Of the socket's half width, the ring of rope and what it holds.
+constexpr float kSocketRing = 0.5f;
 
 }  // namespace
 
@@ -108,8 +113,12 @@ void WeaponSlot::giveWay(bool yes) {
     scaleOpacity(*this, m_keptGivingWay, kOpaque, Words::Fade);
 }
 
-std::vector<Echo::Pane> WeaponSlot::solidPanes() const {
-    if (isEmpty()) return {};
+std::vector<Echo::Pane> WeaponSlot::facePanes() const {
+    if (isEmpty()) {
+        const Rect socket = m_socket->worldBox();
+        return {panes::round(socket.center(), socket.size.width / 2 * kSocketRing)};
+    }
+    const Rect face = m_button->face()->worldBox();
     const Rect round = getMergeRect(m_button->face()->worldBox(), m_mount->worldBox());
     const float radius = std::max(round.size.width, round.size.height) / 2;
     Echo::Pane brace;
@@ -125,7 +134,7 @@ std::vector<Echo::Pane> WeaponSlot::solidPanes() const {
     const float leaves = std::sqrt(std::max(radius * radius - halfWidth * halfWidth, 0.0f));
     const Point centre = round.center();
     panes::keepWhere(brace, ahead, dot(ahead, centre) + leaves);
-    return {panes::round(centre, radius), std::move(brace)};
+    return {panes::round(centre, face.size.width / 2 * kFaceInsideRim), std::move(brace)};
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {

@@ -36,10 +36,11 @@ public:
     /// Its brace ends just inside the mount that holds it.
     void braceTo(float holderDrawn);
 
-    /// In the world, while it holds a weapon, its solid pieces, which hide what lies behind them:
-    /// the round of its mount and button, and its brace from where it leaves the mount. None for
-    /// the slim empty socket, which hides next to nothing.
-    std::vector<engine::Echo::Pane> solidPanes() const;
+    /// In the world, where it gives way to what lies behind it, the gun in hand or an enemy: the
+    /// face of its button, inside the thin rim of its mount, and its brace from where it leaves
+    /// the mount; or the slim empty socket whole. The rim stays drawn, so that the slot still
+    /// reads by its shape.
+    std::vector<engine::Echo::Pane> facePanes() const;
     /// In the world, around the plate of the ammunition or the stock, while it shows.
     std::optional<engine::Rect> supplyBox() const;
 
