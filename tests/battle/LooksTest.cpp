@@ -961,11 +961,10 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitio
     EXPECT_EQ(changed(middle), 0);
 }
 
-// A target behind the gun in hand, or behind the fire button, shows through it; a blackout over the
-// battle hides it there just as it does everywhere else.
-TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLetIt) {
-    Sprite* gun = gunAimedLeftOfTheMiddle();
-    ASSERT_TRUE(gun);
+// A target behind the fire button shows through it; a blackout over the battle hides it there just
+// as it does everywhere else.
+TEST_P(LooksTest, ATargetShowsThroughTheFireButtonNoMoreThanTheVeilsLetIt) {
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     Node* fire = findAll("firebutton.png").at(0);
     const Node& map = board->mapNode();
     Role* probe = addTarget(kOpenWater);
@@ -976,68 +975,55 @@ TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLet
     Node* blackout = hero().addChild(make<ColorLayer>(color::kBlack, 0, Size{4000, 4000}), 0);
     blackout->setPosition({-1500, -1500});
     blackout->setTag(veil::kSheetTag);
-    struct Piece {
-        const char* name;
-        Node* node;
-        Point middle;
+    Role* target = addTarget(map.toLocal(fire->worldBox().center()) - middleAbove);
+    wait(0.2f);
+    const Rect box = shownBox(*target);
+    // Without the target, it is far below the view, moved as enemies move, so that whatever
+    // asks where the enemies stand learns it at once.
+    const Point at = target->position();
+    const auto seen = [&](bool targetShown, bool pieceShown) {
+        target->setPosition(targetShown ? at : at - Point{0, 5000});
+        fire->setVisible(pieceShown);
+        Image image = capture();
+        target->setPosition(at);
+        fire->setVisible(true);
+        return image;
     };
-    for (const auto& [name, node, middle] :
-         {Piece{"gun", gun->parent(), boundsOf(gun->inkOutline()).center()},
-          Piece{"fire", fire, fire->worldBox().center()}}) {
-        Role* target = addTarget(map.toLocal(middle) - middleAbove);
-        wait(0.2f);
-        const Rect box = shownBox(*target);
-        // Without the target, it is far below the view, moved as enemies move, so that whatever
-        // asks where the enemies stand learns it at once.
-        const Point at = target->position();
-        const auto seen = [&](bool targetShown, bool pieceShown) {
-            target->setPosition(targetShown ? at : at - Point{0, 5000});
-            node->setVisible(pieceShown);
-            Image image = capture();
-            target->setPosition(at);
-            node->setVisible(true);
-            return image;
-        };
-        // Where the piece draws over the target.
-        const Image bare = seen(false, false);
-        const Image piece = seen(false, true);
-        std::vector<std::pair<int, int>> covered;
-        for (float x = box.left(); x < box.right(); x += 2) {
-            for (float y = box.bottom(); y < box.top(); y += 2) {
-                const Point pixel = toView({x, y});
-                const std::pair at{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
-                if (bare.at(at.first, at.second) != piece.at(at.first, at.second))
-                    covered.push_back(at);
-            }
+    // Where the piece draws over the target.
+    const Image bare = seen(false, false);
+    const Image piece = seen(false, true);
+    std::vector<std::pair<int, int>> covered;
+    for (float x = box.left(); x < box.right(); x += 2) {
+        for (float y = box.bottom(); y < box.top(); y += 2) {
+            const Point pixel = toView({x, y});
+            const std::pair at{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
+            if (bare.at(at.first, at.second) != piece.at(at.first, at.second))
+                covered.push_back(at);
         }
-        ASSERT_GT(covered.size(), 50u) << name;
-        const auto showsThrough = [&] {
-            const Image with = seen(true, true);
-            const Image without = seen(false, true);
-            return std::ranges::count_if(covered, [&](const std::pair<int, int>& at) {
-                return with.at(at.first, at.second) != without.at(at.first, at.second);
-            });
-        };
-        EXPECT_GT(showsThrough(), std::ssize(covered) / 4) << name;
-
-        blackout->setOpacity(kOpaque);
-        EXPECT_EQ(showsThrough(), 0) << name;
-        blackout->setOpacity(0);
-        target->getHurt(kOverkill);
-        wait(3);
     }
+    ASSERT_GT(covered.size(), 50u);
+    const auto showsThrough = [&] {
+        const Image with = seen(true, true);
+        const Image without = seen(false, true);
+        return std::ranges::count_if(covered, [&](const std::pair<int, int>& at) {
+            return with.at(at.first, at.second) != without.at(at.first, at.second);
+        });
+    };
+    EXPECT_GT(showsThrough(), std::ssize(covered) / 4);
+
+    blackout->setOpacity(kOpaque);
+    EXPECT_EQ(showsThrough(), 0);
 }
 
-// Glass over the battle is one pane, however many targets lie behind it: the gun in hand keeps one
-// share of itself over a crowd as over one of them, most of itself, so that it never turns into a
-// ghost, while the target still shows.
-TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
+// The gun in hand is drawn whole over one target or a crowd behind it, so that it reads as one
+// solid object, never blended with them.
+TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverOneTargetOrACrowd) {
     Sprite* gun = gunAimedLeftOfTheMiddle();
     ASSERT_TRUE(gun);
     Node& hand = *gun->parent();
     const Point spot = standingOver(boundsOf(gun->inkOutline()).center());
     wait(0.1f);
-    const auto shareOverCrowd = [&](int count) {
+    const auto wholeOverCrowd = [&](int count) {
         std::vector<Role*> crowd;
         for (int i = 0; i < count; ++i)
             crowd.push_back(addTarget(spot + Point{3.0f * i, 2.0f * i}));
@@ -1054,12 +1040,11 @@ TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
             return image;
         };
         const Image both = seen(true, true);
-        const Image behind = seen(true, false);
         const Image gunAlone = seen(false, true);
-        // The middle of the nearest target, where the gun draws over it.
+        const Image bare = seen(false, false);
+        // The middle of the nearest target, where the gun draws: there the target changes nothing.
         const Rect box = shownBox(*crowd.back());
-        double kept = 0;
-        int counted = 0;
+        int drawn = 0, whole = 0;
         for (float x = box.left() + box.size.width / 4; x < box.right() - box.size.width / 4;
              x += 2) {
             for (float y = box.bottom() + box.size.height / 4; y < box.top() - box.size.height / 4;
@@ -1067,24 +1052,18 @@ TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
                 const Point pixel = toView({x, y});
                 const int px = static_cast<int>(pixel.x);
                 const int py = static_cast<int>(pixel.y);
-                // Where the gun and what lies behind it differ enough to tell them apart.
-                const std::optional<double> share =
-                    shareFrom(behind.at(px, py), gunAlone.at(px, py), both.at(px, py));
-                if (!share) continue;
-                kept += *share;
-                ++counted;
+                if (gunAlone.at(px, py) == bare.at(px, py)) continue;
+                ++drawn;
+                whole += both.at(px, py) == gunAlone.at(px, py);
             }
         }
         killAll();
         wait(3);
-        EXPECT_GT(counted, 50) << count;
-        return counted ? kept / counted : 0.0;
+        EXPECT_GT(drawn, 50) << count;
+        return drawn ? static_cast<double>(whole) / drawn : 0.0;
     };
-    const double overOne = shareOverCrowd(1);
-    const double overFour = shareOverCrowd(4);
-    EXPECT_GT(overOne, 0.65);
-    EXPECT_LT(overOne, 0.9);
-    EXPECT_NEAR(overFour, overOne, 0.05);
+    // All but the gun's soft edges.
+    for (const int count : {1, 4}) EXPECT_GT(wholeOverCrowd(count), 0.9) << count;
 }
 
 // Through the rack's glass, a raider in a storm shows as the storm shows him beside it: the glass

@@ -99,10 +99,6 @@ inline float shownThroughVeils(const engine::Node& air) {
     return std::clamp(shown, 0.0f, 1.0f);
 }
 
-/// What the gun in hand keeps over an enemy behind it: the player's own gun must never turn into a
-/// ghost, while the enemy still shows through it.
-inline constexpr int kGunOverTargets = 215;
-
 /// How a piece over the battle gives way where live enemies lie behind its outline: there it
 /// keeps `kept` of its opacity, however many of them lie behind. It gives way only as far as the
 /// veils under the hand let them show: where nothing of them shows through the veils, it stays
