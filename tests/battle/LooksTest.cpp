@@ -261,6 +261,21 @@ protected:
         return face;
     }
 
+    /// The points of the world in a ring about a round piece's middle, from and to these shares of
+    /// its width.
+    static std::vector<Point> ringOf(const Node& piece, float from, float to) {
+        const Rect box = piece.worldBox();
+        std::vector<Point> points;
+        for (float dx = -to; dx <= to; dx += 0.01f) {
+            for (float dy = -to; dy <= to; dy += 0.01f) {
+                const float out = std::hypot(dx, dy);
+                if (out >= from && out <= to)
+                    points.push_back(box.center() + Point{dx, dy} * box.size.width);
+            }
+        }
+        return points;
+    }
+
     std::vector<Rect> godsOnScreen() const {
         std::vector<Rect> gods;
         for (const char* name : {"god_sit.png", "fire_god_wait", "frost_god_wait"}) {
@@ -891,27 +906,15 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheRacksFacesUnderTheirRims) {
         const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
         pieces.push_back({idle ? "idle slot" : "slot in hand", button, 0, 0.38f, 0.52f});
     }
-    const auto ring = [](const Node& node, float from, float to) {
-        const Rect box = node.worldBox();
-        std::vector<Point> points;
-        for (float dx = -to; dx <= to; dx += 0.01f) {
-            for (float dy = -to; dy <= to; dy += 0.01f) {
-                const float out = std::hypot(dx, dy);
-                if (out >= from && out <= to)
-                    points.push_back(box.center() + Point{dx, dy} * box.size.width);
-            }
-        }
-        return points;
-    };
     std::set<std::string> seen;
     for (const auto& [name, node, faceFrom, faceTo, rim] : pieces) {
-        const std::optional<double> share = gunsShareThrough(ring(*node, faceFrom, faceTo));
+        const std::optional<double> share = gunsShareThrough(ringOf(*node, faceFrom, faceTo));
         if (!share) continue;
         seen.insert(name);
         // All but the gun's own soft edges, where it blends with what it lies over.
         EXPECT_GT(*share, 0.85) << name;
         if (const std::optional<double> overRim =
-                gunsShareThrough(ring(*node, rim - 0.01f, rim + 0.01f))) {
+                gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f))) {
             EXPECT_LT(*overRim, 0.1) << name;
         }
     }
@@ -1096,62 +1099,70 @@ TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {
         return light;
     };
     const double besideByDay = lightOfTheOneBeside();
-    const std::optional<double> byDay = rolesShareThrough(faceOf(fire), {behind});
+    // Round the glyph, which the button shows as a line over what it gives way to.
+    const std::vector<Point> face = ringOf(fire, 0.305f, 0.33f);
+    const std::optional<double> byDay = rolesShareThrough(face, {behind});
 
     hero().lightBoard(3);
     // The black has settled, and the first flash is yet to come.
     wait(2.5f);
     // The storm does darken him.
     EXPECT_LT(lightOfTheOneBeside(), 0.95 * besideByDay);
-    const std::optional<double> inStorm = rolesShareThrough(faceOf(fire), {behind});
+    const std::optional<double> inStorm = rolesShareThrough(face, {behind});
     ASSERT_TRUE(byDay && inStorm);
     EXPECT_NEAR(*inStorm, *byDay, 0.05);
 }
 
-// Glass over the battle is one pane, however many targets lie behind it: the rack keeps one share
-// of itself over a crowd as over one of them. The fire button keeps most of itself, so that it
-// never reads as switched off.
-TEST_P(LooksTest, TheRackKeepsOneShareOfItselfOverOneTargetOrACrowd) {
+// A target behind the rack shows whole through the faces of the fire button and of an idle slot,
+// however many lie there, while their rims stay over it and the fire button shows its glyph as a
+// line: the pieces give way by their shapes, not as faded portholes printed on a face.
+TEST_P(LooksTest, TheRacksFacesGiveWayWholeToATargetOrACrowdAndKeepTheirRims) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
-    const Node& fire = *findAll("firebutton.png").at(0);
-    const Point spot = standingOver(fire.worldBox().center());
-    const auto shareOverCrowd = [&](int count) {
-        std::vector<Role*> crowd;
-        for (int i = 0; i < count; ++i)
-            crowd.push_back(addTarget(spot + Point{3.0f * i, 2.0f * i}));
-        wait(0.2f);
-        // Of the button's face, the middle of the nearest target, clear of the glass's soft edge.
-        const Rect box = shownBox(*crowd.back());
-        const Rect middle = Rect::around(box.center(), box.size * 0.5f);
-        std::vector<Point> face = faceOf(fire, 0.3f);
-        std::erase_if(face, [&middle](Point at) { return !middle.contains(at); });
-        const std::optional<double> share = rolesShareThrough(face, crowd);
-        killAll();
-        wait(3);
-        EXPECT_TRUE(share) << count;
-        return share.value_or(0);
+    const WeaponId inHand = hero().getCurrWeapon();
+    struct Piece {
+        std::string name;
+        const Node* node;
+        float faceFrom, faceTo, rim;
     };
-    const double overOne = shareOverCrowd(1);
-    const double overFour = shareOverCrowd(4);
-    EXPECT_NEAR(overOne, 0.2, 0.07);
-    EXPECT_NEAR(overFour, overOne, 0.05);
-}
-
-// An empty socket is only a marker: over a target it all but goes, further than a slot that gives
-// way, and it comes back once the target has gone.
-TEST_P(LooksTest, AnEmptySocketAllButGoesOverATargetAndComesBack) {
-    startQuiet();
-    const std::vector<Node*> sockets = findAll("weaponnobg.png");
-    ASSERT_FALSE(sockets.empty());
-    Node& socket = *sockets.front();
-    const int shown = socket.opacity();
-    addTarget(board->mapNode().toLocal(socket.worldBox().center()));
-    wait(2 * seeThrough::kLookSeconds);
-    EXPECT_LT(socket.opacity(), shown * seeThrough::kOpacity / kOpaque / 2);
-    killAll();
-    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
-    wait(3);
-    EXPECT_EQ(socket.opacity(), shown);
+    std::vector<Piece> pieces{
+        {"fire button", findAll("firebutton.png").at(0), 0.31f, 0.36f, 0.43f}};
+    for (const Node* button : findAll("weaponhasbg.png")) {
+        const Node* slot = button;
+        while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
+        if (dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand)) {
+            pieces.push_back({"idle slot", button, 0, 0.3f, 0.52f});
+            break;
+        }
+    }
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const auto& [name, node, faceFrom, faceTo, rim] : pieces) {
+        const Point spot = standingOver(node->worldBox().center());
+        for (const int count : {1, 4}) {
+            std::vector<Role*> crowd;
+            for (int i = 0; i < count; ++i)
+                crowd.push_back(addTarget(spot + Point{3.0f * i, 2.0f * i}));
+            wait(0.2f);
+            // Of the face, the middle of the nearest target, clear of the soft edges.
+            const Rect box = shownBox(*crowd.back());
+            const Rect middle = Rect::around(box.center(), box.size * 0.5f);
+            std::vector<Point> face = ringOf(*node, faceFrom, faceTo);
+            std::erase_if(face, [&middle](Point at) { return !middle.contains(at); });
+            const std::optional<double> share = rolesShareThrough(face, crowd);
+            ASSERT_TRUE(share) << name << " " << count;
+            // All but the soft edges along the targets' outlines.
+            EXPECT_GT(*share, 0.75) << name << " " << count;
+            if (const std::optional<double> overRim =
+                    rolesShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f), crowd)) {
+                EXPECT_LT(*overRim, 0.1) << name << " " << count;
+            }
+            if (name == "fire button") {
+                capture();
+                EXPECT_EQ(findAll("fireline.png").size(), 1u) << count;
+            }
+            killAll();
+            wait(3);
+        }
+    }
 }
 
 TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {

@@ -67,7 +67,6 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     // faces, and the rims, the plates and the outline of the fire button's glyph over it, so that
     // the player sees one solid gun and the controls still read by their shapes.
     m_overEnemies.setFeather(kGlassFeather);
-    m_fireOverEnemies.setFeather(kGlassFeather);
     m_overTheHand = addChild(make<Echo>(), kGlassZ);
     m_overTheHand->setFeather(kHandFeather);
     m_overTheHand->setWindows([this] { return glassWindows(Pieces::All); });
@@ -77,21 +76,26 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     m_fireLine->setVisible(false);
 }
 
-// Where enemies lie behind them, the rack's pieces keep one share of themselves, however many lie
-// there: what shows through is the battle as it is drawn, as dark as the veils under the hand make
-// it, so they give way by that share wherever the veils leave the enemies in sight at all, and not
-// where the veils hide them. The fire button keeps more than the slots. The pieces are the
+// Where enemies lie behind the faces of the rack's pieces, the faces give way to them along their
+// outlines, whole, wherever the veils under the hand leave them in sight at all: the rims and the
+// plates stay, and the fire button's glyph as a line, so that the pieces still read by their
+// shapes and the fire button as live, and no faded porthole sits on a face. The pieces are the
 // children drawn before the glass over the hand, which then shows the hand over them, and the HUD
 // after it.
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
-    const GlassCut::GiveWay overSlots = enemiesBehind(Pieces::Slots);
-    const GlassCut::GiveWay overFire = enemiesBehind(Pieces::Fire);
-    placeFireLine(std::ranges::any_of(glassWindows(Pieces::Fire), [this](const panes::Pane& face) {
-        return std::ranges::any_of(m_inHand, [&face](const Weak<Node>& held) {
-            return held && held->isVisible() &&
-                   panes::common(shownOutline(*held), face).size() >= 3;
+    const GlassCut::GiveWay overEnemies = enemiesBehind();
+    const std::vector<Echo::Pane> fireFace = glassWindows(Pieces::Fire);
+    const auto onFireFace = [&fireFace](const panes::Pane& pane) {
+        return std::ranges::any_of(fireFace, [&pane](const panes::Pane& face) {
+            return panes::common(pane, face).size() >= 3;
         });
-    }));
+    };
+    const bool enemyOnFire =
+        overEnemies.kept < kOpaque && std::ranges::any_of(overEnemies.panes, onFireFace);
+    const bool heldOnFire = std::ranges::any_of(m_inHand, [&onFireFace](const Weak<Node>& held) {
+        return held && held->isVisible() && onFireFace(shownOutline(*held));
+    });
+    placeFireLine(enemyOnFire || heldOnFire);
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -104,9 +108,7 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
             child->visit(canvas, toWorld);
             continue;
         }
-        const bool fire = child == m_fireButton;
-        const bool cut =
-            (fire ? m_fireOverEnemies : m_overEnemies).push(canvas, fire ? overFire : overSlots);
+        const bool cut = m_overEnemies.push(canvas, overEnemies);
         child->visit(canvas, toWorld);
         if (cut) canvas.popClip();
     }
@@ -123,8 +125,8 @@ void PanelWidget::placeFireLine(bool shown) {
     m_fireLine->setScale(face.size.width / std::max(drawn, 1.0f));
 }
 
-GlassCut::GiveWay PanelWidget::enemiesBehind(Pieces pieces) const {
-    const std::vector<panes::Pane> windows = glassWindows(pieces);
+GlassCut::GiveWay PanelWidget::enemiesBehind() const {
+    const std::vector<panes::Pane> windows = glassWindows(Pieces::All);
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
@@ -134,8 +136,7 @@ GlassCut::GiveWay PanelWidget::enemiesBehind(Pieces pieces) const {
         for (const panes::Pane& window : windows)
             way.panes.push_back(panes::common(outline, window));
     }
-    if (seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown)
-        way.kept = pieces == Pieces::Fire ? seeThrough::kFireOverTargets : seeThrough::kOpacity;
+    if (seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown) way.kept = 0;
     return way;
 }
 
@@ -155,11 +156,8 @@ void PanelWidget::letShowThrough(Node& inHand) {
 }
 
 std::vector<Echo::Pane> PanelWidget::glassWindows(Pieces pieces) const {
-    std::vector<Echo::Pane> windows;
-    if (pieces != Pieces::Slots) {
-        const Rect fire = m_fireButton->worldBox();
-        windows.push_back(panes::round(fire.center(), fire.size.width / 2 * kFireFace));
-    }
+    const Rect fire = m_fireButton->worldBox();
+    std::vector<Echo::Pane> windows{panes::round(fire.center(), fire.size.width / 2 * kFireFace)};
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
@@ -184,34 +182,12 @@ void PanelWidget::setGateInfo(GateInfo& gate) {
 void PanelWidget::startPanelTask() {
     m_hud->start();
     setVisible(true);
-    lookBehindOften();
-}
-
-void PanelWidget::lookBehindOften() {
-    schedule("giveWay", {.interval = seeThrough::kLookSeconds}, [this] { letIdleSlotsGiveWay(); });
 }
 
 void PanelWidget::endPanelTask() {
     m_hud->end();
-    unschedule("giveWay");
-    unschedule("giveWayAgain");
-    for (WeaponSlot* slot : m_slots) {
-        slot->giveWay(false);
-        slot->setWeapon(weapon::kNone);
-    }
+    for (WeaponSlot* slot : m_slots) slot->setWeapon(weapon::kNone);
     setVisible(false);
-}
-
-// An enemy that reaches the ship under the rack shows through the slots not in hand, and empty
-// sockets all but go; the one in hand and the fire button stay whole. Every slot still takes its
-// taps.
-void PanelWidget::letIdleSlotsGiveWay() {
-    const std::vector<Rect> enemyBoxes = enemies().shown().boxes();
-    const WeaponId inHand = m_board.hero().getCurrWeapon();
-    for (WeaponSlot* slot : m_slots) {
-        const bool mayGiveWay = slot->isIdle(inHand) || slot->isEmpty();
-        slot->giveWay(mayGiveWay && seeThrough::coversAny(slot->worldBox(), enemyBoxes));
-    }
 }
 
 void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
@@ -226,13 +202,9 @@ void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
         node->setOpacity(0);
         node->run(sequence(delay(delaySeconds), fadeTo(seconds, opacity)));
     }
-    // A piece that gave way, or came back, while its fade ran would end at the opacity it had
-    // before, and stay there half seen: the pieces keep as they are until the fade is over.
-    const float fading = delaySeconds + seconds;
-    m_hud->holdGivingWay(fading);
-    if (!isScheduled("giveWay")) return;
-    unschedule("giveWay");
-    scheduleOnce("giveWayAgain", fading, [this] { lookBehindOften(); });
+    // A sign that gave way, or came back, while its fade ran would end at the opacity it had
+    // before, and stay there half seen: the signs keep as they are until the fade is over.
+    m_hud->holdGivingWay(delaySeconds + seconds);
 }
 
 void PanelWidget::triggerWeapon() {

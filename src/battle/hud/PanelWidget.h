@@ -52,17 +52,14 @@ protected:
 private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
-    void letIdleSlotsGiveWay();
     void fitSlotsToHand();
-    void lookBehindOften();
-    /// The pieces of the rack whose faces a glass lies over: the fire button, or every slot, or
-    /// all of them.
-    enum class Pieces { Fire, Slots, All };
+    /// The pieces of the rack whose faces a glass lies over: the fire button, or all of them.
+    enum class Pieces { Fire, All };
     /// In the world, where the faces of those pieces lie over the play, inside their rims and
     /// without the plates; they only touch.
     std::vector<engine::Echo::Pane> glassWindows(Pieces pieces) const;
-    /// Where live enemies lie behind those faces, and what the faces keep there.
-    engine::GlassCut::GiveWay enemiesBehind(Pieces pieces) const;
+    /// Where live enemies lie behind the faces, and what the faces keep there.
+    engine::GlassCut::GiveWay enemiesBehind() const;
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
@@ -81,7 +78,6 @@ private:
     /// In the order in which they came.
     std::vector<engine::Weak<engine::Node>> m_inHand;
     engine::GlassCut m_overEnemies;
-    engine::GlassCut m_fireOverEnemies;
     /// The glass over the hand: the children drawn before it are the rack's pieces.
     engine::Echo* m_overTheHand = nullptr;
     /// The outline of the fire button's glyph, drawn over what its face gives way to.

@@ -20,9 +20,6 @@ namespace seeThrough {
 
 /// What a piece that gives way keeps of its opacity.
 inline constexpr int kOpacity = 140;
-/// What the fire button keeps over an enemy behind it: the main control must not read as switched
-/// off, and the enemy still shows.
-inline constexpr int kFireOverTargets = 200;
 /// In world units, which are pixels: boxes that only graze each other have nothing but air in
 /// common.
 inline constexpr float kLeastCover = 16;

@@ -19,9 +19,6 @@ namespace {
 constexpr float kPlateMargin = 7;
 constexpr int kBraceZ = -2;
 constexpr int kMountZ = -1;
-/// What an empty socket keeps of its look while it gives way, well under what a slot keeps: it is
-/// only a marker, and must not sit on a face.
-constexpr int kSocketGivingWay = 45;
 constexpr float kIconScale = 0.65f;
 /// How large an idle slot is drawn: its icon still reads, and it leaves more of the play and of the
 /// gun in hand in sight.
@@ -87,8 +84,6 @@ void WeaponSlot::addMount() {
 }
 
 void WeaponSlot::setWeapon(WeaponId id) {
-    // A slot that fills or empties comes back whole, until the next look behind it.
-    if ((id == weapon::kNone) != isEmpty()) giveWay(false);
     m_weapon = id;
     const bool filled = id != weapon::kNone;
     m_button->setVisible(filled);
@@ -101,16 +96,7 @@ void WeaponSlot::setWeapon(WeaponId id) {
     m_icon = put(*m_button, Sprite::fromFrame(GameCoreStatus::getWeaponIcon(id)),
                  m_button->buttonSize().center(), 1);
     m_icon->setScale(kIconScale * m_drawn);
-    if (isGivingWay()) seeThrough::fade(*m_icon);
     fitToHand(m_inHand);
-}
-
-void WeaponSlot::giveWay(bool yes) {
-    if (yes == isGivingWay()) return;
-    using seeThrough::scaleOpacity, seeThrough::Words;
-    if (!yes) return scaleOpacity(*this, kOpaque, std::exchange(m_keptGivingWay, 0), Words::Fade);
-    m_keptGivingWay = isEmpty() ? kSocketGivingWay : seeThrough::kOpacity;
-    scaleOpacity(*this, m_keptGivingWay, kOpaque, Words::Fade);
 }
 
 std::vector<Echo::Pane> WeaponSlot::facePanes() const {
@@ -159,7 +145,6 @@ void WeaponSlot::showSupply() {
     // On a plate of its own, which keeps it readable over the gun and the arm.
     woodTag::putBehind(*m_supply, Rect{{}, m_supply->anchoredSize()}, kPlateMargin,
                        woodTag::kHeight, -1);
-    if (isGivingWay()) seeThrough::fade(*m_supply);
 }
 
 void WeaponSlot::hideSupply() {
