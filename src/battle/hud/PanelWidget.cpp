@@ -20,8 +20,6 @@ namespace {
 constexpr int kButtonPriority = PanelWidget::kPriority - 8;
 constexpr Size kCornerSize{200, 200};
 constexpr int kArrowLoops = 6;
-/// The fire button's mount on the rack reaches this far beyond the button.
-constexpr float kMountRim = 10;
 /// With the buttons, after them, and under the assist weapon's arrow.
 constexpr int kGlassZ = TouchNode::kChildZ;
 /// Of the enemies' light, the share that the veils under the hand must leave for the rack to give
