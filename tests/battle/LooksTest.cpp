@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "battle/gods/BasHelpSprite.h"
 #include "battle/gods/GodAttacks.h"
@@ -260,11 +261,12 @@ protected:
         });
     }
 
-    /// The points of the world inside a round piece's face, clear of its rim, every other pixel.
-    static std::vector<Point> faceOf(const Node& piece) {
+    /// The points of the world inside a round piece's face, clear of its rim, every other pixel:
+    /// within this share of its width from its middle.
+    static std::vector<Point> faceOf(const Node& piece, float within = 0.38f) {
         const Rect box = piece.worldBox();
         std::vector<Point> face;
-        const float radius = 0.38f * box.size.width;
+        const float radius = within * box.size.width;
         for (float dx = -radius; dx <= radius; dx += 2) {
             for (float dy = -radius; dy <= radius; dy += 2) {
                 if (dx * dx + dy * dy <= radius * radius)
@@ -272,6 +274,42 @@ protected:
             }
         }
         return face;
+    }
+
+    /// The points of the world in a ring about a round piece's middle, from and to these shares of
+    /// its width.
+    static std::vector<Point> ringOf(const Node& piece, float from, float to) {
+        const Rect box = piece.worldBox();
+        std::vector<Point> points;
+        for (float dx = -to; dx <= to; dx += 0.01f) {
+            for (float dy = -to; dy <= to; dy += 0.01f) {
+                const float out = std::hypot(dx, dy);
+                if (out >= from && out <= to)
+                    points.push_back(box.center() + Point{dx, dy} * box.size.width);
+            }
+        }
+        return points;
+    }
+
+    /// A piece of the rack, and where its face and rim lie, in shares of its picture's width from
+    /// its middle: the fire button's face round its glyph, which its line is drawn over, and
+    /// clear of the soft edge.
+    struct RackPiece {
+        std::string name;
+        const Node* node;
+        float faceFrom, faceTo, rim;
+    };
+    std::vector<RackPiece> racksPieces() const {
+        const WeaponId inHand = hero().getCurrWeapon();
+        std::vector<RackPiece> pieces{
+            {"fire button", findAll("firebutton.png").at(0), 0.305f, 0.33f, 0.43f}};
+        for (const Node* button : findAll("weaponhasbg.png")) {
+            const Node* slot = button;
+            while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
+            const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
+            pieces.push_back({idle ? "idle slot" : "slot in hand", button, 0, 0.3f, 0.52f});
+        }
+        return pieces;
     }
 
     std::vector<Rect> godsOnScreen() const {
@@ -1081,38 +1119,32 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
     }
 }
 
-// The player sees his own gun through the rack's pieces that lie over it, and they keep most of
-// themselves over it, so that they read as live controls; an idle slot, only a choice for later,
-// gives way most.
-TEST_P(LooksTest, TheGunInHandShowsThroughTheRackWhichStillShowsOverIt) {
+// The gun in hand reads as one solid object over the rack: it is drawn whole over the faces of the
+// fire button and the slots, in hand or idle, and no slot's icon prints over it; the rims stay over
+// it, and the fire button's glyph as a line, so that the controls still read by their shapes.
+TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheRacksFacesUnderTheirRims) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
     // and an idle one.
     aimAt({board->visibleRect().right() - 300, 350});
     wait(0.5f);
-    const WeaponId inHand = hero().getCurrWeapon();
-    struct Piece {
-        const char* name;
-        const Node* node;
-        double least, most;
-    };
-    std::vector<Piece> pieces{{"fire button", findAll("firebutton.png").at(0), 0.2, 0.45}};
-    for (const Node* button : findAll("weaponhasbg.png")) {
-        const Node* slot = button;
-        while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
-        const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
-        pieces.push_back(idle ? Piece{"idle slot", button, 0.45, 0.7}
-                              : Piece{"slot in hand", button, 0.2, 0.45});
-    }
-    int seen = 0;
-    for (const auto& [name, node, least, most] : pieces) {
-        const std::optional<double> share = gunsShareThrough(faceOf(*node));
+    const std::vector<RackPiece> pieces = racksPieces();
+    std::set<std::string> seen;
+    for (const auto& [name, node, faceFrom, faceTo, rim] : pieces) {
+        const std::optional<double> share = gunsShareThrough(ringOf(*node, faceFrom, faceTo));
         if (!share) continue;
-        ++seen;
-        EXPECT_GT(*share, least) << name;
-        EXPECT_LT(*share, most) << name;
+        seen.insert(name);
+        // All but the gun's own soft edges, where it blends with what it lies over.
+        EXPECT_GT(*share, 0.8) << name;
+        if (const std::optional<double> overRim =
+                gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f))) {
+            EXPECT_LT(*overRim, 0.1) << name;
+        }
     }
-    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(seen, (std::set<std::string>{"fire button", "idle slot", "slot in hand"}));
+    // Drawn with the gun behind the button.
+    capture();
+    EXPECT_EQ(findAll("fireline.png").size(), 1u);
 }
 
 TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitionsPlate) {
@@ -1155,11 +1187,10 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitio
     EXPECT_EQ(changed(middle), 0);
 }
 
-// A target behind the gun in hand, or behind the fire button, shows through it; a blackout over the
-// battle hides it there just as it does everywhere else.
-TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLetIt) {
-    Sprite* gun = gunAimedLeftOfTheMiddle();
-    ASSERT_TRUE(gun);
+// A target behind the fire button shows through it; a blackout over the battle hides it there just
+// as it does everywhere else.
+TEST_P(LooksTest, ATargetShowsThroughTheFireButtonNoMoreThanTheVeilsLetIt) {
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     Node* fire = findAll("firebutton.png").at(0);
     const Node& map = board->mapNode();
     Role* probe = addTarget(kOpenWater);
@@ -1170,68 +1201,55 @@ TEST_P(LooksTest, ATargetShowsThroughTheGunAndTheFireButtonNoMoreThanTheVeilsLet
     Node* blackout = hero().addChild(make<ColorLayer>(color::kBlack, 0, Size{4000, 4000}), 0);
     blackout->setPosition({-1500, -1500});
     blackout->setTag(veil::kSheetTag);
-    struct Piece {
-        const char* name;
-        Node* node;
-        Point middle;
+    Role* target = addTarget(map.toLocal(fire->worldBox().center()) - middleAbove);
+    wait(0.2f);
+    const Rect box = shownBox(*target);
+    // Without the target, it is far below the view, moved as enemies move, so that whatever
+    // asks where the enemies stand learns it at once.
+    const Point at = target->position();
+    const auto seen = [&](bool targetShown, bool pieceShown) {
+        target->setPosition(targetShown ? at : at - Point{0, 5000});
+        fire->setVisible(pieceShown);
+        Image image = capture();
+        target->setPosition(at);
+        fire->setVisible(true);
+        return image;
     };
-    for (const auto& [name, node, middle] :
-         {Piece{"gun", gun->parent(), boundsOf(gun->inkOutline()).center()},
-          Piece{"fire", fire, fire->worldBox().center()}}) {
-        Role* target = addTarget(map.toLocal(middle) - middleAbove);
-        wait(0.2f);
-        const Rect box = shownBox(*target);
-        // Without the target, it is far below the view, moved as enemies move, so that whatever
-        // asks where the enemies stand learns it at once.
-        const Point at = target->position();
-        const auto seen = [&](bool targetShown, bool pieceShown) {
-            target->setPosition(targetShown ? at : at - Point{0, 5000});
-            node->setVisible(pieceShown);
-            Image image = capture();
-            target->setPosition(at);
-            node->setVisible(true);
-            return image;
-        };
-        // Where the piece draws over the target.
-        const Image bare = seen(false, false);
-        const Image piece = seen(false, true);
-        std::vector<std::pair<int, int>> covered;
-        for (float x = box.left(); x < box.right(); x += 2) {
-            for (float y = box.bottom(); y < box.top(); y += 2) {
-                const Point pixel = toView({x, y});
-                const std::pair at{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
-                if (bare.at(at.first, at.second) != piece.at(at.first, at.second))
-                    covered.push_back(at);
-            }
+    // Where the piece draws over the target.
+    const Image bare = seen(false, false);
+    const Image piece = seen(false, true);
+    std::vector<std::pair<int, int>> covered;
+    for (float x = box.left(); x < box.right(); x += 2) {
+        for (float y = box.bottom(); y < box.top(); y += 2) {
+            const Point pixel = toView({x, y});
+            const std::pair at{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
+            if (bare.at(at.first, at.second) != piece.at(at.first, at.second))
+                covered.push_back(at);
         }
-        ASSERT_GT(covered.size(), 50u) << name;
-        const auto showsThrough = [&] {
-            const Image with = seen(true, true);
-            const Image without = seen(false, true);
-            return std::ranges::count_if(covered, [&](const std::pair<int, int>& at) {
-                return with.at(at.first, at.second) != without.at(at.first, at.second);
-            });
-        };
-        EXPECT_GT(showsThrough(), std::ssize(covered) / 4) << name;
-
-        blackout->setOpacity(kOpaque);
-        EXPECT_EQ(showsThrough(), 0) << name;
-        blackout->setOpacity(0);
-        target->getHurt(kOverkill);
-        wait(3);
     }
+    ASSERT_GT(covered.size(), 50u);
+    const auto showsThrough = [&] {
+        const Image with = seen(true, true);
+        const Image without = seen(false, true);
+        return std::ranges::count_if(covered, [&](const std::pair<int, int>& at) {
+            return with.at(at.first, at.second) != without.at(at.first, at.second);
+        });
+    };
+    EXPECT_GT(showsThrough(), std::ssize(covered) / 4);
+
+    blackout->setOpacity(kOpaque);
+    EXPECT_EQ(showsThrough(), 0);
 }
 
-// Glass over the battle is one pane, however many targets lie behind it: the gun in hand keeps one
-// share of itself over a crowd as over one of them, most of itself, so that it never turns into a
-// ghost, while the target still shows.
-TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
+// The gun in hand is drawn whole over one target or a crowd behind it, so that it reads as one
+// solid object, never blended with them.
+TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverOneTargetOrACrowd) {
     Sprite* gun = gunAimedLeftOfTheMiddle();
     ASSERT_TRUE(gun);
     Node& hand = *gun->parent();
     const Point spot = standingOver(boundsOf(gun->inkOutline()).center());
     wait(0.1f);
-    const auto shareOverCrowd = [&](int count) {
+    const auto wholeOverCrowd = [&](int count) {
         std::vector<Role*> crowd;
         for (int i = 0; i < count; ++i)
             crowd.push_back(addTarget(spot + Point{3.0f * i, 2.0f * i}));
@@ -1248,12 +1266,11 @@ TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
             return image;
         };
         const Image both = seen(true, true);
-        const Image behind = seen(true, false);
         const Image gunAlone = seen(false, true);
-        // The middle of the nearest target, where the gun draws over it.
+        const Image bare = seen(false, false);
+        // The middle of the nearest target, where the gun draws: there the target changes nothing.
         const Rect box = shownBox(*crowd.back());
-        double kept = 0;
-        int counted = 0;
+        int drawn = 0, whole = 0;
         for (float x = box.left() + box.size.width / 4; x < box.right() - box.size.width / 4;
              x += 2) {
             for (float y = box.bottom() + box.size.height / 4; y < box.top() - box.size.height / 4;
@@ -1261,24 +1278,18 @@ TEST_P(LooksTest, TheGunInHandKeepsOneShareOfItselfOverOneTargetOrACrowd) {
                 const Point pixel = toView({x, y});
                 const int px = static_cast<int>(pixel.x);
                 const int py = static_cast<int>(pixel.y);
-                // Where the gun and what lies behind it differ enough to tell them apart.
-                const std::optional<double> share =
-                    shareFrom(behind.at(px, py), gunAlone.at(px, py), both.at(px, py));
-                if (!share) continue;
-                kept += *share;
-                ++counted;
+                if (gunAlone.at(px, py) == bare.at(px, py)) continue;
+                ++drawn;
+                whole += both.at(px, py) == gunAlone.at(px, py);
             }
         }
         killAll();
         wait(3);
-        EXPECT_GT(counted, 50) << count;
-        return counted ? kept / counted : 0.0;
+        EXPECT_GT(drawn, 50) << count;
+        return drawn ? static_cast<double>(whole) / drawn : 0.0;
     };
-    const double overOne = shareOverCrowd(1);
-    const double overFour = shareOverCrowd(4);
-    EXPECT_GT(overOne, 0.65);
-    EXPECT_LT(overOne, 0.9);
-    EXPECT_NEAR(overFour, overOne, 0.05);
+    // All but the gun's soft edges.
+    for (const int count : {1, 4}) EXPECT_GT(wholeOverCrowd(count), 0.9) << count;
 }
 
 // Through the rack's glass, a raider in a storm shows as the storm shows him beside it: the glass
@@ -1311,62 +1322,58 @@ TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {
         return light;
     };
     const double besideByDay = lightOfTheOneBeside();
-    const std::optional<double> byDay = rolesShareThrough(faceOf(fire), {behind});
+    // Round the glyph, which the button shows as a line over what it gives way to.
+    const std::vector<Point> face = ringOf(fire, 0.305f, 0.33f);
+    const std::optional<double> byDay = rolesShareThrough(face, {behind});
 
     hero().lightBoard(3);
     // The black has settled, and the first flash is yet to come.
     wait(2.5f);
     // The storm does darken him.
     EXPECT_LT(lightOfTheOneBeside(), 0.95 * besideByDay);
-    const std::optional<double> inStorm = rolesShareThrough(faceOf(fire), {behind});
+    const std::optional<double> inStorm = rolesShareThrough(face, {behind});
     ASSERT_TRUE(byDay && inStorm);
     EXPECT_NEAR(*inStorm, *byDay, 0.05);
 }
 
-// Glass over the battle is one pane, however many targets lie behind it: the rack keeps one share
-// of itself over a crowd as over one of them. The fire button keeps most of itself, so that it
-// never reads as switched off.
-TEST_P(LooksTest, TheRackKeepsOneShareOfItselfOverOneTargetOrACrowd) {
+// A target behind the rack shows whole through the faces of the fire button and of an idle slot,
+// however many lie there, while their rims stay over it and the fire button shows its glyph as a
+// line: the pieces give way by their shapes, not as faded portholes printed on a face.
+TEST_P(LooksTest, TheRacksFacesGiveWayWholeToATargetOrACrowdAndKeepTheirRims) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
-    const Node& fire = *findAll("firebutton.png").at(0);
-    const Point spot = standingOver(fire.worldBox().center());
-    const auto shareOverCrowd = [&](int count) {
-        std::vector<Role*> crowd;
-        for (int i = 0; i < count; ++i)
-            crowd.push_back(addTarget(spot + Point{3.0f * i, 2.0f * i}));
-        wait(0.2f);
-        // Of the button's face, the middle of the nearest target, clear of the glass's soft edge.
-        const Rect box = shownBox(*crowd.back());
-        const Rect middle = Rect::around(box.center(), box.size * 0.5f);
-        std::vector<Point> face = faceOf(fire);
-        std::erase_if(face, [&middle](Point at) { return !middle.contains(at); });
-        const std::optional<double> share = rolesShareThrough(face, crowd);
-        killAll();
-        wait(3);
-        EXPECT_TRUE(share) << count;
-        return share.value_or(0);
-    };
-    const double overOne = shareOverCrowd(1);
-    const double overFour = shareOverCrowd(4);
-    EXPECT_NEAR(overOne, 0.2, 0.07);
-    EXPECT_NEAR(overFour, overOne, 0.05);
-}
-
-// An empty socket is only a marker: over a target it all but goes, further than a slot that gives
-// way, and it comes back once the target has gone.
-TEST_P(LooksTest, AnEmptySocketAllButGoesOverATargetAndComesBack) {
-    startQuiet();
-    const std::vector<Node*> sockets = findAll("weaponnobg.png");
-    ASSERT_FALSE(sockets.empty());
-    Node& socket = *sockets.front();
-    const int shown = socket.opacity();
-    addTarget(board->mapNode().toLocal(socket.worldBox().center()));
-    wait(2 * seeThrough::kLookSeconds);
-    EXPECT_LT(socket.opacity(), shown * seeThrough::kOpacity / kOpaque / 2);
-    killAll();
-    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
-    wait(3);
-    EXPECT_EQ(socket.opacity(), shown);
+    std::vector<RackPiece> pieces = racksPieces();
+    // The fire button and the first idle slot.
+    std::erase_if(pieces, [](const RackPiece& piece) { return piece.name == "slot in hand"; });
+    pieces.resize(std::min<std::size_t>(pieces.size(), 2));
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const auto& [name, node, faceFrom, faceTo, rim] : pieces) {
+        const Point spot = standingOver(node->worldBox().center());
+        for (const int count : {1, 4}) {
+            std::vector<Role*> crowd;
+            for (int i = 0; i < count; ++i)
+                crowd.push_back(addTarget(spot + Point{3.0f * i, 2.0f * i}));
+            wait(0.2f);
+            // Of the face, the middle of the nearest target, clear of the soft edges.
+            const Rect box = shownBox(*crowd.back());
+            const Rect middle = Rect::around(box.center(), box.size * 0.5f);
+            std::vector<Point> face = ringOf(*node, faceFrom, faceTo);
+            std::erase_if(face, [&middle](Point at) { return !middle.contains(at); });
+            const std::optional<double> share = rolesShareThrough(face, crowd);
+            ASSERT_TRUE(share) << name << " " << count;
+            // All but the soft edges along the targets' outlines.
+            EXPECT_GT(*share, 0.75) << name << " " << count;
+            if (const std::optional<double> overRim =
+                    rolesShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f), crowd)) {
+                EXPECT_LT(*overRim, 0.1) << name << " " << count;
+            }
+            if (name == "fire button") {
+                capture();
+                EXPECT_EQ(findAll("fireline.png").size(), 1u) << count;
+            }
+            killAll();
+            wait(3);
+        }
+    }
 }
 
 TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {

@@ -128,44 +128,6 @@ TEST_F(WeaponTest, AnIdleSlotIsDrawnSmallAboutItsPlaceAndWholeWhilePressedOrInHa
     EXPECT_NEAR(drawn(gun), 0.7, 0.05);
 }
 
-TEST_F(WeaponTest, AnIdleSlotLetsAnEnemyBehindItShowButTheOneInHandStaysWhole) {
-    startQuiet();
-    ASSERT_EQ(hero().getCurrWeapon(), arsenal().p1);
-    const auto iconOf = [this](WeaponId id) { return findAll(GameCoreStatus::getWeaponIcon(id)); };
-    for (const WeaponId id : {arsenal().p1, arsenal().p2}) {
-        ASSERT_EQ(iconOf(id).size(), 1u) << id;
-        addTarget(board->mapNode().toLocal(iconOf(id).front()->worldBox().center()));
-    }
-    wait(0.5f);
-    EXPECT_EQ(iconOf(arsenal().p1).front()->opacity(), kOpaque);
-    EXPECT_LT(iconOf(arsenal().p2).front()->opacity(), kOpaque);
-    EXPECT_EQ(findAll("firebutton.png").front()->opacity(), kOpaque);
-
-    killAll();
-    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
-    wait(0.5f);
-    EXPECT_EQ(iconOf(arsenal().p2).front()->opacity(), kOpaque);
-}
-
-// The rack comes back by fading in after a talk; an enemy that leaves meanwhile must not leave the
-// slot it stood behind half seen.
-TEST_F(WeaponTest, ASlotThatGaveWayComesBackWholeFromAFadeIn) {
-    startQuiet();
-    const auto icon = [this] {
-        return findAll(GameCoreStatus::getWeaponIcon(arsenal().p2)).front();
-    };
-    addTarget(board->mapNode().toLocal(icon()->worldBox().center()));
-    wait(0.5f);
-    ASSERT_LT(icon()->opacity(), kOpaque);
-
-    board->panel().showFadingIn(0.2f, 0.3f);
-    wait(0.1f);
-    killAll();
-    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
-    wait(1);
-    EXPECT_EQ(icon()->opacity(), kOpaque);
-}
-
 // A wooden tag is a pieced box, which hands its opacity to its pieces: a piece that gives way
 // fades each of them once, as far as any other part of it, and brings them back whole.
 TEST_F(WeaponTest, APiecedBoxInAPieceThatGivesWayFadesOnce) {

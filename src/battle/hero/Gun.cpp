@@ -5,7 +5,6 @@
 #include "battle/dialogs/BattleDialogs.h"
 #include "battle/hero/Shots.h"
 #include "battle/hud/PanelWidget.h"
-#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GateMgr.h"
@@ -54,9 +53,6 @@ void Gun::startWithDefaultWeapon() {
     discard(m_hand);
     m_hand = putInAir(make<GunHand>(), {view().right() - 400, 0}, heroZ::kHand);
     m_board.panel().letShowThrough(*m_hand);
-    m_hand->letShowThrough([this](const Glass::Pane& outline) {
-        return seeThrough::givingWay(outline, air(), seeThrough::kGunOverTargets);
-    });
     // The first weapon comes up as after a change.
     become(GunState::Changing);
     raise();

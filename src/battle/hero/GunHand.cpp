@@ -16,8 +16,6 @@ constexpr float kMostLift = 20;
 constexpr Point kLowered{0, -200 - kMostLift};
 constexpr float kLevelAim = 255;
 constexpr int kLargeFlash = 2;
-/// How far in from the edges of where it gives way the gun's glass fades in.
-constexpr float kGlassFeather = 14;
 /// Deep enough for the highest-held gun to leave the screen.
 constexpr Point kAside{0, -260};
 constexpr float kStepAsideSeconds = 0.6f;
@@ -25,13 +23,13 @@ constexpr float kStepBackSeconds = 0.3f;
 
 }  // namespace
 
-GunHand::GunHand() : m_glass(addChild(make<Glass>())) {
-    m_glass->setFeather(kGlassFeather);
-}
+// The gun is drawn whole over whatever lies behind it: the player's own gun reads as one solid
+// object, never blended with an enemy.
+GunHand::GunHand() = default;
 
 void GunHand::hold(WeaponId id, const WeaponDef& def) {
     discard(m_picture);
-    m_picture = put(*m_glass, animSprite(GameCoreStatus::getWeaponAnim(id)), kLowered);
+    m_picture = put(*this, animSprite(GameCoreStatus::getWeaponAnim(id)), kLowered);
     m_picture->setRestoreFirstFrame(true);
     m_picture->setAnchorPoint(def.anchor);
     m_picture->setRotation(m_tilt);
@@ -44,13 +42,6 @@ void GunHand::hold(WeaponId id, const WeaponDef& def) {
     m_flash->setVisible(false);
     m_flash->setAnimFinishCB({this, [](BasAnimSprite* flash) { flash->setVisible(false); }});
     m_flashScale = def.ftype == kLargeFlash ? 1.6f : 1.2f;
-}
-
-void GunHand::letShowThrough(GiveWay giveWay) {
-    m_glass->setGiveWay([this, giveWay = std::move(giveWay)] {
-        if (!m_picture || !m_picture->isVisible()) return Glass::GiveWay{};
-        return giveWay(m_picture->inkOutline());
-    });
 }
 
 // Left of a turning point the gun slides along at half the crosshair's pace or so; right of it, it

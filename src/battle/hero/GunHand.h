@@ -7,13 +7,9 @@
 #include "core/BasAnimSprite.h"
 #include "data/ItemDef.h"
 #include "data/WeaponId.h"
-#include "engine/drawing/Glass.h"
 
 class GunHand : public engine::Node {
 public:
-    /// Where the picture gives way to what lies behind it and how far, given its outline.
-    using GiveWay = std::function<engine::Glass::GiveWay(const engine::Glass::Pane& outline)>;
-
     GunHand();
 
     /// Shows this weapon, out of sight below the screen.
@@ -32,10 +28,6 @@ public:
     void fire(std::function<void()> then);
     void wait(float seconds, std::function<void()> then);
 
-    /// Lets what lies behind the picture show through it, as through glass, where it gives way:
-    /// the gun must not hide a target. Once.
-    void letShowThrough(GiveWay giveWay);
-
     /// In the parent's space.
     engine::Point muzzle() const { return pointOfGun(m_flash->position()); }
     engine::Point pointOfGun(engine::Point inPicture) const;
@@ -44,8 +36,6 @@ private:
     void rest();
     void showFireEffect();
 
-    /// Holds the picture.
-    engine::Glass* m_glass = nullptr;
     BasAnimSprite* m_picture = nullptr;
     BasAnimSprite* m_flash = nullptr;
     engine::SpriteFramePtr m_restFrame;

@@ -20,15 +20,19 @@ namespace {
 constexpr int kButtonPriority = PanelWidget::kPriority - 8;
 constexpr Size kCornerSize{200, 200};
 constexpr int kArrowLoops = 6;
-/// The fire button's mount on the rack reaches this far beyond the button.
-constexpr float kMountRim = 10;
 /// With the buttons, after them, and under the assist weapon's arrow.
 constexpr int kGlassZ = TouchNode::kChildZ;
 /// Of the enemies' light, the share that the veils under the hand must leave for the rack to give
 /// way to them.
 constexpr float kLeastShown = 0.05f;
-/// How far in from a piece's rim the glass fades in, so that it ends softly where the piece does.
+/// How far in from a piece's rim the glass over the enemies fades in, so that it ends softly where
+/// the piece does.
 constexpr float kGlassFeather = 8;
+/// And the glass over the hand: the gun lies in front of the faces, and ends only just inside the
+/// rims.
+constexpr float kHandFeather = 2;
+/// Of the fire button's half width, its face inside the gold rim.
+constexpr float kFireFace = 46.0f / 60;
 
 }  // namespace
 
@@ -56,24 +60,40 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
         m_slots[static_cast<int>(type)] = slot;
     }
 
-    // The pieces give way as glass where enemies lie behind them: see `drawSubtree`. And further
-    // where what the hero holds lies behind them, which is in front of the enemies: the player must
-    // see his own gun through the controls. The idle slots, which are only choices for later, give
-    // way most, so that several over the hand do not heap up on it.
+    // The pieces give way as glass where enemies lie behind them: see `drawSubtree`. What the
+    // hero holds is in front of the enemies, and of the rack: it is drawn whole over the pieces'
+    // faces, and the rims, the plates and the outline of the fire button's glyph over it, so that
+    // the player sees one solid gun and the controls still read by their shapes.
     m_overEnemies.setFeather(kGlassFeather);
-    m_overTheHand = addGlassOverTheHand(Pieces::Live, seeThrough::kControlsOverHand);
-    addGlassOverTheHand(Pieces::Idle, seeThrough::kIdleOverHand);
+    m_overTheHand = addChild(make<Echo>(), kGlassZ);
+    m_overTheHand->setFeather(kHandFeather);
+    m_overTheHand->setWindows([this] { return glassWindows(Pieces::All); });
+    m_overTheHand->setSources(
+        [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
+    m_fireLine = addChild(Sprite::fromFrame("fireline.png"), kGlassZ);
+    m_fireLine->setVisible(false);
 }
 
-// Where enemies lie behind them, the rack's pieces keep one share of themselves, however many lie
-// there: what shows through is the battle as it is drawn, as dark as the veils under the hand make
-// it, so they give way by that share wherever the veils leave the enemies in sight at all, and not
-// where the veils hide them. The fire button keeps more than the slots. The pieces are the
+// Where enemies lie behind the faces of the rack's pieces, the faces give way to them along their
+// outlines, whole, wherever the veils under the hand leave them in sight at all: the rims and the
+// plates stay, and the fire button's glyph as a line, so that the pieces still read by their
+// shapes and the fire button as live, and no faded porthole sits on a face. The pieces are the
 // children drawn before the glass over the hand, which then shows the hand over them, and the HUD
 // after it.
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
-    const GlassCut::GiveWay overSlots = enemiesBehind(Pieces::Slots);
-    const GlassCut::GiveWay overFire = enemiesBehind(Pieces::Fire);
+    const GlassCut::GiveWay overEnemies = enemiesBehind();
+    const std::vector<Echo::Pane> fireFace = glassWindows(Pieces::Fire);
+    const auto onFireFace = [&fireFace](const panes::Pane& pane) {
+        return std::ranges::any_of(fireFace, [&pane](const panes::Pane& face) {
+            return panes::common(pane, face).size() >= 3;
+        });
+    };
+    const bool enemyOnFire =
+        overEnemies.kept < kOpaque && std::ranges::any_of(overEnemies.panes, onFireFace);
+    const bool heldOnFire = std::ranges::any_of(m_inHand, [&onFireFace](const Weak<Node>& held) {
+        return held && held->isVisible() && onFireFace(shownOutline(*held));
+    });
+    placeFireLine(enemyOnFire || heldOnFire);
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -86,17 +106,25 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
             child->visit(canvas, toWorld);
             continue;
         }
-        const bool fire = child == m_fireButton;
-        const bool cut =
-            (fire ? m_fireOverEnemies : m_overEnemies).push(canvas, fire ? overFire : overSlots);
+        const bool cut = m_overEnemies.push(canvas, overEnemies);
         child->visit(canvas, toWorld);
         if (cut) canvas.popClip();
     }
     if (!drawn) draw(canvas, toWorld);
 }
 
-GlassCut::GiveWay PanelWidget::enemiesBehind(Pieces pieces) const {
-    const std::vector<panes::Pane> windows = glassWindows(pieces);
+void PanelWidget::placeFireLine(bool shown) {
+    m_fireLine->setVisible(shown);
+    if (!shown) return;
+    // As the button's face is drawn, pressed or not.
+    const Rect face = m_fireButton->face()->worldBox();
+    m_fireLine->setPosition(toLocal(face.center()));
+    const float drawn = m_fireLine->worldBox().size.width / m_fireLine->scaleX();
+    m_fireLine->setScale(face.size.width / std::max(drawn, 1.0f));
+}
+
+GlassCut::GiveWay PanelWidget::enemiesBehind() const {
+    const std::vector<panes::Pane> windows = glassWindows(Pieces::All);
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
@@ -106,19 +134,8 @@ GlassCut::GiveWay PanelWidget::enemiesBehind(Pieces pieces) const {
         for (const panes::Pane& window : windows)
             way.panes.push_back(panes::common(outline, window));
     }
-    if (seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown)
-        way.kept = pieces == Pieces::Fire ? seeThrough::kFireOverTargets : seeThrough::kOpacity;
+    if (seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown) way.kept = 0;
     return way;
-}
-
-Echo* PanelWidget::addGlassOverTheHand(Pieces pieces, int kept) {
-    auto* glass = addChild(make<Echo>(), kGlassZ);
-    glass->setOpacity(kOpaque - kept);
-    glass->setFeather(kGlassFeather);
-    glass->setWindows([this, pieces] { return glassWindows(pieces); });
-    glass->setSources(
-        [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
-    return glass;
 }
 
 std::vector<Echo::Source> PanelWidget::heldBehindGlass(const std::vector<Rect>& windows) const {
@@ -137,24 +154,18 @@ void PanelWidget::letShowThrough(Node& inHand) {
 }
 
 std::vector<Echo::Pane> PanelWidget::glassWindows(Pieces pieces) const {
-    std::vector<Echo::Pane> windows;
-    if (pieces == Pieces::Live || pieces == Pieces::Fire) {
-        const Rect fire = m_fireButton->worldBox();
-        windows.push_back(panes::round(fire.center(), fire.size.width / 2 + kMountRim));
-    }
-    const WeaponId inHand = m_board.hero().getCurrWeapon();
+    const Rect fire = m_fireButton->worldBox();
+    std::vector<Echo::Pane> windows{panes::round(fire.center(), fire.size.width / 2 * kFireFace)};
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
-        const bool wanted =
-            pieces == Pieces::Slots ||
-            (pieces != Pieces::Fire && (pieces == Pieces::Idle) == slot->isIdle(inHand));
-        if (wanted) std::ranges::copy(slot->solidPanes(), std::back_inserter(windows));
+        if (pieces != Pieces::Fire)
+            std::ranges::copy(slot->facePanes(), std::back_inserter(windows));
     }
     for (Echo::Pane& window : windows) {
         for (const Rect& plate : plates) panes::cutAway(window, plate);
     }
-    // A brace runs into the round it holds, and the pistol's mount into the fire button's.
+    // A brace runs into the round it holds, and the pistol's brace towards the fire button.
     return panes::divided(std::move(windows));
 }
 
@@ -169,34 +180,12 @@ void PanelWidget::setGateInfo(GateInfo& gate) {
 void PanelWidget::startPanelTask() {
     m_hud->start();
     setVisible(true);
-    lookBehindOften();
-}
-
-void PanelWidget::lookBehindOften() {
-    schedule("giveWay", {.interval = seeThrough::kLookSeconds}, [this] { letIdleSlotsGiveWay(); });
 }
 
 void PanelWidget::endPanelTask() {
     m_hud->end();
-    unschedule("giveWay");
-    unschedule("giveWayAgain");
-    for (WeaponSlot* slot : m_slots) {
-        slot->giveWay(false);
-        slot->setWeapon(weapon::kNone);
-    }
+    for (WeaponSlot* slot : m_slots) slot->setWeapon(weapon::kNone);
     setVisible(false);
-}
-
-// An enemy that reaches the ship under the rack shows through the slots not in hand, and empty
-// sockets all but go; the one in hand and the fire button stay whole. Every slot still takes its
-// taps.
-void PanelWidget::letIdleSlotsGiveWay() {
-    const std::vector<Rect> enemyBoxes = enemies().shown().boxes();
-    const WeaponId inHand = m_board.hero().getCurrWeapon();
-    for (WeaponSlot* slot : m_slots) {
-        const bool mayGiveWay = slot->isIdle(inHand) || slot->isEmpty();
-        slot->giveWay(mayGiveWay && seeThrough::coversAny(slot->worldBox(), enemyBoxes));
-    }
 }
 
 void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
@@ -211,13 +200,9 @@ void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
         node->setOpacity(0);
         node->run(sequence(delay(delaySeconds), fadeTo(seconds, opacity)));
     }
-    // A piece that gave way, or came back, while its fade ran would end at the opacity it had
-    // before, and stay there half seen: the pieces keep as they are until the fade is over.
-    const float fading = delaySeconds + seconds;
-    m_hud->holdGivingWay(fading);
-    if (!isScheduled("giveWay")) return;
-    unschedule("giveWay");
-    scheduleOnce("giveWayAgain", fading, [this] { lookBehindOften(); });
+    // A sign that gave way, or came back, while its fade ran would end at the opacity it had
+    // before, and stay there half seen: the signs keep as they are until the fade is over.
+    m_hud->holdGivingWay(delaySeconds + seconds);
 }
 
 void PanelWidget::triggerWeapon() {

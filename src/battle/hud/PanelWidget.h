@@ -8,6 +8,7 @@
 #include "battle/hud/GameInfoWidget.h"
 #include "engine/drawing/Echo.h"
 #include "engine/drawing/GlassCut.h"
+#include "engine/drawing/Sprite.h"
 
 class GameBoard;
 class WeaponSlot;
@@ -30,9 +31,10 @@ public:
     /// `delay`, over `seconds`: whatever stood over it has time to leave first.
     void showFadingIn(float delay, float seconds);
 
-    /// The rack lets what the hero holds, a gun or a bomb, show through wherever it passes behind,
-    /// further than it does the enemies, the idle slots furthest, and stays solid elsewhere; the
-    /// plates of the ammunition and the stock stay solid over it. Until the thing has gone.
+    /// What the hero holds, a gun or a bomb, is drawn whole over the faces of the rack's pieces
+    /// wherever it passes behind them, and their rims and the plates of the ammunition and the
+    /// stock stay over it, so that the controls still read by their shapes. Until the thing has
+    /// gone.
     void letShowThrough(engine::Node& inHand);
 
     /// Fills the slots from the arsenal.
@@ -50,22 +52,19 @@ protected:
 private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
-    void letIdleSlotsGiveWay();
     void fitSlotsToHand();
-    void lookBehindOften();
-    /// The pieces of the rack that a glass lies over: only the live controls (the fire button and
-    /// the slot in hand), or only the idle slots, or the fire button, or every slot.
-    enum class Pieces { Live, Idle, Fire, Slots };
-    /// In the world, where those of the solid pieces of the rack and the buttons lie over the play,
+    /// The pieces of the rack whose faces a glass lies over: the fire button, or all of them.
+    enum class Pieces { Fire, All };
+    /// In the world, where the faces of those pieces lie over the play, inside their rims and
     /// without the plates; they only touch.
     std::vector<engine::Echo::Pane> glassWindows(Pieces pieces) const;
-    /// Where live enemies lie behind those pieces, and what the pieces keep there.
-    engine::GlassCut::GiveWay enemiesBehind(Pieces pieces) const;
+    /// Where live enemies lie behind the faces, and what the faces keep there.
+    engine::GlassCut::GiveWay enemiesBehind() const;
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
-    /// Glass over those pieces that shows what the hero holds, where the pieces keep this much.
-    engine::Echo* addGlassOverTheHand(Pieces pieces, int kept);
+    /// Over the fire button's face while it gives way, so that the button still reads as live.
+    void placeFireLine(bool shown);
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;
@@ -75,11 +74,12 @@ private:
     GameInfoWidget* m_hud = nullptr;
     std::array<WeaponSlot*, controls::kSlotTypes.size()> m_slots{};
     engine::Weak<engine::Node> m_assistArrow;
-    engine::Node* m_fireButton = nullptr;
+    uilib::BasSpriteButton* m_fireButton = nullptr;
     /// In the order in which they came.
     std::vector<engine::Weak<engine::Node>> m_inHand;
     engine::GlassCut m_overEnemies;
-    engine::GlassCut m_fireOverEnemies;
-    /// The first glass over the hand: the children drawn before it are the rack's pieces.
+    /// The glass over the hand: the children drawn before it are the rack's pieces.
     engine::Echo* m_overTheHand = nullptr;
+    /// The outline of the fire button's glyph, drawn over what its face gives way to.
+    engine::Sprite* m_fireLine = nullptr;
 };

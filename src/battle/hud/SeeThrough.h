@@ -20,16 +20,6 @@ namespace seeThrough {
 
 /// What a piece that gives way keeps of its opacity.
 inline constexpr int kOpacity = 140;
-/// What the fire button and the slot in hand keep over what the hero holds, a gun or a bomb: enough
-/// that they read as live controls, never as switched off, and the player still sees his own gun
-/// through them.
-inline constexpr int kControlsOverHand = 176;
-/// And an idle slot, which is only a choice for later and drawn smaller: in the squarer window
-/// several stand on the hand at once, and must not heap up over it.
-inline constexpr int kIdleOverHand = 112;
-/// What the fire button keeps over an enemy behind it: the main control must not read as switched
-/// off, and the enemy still shows.
-inline constexpr int kFireOverTargets = 200;
 /// In world units, which are pixels: boxes that only graze each other have nothing but air in
 /// common.
 inline constexpr float kLeastCover = 16;
@@ -101,10 +91,6 @@ inline float shownThroughVeils(const engine::Node& air) {
     }
     return std::clamp(shown, 0.0f, 1.0f);
 }
-
-/// What the gun in hand keeps over an enemy behind it: the player's own gun must never turn into a
-/// ghost, while the enemy still shows through it.
-inline constexpr int kGunOverTargets = 215;
 
 /// How a piece over the battle gives way where live enemies lie behind its outline: there it
 /// keeps `kept` of its opacity, however many of them lie behind. It gives way only as far as the

@@ -19,15 +19,17 @@ namespace {
 constexpr float kPlateMargin = 7;
 constexpr int kBraceZ = -2;
 constexpr int kMountZ = -1;
-/// What an empty socket keeps of its look while it gives way, well under what a slot keeps: it is
-/// only a marker, and must not sit on a face.
-constexpr int kSocketGivingWay = 45;
 constexpr float kIconScale = 0.65f;
 /// How large an idle slot is drawn: its icon still reads, and it leaves more of the play and of the
 /// gun in hand in sight.
 constexpr float kIdleDrawn = 0.7f;
 /// And an empty socket, which is only a marker.
 constexpr float kEmptyDrawn = 0.4f;
+/// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
+/// part of the face, and only the mount's dark ring is left as the rim.
+constexpr float kFaceInsideRim = 0.96f;
+/// Of the socket's half width, the ring of rope and what it holds.
+constexpr float kSocketRing = 0.5f;
 
 }  // namespace
 
@@ -82,8 +84,6 @@ void WeaponSlot::addMount() {
 }
 
 void WeaponSlot::setWeapon(WeaponId id) {
-    // A slot that fills or empties comes back whole, until the next look behind it.
-    if ((id == weapon::kNone) != isEmpty()) giveWay(false);
     m_weapon = id;
     const bool filled = id != weapon::kNone;
     m_button->setVisible(filled);
@@ -96,20 +96,15 @@ void WeaponSlot::setWeapon(WeaponId id) {
     m_icon = put(*m_button, Sprite::fromFrame(GameCoreStatus::getWeaponIcon(id)),
                  m_button->buttonSize().center(), 1);
     m_icon->setScale(kIconScale * m_drawn);
-    if (isGivingWay()) seeThrough::fade(*m_icon);
     fitToHand(m_inHand);
 }
 
-void WeaponSlot::giveWay(bool yes) {
-    if (yes == isGivingWay()) return;
-    using seeThrough::scaleOpacity, seeThrough::Words;
-    if (!yes) return scaleOpacity(*this, kOpaque, std::exchange(m_keptGivingWay, 0), Words::Fade);
-    m_keptGivingWay = isEmpty() ? kSocketGivingWay : seeThrough::kOpacity;
-    scaleOpacity(*this, m_keptGivingWay, kOpaque, Words::Fade);
-}
-
-std::vector<Echo::Pane> WeaponSlot::solidPanes() const {
-    if (isEmpty()) return {};
+std::vector<Echo::Pane> WeaponSlot::facePanes() const {
+    if (isEmpty()) {
+        const Rect socket = m_socket->worldBox();
+        return {panes::round(socket.center(), socket.size.width / 2 * kSocketRing)};
+    }
+    const Rect face = m_button->face()->worldBox();
     const Rect round = getMergeRect(m_button->face()->worldBox(), m_mount->worldBox());
     const float radius = std::max(round.size.width, round.size.height) / 2;
     Echo::Pane brace;
@@ -125,7 +120,7 @@ std::vector<Echo::Pane> WeaponSlot::solidPanes() const {
     const float leaves = std::sqrt(std::max(radius * radius - halfWidth * halfWidth, 0.0f));
     const Point centre = round.center();
     panes::keepWhere(brace, ahead, dot(ahead, centre) + leaves);
-    return {panes::round(centre, radius), std::move(brace)};
+    return {panes::round(centre, face.size.width / 2 * kFaceInsideRim), std::move(brace)};
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {
@@ -150,7 +145,6 @@ void WeaponSlot::showSupply() {
     // On a plate of its own, which keeps it readable over the gun and the arm.
     woodTag::putBehind(*m_supply, Rect{{}, m_supply->anchoredSize()}, kPlateMargin,
                        woodTag::kHeight, -1);
-    if (isGivingWay()) seeThrough::fade(*m_supply);
 }
 
 void WeaponSlot::hideSupply() {

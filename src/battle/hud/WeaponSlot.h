@@ -25,8 +25,6 @@ public:
     /// Holds a weapon that is not in hand.
     bool isIdle(WeaponId inHand) const { return !isEmpty() && m_weapon != inHand; }
     bool isEmpty() const { return m_weapon == weapon::kNone; }
-    /// Lets what is behind it show, or stops doing so.
-    void giveWay(bool yes);
     /// Drawn whole while its weapon is in hand, and while a finger presses it; an idle slot is
     /// drawn smaller about its centre, and an empty socket smaller still. It takes its taps over
     /// the whole of its place all the same.
@@ -36,10 +34,11 @@ public:
     /// Its brace ends just inside the mount that holds it.
     void braceTo(float holderDrawn);
 
-    /// In the world, while it holds a weapon, its solid pieces, which hide what lies behind them:
-    /// the round of its mount and button, and its brace from where it leaves the mount. None for
-    /// the slim empty socket, which hides next to nothing.
-    std::vector<engine::Echo::Pane> solidPanes() const;
+    /// In the world, where it gives way to what lies behind it, the gun in hand or an enemy: the
+    /// face of its button, inside the thin rim of its mount, and its brace from where it leaves
+    /// the mount; or the slim empty socket whole. The rim stays drawn, so that the slot still
+    /// reads by its shape.
+    std::vector<engine::Echo::Pane> facePanes() const;
     /// In the world, around the plate of the ammunition or the stock, while it shows.
     std::optional<engine::Rect> supplyBox() const;
 
@@ -47,7 +46,6 @@ private:
     void addMount();
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
-    bool isGivingWay() const { return m_keptGivingWay != 0; }
     void drawAt(float scale);
 
     WeaponType m_type;
@@ -59,8 +57,6 @@ private:
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
-    /// Out of `kOpaque`, while the slot gives way.
-    int m_keptGivingWay = 0;
     /// Of its button, mount and icon, against their whole size.
     float m_drawn = 1;
     float m_faceScale = 1;
