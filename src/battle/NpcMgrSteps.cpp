@@ -60,6 +60,7 @@ void NpcMgr::keepLifeBarsApart() {
     }
     if (shown.empty()) return;
     const std::vector<Rect> hud = hudRects();
+    const Rect view = getVisibleRect();
     // The nearest first: each bar then needs to clear only those of roles in front of it.
     std::ranges::stable_sort(shown, {}, &Shown::depth);
     std::vector<Rect> placed;
@@ -68,9 +69,13 @@ void NpcMgr::keepLifeBarsApart() {
         // to be seen, would climb over each other into a column of bars over the heap. Such a bar
         // shows only where it is free, and else waits out of sight till its role has come in or
         // the bar in its way has gone. A boss's always shows.
-        const bool waits = atTheEdge && std::ranges::any_of(placed, [&box](const Rect& other) {
-                               return other.intersects(box);
-                           });
+        // Nor does the bar of one whose head is still out of sight: drawn in, it would stand
+        // over whoever is in front there, and a wave coming in would line the edge with bars.
+        const float home = role->lifeBarHome().x;
+        const bool waits = atTheEdge && (home < view.left() || home > view.right() ||
+                                         std::ranges::any_of(placed, [&box](const Rect& other) {
+                                             return other.intersects(box);
+                                         }));
         role->tuckLifeBar(waits);
         if (waits) {
             role->liftLifeBar(0);

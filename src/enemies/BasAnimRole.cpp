@@ -236,9 +236,9 @@ void BasAnimRole::showLifeShow(float seconds) {
 }
 
 void BasAnimRole::hideLifeShow() {
-    if (!m_lifeBar) return;
-    if (isLive()) return m_lifeBar->setVisible(false);
-    m_lifeBar->showEmpty();
+    // Dead or alive, at once: an emptied bar left where a role fell, or over one that sinks, reads
+    // as a loose piece in the water or as the bar of whoever passes there next.
+    if (LifeBar* bar = m_lifeBar) bar->hide();
 }
 
 void BasAnimRole::placeLifeBar() {

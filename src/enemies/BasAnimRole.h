@@ -51,6 +51,9 @@ public:
     /// Where the life bar shows over the head, in the map, before any lift; none while it is
     /// hidden or the role is dead. A bar tucked away has its box all the same.
     std::optional<engine::Rect> lifeBarBox() const;
+    /// The middle of the life bar's own place over the head, in the map, as if the view had no
+    /// edge: where the bar stands before it is drawn in to be seen whole, or lifted.
+    engine::Point lifeBarHome() const { return position() + m_lifeOffset; }
     /// The life bar while it shows over the live role, else null.
     const LifeBar* shownLifeBar() const;
     /// Raises the life bar so far over its own place, so that in a crowd it clears another's.

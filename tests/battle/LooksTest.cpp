@@ -1908,10 +1908,10 @@ TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
 }
 
 // Wounded rowers coming in at the left edge close together, as a wave and a boss's minions crowd
-// in there: with their heads still past the edge, so that their bars are drawn in to one spot, or
-// just in, their figures cut by it. Only the bars that find room show, each over its own head, the
-// nearest among them, and no column of bars climbs over the crowd; the others show as soon as
-// their roles have come in.
+// in there: with their heads still past the edge, or just in, their figures cut by it. No bar of a
+// head out of sight shows, and of the others only those that find room, each over its own head,
+// the nearest among them, so that no column of bars climbs over the crowd; the others show as soon
+// as their roles have come in.
 TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
     const Node* map = nullptr;
     for (const float past : {40.0f, -10.0f}) {
@@ -1934,7 +1934,7 @@ TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
                         role->lifeBarBox().value().center().y, 0.5f);
             EXPECT_GT(onScreen(*bar).left(), -0.5f);
         }
-        EXPECT_TRUE(crowd.front()->shownLifeBar());
+        EXPECT_EQ(crowd.front()->shownLifeBar() != nullptr, past < 0);
         EXPECT_LT(shown, crowd.size());
 
         for (size_t one = 0; one < crowd.size(); ++one) {
@@ -1945,6 +1945,40 @@ TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
         for (const Role* role : crowd) EXPECT_TRUE(role->shownLifeBar());
         killAll();
         wait(2);
+    }
+}
+
+// A wounded rower that falls takes his bar with him: none is left in the water where he fell, nor
+// over him as he sinks.
+TEST_P(LooksTest, AFallenRoleLeavesNoLifeBarBehind) {
+    startQuiet();
+    Role* rower = addTarget(kOpenWater, NpcKind::Swabby, 1000);
+    ASSERT_TRUE(shootTheHead(*rower));
+    wait(0.3f);
+    ASSERT_TRUE(shows("life_box.png"));
+    rower->getHurt(kOverkill);
+    wait(0.1f);
+    EXPECT_FALSE(shows("life_box.png"));
+}
+
+// Wounded rowers alone, each on his own, with his head past the window's edge or wholly outside
+// the view, on either side: none of their bars is drawn in to the edge, where it would stand over
+// nobody or over whoever is in front there. Each shows once its rower's head has come in.
+TEST_P(LooksTest, ALifeBarWaitsOutsideTheViewTillItsHeadComesIn) {
+    startQuiet();
+    const Rect view = board->visibleRect();
+    for (const float x : {view.left() - 40, view.left() - 300, view.right() + 40}) {
+        SCOPED_TRACE(x);
+        Role* rower = addTarget({x, 200}, NpcKind::Swabby, 1000);
+        rower->getHurt(10);
+        wait(0.3f);
+        EXPECT_FALSE(rower->shownLifeBar());
+        rower->unschedule("stay");
+        rower->setPosition({view.center().x, 200});
+        wait(0.1f);
+        EXPECT_TRUE(rower->shownLifeBar());
+        killAll();
+        wait(0.5f);
     }
 }
 
