@@ -135,6 +135,9 @@ void BasAnimRole::swapPart(Part& part, const std::string& animation, Point shift
     removePart(part);
     part = addPart(animation, old->position() + shift, old->zOrder());
     part->setScale(old->scaleX());
+    // A bar on the outline goes with it to the top of the new picture, which may stand higher or
+    // lower than the old one.
+    if (m_traits.lifeBarOnOutline && part == topPart() && isLive()) placeLifeBar();
 }
 
 void BasAnimRole::removePart(Part& part) {
@@ -243,9 +246,19 @@ void BasAnimRole::hideLifeShow() {
 
 void BasAnimRole::placeLifeBar() {
     if (!m_lifeBar) return;
-    const Point top = toMap(topPart() ? worldPointOf(*topPart(), anchor::kTop) : toWorld({0, 100}));
+    Point top = toMap(topPart() ? topOf(*topPart()) : toWorld({0, 100}));
+    // On the outline it stands on the figure rather than across its edge.
+    if (m_traits.lifeBarOnOutline) top.y += m_lifeBar->boxAt(top).size.height / 2;
     m_lifeOffset = top - position();
     m_lifeBar->setPosition(lifeBarPlace(position()));
+}
+
+Point BasAnimRole::topOf(const BasAnimSprite& part) const {
+    const std::vector<Point> ink =
+        m_traits.lifeBarOnOutline ? part.inkOutline() : std::vector<Point>{};
+    if (ink.empty()) return worldPointOf(part, anchor::kTop);
+    const Rect drawn = boundsOf(ink);
+    return {drawn.center().x, drawn.top()};
 }
 
 const LifeBar* BasAnimRole::shownLifeBar() const {

@@ -167,6 +167,8 @@ private:
     void hurt(int damage, void (BasAnimRole::*wound)());
     /// The head, else the body.
     BasAnimSprite* topPart() const { return m_head ? m_head : m_body; }
+    /// Where the life bar stands on the part, in the world.
+    engine::Point topOf(const BasAnimSprite& part) const;
 
     NpcKind m_animId = NpcKind::None;
     std::string m_looks;

@@ -755,6 +755,63 @@ TEST_P(LooksTest, TheComboPlateStepsOffAnEnemyThatComesUnderIt) {
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
+// Each boss wounded in open water as it stands, and again as it attacks in another picture: its bar
+// stands on the top of what its figure draws, over the figure, neither afloat over the empty margin
+// of a picture nor sunk into it, and it follows the figure back to its standing picture.
+TEST_P(LooksTest, ABosssLifeBarStandsOnTheTopOfItsFigure) {
+    struct Case {
+        NpcKind kind;
+        const char* stand;
+        const char* attack;
+    };
+    for (const auto& [kind, stand, attack] :
+         {Case{NpcKind::SkyGulper, "boss_fly", "boss_fire"},
+          Case{NpcKind::SirenQueen, "mermaid_stand", "mermaid_attack"}}) {
+        SCOPED_TRACE(attack);
+        startQuiet();
+        // Once the goal's banner, which gives way to an enemy, has gone.
+        wait(5);
+        Role* boss = addTarget({board->visibleRect().center().x, 120}, kind, 100'000);
+        boss->setTriggered(true);
+        wait(1);
+        boss->getHurt(10);
+        // How far the bar's lower edge lies under the highest row where the figure draws beneath
+        // it, in window pixels; the window's rows run down.
+        const auto sunkIn = [&]() -> std::optional<float> {
+            if (!boss->shownLifeBar()) return std::nullopt;
+            Node& bar = *const_cast<LifeBar*>(boss->shownLifeBar());
+            const Rect shown = onScreen(bar);
+            bar.setVisible(false);
+            const Image with = capture();
+            boss->setVisible(false);
+            const Image without = capture();
+            boss->setVisible(true);
+            bar.setVisible(true);
+            const Rect figure =
+                boundsOf(shownBox(*boss).corners(), [](Point at) { return toView(at); });
+            for (int y = std::max(0, static_cast<int>(figure.bottom()));
+                 y < static_cast<int>(figure.top()); ++y) {
+                for (int x = static_cast<int>(shown.left()); x < static_cast<int>(shown.right());
+                     ++x) {
+                    const Pixel a = with.at(x, y), b = without.at(x, y);
+                    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24)
+                        return shown.top() - static_cast<float>(y);
+                }
+            }
+            return std::nullopt;
+        };
+        wait(0.6f);
+        EXPECT_NEAR(sunkIn().value_or(1000), 0, 6);
+        ASSERT_TRUE(waitFor(attack, 5));
+        boss->getHurt(10);
+        ASSERT_TRUE(waitFor(stand, 5));
+        wait(0.6f);
+        EXPECT_NEAR(sunkIn().value_or(1000), 0, 6);
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.

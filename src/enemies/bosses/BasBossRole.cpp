@@ -15,6 +15,7 @@ RoleTraits ofABoss(RoleTraits traits) {
     traits.enrages = false;
     traits.fire = RoleTraits::Fire::Immune;
     traits.lifeBarScale = 1.8f;
+    traits.lifeBarOnOutline = true;
     return traits;
 }
 
