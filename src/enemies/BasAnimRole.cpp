@@ -120,8 +120,13 @@ void BasAnimRole::setFigureOpacity(Node& part, int opacity) {
 
 BasAnimSprite* BasAnimRole::attach(Node& to, const std::string& animation, Point at, int z) {
     BasAnimSprite* part = to.addChild(loopingSprite(animation), z);
-    part->setPosition(at);
+    part->setPosition(&to == this ? at + m_figureShift : at);
     return part;
+}
+
+void BasAnimRole::shiftFigure(Point shift) {
+    for (Node* part : children()) part->setPosition(part->position() + shift - m_figureShift);
+    m_figureShift = shift;
 }
 
 BasAnimSprite* BasAnimRole::addPart(const std::string& animation, Point at, int z) {
@@ -133,7 +138,7 @@ BasAnimSprite* BasAnimRole::addPart(const std::string& animation, Point at, int 
 void BasAnimRole::swapPart(Part& part, const std::string& animation, Point shift) {
     const Part old = part;
     removePart(part);
-    part = addPart(animation, old->position() + shift, old->zOrder());
+    part = addPart(animation, old->position() - m_figureShift + shift, old->zOrder());
     part->setScale(old->scaleX());
     // A bar on the outline goes with it to the top of the new picture, which may stand higher or
     // lower than the old one.

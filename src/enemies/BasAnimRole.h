@@ -44,6 +44,9 @@ public:
     /// Goes to the parts, and to every part that the figure takes on later, so that a look lasts
     /// through the kind's changes of picture.
     void setFigureLook(Look look);
+    /// Where its figure stands from its position, in its own space: the parts it has, and every
+    /// part it takes on later, stand so far aside, and it is hit where they are drawn.
+    engine::Point figureShift() const { return m_figureShift; }
 
     /// One of the four taunts, in a bubble.
     void showVorgleWord(int word, float seconds);
@@ -87,9 +90,10 @@ protected:
 
     /// A looping animation on the role, in the part list.
     BasAnimSprite* addPart(const std::string& animation, engine::Point at, int z = 0);
-    /// A looping animation on the role or on a part, outside the list.
-    static BasAnimSprite* attach(engine::Node& to, const std::string& animation, engine::Point at,
-                                 int z = 0);
+    /// A looping animation on the role or on a part, outside the list. On the role, `at` is taken
+    /// from where the figure stands.
+    BasAnimSprite* attach(engine::Node& to, const std::string& animation, engine::Point at,
+                          int z = 0);
     /// Puts another looping animation in the part's place.
     void swapPart(Part& part, const std::string& animation, engine::Point shift = {});
     void removePart(Part& part);
@@ -145,6 +149,8 @@ protected:
     void keepInTheOpen(engine::Sprite& bubble) const;
     /// Where a bubble rests over the speaking part, in the role.
     static engine::Point bubbleHome(const BasAnimSprite& speaker);
+    /// Sets the figure so far aside, the parts that it has now included.
+    void shiftFigure(engine::Point shift);
     /// Turns the bubble's tail to the corner that faces the speaker's head, wherever the bubble
     /// has had to go.
     static void pointTheTail(engine::Sprite& bubble, const BasAnimSprite& speaker);
@@ -161,6 +167,7 @@ protected:
     Part m_gold;
     std::vector<Part> m_parts;
     Look m_figureLook;
+    engine::Point m_figureShift;
 
 private:
     void wear(BasAnimSprite& part) const;

@@ -812,6 +812,38 @@ TEST_P(LooksTest, ABosssLifeBarStandsOnTheTopOfItsFigure) {
     }
 }
 
+// Two bosses of a kind on the board, as at the gates that send a pair: in their rows, and nearly on
+// one spot, as two that sail in on lanes close together. The one behind shows the most of its
+// figure beside the one in front, and each is hit where it is drawn.
+TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        startQuiet();
+        wait(5);
+        std::array<Role*, 2> pair{};
+        for (size_t one = 0; one < pair.size(); ++one) {
+            const float step = 10 * static_cast<float>(one);
+            pair[one] =
+                kind == NpcKind::Inkbeard
+                    ? addTarget({board->visibleRect().left() + 200 + step, 200 - step}, kind)
+                    : enemies().addNpc(kind);
+            ASSERT_TRUE(pair[one]);
+        }
+        wait(1);
+        auto [behind, front] = pair;
+        if (front->zOrder() < behind->zOrder()) std::swap(behind, front);
+        const SeenThrough seen = seenWith(shownBox(*behind), *behind, *front);
+        ASSERT_GT(seen.drawn, 0);
+        EXPECT_LT(seen.changed, seen.drawn / 3);
+        for (Role* boss : pair) {
+            const Point middle = board->mapNode().toLocal(shownBox(*boss).center());
+            EXPECT_TRUE(boss->getHurt(middle, 1));
+        }
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.
