@@ -281,14 +281,14 @@ void BasAnimRole::tuckLifeBar(bool tucked) {
     if (LifeBar* bar = m_lifeBar) bar->setTucked(tucked);
 }
 
-void BasAnimRole::liftLifeBar(float up) {
-    if (up == m_lifeLift) return;
-    m_lifeLift = up;
+void BasAnimRole::moveLifeBar(Point by) {
+    if (by == m_lifeMove) return;
+    m_lifeMove = by;
     if (LifeBar* bar = m_lifeBar; bar && isLive()) bar->setPosition(lifeBarPlace(position()));
 }
 
 Point BasAnimRole::lifeBarPlace(Point position) const {
-    return inSight(position + m_lifeOffset) + Point{0, m_lifeLift};
+    return inSight(position + m_lifeOffset) + m_lifeMove;
 }
 
 Point BasAnimRole::inSight(Point bar) const {

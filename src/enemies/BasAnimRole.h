@@ -59,8 +59,9 @@ public:
     engine::Point lifeBarHome() const { return position() + m_lifeOffset; }
     /// The life bar while it shows over the live role, else null.
     const LifeBar* shownLifeBar() const;
-    /// Raises the life bar so far over its own place, so that in a crowd it clears another's.
-    void liftLifeBar(float up);
+    /// Moves the life bar so far from its own place, so that in a crowd it clears another's, or
+    /// along its role's outline clear of what it must not cover.
+    void moveLifeBar(engine::Point by);
     /// Keeps the life bar out of sight for now, or lets it show again.
     void tuckLifeBar(bool tucked);
 
@@ -184,6 +185,6 @@ private:
     /// The taunt being shown.
     engine::Weak<engine::Sprite> m_bubble;
     engine::Point m_lifeOffset;
-    float m_lifeLift = 0;
+    engine::Point m_lifeMove;
     std::vector<engine::Weak<engine::Node>> m_leftBehind;
 };

@@ -129,6 +129,36 @@ protected:
         return figures;
     }
 
+    /// Whether a boss's bar, in window pixels, reads as its own: at the top of its figure, within
+    /// its width, clear of the HUD by a little, and off the figures of others but where it lies on
+    /// its own figure in front of them.
+    static void expectTheBarReadsAsItsOwn(
+        const Role& boss, const std::vector<Rect>& hud,
+        const std::vector<std::pair<Rect, bool>>& othersAndBehind) {
+        ASSERT_TRUE(boss.shownLifeBar());
+        const auto inView = [](const Rect& world) {
+            return boundsOf(world.corners(), [](Point at) { return toView(at); });
+        };
+        const Rect bar = inView(shownBox(*boss.shownLifeBar()));
+        const Rect own = inView(shownBox(boss));
+        EXPECT_GE(bar.left(), own.left() - 1);
+        EXPECT_LE(bar.right(), own.right() + 1);
+        // The window's rows run down: the figure's top is its box's least y.
+        EXPECT_GE(bar.bottom(), own.bottom() - 2 * bar.size.height);
+        EXPECT_LE(bar.top(), own.bottom() + 2 * bar.size.height);
+        for (const Rect& part : hud) {
+            const Rect apart{part.origin - Point{4, 4},
+                             {part.size.width + 8, part.size.height + 8}};
+            EXPECT_FALSE(apart.intersects(bar));
+        }
+        for (const auto& [other, behind] : othersAndBehind) {
+            const bool onItsOwnInFront =
+                behind && own.contains(bar.origin) &&
+                own.contains(bar.origin + Point{bar.size.width, bar.size.height});
+            EXPECT_TRUE(onItsOwnInFront || !other.intersects(bar));
+        }
+    }
+
     /// Starts a quiet gate whose first wave the bosun talks in, and taps his talk away.
     void skipTheBosunsFirstLine() {
         makeQuietGate();
@@ -842,6 +872,55 @@ TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
         board->failGame();
         wait(5);
     }
+}
+
+// Twin bosses in their rows, the one behind up under the round's gold, both wounded: each bar reads
+// as its own, the one in front's off the other's face and the one behind's not tucked under the
+// counter.
+TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
+    startQuiet();
+    wait(5);
+    std::array<Role*, 2> pair{};
+    for (Role*& boss : pair) {
+        boss = enemies().addNpc(NpcKind::SirenQueen);
+        ASSERT_TRUE(boss);
+    }
+    wait(1);
+    for (Role* boss : pair) boss->getHurt(10);
+    wait(0.3f);
+    std::vector<Rect> hud;
+    for (const Rect& part : board->panel().hud().partBoxes())
+        hud.push_back(boundsOf(part.corners(), [](Point at) { return toView(at); }));
+    for (const size_t one : {0u, 1u}) {
+        SCOPED_TRACE(one);
+        const Role& other = *pair[1 - one];
+        const Rect figure =
+            boundsOf(shownBox(other).corners(), [](Point at) { return toView(at); });
+        expectTheBarReadsAsItsOwn(*pair[one], hud,
+                                  {{figure, other.zOrder() < pair[one]->zOrder()}});
+    }
+}
+
+// A wounded boss whose top stands across the face of the fire god seated behind it: its bar does
+// not lie across the god's face.
+TEST_P(LooksTest, ABosssLifeBarKeepsOffTheFaceOfAGodBehindIt) {
+    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
+    startQuiet();
+    wait(5);
+    const std::vector<Node*> gods = findAll("fire_god_wait");
+    ASSERT_FALSE(gods.empty());
+    const Rect god = figureOnScreen(*gods.front());
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
+    wait(0.5f);
+    boss->getHurt(10);
+    wait(0.1f);
+    const Node& map = board->mapNode();
+    const Point home = boss->lifeBarHome() - boss->position();
+    const Point face = map.toLocal(gods.front()->worldBox().center());
+    boss->unschedule("stay");
+    boss->schedule("stay", {}, [boss, at = face - home] { boss->setPosition(at); });
+    wait(0.3f);
+    expectTheBarReadsAsItsOwn(*boss, {}, {{god, true}});
 }
 
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
