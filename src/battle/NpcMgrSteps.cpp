@@ -120,8 +120,8 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     // What the bar keeps clear of over the figure: the other bosses and the seated gods, whose
     // faces it would cross; on the figure, only the bosses in front of it, who cover it there.
     std::vector<Rect> aboveClearOf = gods, onClearOf;
-    for (const Role* other : m_bosses.all()) {
-        if (other == &boss || !other->isLive()) continue;
+    for (const Role* other : m_roles.live()) {
+        if (other == &boss || !isBoss(other->getAnimId())) continue;
         const std::optional<Rect> figure = shownInMap(*other);
         if (!figure) continue;
         aboveClearOf.push_back(*figure);

@@ -159,6 +159,20 @@ protected:
         }
     }
 
+    /// Two bosses of a kind on the board, as at the gates that send a pair: the Siren Queens in
+    /// their rows, the admirals nearly on one spot, as two that sail in on lanes close together.
+    std::array<Role*, 2> addTwins(NpcKind kind) {
+        std::array<Role*, 2> pair{};
+        for (size_t one = 0; one < pair.size(); ++one) {
+            const float step = 10 * static_cast<float>(one);
+            pair[one] =
+                kind == NpcKind::Inkbeard
+                    ? addTarget({board->visibleRect().left() + 200 + step, 200 - step}, kind)
+                    : enemies().addNpc(kind);
+        }
+        return pair;
+    }
+
     /// Starts a quiet gate whose first wave the bosun talks in, and taps his talk away.
     void skipTheBosunsFirstLine() {
         makeQuietGate();
@@ -842,23 +856,15 @@ TEST_P(LooksTest, ABosssLifeBarStandsOnTheTopOfItsFigure) {
     }
 }
 
-// Two bosses of a kind on the board, as at the gates that send a pair: in their rows, and nearly on
-// one spot, as two that sail in on lanes close together. The one behind shows the most of its
-// figure beside the one in front, and each is hit where it is drawn.
+// Twin bosses, in their rows and nearly on one spot: the one behind shows the most of its figure
+// beside the one in front, and each is hit where it is drawn.
 TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
         SCOPED_TRACE(static_cast<int>(kind));
         startQuiet();
         wait(5);
-        std::array<Role*, 2> pair{};
-        for (size_t one = 0; one < pair.size(); ++one) {
-            const float step = 10 * static_cast<float>(one);
-            pair[one] =
-                kind == NpcKind::Inkbeard
-                    ? addTarget({board->visibleRect().left() + 200 + step, 200 - step}, kind)
-                    : enemies().addNpc(kind);
-            ASSERT_TRUE(pair[one]);
-        }
+        const std::array<Role*, 2> pair = addTwins(kind);
+        ASSERT_TRUE(pair[0] && pair[1]);
         wait(1);
         auto [behind, front] = pair;
         if (front->zOrder() < behind->zOrder()) std::swap(behind, front);
@@ -874,30 +880,32 @@ TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
     }
 }
 
-// Twin bosses in their rows, the one behind up under the round's gold, both wounded: each bar reads
-// as its own, the one in front's off the other's face and the one behind's not tucked under the
-// counter.
+// Twin bosses, in their rows, the one behind up under the round's gold, and nearly on one spot,
+// both wounded: each bar reads as its own, the one in front's off the other's face and the one
+// behind's not tucked under the counter.
 TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
-    startQuiet();
-    wait(5);
-    std::array<Role*, 2> pair{};
-    for (Role*& boss : pair) {
-        boss = enemies().addNpc(NpcKind::SirenQueen);
-        ASSERT_TRUE(boss);
-    }
-    wait(1);
-    for (Role* boss : pair) boss->getHurt(10);
-    wait(0.3f);
-    std::vector<Rect> hud;
-    for (const Rect& part : board->panel().hud().partBoxes())
-        hud.push_back(boundsOf(part.corners(), [](Point at) { return toView(at); }));
-    for (const size_t one : {0u, 1u}) {
-        SCOPED_TRACE(one);
-        const Role& other = *pair[1 - one];
-        const Rect figure =
-            boundsOf(shownBox(other).corners(), [](Point at) { return toView(at); });
-        expectTheBarReadsAsItsOwn(*pair[one], hud,
-                                  {{figure, other.zOrder() < pair[one]->zOrder()}});
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        startQuiet();
+        wait(5);
+        const std::array<Role*, 2> pair = addTwins(kind);
+        ASSERT_TRUE(pair[0] && pair[1]);
+        wait(1);
+        for (Role* boss : pair) boss->getHurt(10);
+        wait(0.3f);
+        const auto inView = [](const Rect& world) {
+            return boundsOf(world.corners(), [](Point at) { return toView(at); });
+        };
+        std::vector<Rect> hud;
+        for (const Rect& part : board->panel().hud().partBoxes()) hud.push_back(inView(part));
+        for (const size_t one : {0u, 1u}) {
+            SCOPED_TRACE(one);
+            const Role& other = *pair[1 - one];
+            expectTheBarReadsAsItsOwn(
+                *pair[one], hud, {{inView(shownBox(other)), other.zOrder() < pair[one]->zOrder()}});
+        }
+        board->failGame();
+        wait(5);
     }
 }
 
