@@ -73,10 +73,11 @@ void NpcMgr::keepLifeBarsApart() {
         // to be seen, would climb over each other into a column of bars over the heap. Such a bar
         // shows only where it is free, and else waits out of sight till its role has come in or
         // the bar in its way has gone. A boss's always shows.
-        // Nor does the bar of one whose head is still out of sight: drawn in, it would stand
-        // over whoever is in front there, and a wave coming in would line the edge with bars.
-        const float home = role->lifeBarHome().x;
-        const bool waits = atTheEdge && (home < view.left() || home > view.right() ||
+        // Nor does the bar of one whose head is not yet far enough in for the bar to stand whole
+        // over it: drawn in, it would stand over whoever is in front there, and a wave coming in
+        // would line the edge with bars.
+        const float home = role->lifeBarHome().x, half = box.size.width / 2;
+        const bool waits = atTheEdge && (home - half < view.left() || home + half > view.right() ||
                                          std::ranges::any_of(placed, [&box](const Rect& other) {
                                              return other.intersects(box);
                                          }));

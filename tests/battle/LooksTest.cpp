@@ -2084,13 +2084,13 @@ TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
 }
 
 // Wounded rowers coming in at the left edge close together, as a wave and a boss's minions crowd
-// in there: with their heads still past the edge, or just in, their figures cut by it. No bar of a
-// head out of sight shows, and of the others only those that find room, each over its own head,
-// the nearest among them, so that no column of bars climbs over the crowd; the others show as soon
-// as their roles have come in.
+// in there: with their heads still past the edge, or in just far enough for a bar to stand whole
+// over them, their figures cut by it. No bar of a head out of sight shows, and of the others only
+// those that find room, each over its own head, the nearest among them, so that no column of bars
+// climbs over the crowd; the others show as soon as their roles have come in.
 TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
     const Node* map = nullptr;
-    for (const float past : {40.0f, -10.0f}) {
+    for (const float past : {40.0f, -45.0f}) {
         SCOPED_TRACE(past);
         startQuiet();
         map = &board->mapNode();
@@ -2137,13 +2137,15 @@ TEST_P(LooksTest, AFallenRoleLeavesNoLifeBarBehind) {
     EXPECT_FALSE(shows("life_box.png"));
 }
 
-// Wounded rowers alone, each on his own, with his head past the window's edge or wholly outside
-// the view, on either side: none of their bars is drawn in to the edge, where it would stand over
-// nobody or over whoever is in front there. Each shows once its rower's head has come in.
+// Wounded rowers alone, each on his own, with his head just in, past the window's edge or wholly
+// outside the view, on either side: none of their bars is drawn in to the edge, where it would
+// stand over nobody or over whoever is in front there. Each shows once its rower's head has come
+// in far enough for the bar to stand whole over it.
 TEST_P(LooksTest, ALifeBarWaitsOutsideTheViewTillItsHeadComesIn) {
     startQuiet();
     const Rect view = board->visibleRect();
-    for (const float x : {view.left() - 40, view.left() - 300, view.right() + 40}) {
+    for (const float x :
+         {view.left() + 10, view.left() - 40, view.left() - 300, view.right() + 40}) {
         SCOPED_TRACE(x);
         Role* rower = addTarget({x, 200}, NpcKind::Swabby, 1000);
         rower->getHurt(10);
