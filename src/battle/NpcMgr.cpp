@@ -37,6 +37,10 @@ struct BossRow {
 constexpr float kTwinHueTurn = 140;
 constexpr Color kTwinDusk{200, 210, 240};
 
+/// The second of a kind is drawn so far aside from where it stands, and hit there, so that the one
+/// behind is not lost behind the other where their places lie close.
+constexpr Point kTwinAside{120, 0};
+
 struct TwinCoat {
     std::shared_ptr<Shader> shader = hueTurnShader(kTwinHueTurn);
 };
@@ -92,8 +96,10 @@ bool NpcMgr::admits(NpcKind kind) const {
 NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
     if (!m_board || m_board->isGamePaused() || !admits(kind)) return nullptr;
     Role* role = createRole(kind, *this);
-    if (isBoss(kind) && hasOnBoard(kind))
+    if (isBoss(kind) && hasOnBoard(kind)) {
         role->setFigureLook({.tint = kTwinDusk, .shader = instance<TwinCoat>().shader});
+        role->standFigureAside(kTwinAside);
+    }
     const bool isPumpkin = isCargo(kind);
     if (standsInBossRow(kind)) {
         enterAsBoss(*role);

@@ -117,6 +117,15 @@ private:
     /// Whether what a role draws reaches past the window's left or right edge; never for a boss.
     bool isCutByTheEdge(const Role& role) const;
     /// Where a bar that would lie in this box goes, clear of those placed before it and of the HUD.
+    /// Where a boss's bar that would lie in this box goes along its figure's top edge, or down onto
+    /// the figure, clear of those placed before it, of the HUD, of the other bosses' figures and of
+    /// the gods' seated ones; none where no such place is free.
+    std::optional<engine::Rect> placeBossLifeBar(const Role& boss, const engine::Rect& box,
+                                                 const std::vector<engine::Rect>& placed,
+                                                 const std::vector<engine::Rect>& hud,
+                                                 const std::vector<engine::Rect>& gods) const;
+    /// World boxes in the map.
+    std::vector<engine::Rect> inMap(const std::vector<engine::Rect>& world) const;
     engine::Rect placeLifeBar(engine::Rect box, const std::vector<engine::Rect>& placed,
                               const std::vector<engine::Rect>& hud) const;
     /// The HUD's pieces, in the map.

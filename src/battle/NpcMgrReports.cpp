@@ -64,11 +64,16 @@ std::vector<Rect> NpcMgr::getCoveredRects() const {
 
 std::vector<Rect> NpcMgr::hudRects() const {
     if (!m_board || !m_board->getGateInfo()) return {};
-    std::vector<Rect> hud;
+    return inMap(m_board->panel().hud().partBoxes());
+}
+
+std::vector<Rect> NpcMgr::inMap(const std::vector<Rect>& world) const {
+    std::vector<Rect> boxes;
+    if (!m_board) return {};
     const Node& map = m_board->mapNode();
-    for (const Rect& part : m_board->panel().hud().partBoxes())
-        hud.push_back(boundsOf(part.corners(), [&map](Point world) { return map.toLocal(world); }));
-    return hud;
+    for (const Rect& box : world)
+        boxes.push_back(boundsOf(box.corners(), [&map](Point at) { return map.toLocal(at); }));
+    return boxes;
 }
 
 Point NpcMgr::getBoatPosition() const {

@@ -28,6 +28,8 @@ constexpr int kLungePercent = 79;
 constexpr int kCallOutCount = 4;
 /// Between two life bars of a crowd, one over the other.
 constexpr float kLifeBarGap = 2;
+/// Between a boss's bar and the HUD, so that the bar does not read as a piece of it.
+constexpr float kHudGap = 8;
 
 bool isOutside(const Rect& view, float margin, Point point) {
     return point.x < view.left() - margin || point.x > view.right() + margin;
@@ -55,11 +57,14 @@ void NpcMgr::keepLifeBarsApart() {
             shown.push_back({role, *box, mapPosition(*role).y, isCutByTheEdge(*role)});
         } else {
             role->tuckLifeBar(false);
-            role->liftLifeBar(0);
+            role->moveLifeBar({});
         }
     }
     if (shown.empty()) return;
     const std::vector<Rect> hud = hudRects();
+    const std::vector<Rect> gods =
+        m_board ? inMap(m_board->hero().godFigureBoxes()) : std::vector<Rect>{};
+    const Rect view = getVisibleRect();
     // The nearest first: each bar then needs to clear only those of roles in front of it.
     std::ranges::stable_sort(shown, {}, &Shown::depth);
     std::vector<Rect> placed;
@@ -68,17 +73,25 @@ void NpcMgr::keepLifeBarsApart() {
         // to be seen, would climb over each other into a column of bars over the heap. Such a bar
         // shows only where it is free, and else waits out of sight till its role has come in or
         // the bar in its way has gone. A boss's always shows.
-        const bool waits = atTheEdge && std::ranges::any_of(placed, [&box](const Rect& other) {
-                               return other.intersects(box);
-                           });
+        // Nor does the bar of one whose head is not yet far enough in for the bar to stand whole
+        // over it: drawn in, it would stand over whoever is in front there, and a wave coming in
+        // would line the edge with bars.
+        const float home = role->lifeBarHome().x, half = box.size.width / 2;
+        const bool waits = atTheEdge && (home - half < view.left() || home + half > view.right() ||
+                                         std::ranges::any_of(placed, [&box](const Rect& other) {
+                                             return other.intersects(box);
+                                         }));
         role->tuckLifeBar(waits);
         if (waits) {
-            role->liftLifeBar(0);
+            role->moveLifeBar({});
             continue;
         }
-        const float own = box.bottom();
-        box = placeLifeBar(box, placed, hud);
-        role->liftLifeBar(box.bottom() - own);
+        const Point own = box.origin;
+        const std::optional<Rect> onOutline = isBoss(role->getAnimId())
+                                                  ? placeBossLifeBar(*role, box, placed, hud, gods)
+                                                  : std::nullopt;
+        box = onOutline ? *onOutline : placeLifeBar(box, placed, hud);
+        role->moveLifeBar(box.origin - own);
         placed.push_back(box);
     }
 }
@@ -92,6 +105,56 @@ bool NpcMgr::isCutByTheEdge(const Role& role) const {
         boundsOf(found->box.corners(), [&map](Point world) { return map.toLocal(world); });
     const Rect view = getVisibleRect();
     return box.left() < view.left() || box.right() > view.right();
+}
+
+std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
+                                             const std::vector<Rect>& placed,
+                                             const std::vector<Rect>& hud,
+                                             const std::vector<Rect>& gods) const {
+    const auto shownInMap = [this](const Role& role) -> std::optional<Rect> {
+        const auto found = std::ranges::find(m_shown.all(), &role, &ShownEnemies::Shown::role);
+        if (found == m_shown.all().end()) return std::nullopt;
+        return inMap({found->box}).front();
+    };
+    const std::optional<Rect> own = shownInMap(boss);
+    if (!own) return std::nullopt;
+    // What the bar keeps clear of over the figure: the other bosses and the seated gods, whose
+    // faces it would cross; on the figure, only the bosses in front of it, who cover it there.
+    std::vector<Rect> aboveClearOf = gods, onClearOf;
+    for (const Role* other : m_roles.live()) {
+        if (other == &boss || !isBoss(other->getAnimId())) continue;
+        const std::optional<Rect> figure = shownInMap(*other);
+        if (!figure) continue;
+        aboveClearOf.push_back(*figure);
+        if (other->zOrder() > boss.zOrder()) onClearOf.push_back(*figure);
+    }
+    std::vector<Rect> hudApart;
+    for (const Rect& part : hud) {
+        hudApart.push_back({part.origin - Point{kHudGap, kHudGap},
+                            {part.size.width + 2 * kHudGap, part.size.height + 2 * kHudGap}});
+    }
+    const auto isClear = [&](const Rect& at, const std::vector<Rect>& figures) {
+        const auto crosses = [&at](const Rect& other) { return other.intersects(at); };
+        return std::ranges::none_of(hudApart, crosses) && std::ranges::none_of(placed, crosses) &&
+               std::ranges::none_of(figures, crosses);
+    };
+    const Rect view = getVisibleRect();
+    // Along the top edge first, nearest the middle first, then let down onto the figure's top.
+    const float reach = std::max(0.0f, (own->size.width - box.size.width) / 2);
+    const float step = box.size.width / 4;
+    for (const float down : {0.0f, box.size.height + 2 * kLifeBarGap}) {
+        for (float aside = 0; aside <= reach; aside += step) {
+            for (const float side : {1.0f, -1.0f}) {
+                const Rect at = box.movedBy({side * aside, -down});
+                const bool over = at.left() >= std::max(view.left(), own->left()) &&
+                                  at.right() <= std::min(view.right(), own->right());
+                if (!over) continue;
+                if (isClear(at, down == 0 ? aboveClearOf : onClearOf)) return at;
+                if (aside == 0) break;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 Rect NpcMgr::placeLifeBar(Rect box, const std::vector<Rect>& placed,

@@ -120,8 +120,13 @@ void BasAnimRole::setFigureOpacity(Node& part, int opacity) {
 
 BasAnimSprite* BasAnimRole::attach(Node& to, const std::string& animation, Point at, int z) {
     BasAnimSprite* part = to.addChild(loopingSprite(animation), z);
-    part->setPosition(at);
+    part->setPosition(&to == this ? at + m_figureShift : at);
     return part;
+}
+
+void BasAnimRole::shiftFigure(Point shift) {
+    for (Node* part : children()) part->setPosition(part->position() + shift - m_figureShift);
+    m_figureShift = shift;
 }
 
 BasAnimSprite* BasAnimRole::addPart(const std::string& animation, Point at, int z) {
@@ -133,8 +138,11 @@ BasAnimSprite* BasAnimRole::addPart(const std::string& animation, Point at, int 
 void BasAnimRole::swapPart(Part& part, const std::string& animation, Point shift) {
     const Part old = part;
     removePart(part);
-    part = addPart(animation, old->position() + shift, old->zOrder());
+    part = addPart(animation, old->position() - m_figureShift + shift, old->zOrder());
     part->setScale(old->scaleX());
+    // A bar on the outline goes with it to the top of the new picture, which may stand higher or
+    // lower than the old one.
+    if (m_traits.lifeBarOnOutline && part == topPart() && isLive()) placeLifeBar();
 }
 
 void BasAnimRole::removePart(Part& part) {
@@ -236,16 +244,26 @@ void BasAnimRole::showLifeShow(float seconds) {
 }
 
 void BasAnimRole::hideLifeShow() {
-    if (!m_lifeBar) return;
-    if (isLive()) return m_lifeBar->setVisible(false);
-    m_lifeBar->showEmpty();
+    // Dead or alive, at once: an emptied bar left where a role fell, or over one that sinks, reads
+    // as a loose piece in the water or as the bar of whoever passes there next.
+    if (LifeBar* bar = m_lifeBar) bar->hide();
 }
 
 void BasAnimRole::placeLifeBar() {
     if (!m_lifeBar) return;
-    const Point top = toMap(topPart() ? worldPointOf(*topPart(), anchor::kTop) : toWorld({0, 100}));
+    Point top = toMap(topPart() ? topOf(*topPart()) : toWorld({0, 100}));
+    // On the outline it stands on the figure rather than across its edge.
+    if (m_traits.lifeBarOnOutline) top.y += m_lifeBar->boxAt(top).size.height / 2;
     m_lifeOffset = top - position();
     m_lifeBar->setPosition(lifeBarPlace(position()));
+}
+
+Point BasAnimRole::topOf(const BasAnimSprite& part) const {
+    const std::vector<Point> ink =
+        m_traits.lifeBarOnOutline ? part.inkOutline() : std::vector<Point>{};
+    if (ink.empty()) return worldPointOf(part, anchor::kTop);
+    const Rect drawn = boundsOf(ink);
+    return {drawn.center().x, drawn.top()};
 }
 
 const LifeBar* BasAnimRole::shownLifeBar() const {
@@ -263,14 +281,14 @@ void BasAnimRole::tuckLifeBar(bool tucked) {
     if (LifeBar* bar = m_lifeBar) bar->setTucked(tucked);
 }
 
-void BasAnimRole::liftLifeBar(float up) {
-    if (up == m_lifeLift) return;
-    m_lifeLift = up;
+void BasAnimRole::moveLifeBar(Point by) {
+    if (by == m_lifeMove) return;
+    m_lifeMove = by;
     if (LifeBar* bar = m_lifeBar; bar && isLive()) bar->setPosition(lifeBarPlace(position()));
 }
 
 Point BasAnimRole::lifeBarPlace(Point position) const {
-    return inSight(position + m_lifeOffset) + Point{0, m_lifeLift};
+    return inSight(position + m_lifeOffset) + m_lifeMove;
 }
 
 Point BasAnimRole::inSight(Point bar) const {

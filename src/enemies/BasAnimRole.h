@@ -44,6 +44,9 @@ public:
     /// Goes to the parts, and to every part that the figure takes on later, so that a look lasts
     /// through the kind's changes of picture.
     void setFigureLook(Look look);
+    /// Where its figure stands from its position, in its own space: the parts it has, and every
+    /// part it takes on later, stand so far aside, and it is hit where they are drawn.
+    engine::Point figureShift() const { return m_figureShift; }
 
     /// One of the four taunts, in a bubble.
     void showVorgleWord(int word, float seconds);
@@ -51,10 +54,14 @@ public:
     /// Where the life bar shows over the head, in the map, before any lift; none while it is
     /// hidden or the role is dead. A bar tucked away has its box all the same.
     std::optional<engine::Rect> lifeBarBox() const;
+    /// The middle of the life bar's own place over the head, in the map, as if the view had no
+    /// edge: where the bar stands before it is drawn in to be seen whole, or lifted.
+    engine::Point lifeBarHome() const { return position() + m_lifeOffset; }
     /// The life bar while it shows over the live role, else null.
     const LifeBar* shownLifeBar() const;
-    /// Raises the life bar so far over its own place, so that in a crowd it clears another's.
-    void liftLifeBar(float up);
+    /// Moves the life bar so far from its own place, so that in a crowd it clears another's, or
+    /// along its role's outline clear of what it must not cover.
+    void moveLifeBar(engine::Point by);
     /// Keeps the life bar out of sight for now, or lets it show again.
     void tuckLifeBar(bool tucked);
 
@@ -84,9 +91,10 @@ protected:
 
     /// A looping animation on the role, in the part list.
     BasAnimSprite* addPart(const std::string& animation, engine::Point at, int z = 0);
-    /// A looping animation on the role or on a part, outside the list.
-    static BasAnimSprite* attach(engine::Node& to, const std::string& animation, engine::Point at,
-                                 int z = 0);
+    /// A looping animation on the role or on a part, outside the list. On the role, `at` is taken
+    /// from where the figure stands.
+    BasAnimSprite* attach(engine::Node& to, const std::string& animation, engine::Point at,
+                          int z = 0);
     /// Puts another looping animation in the part's place.
     void swapPart(Part& part, const std::string& animation, engine::Point shift = {});
     void removePart(Part& part);
@@ -142,6 +150,8 @@ protected:
     void keepInTheOpen(engine::Sprite& bubble) const;
     /// Where a bubble rests over the speaking part, in the role.
     static engine::Point bubbleHome(const BasAnimSprite& speaker);
+    /// Sets the figure so far aside, the parts that it has now included.
+    void shiftFigure(engine::Point shift);
     /// Turns the bubble's tail to the corner that faces the speaker's head, wherever the bubble
     /// has had to go.
     static void pointTheTail(engine::Sprite& bubble, const BasAnimSprite& speaker);
@@ -158,12 +168,15 @@ protected:
     Part m_gold;
     std::vector<Part> m_parts;
     Look m_figureLook;
+    engine::Point m_figureShift;
 
 private:
     void wear(BasAnimSprite& part) const;
     void hurt(int damage, void (BasAnimRole::*wound)());
     /// The head, else the body.
     BasAnimSprite* topPart() const { return m_head ? m_head : m_body; }
+    /// Where the life bar stands on the part, in the world.
+    engine::Point topOf(const BasAnimSprite& part) const;
 
     NpcKind m_animId = NpcKind::None;
     std::string m_looks;
@@ -172,6 +185,6 @@ private:
     /// The taunt being shown.
     engine::Weak<engine::Sprite> m_bubble;
     engine::Point m_lifeOffset;
-    float m_lifeLift = 0;
+    engine::Point m_lifeMove;
     std::vector<engine::Weak<engine::Node>> m_leftBehind;
 };

@@ -37,6 +37,12 @@ void BasMultiAnimRole::calculateMergeRect() {
     }
 }
 
+void BasMultiAnimRole::standFigureAside(Point shift) {
+    const Point by = shift - figureShift();
+    shiftFigure(shift);
+    if (m_mergeRect) m_mergeRect = getMergeRect({}, m_mergeRect->movedBy(by));
+}
+
 void BasMultiAnimRole::setInitPos(Point position) {
     m_initPos = position;
     setPosition(position);

@@ -41,6 +41,9 @@ public:
     void setPosition(engine::Point position) override;
     /// Once, after `initById`: the box that turns most shots away early.
     void calculateMergeRect();
+    /// Draws the figure so far aside from where the role stands and goes, and takes its hits
+    /// there.
+    void standFigureAside(engine::Point shift);
     virtual void setInitPos(engine::Point position);
     engine::Point getInitPos() const { return m_initPos; }
     virtual void start();

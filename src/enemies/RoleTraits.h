@@ -47,4 +47,7 @@ struct RoleTraits {
     Sinking sinking;
     /// How large its life bar is drawn, which a boss wants larger to match its size.
     float lifeBarScale = 1;
+    /// Whether its life bar stands on what its figure draws rather than on the whole picture
+    /// frame, whose empty margin over a large figure would leave the bar afloat above it.
+    bool lifeBarOnOutline = false;
 };

@@ -145,6 +145,50 @@ protected:
         return figures;
     }
 
+    /// Whether a boss's bar, in window pixels, reads as its own: at the top of its figure, within
+    /// its width, clear of the HUD by a little, and off the figures of others but where it lies on
+    /// its own figure in front of them.
+    static void expectTheBarReadsAsItsOwn(
+        const Role& boss, const std::vector<Rect>& hud,
+        const std::vector<std::pair<Rect, bool>>& othersAndBehind) {
+        ASSERT_TRUE(boss.shownLifeBar());
+        const auto inView = [](const Rect& world) {
+            return boundsOf(world.corners(), [](Point at) { return toView(at); });
+        };
+        const Rect bar = inView(shownBox(*boss.shownLifeBar()));
+        const Rect own = inView(shownBox(boss));
+        EXPECT_GE(bar.left(), own.left() - 1);
+        EXPECT_LE(bar.right(), own.right() + 1);
+        // The window's rows run down: the figure's top is its box's least y.
+        EXPECT_GE(bar.bottom(), own.bottom() - 2 * bar.size.height);
+        EXPECT_LE(bar.top(), own.bottom() + 2 * bar.size.height);
+        for (const Rect& part : hud) {
+            const Rect apart{part.origin - Point{4, 4},
+                             {part.size.width + 8, part.size.height + 8}};
+            EXPECT_FALSE(apart.intersects(bar));
+        }
+        for (const auto& [other, behind] : othersAndBehind) {
+            const bool onItsOwnInFront =
+                behind && own.contains(bar.origin) &&
+                own.contains(bar.origin + Point{bar.size.width, bar.size.height});
+            EXPECT_TRUE(onItsOwnInFront || !other.intersects(bar));
+        }
+    }
+
+    /// Two bosses of a kind on the board, as at the gates that send a pair: the Siren Queens in
+    /// their rows, the admirals nearly on one spot, as two that sail in on lanes close together.
+    std::array<Role*, 2> addTwins(NpcKind kind) {
+        std::array<Role*, 2> pair{};
+        for (size_t one = 0; one < pair.size(); ++one) {
+            const float step = 10 * static_cast<float>(one);
+            pair[one] =
+                kind == NpcKind::Inkbeard
+                    ? addTarget({board->visibleRect().left() + 200 + step, 200 - step}, kind)
+                    : enemies().addNpc(kind);
+        }
+        return pair;
+    }
+
     /// Starts a quiet gate whose first wave the bosun talks in, and taps his talk away.
     void skipTheBosunsFirstLine() {
         makeQuietGate();
@@ -972,6 +1016,138 @@ TEST_P(LooksTest, TheComboPlateStepsOffAnEnemyThatComesUnderIt) {
     wait(0.3f);
     EXPECT_FALSE(combo.worldBox().intersects(shownBox(*under)));
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
+}
+
+// Each boss wounded in open water as it stands, and again as it attacks in another picture: its bar
+// stands on the top of what its figure draws, over the figure, neither afloat over the empty margin
+// of a picture nor sunk into it, and it follows the figure back to its standing picture.
+TEST_P(LooksTest, ABosssLifeBarStandsOnTheTopOfItsFigure) {
+    struct Case {
+        NpcKind kind;
+        const char* stand;
+        const char* attack;
+    };
+    for (const auto& [kind, stand, attack] :
+         {Case{NpcKind::SkyGulper, "boss_fly", "boss_fire"},
+          Case{NpcKind::SirenQueen, "mermaid_stand", "mermaid_attack"}}) {
+        SCOPED_TRACE(attack);
+        startQuiet();
+        // Once the goal's banner, which gives way to an enemy, has gone.
+        wait(5);
+        Role* boss = addTarget({board->visibleRect().center().x, 120}, kind, 100'000);
+        boss->setTriggered(true);
+        wait(1);
+        boss->getHurt(10);
+        // How far the bar's lower edge lies under the highest row where the figure draws beneath
+        // it, in window pixels; the window's rows run down.
+        const auto sunkIn = [&]() -> std::optional<float> {
+            if (!boss->shownLifeBar()) return std::nullopt;
+            Node& bar = *const_cast<LifeBar*>(boss->shownLifeBar());
+            const Rect shown = onScreen(bar);
+            bar.setVisible(false);
+            const Image with = capture();
+            boss->setVisible(false);
+            const Image without = capture();
+            boss->setVisible(true);
+            bar.setVisible(true);
+            const Rect figure =
+                boundsOf(shownBox(*boss).corners(), [](Point at) { return toView(at); });
+            for (int y = std::max(0, static_cast<int>(figure.bottom()));
+                 y < static_cast<int>(figure.top()); ++y) {
+                for (int x = static_cast<int>(shown.left()); x < static_cast<int>(shown.right());
+                     ++x) {
+                    const Pixel a = with.at(x, y), b = without.at(x, y);
+                    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24)
+                        return shown.top() - static_cast<float>(y);
+                }
+            }
+            return std::nullopt;
+        };
+        wait(0.6f);
+        EXPECT_NEAR(sunkIn().value_or(1000), 0, 6);
+        ASSERT_TRUE(waitFor(attack, 5));
+        boss->getHurt(10);
+        ASSERT_TRUE(waitFor(stand, 5));
+        wait(0.6f);
+        EXPECT_NEAR(sunkIn().value_or(1000), 0, 6);
+        board->failGame();
+        wait(5);
+    }
+}
+
+// Twin bosses, in their rows and nearly on one spot: the one behind shows the most of its figure
+// beside the one in front, and each is hit where it is drawn.
+TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        startQuiet();
+        wait(5);
+        const std::array<Role*, 2> pair = addTwins(kind);
+        ASSERT_TRUE(pair[0] && pair[1]);
+        wait(1);
+        auto [behind, front] = pair;
+        if (front->zOrder() < behind->zOrder()) std::swap(behind, front);
+        const SeenThrough seen = seenWith(shownBox(*behind), *behind, *front);
+        ASSERT_GT(seen.drawn, 0);
+        EXPECT_LT(seen.changed, seen.drawn / 3);
+        for (Role* boss : pair) {
+            const Point middle = board->mapNode().toLocal(shownBox(*boss).center());
+            EXPECT_TRUE(boss->getHurt(middle, 1));
+        }
+        board->failGame();
+        wait(5);
+    }
+}
+
+// Twin bosses, in their rows, the one behind up under the round's gold, and nearly on one spot,
+// both wounded: each bar reads as its own, the one in front's off the other's face and the one
+// behind's not tucked under the counter.
+TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        startQuiet();
+        wait(5);
+        const std::array<Role*, 2> pair = addTwins(kind);
+        ASSERT_TRUE(pair[0] && pair[1]);
+        wait(1);
+        for (Role* boss : pair) boss->getHurt(10);
+        wait(0.3f);
+        const auto inView = [](const Rect& world) {
+            return boundsOf(world.corners(), [](Point at) { return toView(at); });
+        };
+        std::vector<Rect> hud;
+        for (const Rect& part : board->panel().hud().partBoxes()) hud.push_back(inView(part));
+        for (const size_t one : {0u, 1u}) {
+            SCOPED_TRACE(one);
+            const Role& other = *pair[1 - one];
+            expectTheBarReadsAsItsOwn(
+                *pair[one], hud, {{inView(shownBox(other)), other.zOrder() < pair[one]->zOrder()}});
+        }
+        board->failGame();
+        wait(5);
+    }
+}
+
+// A wounded boss whose top stands across the face of the fire god seated behind it: its bar does
+// not lie across the god's face.
+TEST_P(LooksTest, ABosssLifeBarKeepsOffTheFaceOfAGodBehindIt) {
+    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
+    startQuiet();
+    wait(5);
+    const std::vector<Node*> gods = findAll("fire_god_wait");
+    ASSERT_FALSE(gods.empty());
+    const Rect god = figureOnScreen(*gods.front());
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
+    wait(0.5f);
+    boss->getHurt(10);
+    wait(0.1f);
+    const Node& map = board->mapNode();
+    const Point home = boss->lifeBarHome() - boss->position();
+    const Point face = map.toLocal(gods.front()->worldBox().center());
+    boss->unschedule("stay");
+    boss->schedule("stay", {}, [boss, at = face - home] { boss->setPosition(at); });
+    wait(0.3f);
+    expectTheBarReadsAsItsOwn(*boss, {}, {{god, true}});
 }
 
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
@@ -2201,13 +2377,13 @@ TEST_P(LooksTest, TheLifeBarsOfACrowdDoNotPrintOverEachOther) {
 }
 
 // Wounded rowers coming in at the left edge close together, as a wave and a boss's minions crowd
-// in there: with their heads still past the edge, so that their bars are drawn in to one spot, or
-// just in, their figures cut by it. Only the bars that find room show, each over its own head, the
-// nearest among them, and no column of bars climbs over the crowd; the others show as soon as
-// their roles have come in.
+// in there: with their heads still past the edge, or in just far enough for a bar to stand whole
+// over them, their figures cut by it. No bar of a head out of sight shows, and of the others only
+// those that find room, each over its own head, the nearest among them, so that no column of bars
+// climbs over the crowd; the others show as soon as their roles have come in.
 TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
     const Node* map = nullptr;
-    for (const float past : {40.0f, -10.0f}) {
+    for (const float past : {40.0f, -45.0f}) {
         SCOPED_TRACE(past);
         startQuiet();
         map = &board->mapNode();
@@ -2227,7 +2403,7 @@ TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
                         role->lifeBarBox().value().center().y, 0.5f);
             EXPECT_GT(onScreen(*bar).left(), -0.5f);
         }
-        EXPECT_TRUE(crowd.front()->shownLifeBar());
+        EXPECT_EQ(crowd.front()->shownLifeBar() != nullptr, past < 0);
         EXPECT_LT(shown, crowd.size());
 
         for (size_t one = 0; one < crowd.size(); ++one) {
@@ -2238,6 +2414,42 @@ TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
         for (const Role* role : crowd) EXPECT_TRUE(role->shownLifeBar());
         killAll();
         wait(2);
+    }
+}
+
+// A wounded rower that falls takes his bar with him: none is left in the water where he fell, nor
+// over him as he sinks.
+TEST_P(LooksTest, AFallenRoleLeavesNoLifeBarBehind) {
+    startQuiet();
+    Role* rower = addTarget(kOpenWater, NpcKind::Swabby, 1000);
+    ASSERT_TRUE(shootTheHead(*rower));
+    wait(0.3f);
+    ASSERT_TRUE(shows("life_box.png"));
+    rower->getHurt(kOverkill);
+    wait(0.1f);
+    EXPECT_FALSE(shows("life_box.png"));
+}
+
+// Wounded rowers alone, each on his own, with his head just in, past the window's edge or wholly
+// outside the view, on either side: none of their bars is drawn in to the edge, where it would
+// stand over nobody or over whoever is in front there. Each shows once its rower's head has come
+// in far enough for the bar to stand whole over it.
+TEST_P(LooksTest, ALifeBarWaitsOutsideTheViewTillItsHeadComesIn) {
+    startQuiet();
+    const Rect view = board->visibleRect();
+    for (const float x :
+         {view.left() + 10, view.left() - 40, view.left() - 300, view.right() + 40}) {
+        SCOPED_TRACE(x);
+        Role* rower = addTarget({x, 200}, NpcKind::Swabby, 1000);
+        rower->getHurt(10);
+        wait(0.3f);
+        EXPECT_FALSE(rower->shownLifeBar());
+        rower->unschedule("stay");
+        rower->setPosition({view.center().x, 200});
+        wait(0.1f);
+        EXPECT_TRUE(rower->shownLifeBar());
+        killAll();
+        wait(0.5f);
     }
 }
 

@@ -269,6 +269,10 @@ std::optional<Rect> GunActor::comboBox() const {
                     [&map](Point world) { return map.toLocal(world); });
 }
 
+std::vector<Rect> GunActor::godFigureBoxes() const {
+    return m_gods->figureBoxes();
+}
+
 std::vector<Rect> GunActor::comboKeepsClearOf() const {
     std::vector<Rect> taken = m_gods->figureBoxes();
     std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(taken));

@@ -110,6 +110,8 @@ public:
     void speedUpTalking();
     /// Where the talk's bars lie, in map units, from the moment a scene is due until it ends.
     std::vector<engine::Rect> talkBarBoxes() const;
+    /// What the seated gods draw, in the world.
+    std::vector<engine::Rect> godFigureBoxes() const;
     void addZarnWord(int word);
     /// Hidden while the round's result is up, where no shot can be aimed; back for the next round.
     void showSights(bool shown);

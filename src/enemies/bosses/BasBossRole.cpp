@@ -15,6 +15,7 @@ RoleTraits ofABoss(RoleTraits traits) {
     traits.enrages = false;
     traits.fire = RoleTraits::Fire::Immune;
     traits.lifeBarScale = 1.8f;
+    traits.lifeBarOnOutline = true;
     return traits;
 }
 
@@ -56,7 +57,7 @@ void BasBossRole::perform(Part& part, const std::string& animation, Point shift,
 
 void BasBossRole::freezeFigure(const Rect& area, float seconds) {
     if (isInFreeze() || !touches(m_head, area)) return;
-    m_ice.freezeSolid(Rect::around({}, m_head->contentSize()), seconds);
+    m_ice.freezeSolid(Rect::around(figureShift(), m_head->contentSize()), seconds);
 }
 
 void BasBossRole::hurtByBomb(int damage) {

@@ -62,6 +62,8 @@ void BossAnimRole::onRealFire() {
 void BossAnimRole::onFire3Finished() {
     swapPart(m_head, look("_fly"), -kFiringShift);
     if (m_firesLeft > 0) return attackAfter(firstPlusRandomBelow(3, 5));
+    // Turned round, a figure set aside stays on the same side.
+    standFigureAside({-figureShift().x, figureShift().y});
     setMirrored(true);
     run(sequence(moveBy(2, {-400, 200}), call([this] { onDieFinished(); })));
 }
@@ -72,7 +74,7 @@ void BossAnimRole::hurtByBomb(int damage) {
 
 void BossAnimRole::dieForBoat() {
     playEffect(SoundId::Blast);
-    swapPart(m_head, look("_dead"), kWreckPlace - m_head->position());
+    swapPart(m_head, look("_dead"), kWreckPlace + figureShift() - m_head->position());
     m_head->setAnimFinishCB({this, [this] {
                                  m_field.addBossDiamond(firstPlusRandomBelow(2, 3));
                                  onDieFinished();
@@ -80,6 +82,7 @@ void BossAnimRole::dieForBoat() {
     m_head->playInLoop(1);
 
     BasAnimSprite* fireball = addChild(animSprite("bombeffect3"), 0, kCoverTag);
+    fireball->setPosition(figureShift());
     fireball->setScale(3);
     fireball->setOpacity(200);
     // In slow motion. The frame time is shared with every grenade, so it is put back.
