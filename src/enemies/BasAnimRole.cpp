@@ -244,9 +244,10 @@ void BasAnimRole::showLifeShow(float seconds) {
 }
 
 void BasAnimRole::hideLifeShow() {
-    // Dead or alive, at once: an emptied bar left where a role fell, or over one that sinks, reads
-    // as a loose piece in the water or as the bar of whoever passes there next.
-    if (LifeBar* bar = m_lifeBar) bar->hide();
+    LifeBar* bar = m_lifeBar;
+    if (!bar) return;
+    if (isLive()) return bar->hide();
+    bar->showEmpty();
 }
 
 void BasAnimRole::placeLifeBar() {

@@ -32,6 +32,12 @@ void LifeBar::show(int percent, float seconds) {
     hideAfter(seconds);
 }
 
+void LifeBar::showEmpty() {
+    m_lost->stopAllActions();
+    m_lost->setPercentage(100);
+    hideAfter(0.5f);
+}
+
 void LifeBar::hide() {
     stopAllActions();
     m_shown = false;

@@ -10,6 +10,8 @@ public:
 
     /// Shows this percentage of life for a time.
     void show(int percent, float seconds);
+    /// Shows no life at all, for a moment, where the role fell.
+    void showEmpty();
     /// Out of sight until it is shown again.
     void hide();
     /// Keeps it out of sight for now, while it still counts as shown; untucked, it shows again

@@ -2417,9 +2417,8 @@ TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
     }
 }
 
-// A wounded rower that falls takes his bar with him: none is left in the water where he fell, nor
-// over him as he sinks.
-TEST_P(LooksTest, AFallenRoleLeavesNoLifeBarBehind) {
+// A wounded rower that falls shows his bar emptied for a moment where he fell, and then it goes.
+TEST_P(LooksTest, AFallenRolesBarShowsEmptyForAMomentAndGoes) {
     startQuiet();
     Role* rower = addTarget(kOpenWater, NpcKind::Swabby, 1000);
     ASSERT_TRUE(shootTheHead(*rower));
@@ -2427,6 +2426,8 @@ TEST_P(LooksTest, AFallenRoleLeavesNoLifeBarBehind) {
     ASSERT_TRUE(shows("life_box.png"));
     rower->getHurt(kOverkill);
     wait(0.1f);
+    EXPECT_TRUE(shows("life_box.png"));
+    wait(0.5f);
     EXPECT_FALSE(shows("life_box.png"));
 }
 
