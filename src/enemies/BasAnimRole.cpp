@@ -8,6 +8,7 @@
 #include "data/GameTypeTable.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/Echo.h"
 
 using namespace engine;
 
@@ -24,6 +25,16 @@ constexpr float kBubbleStepAside = 32;
 constexpr float kBubblePop = 1.3f;
 /// The middle of the bubble's round part, above its tail, where the words go.
 constexpr Point kBubbleWords{64, 63};
+/// Over the roles on the map, as the life bars are.
+constexpr int kBubbleAgainZ = 20;
+/// What a bubble's frame keeps of itself over one that passes in front of it: the passer still
+/// shows through, and the words stay whole.
+constexpr int kFrameOverPasser = 140;
+
+std::vector<Echo::Pane> paneOf(const Rect& box) {
+    const auto corners = box.corners();
+    return {{corners.begin(), corners.end()}};
+}
 
 /// How far up the box must move to be clear of the covered parts: down from those in the upper half
 /// of the view, up from those in the lower. A move may bring it against another part, so it tries
@@ -354,4 +365,43 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
     Sprite* words = bubble->addChild(localizedSprite(concat("npcword", word)));
     words->setPosition(kBubbleWords);
     words->run(sequence(delay(1.35f + seconds), fadeOut(0.5f)));
+    drawTheBubbleOverPassers();
+}
+
+void BasAnimRole::drawTheBubbleOverPassers() {
+    if (m_bubbleAgain || !m_field.getBoardBgNode()) return;
+    const auto windows = [this] {
+        const Sprite* bubble = m_bubble;
+        return bubble && bubblePassedOver() ? paneOf(bubble->worldBox())
+                                            : std::vector<Echo::Pane>{};
+    };
+    auto* frame = leaveOnMap(make<Echo>(), kBubbleAgainZ);
+    frame->setOpacity(kFrameOverPasser);
+    frame->setWindows(windows);
+    frame->setSources([this](const std::vector<Rect>& /*windows*/) {
+        Sprite* bubble = m_bubble;
+        return std::vector<Echo::Source>{{bubble, bubble->worldBox()}};
+    });
+    auto* words = leaveOnMap(make<Echo>(), kBubbleAgainZ);
+    words->setWindows(windows);
+    words->setSources([this](const std::vector<Rect>& /*windows*/) {
+        std::vector<Echo::Source> words;
+        for (Node* line : m_bubble->children()) words.push_back({line, line->worldBox()});
+        return words;
+    });
+    m_bubbleAgain = frame;
+}
+
+bool BasAnimRole::bubblePassedOver() const {
+    const Sprite* bubble = m_bubble;
+    const Node* water = parent();
+    if (!bubble || !water || !bubble->isVisible()) return false;
+    const Rect box = bubble->worldBox();
+    // The water's children in the order they are drawn: those after the role pass over it.
+    const std::vector<Node*> onWater = water->children();
+    const auto after = std::ranges::find(onWater, this);
+    if (after == onWater.end()) return false;
+    return std::any_of(std::next(after), onWater.end(), [&box](const Node* other) {
+        return other->isVisible() && shownBox(*other).intersects(box);
+    });
 }

@@ -145,6 +145,11 @@ protected:
     /// Turns the bubble's tail to the corner that faces the speaker's head, wherever the bubble
     /// has had to go.
     static void pointTheTail(engine::Sprite& bubble, const BasAnimSprite& speaker);
+    /// Draws the bubble again over what passes in front of it on the water: the frame as glass,
+    /// through which the passer still shows, and the words whole.
+    void drawTheBubbleOverPassers();
+    /// Whether anything on the water is drawn over the bubble.
+    bool bubblePassedOver() const;
     virtual int depthAt(engine::Point position) const;
 
     BattleField& m_field;
@@ -171,6 +176,8 @@ private:
     engine::Weak<LifeBar> m_lifeBar;
     /// The taunt being shown.
     engine::Weak<engine::Sprite> m_bubble;
+    /// Made with the first taunt, for all of them.
+    engine::Weak<engine::Node> m_bubbleAgain;
     engine::Point m_lifeOffset;
     float m_lifeLift = 0;
     std::vector<engine::Weak<engine::Node>> m_leftBehind;

@@ -1675,6 +1675,71 @@ TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
     EXPECT_GT(words.toWorld({10, 0}).x, words.toWorld({0, 0}).x);
 }
 
+// One that passes in front of a taunt, nearer on the water, leaves its words whole and still shows
+// through its frame.
+TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
+    startQuiet();
+    Role* speaker = addTarget(kOpenWater);
+    speaker->showVorgleWord(1, 3);
+    wait(1.5f);
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), 1u);
+    Node& bubble = *bubbles.front();
+    ASSERT_EQ(bubble.children().size(), 1u);
+    Node& words = *bubble.children().front();
+    // Its middle on the words, drawn after the speaker whatever its depth.
+    const Node& map = board->mapNode();
+    Role* passer = addTarget(kOpenWater + Point{0, -150});
+    step();
+    const Point middle = map.toLocal(shownBox(*passer).center()) - passer->position();
+    const Point at = map.toLocal(words.worldBox().center()) - middle;
+    passer->unschedule("stay");
+    passer->schedule("stay", {}, [passer, speaker, at] {
+        passer->setPosition(at);
+        passer->setZOrder(speaker->zOrder() + 1);
+    });
+    step();
+    ASSERT_TRUE(shownBox(*passer).intersects(words.worldBox()));
+
+    // The strokes' cores: their soft edges take something of whatever lies under them.
+    const auto wordsCut = [&] {
+        const auto drawn = [&](bool wordsShown, bool passerShown) {
+            words.setVisible(wordsShown);
+            passer->setVisible(passerShown);
+            Image image = capture();
+            words.setVisible(true);
+            passer->setVisible(true);
+            return image;
+        };
+        const Image both = drawn(true, true);
+        const Image alone = drawn(true, false);
+        const Image neither = drawn(false, false);
+        const auto apart = [](Pixel a, Pixel b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        };
+        const Rect box = boundsOf(words.worldBox().corners(), [](Point at) { return toView(at); });
+        SeenThrough seen;
+        for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+                if (apart(alone.at(x, y), neither.at(x, y)) < 400) continue;
+                ++seen.drawn;
+                if (apart(both.at(x, y), alone.at(x, y)) > 24) ++seen.changed;
+            }
+        }
+        return seen;
+    };
+    const SeenThrough wordsUnderPasser = wordsCut();
+    ASSERT_GT(wordsUnderPasser.drawn, 100);
+    EXPECT_LT(wordsUnderPasser.changed, wordsUnderPasser.drawn / 20)
+        << wordsUnderPasser.changed << "/" << wordsUnderPasser.drawn;
+    const std::optional<Rect> common = getIntersectRect(bubble.worldBox(), shownBox(*passer));
+    ASSERT_TRUE(common);
+    const SeenThrough passerOverFrame = seenWith(*common, bubble, *passer);
+    ASSERT_GT(passerOverFrame.drawn, 300);
+    EXPECT_GT(passerOverFrame.changed, passerOverFrame.drawn / 2)
+        << passerOverFrame.changed << "/" << passerOverFrame.drawn;
+}
+
 TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {
     startQuiet();
     // Until it climbs away at the end of its flight.
