@@ -897,6 +897,30 @@ TEST_P(LooksTest, TheHelpersNoticeNeverFadesSlowlyOverTheTurtle) {
 }
 
 // Where it steps, it keeps off the gold and the chest on the treasure ship's deck.
+// Nor on a notice's card that slides in at the right.
+TEST_P(LooksTest, TheComboPlateStepsOffANoticesCard) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    hero().addDoubleHit(2);
+    wait(0.5f);
+    const std::vector<Node*> cards = findAll("killinfo_bg.png");
+    ASSERT_EQ(cards.size(), 1u);
+    const Rect card = cards.front()->worldBox();
+    // Its right end on the card's left end, as a plate that was there when the card came.
+    Node& combo = *findAll("combobg.png").front();
+    const Rect plate = combo.worldBox();
+    combo.setPosition(
+        combo.position() +
+        combo.parent()->toLocal(card.center() - plate.center() +
+                                Point{-card.size.width / 2 - plate.size.width / 2 + 40, 0}) -
+        combo.parent()->toLocal({}));
+    ASSERT_TRUE(combo.worldBox().intersects(card));
+    wait(0.3f);
+    ASSERT_TRUE(shows("combobg.png"));
+    const Rect stepped = onScreen(combo);
+    EXPECT_FALSE(stepped.intersects(onScreen(*cards.front())));
+    EXPECT_TRUE(fitsTheWindow(stepped));
+}
+
 TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
     ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
     const std::optional<Rect> treasure = board->harbor().treasureBox();
