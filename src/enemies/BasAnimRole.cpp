@@ -370,26 +370,70 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
 
 void BasAnimRole::drawTheBubbleOverPassers() {
     if (m_bubbleAgain || !m_field.getBoardBgNode()) return;
-    const auto windows = [this] {
+    // First the creatures behind, again over the frame where they lie, then the frame over the
+    // passers, then the words over both.
+    auto* behind = leaveOnMap(make<Echo>(), kBubbleAgainZ);
+    behind->setOpacity(kOpaque - kFrameOverPasser);
+    behind->setWindows([this] {
+        const std::optional<Rect> through = whereCreaturesShowThrough();
+        return through ? paneOf(*through) : std::vector<Echo::Pane>{};
+    });
+    behind->setSources([this](const std::vector<Rect>& /*windows*/) {
+        std::vector<Echo::Source> creatures;
+        for (Node* creature : creaturesBehindTheBubble())
+            creatures.push_back({creature, shownBox(*creature)});
+        return creatures;
+    });
+    auto* frame = leaveOnMap(make<Echo>(), kBubbleAgainZ);
+    frame->setOpacity(kFrameOverPasser);
+    frame->setWindows([this] {
         const Sprite* bubble = m_bubble;
         return bubble && bubblePassedOver() ? paneOf(bubble->worldBox())
                                             : std::vector<Echo::Pane>{};
-    };
-    auto* frame = leaveOnMap(make<Echo>(), kBubbleAgainZ);
-    frame->setOpacity(kFrameOverPasser);
-    frame->setWindows(windows);
+    });
     frame->setSources([this](const std::vector<Rect>& /*windows*/) {
         Sprite* bubble = m_bubble;
         return std::vector<Echo::Source>{{bubble, bubble->worldBox()}};
     });
     auto* words = leaveOnMap(make<Echo>(), kBubbleAgainZ);
-    words->setWindows(windows);
+    words->setWindows([this] {
+        const Sprite* bubble = m_bubble;
+        return bubble && (bubblePassedOver() || whereCreaturesShowThrough())
+                   ? paneOf(bubble->worldBox())
+                   : std::vector<Echo::Pane>{};
+    });
     words->setSources([this](const std::vector<Rect>& /*windows*/) {
         std::vector<Echo::Source> words;
         for (Node* line : m_bubble->children()) words.push_back({line, line->worldBox()});
         return words;
     });
     m_bubbleAgain = frame;
+}
+
+std::vector<Node*> BasAnimRole::creaturesBehindTheBubble() const {
+    const Sprite* bubble = m_bubble;
+    const Node* water = parent();
+    if (!bubble || !water || !bubble->isVisible()) return {};
+    const Rect box = bubble->worldBox();
+    std::vector<Node*> behind;
+    // Only those that come and go: the ship and the whirlpool stay where they are, and a taunt
+    // over them stays solid.
+    for (Node* other : water->children()) {
+        if (other == this) break;
+        const bool creature =
+            other->tag() == kCreatureTag || dynamic_cast<const BasAnimRole*>(other) != nullptr;
+        if (creature && other->isVisible() && shownBox(*other).intersects(box))
+            behind.push_back(other);
+    }
+    return behind;
+}
+
+std::optional<Rect> BasAnimRole::whereCreaturesShowThrough() const {
+    const std::vector<Node*> behind = creaturesBehindTheBubble();
+    if (behind.empty()) return std::nullopt;
+    Rect around = shownBox(*behind.front());
+    for (const Node* creature : behind) around = getMergeRect(around, shownBox(*creature));
+    return getIntersectRect(around, m_bubble->worldBox());
 }
 
 bool BasAnimRole::bubblePassedOver() const {

@@ -82,6 +82,35 @@ protected:
         return seenThrough(world, drawn(true, true), drawn(true, false), drawn(false, false));
     }
 
+    /// As `seenWith` over the words' box, counting only where their strokes are solid: their soft
+    /// edges take something of whatever lies under them.
+    SeenThrough strokesSeenWith(Node& words, Node& other) const {
+        const auto drawn = [&](bool wordsShown, bool otherShown) {
+            words.setVisible(wordsShown);
+            other.setVisible(otherShown);
+            Image image = capture();
+            words.setVisible(true);
+            other.setVisible(true);
+            return image;
+        };
+        const Image both = drawn(true, true);
+        const Image alone = drawn(true, false);
+        const Image neither = drawn(false, false);
+        const auto apart = [](Pixel a, Pixel b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        };
+        const Rect box = boundsOf(words.worldBox().corners(), [](Point at) { return toView(at); });
+        SeenThrough seen;
+        for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+                if (apart(alone.at(x, y), neither.at(x, y)) < 400) continue;
+                ++seen.drawn;
+                if (apart(both.at(x, y), alone.at(x, y)) > 24) ++seen.changed;
+            }
+        }
+        return seen;
+    }
+
     /// A notice's card, its words hidden, where it crosses what lies behind it: nothing of that
     /// shows through the cloth.
     void expectSolidOver(Node& card, Node& behind) const {
@@ -1725,34 +1754,7 @@ TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
     step();
     ASSERT_TRUE(shownBox(*passer).intersects(words.worldBox()));
 
-    // The strokes' cores: their soft edges take something of whatever lies under them.
-    const auto wordsCut = [&] {
-        const auto drawn = [&](bool wordsShown, bool passerShown) {
-            words.setVisible(wordsShown);
-            passer->setVisible(passerShown);
-            Image image = capture();
-            words.setVisible(true);
-            passer->setVisible(true);
-            return image;
-        };
-        const Image both = drawn(true, true);
-        const Image alone = drawn(true, false);
-        const Image neither = drawn(false, false);
-        const auto apart = [](Pixel a, Pixel b) {
-            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-        };
-        const Rect box = boundsOf(words.worldBox().corners(), [](Point at) { return toView(at); });
-        SeenThrough seen;
-        for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
-            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
-                if (apart(alone.at(x, y), neither.at(x, y)) < 400) continue;
-                ++seen.drawn;
-                if (apart(both.at(x, y), alone.at(x, y)) > 24) ++seen.changed;
-            }
-        }
-        return seen;
-    };
-    const SeenThrough wordsUnderPasser = wordsCut();
+    const SeenThrough wordsUnderPasser = strokesSeenWith(words, *passer);
     ASSERT_GT(wordsUnderPasser.drawn, 100);
     EXPECT_LT(wordsUnderPasser.changed, wordsUnderPasser.drawn / 20)
         << wordsUnderPasser.changed << "/" << wordsUnderPasser.drawn;
@@ -1762,6 +1764,44 @@ TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
     ASSERT_GT(passerOverFrame.drawn, 300);
     EXPECT_GT(passerOverFrame.changed, passerOverFrame.drawn / 2)
         << passerOverFrame.changed << "/" << passerOverFrame.drawn;
+}
+
+// And the crow flying behind one shows through its frame, the words whole.
+TEST_P(LooksTest, TheCrowShowsThroughATauntsFrameBehindIt) {
+    startQuiet();
+    Role* speaker = addTarget(kOpenWater);
+    speaker->showVorgleWord(1, 3);
+    wait(1.5f);
+    const std::vector<Node*> bubbles = findAll("wordbg.png");
+    ASSERT_EQ(bubbles.size(), 1u);
+    Node& bubble = *bubbles.front();
+    Node& words = *bubble.children().front();
+    const std::vector<Node*> crows = findAll("crow_fly");
+    ASSERT_EQ(crows.size(), 1u);
+    Node& crow = *crows.front();
+    crow.stopAllActions();
+    // Across the words' left end, as it flies by.
+    const Rect wordsBox = words.worldBox();
+    crow.setPosition(crow.position() +
+                     crow.parent()->toLocal(Point{wordsBox.left(), wordsBox.center().y} -
+                                            shownBox(crow).center()) -
+                     crow.parent()->toLocal({}));
+    ASSERT_LT(crow.zOrder(), speaker->zOrder());
+    step();
+
+    const std::optional<Rect> common = getIntersectRect(bubble.worldBox(), shownBox(crow));
+    ASSERT_TRUE(common);
+    for (Node* line : bubble.children()) line->setVisible(false);
+    const SeenThrough crowUnderFrame = seenWith(*common, bubble, crow);
+    for (Node* line : bubble.children()) line->setVisible(true);
+    ASSERT_GT(crowUnderFrame.drawn, 300);
+    // Much of the crow's box is air.
+    EXPECT_GT(crowUnderFrame.changed, crowUnderFrame.drawn / 5)
+        << crowUnderFrame.changed << "/" << crowUnderFrame.drawn;
+    const SeenThrough wordsOverCrow = strokesSeenWith(words, crow);
+    ASSERT_GT(wordsOverCrow.drawn, 100);
+    EXPECT_LT(wordsOverCrow.changed, wordsOverCrow.drawn / 20)
+        << wordsOverCrow.changed << "/" << wordsOverCrow.drawn;
 }
 
 TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {
