@@ -82,6 +82,18 @@ protected:
         return seenThrough(world, drawn(true, true), drawn(true, false), drawn(false, false));
     }
 
+    /// A quiet battle with one role in open water, and its taunt popped up and resting.
+    void showATaunt(Role*& speaker, Node*& bubble) {
+        startQuiet();
+        speaker = addTarget(kOpenWater);
+        speaker->showVorgleWord(1, 3);
+        wait(1.5f);
+        const std::vector<Node*> bubbles = findAll("wordbg.png");
+        ASSERT_EQ(bubbles.size(), 1u);
+        bubble = bubbles.front();
+        ASSERT_EQ(bubble->children().size(), 1u);
+    }
+
     /// As `seenWith` over the words' box, counting only where their strokes are solid: their soft
     /// edges take something of whatever lies under them.
     SeenThrough strokesSeenWith(Node& words, Node& other) const {
@@ -1731,14 +1743,10 @@ TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
 // One that passes in front of a taunt, nearer on the water, leaves its words whole and still shows
 // through its frame.
 TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
-    startQuiet();
-    Role* speaker = addTarget(kOpenWater);
-    speaker->showVorgleWord(1, 3);
-    wait(1.5f);
-    const std::vector<Node*> bubbles = findAll("wordbg.png");
-    ASSERT_EQ(bubbles.size(), 1u);
-    Node& bubble = *bubbles.front();
-    ASSERT_EQ(bubble.children().size(), 1u);
+    Role* speaker = nullptr;
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown));
+    Node& bubble = *shown;
     Node& words = *bubble.children().front();
     // Its middle on the words, drawn after the speaker whatever its depth.
     const Node& map = board->mapNode();
@@ -1768,13 +1776,10 @@ TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
 
 // And the crow flying behind one shows through its frame, the words whole.
 TEST_P(LooksTest, TheCrowShowsThroughATauntsFrameBehindIt) {
-    startQuiet();
-    Role* speaker = addTarget(kOpenWater);
-    speaker->showVorgleWord(1, 3);
-    wait(1.5f);
-    const std::vector<Node*> bubbles = findAll("wordbg.png");
-    ASSERT_EQ(bubbles.size(), 1u);
-    Node& bubble = *bubbles.front();
+    Role* speaker = nullptr;
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown));
+    Node& bubble = *shown;
     Node& words = *bubble.children().front();
     const std::vector<Node*> crows = findAll("crow_fly");
     ASSERT_EQ(crows.size(), 1u);
