@@ -8,6 +8,7 @@
 #include "data/GameTypeTable.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/Echo.h"
 
 using namespace engine;
 
@@ -24,6 +25,16 @@ constexpr float kBubbleStepAside = 32;
 constexpr float kBubblePop = 1.3f;
 /// The middle of the bubble's round part, above its tail, where the words go.
 constexpr Point kBubbleWords{64, 63};
+/// Over the roles on the map, as the life bars are.
+constexpr int kBubbleAgainZ = 20;
+/// What a bubble's frame keeps of itself over one that passes in front of it: the passer still
+/// shows through, and the words stay whole.
+constexpr int kFrameOverPasser = 140;
+
+std::vector<Echo::Pane> paneOf(const Rect& box) {
+    const auto corners = box.corners();
+    return {{corners.begin(), corners.end()}};
+}
 
 /// How far up the box must move to be clear of the covered parts: down from those in the upper half
 /// of the view, up from those in the lower. A move may bring it against another part, so it tries
@@ -373,4 +384,87 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
     Sprite* words = bubble->addChild(localizedSprite(concat("npcword", word)));
     words->setPosition(kBubbleWords);
     words->run(sequence(delay(1.35f + seconds), fadeOut(0.5f)));
+    drawTheBubbleOverPassers();
+}
+
+void BasAnimRole::drawTheBubbleOverPassers() {
+    if (m_bubbleAgain || !m_field.getBoardBgNode()) return;
+    // First the creatures behind, again over the frame where they lie, then the frame over the
+    // passers, then the words over both.
+    auto* behind = leaveOnMap(make<Echo>(), kBubbleAgainZ);
+    behind->setOpacity(kOpaque - kFrameOverPasser);
+    behind->setWindows([this] {
+        const std::optional<Rect> through = whereCreaturesShowThrough();
+        return through ? paneOf(*through) : std::vector<Echo::Pane>{};
+    });
+    behind->setSources([this](const std::vector<Rect>& /*windows*/) {
+        std::vector<Echo::Source> creatures;
+        for (Node* creature : creaturesBehindTheBubble())
+            creatures.push_back({creature, shownBox(*creature)});
+        return creatures;
+    });
+    auto* frame = leaveOnMap(make<Echo>(), kBubbleAgainZ);
+    frame->setOpacity(kFrameOverPasser);
+    frame->setWindows([this] {
+        const Sprite* bubble = m_bubble;
+        return bubble && bubblePassedOver() ? paneOf(bubble->worldBox())
+                                            : std::vector<Echo::Pane>{};
+    });
+    frame->setSources([this](const std::vector<Rect>& /*windows*/) {
+        Sprite* bubble = m_bubble;
+        return std::vector<Echo::Source>{{bubble, bubble->worldBox()}};
+    });
+    auto* words = leaveOnMap(make<Echo>(), kBubbleAgainZ);
+    words->setWindows([this] {
+        const Sprite* bubble = m_bubble;
+        return bubble && (bubblePassedOver() || whereCreaturesShowThrough())
+                   ? paneOf(bubble->worldBox())
+                   : std::vector<Echo::Pane>{};
+    });
+    words->setSources([this](const std::vector<Rect>& /*windows*/) {
+        std::vector<Echo::Source> words;
+        for (Node* line : m_bubble->children()) words.push_back({line, line->worldBox()});
+        return words;
+    });
+    m_bubbleAgain = frame;
+}
+
+std::vector<Node*> BasAnimRole::creaturesBehindTheBubble() const {
+    const Sprite* bubble = m_bubble;
+    const Node* water = parent();
+    if (!bubble || !water || !bubble->isVisible()) return {};
+    const Rect box = bubble->worldBox();
+    std::vector<Node*> behind;
+    // Only those that come and go: the ship and the whirlpool stay where they are, and a taunt
+    // over them stays solid.
+    for (Node* other : water->children()) {
+        if (other == this) break;
+        const bool creature =
+            other->tag() == kCreatureTag || dynamic_cast<const BasAnimRole*>(other) != nullptr;
+        if (creature && other->isVisible() && shownBox(*other).intersects(box))
+            behind.push_back(other);
+    }
+    return behind;
+}
+
+std::optional<Rect> BasAnimRole::whereCreaturesShowThrough() const {
+    const std::vector<Node*> behind = creaturesBehindTheBubble();
+    if (behind.empty()) return std::nullopt;
+    Rect around = shownBox(*behind.front());
+    for (const Node* creature : behind) around = getMergeRect(around, shownBox(*creature));
+    return getIntersectRect(around, m_bubble->worldBox());
+}
+
+bool BasAnimRole::bubblePassedOver() const {
+    const Sprite* bubble = m_bubble;
+    const Node* water = parent();
+    if (!bubble || !water || !bubble->isVisible()) return false;
+    const Rect box = bubble->worldBox();
+    // The water's children in the order they are drawn: those after the role pass over it.
+    const std::vector<Node*> onWater = water->children();
+    const auto after = std::ranges::find(onWater, this);
+    if (after == onWater.end()) return false;
+    return std::any_of(std::next(after), onWater.end(), [&box](const Node* other) {
+        return other->isVisible() && shownBox(*other).intersects(box);
+    });
 }

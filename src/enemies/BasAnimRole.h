@@ -67,6 +67,9 @@ public:
 
     /// Children that are effects on the figure, not parts of it.
     enum Tag { kLightningTag = 777, kWindTag = 888, kBubbleTag = 999, kCoverTag };
+    /// For a creature on the water that is no role, the crow: behind a taunt it shows through the
+    /// frame as a role does.
+    static constexpr int kCreatureTag = 1001;
 
     /// A point of a part, given in fractions of its size.
     static engine::Point worldPointOf(const engine::Node& part, engine::Point fractions);
@@ -155,6 +158,16 @@ protected:
     /// Turns the bubble's tail to the corner that faces the speaker's head, wherever the bubble
     /// has had to go.
     static void pointTheTail(engine::Sprite& bubble, const BasAnimSprite& speaker);
+    /// Draws the bubble again over what passes in front of it on the water: the frame as glass,
+    /// through which the passer still shows, and the words whole. A creature behind it shows
+    /// through the frame too.
+    void drawTheBubbleOverPassers();
+    /// Whether anything on the water is drawn over the bubble.
+    bool bubblePassedOver() const;
+    /// The creatures on the water drawn before the role, behind the bubble, as the bubble sees
+    /// them: the part of its box where they lie.
+    std::vector<engine::Node*> creaturesBehindTheBubble() const;
+    std::optional<engine::Rect> whereCreaturesShowThrough() const;
     virtual int depthAt(engine::Point position) const;
 
     BattleField& m_field;
@@ -184,6 +197,8 @@ private:
     engine::Weak<LifeBar> m_lifeBar;
     /// The taunt being shown.
     engine::Weak<engine::Sprite> m_bubble;
+    /// Made with the first taunt, for all of them.
+    engine::Weak<engine::Node> m_bubbleAgain;
     engine::Point m_lifeOffset;
     engine::Point m_lifeMove;
     std::vector<engine::Weak<engine::Node>> m_leftBehind;

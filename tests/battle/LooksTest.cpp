@@ -83,6 +83,47 @@ protected:
         return seenThrough(world, drawn(true, true), drawn(true, false), drawn(false, false));
     }
 
+    /// A quiet battle with one role in open water, and its taunt popped up and resting.
+    void showATaunt(Role*& speaker, Node*& bubble) {
+        startQuiet();
+        speaker = addTarget(kOpenWater);
+        speaker->showVorgleWord(1, 3);
+        wait(1.5f);
+        const std::vector<Node*> bubbles = findAll("wordbg.png");
+        ASSERT_EQ(bubbles.size(), 1u);
+        bubble = bubbles.front();
+        ASSERT_EQ(bubble->children().size(), 1u);
+    }
+
+    /// As `seenWith` over the words' box, counting only where their strokes are solid: their soft
+    /// edges take something of whatever lies under them.
+    SeenThrough strokesSeenWith(Node& words, Node& other) const {
+        const auto drawn = [&](bool wordsShown, bool otherShown) {
+            words.setVisible(wordsShown);
+            other.setVisible(otherShown);
+            Image image = capture();
+            words.setVisible(true);
+            other.setVisible(true);
+            return image;
+        };
+        const Image both = drawn(true, true);
+        const Image alone = drawn(true, false);
+        const Image neither = drawn(false, false);
+        const auto apart = [](Pixel a, Pixel b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        };
+        const Rect box = boundsOf(words.worldBox().corners(), [](Point at) { return toView(at); });
+        SeenThrough seen;
+        for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+                if (apart(alone.at(x, y), neither.at(x, y)) < 400) continue;
+                ++seen.drawn;
+                if (apart(both.at(x, y), alone.at(x, y)) > 24) ++seen.changed;
+            }
+        }
+        return seen;
+    }
+
     /// A notice's card, its words hidden, where it crosses what lies behind it: nothing of that
     /// shows through the cloth.
     void expectSolidOver(Node& card, Node& behind) const {
@@ -979,6 +1020,30 @@ TEST_P(LooksTest, TheHelpersNoticeNeverFadesSlowlyOverTheTurtle) {
 }
 
 // Where it steps, it keeps off the gold and the chest on the treasure ship's deck.
+// Nor on a notice's card that slides in at the right.
+TEST_P(LooksTest, TheComboPlateStepsOffANoticesCard) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    hero().addDoubleHit(2);
+    wait(0.5f);
+    const std::vector<Node*> cards = findAll("killinfo_bg.png");
+    ASSERT_EQ(cards.size(), 1u);
+    const Rect card = cards.front()->worldBox();
+    // Its right end on the card's left end, as a plate that was there when the card came.
+    Node& combo = *findAll("combobg.png").front();
+    const Rect plate = combo.worldBox();
+    combo.setPosition(
+        combo.position() +
+        combo.parent()->toLocal(card.center() - plate.center() +
+                                Point{-card.size.width / 2 - plate.size.width / 2 + 40, 0}) -
+        combo.parent()->toLocal({}));
+    ASSERT_TRUE(combo.worldBox().intersects(card));
+    wait(0.3f);
+    ASSERT_TRUE(shows("combobg.png"));
+    const Rect stepped = onScreen(combo);
+    EXPECT_FALSE(stepped.intersects(onScreen(*cards.front())));
+    EXPECT_TRUE(fitsTheWindow(stepped));
+}
+
 TEST_P(LooksTest, TheComboPlateKeepsOffTheTreasureOnTheShip) {
     ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
     const std::optional<Rect> treasure = board->harbor().treasureBox();
@@ -1856,6 +1921,75 @@ TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
     ASSERT_EQ(bubbles.front()->children().size(), 1u);
     const Node& words = *bubbles.front()->children().front();
     EXPECT_GT(words.toWorld({10, 0}).x, words.toWorld({0, 0}).x);
+}
+
+// One that passes in front of a taunt, nearer on the water, leaves its words whole and still shows
+// through its frame.
+TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
+    Role* speaker = nullptr;
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown));
+    Node& bubble = *shown;
+    Node& words = *bubble.children().front();
+    // Its middle on the words, drawn after the speaker whatever its depth.
+    const Node& map = board->mapNode();
+    Role* passer = addTarget(kOpenWater + Point{0, -150});
+    step();
+    const Point middle = map.toLocal(shownBox(*passer).center()) - passer->position();
+    const Point at = map.toLocal(words.worldBox().center()) - middle;
+    passer->unschedule("stay");
+    passer->schedule("stay", {}, [passer, speaker, at] {
+        passer->setPosition(at);
+        passer->setZOrder(speaker->zOrder() + 1);
+    });
+    step();
+    ASSERT_TRUE(shownBox(*passer).intersects(words.worldBox()));
+
+    const SeenThrough wordsUnderPasser = strokesSeenWith(words, *passer);
+    ASSERT_GT(wordsUnderPasser.drawn, 100);
+    EXPECT_LT(wordsUnderPasser.changed, wordsUnderPasser.drawn / 20)
+        << wordsUnderPasser.changed << "/" << wordsUnderPasser.drawn;
+    const std::optional<Rect> common = getIntersectRect(bubble.worldBox(), shownBox(*passer));
+    ASSERT_TRUE(common);
+    const SeenThrough passerOverFrame = seenWith(*common, bubble, *passer);
+    ASSERT_GT(passerOverFrame.drawn, 300);
+    EXPECT_GT(passerOverFrame.changed, passerOverFrame.drawn / 2)
+        << passerOverFrame.changed << "/" << passerOverFrame.drawn;
+}
+
+// And the crow flying behind one shows through its frame, the words whole.
+TEST_P(LooksTest, TheCrowShowsThroughATauntsFrameBehindIt) {
+    Role* speaker = nullptr;
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown));
+    Node& bubble = *shown;
+    Node& words = *bubble.children().front();
+    const std::vector<Node*> crows = findAll("crow_fly");
+    ASSERT_EQ(crows.size(), 1u);
+    Node& crow = *crows.front();
+    crow.stopAllActions();
+    // Across the words' left end, as it flies by.
+    const Rect wordsBox = words.worldBox();
+    crow.setPosition(crow.position() +
+                     crow.parent()->toLocal(Point{wordsBox.left(), wordsBox.center().y} -
+                                            shownBox(crow).center()) -
+                     crow.parent()->toLocal({}));
+    ASSERT_LT(crow.zOrder(), speaker->zOrder());
+    step();
+
+    const std::optional<Rect> common = getIntersectRect(bubble.worldBox(), shownBox(crow));
+    ASSERT_TRUE(common);
+    for (Node* line : bubble.children()) line->setVisible(false);
+    const SeenThrough crowUnderFrame = seenWith(*common, bubble, crow);
+    for (Node* line : bubble.children()) line->setVisible(true);
+    ASSERT_GT(crowUnderFrame.drawn, 300);
+    // Much of the crow's box is air.
+    EXPECT_GT(crowUnderFrame.changed, crowUnderFrame.drawn / 5)
+        << crowUnderFrame.changed << "/" << crowUnderFrame.drawn;
+    const SeenThrough wordsOverCrow = strokesSeenWith(words, crow);
+    ASSERT_GT(wordsOverCrow.drawn, 100);
+    EXPECT_LT(wordsOverCrow.changed, wordsOverCrow.drawn / 20)
+        << wordsOverCrow.changed << "/" << wordsOverCrow.drawn;
 }
 
 TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {

@@ -286,6 +286,8 @@ std::vector<Rect> GunActor::comboKeepsClearOf() const {
     if (const std::optional<Rect> turtle = m_helpItems->turtleBox()) taken.push_back(*turtle);
     // And the words that settle in the middle: the helpers' notice, a wave's banner.
     std::ranges::copy(middleWordsBoxes(*this), std::back_inserter(taken));
+    // And a notice's card at the right, from when it slides in.
+    if (const std::optional<Rect> card = m_notices->cardBox()) taken.push_back(*card);
     return taken;
 }
 

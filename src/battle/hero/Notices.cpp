@@ -22,6 +22,8 @@ constexpr float kHigh = 0.64f;
 constexpr float kOverTheShip = 0.72f;
 constexpr float kMiddle = 0.5f;
 constexpr float kSpeechWait = 0.8f;
+/// How much of a card slides in past the view's right edge.
+constexpr float kSlideShare = 0.8f;
 /// What a card keeps of itself over an enemy, which must show through it; the words stay whole.
 /// Over anything else, the portrait on the sail or the craft a greeting names, it is a solid plate
 /// for its short stay, so that its words read.
@@ -69,12 +71,20 @@ void Notices::show(Node* words, float heightShare, float wait) {
                    {view().right(), heightShare * kMapSize.height}, mapZ::kNotice);
     m_notice->setAnchorPoint(anchor::kLeft);
     put(*m_notice, words, {95, 31});
-    const Point slide{0.8f * m_notice->contentSize().width, 0};
+    const Point slide{kSlideShare * m_notice->contentSize().width, 0};
     m_notice->run(sequence(delay(wait), call([this, card = Weak<Node>(m_notice), slide] {
                                if (card) giveWayWhereItSettles(*card, slide);
                            }),
                            moveBy(0.2f, -slide), delay(1),
                            together(moveBy(0.2f, slide), fadeOut(0.3f)), removeSelf()));
+}
+
+std::optional<Rect> Notices::cardBox() const {
+    const Node* card = m_notice;
+    if (!card) return std::nullopt;
+    const Point at = card->position();
+    const Point settled{view().right() - kSlideShare * card->contentSize().width, at.y};
+    return card->worldBox().movedBy(map().toWorld(settled) - map().toWorld(at));
 }
 
 void Notices::giveWayWhereItSettles(Node& card, Point slide) const {

@@ -2,6 +2,8 @@
 // items' greetings. One shows at a time. In Chinese the call-outs and greetings are spoken instead.
 #pragma once
 
+#include <optional>
+
 #include "battle/hero/BattlePart.h"
 #include "data/WeaponTable.h"
 
@@ -17,6 +19,9 @@ public:
     /// Pays the multi-kill's gold, unless another notice is in the way.
     void addDoubleHit(int kills);
     void clear() { discard(m_notice); }
+    /// Where the card that shows stands once it has slid in, in the world, from when it comes until
+    /// it has gone.
+    std::optional<engine::Rect> cardBox() const;
 
 private:
     /// The share of the map's height at which a notice slides in high.
