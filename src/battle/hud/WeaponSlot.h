@@ -26,8 +26,8 @@ public:
     bool isIdle(WeaponId inHand) const { return !isEmpty() && m_weapon != inHand; }
     bool isEmpty() const { return m_weapon == weapon::kNone; }
     /// Drawn whole while its weapon is in hand, and while a finger presses it; an idle slot is
-    /// drawn smaller about its centre, and an empty socket smaller still. It takes its taps over
-    /// the whole of its place all the same.
+    /// drawn smaller about its centre, smaller still in a 4:3 view, and an empty socket smallest.
+    /// It takes its taps over the whole of its place all the same.
     void fitToHand(WeaponId inHand);
     /// Of the mount that a slot braced to this one reaches into, against its whole size.
     float mountDrawn() const { return isEmpty() ? 1 : m_drawn; }
