@@ -1416,6 +1416,32 @@ TEST_P(LooksTest, TheRacksFacesGiveWayWholeToATargetOrACrowdAndKeepTheirRims) {
     }
 }
 
+// A slot with a target behind most of its face drops its icon whole, rather than show it in pieces
+// round the target's outline; one that the target only grazes keeps it.
+TEST_P(LooksTest, ASlotWithATargetBehindMostOfItsFaceDropsItsIcon) {
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
+    const Node& icon = *findAll(GameCoreStatus::getWeaponIcon(arsenal().p2)).at(0);
+    const Rect face = icon.parent()->worldBox();
+    const struct {
+        const char* where;
+        Point off;
+        bool dropped;
+    } cases[] = {{"over the middle", {}, true},
+                 {"beside, grazing it", {1.2f * face.size.width, 0}, false}};
+    for (const auto& [where, off, dropped] : cases) {
+        Role* target = addTarget(standingOver(face.center() + off));
+        wait(0.2f);
+        const Rect box = shownBox(*target);
+        ASSERT_GT(box.size.width, face.size.width) << where;
+        capture();
+        EXPECT_EQ(icon.isVisible(), !dropped) << where;
+        killAll();
+        wait(3);
+        capture();
+        EXPECT_TRUE(icon.isVisible()) << where;
+    }
+}
+
 TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {
     startQuiet();
     wait(1);

@@ -33,6 +33,8 @@ constexpr float kGlassFeather = 8;
 constexpr float kHandFeather = 2;
 /// Of the fire button's half width, its face inside the gold rim.
 constexpr float kFireFace = 46.0f / 60;
+/// Of a slot's face, the share that enemies behind it take for the slot to drop its icon.
+constexpr float kMostlyBehind = 0.5f;
 
 }  // namespace
 
@@ -94,6 +96,7 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
         return held && held->isVisible() && onFireFace(shownOutline(*held));
     });
     placeFireLine(enemyOnFire || heldOnFire);
+    dropIconsOverEnemies(overEnemies.kept < kOpaque);
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -111,6 +114,22 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
         if (cut) canvas.popClip();
     }
     if (!drawn) draw(canvas, toWorld);
+}
+
+void PanelWidget::dropIconsOverEnemies(bool givingWay) {
+    for (WeaponSlot* slot : m_slots) {
+        if (slot->isEmpty()) continue;
+        const panes::Pane face = slot->facePanes().front();
+        const Rect around = boundsOf(face);
+        float behind = 0;
+        if (givingWay) {
+            for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+                if (box.intersects(around))
+                    behind += panes::areaOf(panes::common(shownOutline(*role), face));
+            }
+        }
+        slot->dropIcon(behind >= kMostlyBehind * panes::areaOf(face));
+    }
 }
 
 void PanelWidget::placeFireLine(bool shown) {

@@ -137,6 +137,10 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     return {panes::round(centre, face.size.width / 2 * kFaceInsideRim), std::move(brace)};
 }
 
+void WeaponSlot::dropIcon(bool dropped) {
+    if (m_icon) m_icon->setVisible(!dropped);
+}
+
 std::optional<Rect> WeaponSlot::supplyBox() const {
     if (!m_supply || !isVisible()) return std::nullopt;
     return shownBox(*m_supply);

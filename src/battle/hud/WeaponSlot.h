@@ -39,6 +39,9 @@ public:
     /// the mount; or the slim empty socket whole. The rim stays drawn, so that the slot still
     /// reads by its shape.
     std::vector<engine::Echo::Pane> facePanes() const;
+    /// Where an enemy lies behind most of its face, the icon goes whole, rather than show in
+    /// pieces round the enemy's outline, and the rim alone marks the slot.
+    void dropIcon(bool dropped);
     /// In the world, around the plate of the ammunition or the stock, while it shows.
     std::optional<engine::Rect> supplyBox() const;
 
