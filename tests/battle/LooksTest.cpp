@@ -1147,6 +1147,37 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheRacksFacesUnderTheirRims) {
     EXPECT_EQ(findAll("fireline.png").size(), 1u);
 }
 
+// The fire button shows its glyph as a line over the gun in hand only while the gun's ink lies on
+// its face: not where the gun only comes near it, the air between the gun's parts on the face.
+TEST_P(LooksTest, TheFireLineShowsOnlyWhileTheGunsInkLiesOnTheFace) {
+    startQuiet();
+    const Rect fire = findAll("firebutton.png").at(0)->worldBox();
+    const panes::Pane face = panes::round(fire.center(), fire.size.width / 2 * 46.0f / 60);
+    int near = 0, on = 0;
+    for (float x = board->visibleRect().right() - 500; x <= board->visibleRect().right() - 50;
+         x += 25) {
+        for (const float y : {150.0f, 250.0f, 350.0f}) {
+            aimAt({x, y});
+            wait(0.4f);
+            const auto* gun = dynamic_cast<const Sprite*>(
+                findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
+            const float inkOn = panes::areaOf(panes::common(panes::hull(gun->inkOutline()), face));
+            const float boxOn = panes::areaOf(panes::common(shownOutline(*gun->parent()), face));
+            capture();
+            const bool line = !findAll("fireline.png").empty();
+            if (inkOn > 30) {
+                ++on;
+                EXPECT_TRUE(line) << x << " " << y;
+            } else if (inkOn <= 0) {
+                near += boxOn > 30;
+                EXPECT_FALSE(line) << x << " " << y;
+            }
+        }
+    }
+    EXPECT_GT(on, 0);
+    EXPECT_GT(near, 0);
+}
+
 TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitionsPlate) {
     startQuiet();
     // Far to the right and low, which brings the gun behind the fire button and the plate.
