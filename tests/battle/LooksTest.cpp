@@ -1388,6 +1388,37 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheRacksFacesUnderTheirRims) {
     EXPECT_EQ(findAll("fireline.png").size(), 1u);
 }
 
+// The fire button shows its glyph as a line over the gun in hand only while the gun's ink lies on
+// its face: not where the gun only comes near it, the air between the gun's parts on the face.
+TEST_P(LooksTest, TheFireLineShowsOnlyWhileTheGunsInkLiesOnTheFace) {
+    startQuiet();
+    const Rect fire = findAll("firebutton.png").at(0)->worldBox();
+    const panes::Pane face = panes::round(fire.center(), fire.size.width / 2 * 46.0f / 60);
+    int near = 0, on = 0;
+    for (float x = board->visibleRect().right() - 500; x <= board->visibleRect().right() - 50;
+         x += 25) {
+        for (const float y : {150.0f, 250.0f, 350.0f}) {
+            aimAt({x, y});
+            wait(0.4f);
+            const auto* gun = dynamic_cast<const Sprite*>(
+                findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
+            const float inkOn = panes::areaOf(panes::common(panes::hull(gun->inkOutline()), face));
+            const float boxOn = panes::areaOf(panes::common(shownOutline(*gun->parent()), face));
+            capture();
+            const bool line = !findAll("fireline.png").empty();
+            if (inkOn > 30) {
+                ++on;
+                EXPECT_TRUE(line) << x << " " << y;
+            } else if (inkOn <= 0) {
+                near += boxOn > 30;
+                EXPECT_FALSE(line) << x << " " << y;
+            }
+        }
+    }
+    EXPECT_GT(on, 0);
+    EXPECT_GT(near, 0);
+}
+
 TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitionsPlate) {
     startQuiet();
     // Far to the right and low, which brings the gun behind the fire button and the plate.
@@ -1533,6 +1564,46 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverOneTargetOrACrowd) {
     for (const int count : {1, 4}) EXPECT_GT(wholeOverCrowd(count), 0.9) << count;
 }
 
+// A target that the gun in hand hides, or nearly, still reads: its outline is drawn over the gun
+// as a lit rim, and the gun stays whole inside it.
+TEST_P(LooksTest, ATargetHiddenBehindTheGunInHandShowsAsARimOverIt) {
+    Sprite* gun = gunAimedLeftOfTheMiddle();
+    ASSERT_TRUE(gun);
+    const panes::Pane ink = panes::hull(gun->inkOutline());
+    Role* target = addTarget(standingOver(boundsOf(ink).center()));
+    wait(0.2f);
+    const panes::Pane outline = panes::hull(shownOutline(*target));
+    ASSERT_GT(panes::areaOf(panes::common(outline, ink)), 0.5f * panes::areaOf(outline));
+    // Out of the view it is moved as enemies move, so that the gun learns it at once.
+    const Point at = target->position();
+    target->setPosition(at - Point{0, 5000});
+    const Image without = capture();
+    target->setPosition(at);
+    const Image with = capture();
+    // Along its outline where that lies well inside the gun's ink, every pixel.
+    const auto wellInside = [&ink](Point p) {
+        for (std::size_t i = 0; i < ink.size(); ++i) {
+            const Point along = ink[(i + 1) % ink.size()] - ink[i];
+            if (cross(along, p - ink[i]) < 4 * along.length()) return false;
+        }
+        return true;
+    };
+    int along = 0, lit = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point from = outline[i], to = outline[(i + 1) % outline.size()];
+        for (float t = 0; t < distance(from, to); t += 1) {
+            const Point p = from + (to - from) * (t / distance(from, to));
+            if (!wellInside(p)) continue;
+            const Point pixel = toView(p);
+            const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+            ++along;
+            lit += with.at(x, y) != without.at(x, y);
+        }
+    }
+    ASSERT_GT(along, 40);
+    EXPECT_GT(lit, along * 3 / 4) << lit << "/" << along;
+}
+
 // Through the rack's glass, a raider in a storm shows as the storm shows him beside it: the glass
 // gives way to him by the same share as by day, over the battle as dark as it is drawn.
 TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {
@@ -1614,6 +1685,32 @@ TEST_P(LooksTest, TheRacksFacesGiveWayWholeToATargetOrACrowdAndKeepTheirRims) {
             killAll();
             wait(3);
         }
+    }
+}
+
+// A slot with a target behind most of its face drops its icon whole, rather than show it in pieces
+// round the target's outline; one that the target only grazes keeps it.
+TEST_P(LooksTest, ASlotWithATargetBehindMostOfItsFaceDropsItsIcon) {
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
+    const Node& icon = *findAll(GameCoreStatus::getWeaponIcon(arsenal().p2)).at(0);
+    const Rect face = icon.parent()->worldBox();
+    const struct {
+        const char* where;
+        Point off;
+        bool dropped;
+    } cases[] = {{"over the middle", {}, true},
+                 {"beside, grazing it", {1.2f * face.size.width, 0}, false}};
+    for (const auto& [where, off, dropped] : cases) {
+        Role* target = addTarget(standingOver(face.center() + off));
+        wait(0.2f);
+        const Rect box = shownBox(*target);
+        ASSERT_GT(box.size.width, face.size.width) << where;
+        capture();
+        EXPECT_EQ(icon.isVisible(), !dropped) << where;
+        killAll();
+        wait(3);
+        capture();
+        EXPECT_TRUE(icon.isVisible()) << where;
     }
 }
 

@@ -91,10 +91,20 @@ TEST_F(WeaponTest, OnlyAFilledSlotHasAMountAndItsBraceReachesWhatHoldsIt) {
     }
 }
 
-// An idle slot is drawn smaller about its centre, an empty socket smaller still, so that they leave
-// the play and the gun in sight; a slot grows whole under the finger and while its weapon is in
-// hand, and it takes a tap anywhere in its place.
-TEST_F(WeaponTest, AnIdleSlotIsDrawnSmallAboutItsPlaceAndWholeWhilePressedOrInHand) {
+// An idle slot is drawn smaller about its centre, smaller still in a 4:3 view, and an empty socket
+// smaller again, so that they leave the play and the gun in sight; a slot grows whole under the
+// finger and while its weapon is in hand, and it takes a tap anywhere in its place.
+/// In a 16:9 window and a 4:3 one.
+class IdleSlotTest : public WeaponTest, public testing::WithParamInterface<Size> {
+protected:
+    IdleSlotTest() { settings.viewSize = GetParam(); }
+};
+
+TEST_P(IdleSlotTest, AnIdleSlotIsDrawnSmallAboutItsPlaceAndWholeWhilePressedOrInHand) {
+    // Of its whole size.
+    const bool narrow = GetParam().width / GetParam().height < 1.5f;
+    const float idleFrom = narrow ? 0.5f : 0.65f;
+    const float idleTo = narrow ? 0.6f : 0.75f;
     startQuiet();
     const auto faceOf = [this](WeaponId id) {
         return findAll(GameCoreStatus::getWeaponIcon(id)).at(0)->parent();
@@ -111,7 +121,8 @@ TEST_F(WeaponTest, AnIdleSlotIsDrawnSmallAboutItsPlaceAndWholeWhilePressedOrInHa
     const WeaponId gun = arsenal().p1, pistol = arsenal().p2;
     ASSERT_EQ(hero().getCurrWeapon(), gun);
     EXPECT_NEAR(drawn(gun), 1, 0.05);
-    EXPECT_NEAR(drawn(pistol), 0.7, 0.05);
+    EXPECT_GT(drawn(pistol), idleFrom);
+    EXPECT_LT(drawn(pistol), idleTo);
     for (const Node* socket : findAll("weaponnobg.png"))
         EXPECT_LT(socket->worldBox().size.width, 0.6f * slotOf(socket->parent()).size.width);
 
@@ -125,8 +136,14 @@ TEST_F(WeaponTest, AnIdleSlotIsDrawnSmallAboutItsPlaceAndWholeWhilePressedOrInHa
     wait(0.6f);
     ASSERT_EQ(hero().getCurrWeapon(), pistol);
     EXPECT_NEAR(drawn(pistol), 1, 0.05);
-    EXPECT_NEAR(drawn(gun), 0.7, 0.05);
+    EXPECT_GT(drawn(gun), idleFrom);
+    EXPECT_LT(drawn(gun), idleTo);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IdleSlotTest, testing::Values(Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) {
+                             return concat(info.param.width, "x", info.param.height);
+                         });
 
 // A wooden tag is a pieced box, which hands its opacity to its pieces: a piece that gives way
 // fades each of them once, as far as any other part of it, and brings them back whole.

@@ -1,5 +1,7 @@
 #include "battle/hud/PanelWidget.h"
 
+#include <functional>
+
 #include "battle/BattleMap.h"
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
@@ -33,6 +35,20 @@ constexpr float kGlassFeather = 8;
 constexpr float kHandFeather = 2;
 /// Of the fire button's half width, its face inside the gold rim.
 constexpr float kFireFace = 46.0f / 60;
+/// Of a slot's face, the share that enemies behind it take for the slot to drop its icon.
+constexpr float kMostlyBehind = 0.5f;
+
+/// Whether the ink of any picture that the node shows, by its own close outline, lies on a pane:
+/// the outline round the whole thing would also take in the air between its parts.
+bool inkLiesOn(const Node& node, const std::function<bool(const panes::Pane&)>& onPane) {
+    if (!node.isVisible()) return false;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        const panes::Pane ink = panes::hull(sprite->inkOutline());
+        if (ink.size() >= 3 && onPane(ink)) return true;
+    }
+    return std::ranges::any_of(node.children(),
+                               [&onPane](const Node* child) { return inkLiesOn(*child, onPane); });
+}
 
 }  // namespace
 
@@ -91,9 +107,10 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     const bool enemyOnFire =
         overEnemies.kept < kOpaque && std::ranges::any_of(overEnemies.panes, onFireFace);
     const bool heldOnFire = std::ranges::any_of(m_inHand, [&onFireFace](const Weak<Node>& held) {
-        return held && held->isVisible() && onFireFace(shownOutline(*held));
+        return held && held->isVisible() && inkLiesOn(*held, onFireFace);
     });
     placeFireLine(enemyOnFire || heldOnFire);
+    dropIconsOverEnemies(overEnemies.kept < kOpaque);
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -111,6 +128,22 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
         if (cut) canvas.popClip();
     }
     if (!drawn) draw(canvas, toWorld);
+}
+
+void PanelWidget::dropIconsOverEnemies(bool givingWay) {
+    for (WeaponSlot* slot : m_slots) {
+        if (slot->isEmpty()) continue;
+        const panes::Pane face = slot->facePanes().front();
+        const Rect around = boundsOf(face);
+        float behind = 0;
+        if (givingWay) {
+            for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+                if (box.intersects(around))
+                    behind += panes::areaOf(panes::common(shownOutline(*role), face));
+            }
+        }
+        slot->dropIcon(behind >= kMostlyBehind * panes::areaOf(face));
+    }
 }
 
 void PanelWidget::placeFireLine(bool shown) {

@@ -63,6 +63,8 @@ private:
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
+    /// Each slot with enemies behind most of its face drops its icon, while the faces give way.
+    void dropIconsOverEnemies(bool givingWay);
     /// Over the fire button's face while it gives way, so that the button still reads as live.
     void placeFireLine(bool shown);
 

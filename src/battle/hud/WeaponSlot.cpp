@@ -1,5 +1,8 @@
 #include "battle/hud/WeaponSlot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/BattleMap.h"
 #include "battle/hud/ControlLayout.h"
 #include "battle/hud/SeeThrough.h"
@@ -9,6 +12,7 @@
 #include "data/GateMgr.h"
 #include "data/WeaponTable.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
 
 using namespace engine;
@@ -21,8 +25,9 @@ constexpr int kBraceZ = -2;
 constexpr int kMountZ = -1;
 constexpr float kIconScale = 0.65f;
 /// How large an idle slot is drawn: its icon still reads, and it leaves more of the play and of the
-/// gun in hand in sight.
-constexpr float kIdleDrawn = 0.7f;
+/// gun in hand in sight. Smaller in a 4:3 view, where the rack takes a larger share of the play.
+constexpr float kIdleDrawnWide = 0.7f;
+constexpr float kIdleDrawnNarrow = 0.56f;
 /// And an empty socket, which is only a marker.
 constexpr float kEmptyDrawn = 0.4f;
 /// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
@@ -30,6 +35,15 @@ constexpr float kEmptyDrawn = 0.4f;
 constexpr float kFaceInsideRim = 0.96f;
 /// Of the socket's half width, the ring of rope and what it holds.
 constexpr float kSocketRing = 0.5f;
+
+float idleDrawn() {
+    constexpr float kWide = 16.0f / 9;
+    constexpr float kNarrow = 4.0f / 3;
+    const Size view = viewSize();
+    const float narrowness = std::clamp(
+        (kWide - view.width / std::max(view.height, 1.0f)) / (kWide - kNarrow), 0.0f, 1.0f);
+    return std::lerp(kIdleDrawnWide, kIdleDrawnNarrow, narrowness);
+}
 
 }  // namespace
 
@@ -59,7 +73,7 @@ void WeaponSlot::braceTo(float holderDrawn) {
 
 void WeaponSlot::fitToHand(WeaponId inHand) {
     m_inHand = inHand;
-    drawAt(isIdle(inHand) && !m_pressed ? kIdleDrawn : 1);
+    drawAt(isIdle(inHand) && !m_pressed ? idleDrawn() : 1);
 }
 
 void WeaponSlot::drawAt(float scale) {
@@ -121,6 +135,10 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     const Point centre = round.center();
     panes::keepWhere(brace, ahead, dot(ahead, centre) + leaves);
     return {panes::round(centre, face.size.width / 2 * kFaceInsideRim), std::move(brace)};
+}
+
+void WeaponSlot::dropIcon(bool dropped) {
+    if (m_icon) m_icon->setVisible(!dropped);
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {

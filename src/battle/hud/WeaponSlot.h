@@ -26,8 +26,8 @@ public:
     bool isIdle(WeaponId inHand) const { return !isEmpty() && m_weapon != inHand; }
     bool isEmpty() const { return m_weapon == weapon::kNone; }
     /// Drawn whole while its weapon is in hand, and while a finger presses it; an idle slot is
-    /// drawn smaller about its centre, and an empty socket smaller still. It takes its taps over
-    /// the whole of its place all the same.
+    /// drawn smaller about its centre, smaller still in a 4:3 view, and an empty socket smallest.
+    /// It takes its taps over the whole of its place all the same.
     void fitToHand(WeaponId inHand);
     /// Of the mount that a slot braced to this one reaches into, against its whole size.
     float mountDrawn() const { return isEmpty() ? 1 : m_drawn; }
@@ -39,6 +39,9 @@ public:
     /// the mount; or the slim empty socket whole. The rim stays drawn, so that the slot still
     /// reads by its shape.
     std::vector<engine::Echo::Pane> facePanes() const;
+    /// Where an enemy lies behind most of its face, the icon goes whole, rather than show in
+    /// pieces round the enemy's outline, and the rim alone marks the slot.
+    void dropIcon(bool dropped);
     /// In the world, around the plate of the ammunition or the stock, while it shows.
     std::optional<engine::Rect> supplyBox() const;
 

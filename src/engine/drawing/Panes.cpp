@@ -58,15 +58,18 @@ Pane common(Pane pane, const Pane& other) {
     return pane;
 }
 
+float areaOf(const Pane& pane) {
+    float twice = 0;
+    for (std::size_t i = 2; i < pane.size(); ++i)
+        twice += cross(pane[i - 1] - pane[0], pane[i] - pane[0]);
+    return twice / 2;
+}
+
 namespace {
 
 // Panes that only touch have no area in common.
 bool hasArea(const Pane& pane) {
-    if (pane.size() < 3) return false;
-    float area = 0;
-    for (std::size_t i = 2; i < pane.size(); ++i)
-        area += cross(pane[i - 1] - pane[0], pane[i] - pane[0]);
-    return area > 1e-3f;
+    return areaOf(pane) > 0.5e-3f;
 }
 
 Point middleOf(const Pane& pane) {

@@ -17,6 +17,8 @@ Pane round(Point centre, float radius, int corners = 16);
 Pane hull(std::vector<Point> points);
 /// Leaves of the pane what lies where `across`·p >= `least`.
 void keepWhere(Pane& pane, Point across, float least);
+/// Of a counter-clockwise pane; none for fewer than three corners.
+float areaOf(const Pane& pane);
 /// What two panes, both counter-clockwise, have in common; fewer than three corners when they do
 /// not overlap.
 Pane common(Pane pane, const Pane& other);
