@@ -230,6 +230,22 @@ protected:
         return pair;
     }
 
+    /// Runs `look` on a pair of each kind that comes in twins, on a quiet board, a second after
+    /// they have come in, and ends the battle after it.
+    void withEachPairOfTwins(const std::function<void(const std::array<Role*, 2>&)>& look) {
+        for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
+            SCOPED_TRACE(static_cast<int>(kind));
+            startQuiet();
+            wait(5);
+            const std::array<Role*, 2> pair = addTwins(kind);
+            ASSERT_TRUE(pair[0] && pair[1]);
+            wait(1);
+            look(pair);
+            board->failGame();
+            wait(5);
+        }
+    }
+
     /// Starts a quiet gate whose first wave the bosun talks in, and taps his talk away.
     void skipTheBosunsFirstLine() {
         makeQuietGate();
@@ -1143,13 +1159,7 @@ TEST_P(LooksTest, ABosssLifeBarStandsOnTheTopOfItsFigure) {
 // Twin bosses, in their rows and nearly on one spot: the one behind shows the most of its figure
 // beside the one in front, and each is hit where it is drawn.
 TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
-    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        startQuiet();
-        wait(5);
-        const std::array<Role*, 2> pair = addTwins(kind);
-        ASSERT_TRUE(pair[0] && pair[1]);
-        wait(1);
+    withEachPairOfTwins([this](const std::array<Role*, 2>& pair) {
         auto [behind, front] = pair;
         if (front->zOrder() < behind->zOrder()) std::swap(behind, front);
         const SeenThrough seen = seenWith(shownBox(*behind), *behind, *front);
@@ -1159,22 +1169,14 @@ TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
             const Point middle = board->mapNode().toLocal(shownBox(*boss).center());
             EXPECT_TRUE(boss->getHurt(middle, 1));
         }
-        board->failGame();
-        wait(5);
-    }
+    });
 }
 
 // Twin bosses, in their rows, the one behind up under the round's gold, and nearly on one spot,
 // both wounded: each bar reads as its own, the one in front's off the other's face and the one
 // behind's not tucked under the counter.
 TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
-    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        startQuiet();
-        wait(5);
-        const std::array<Role*, 2> pair = addTwins(kind);
-        ASSERT_TRUE(pair[0] && pair[1]);
-        wait(1);
+    withEachPairOfTwins([this](const std::array<Role*, 2>& pair) {
         for (Role* boss : pair) boss->getHurt(10);
         wait(0.3f);
         const auto inView = [](const Rect& world) {
@@ -1188,9 +1190,7 @@ TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
             expectTheBarReadsAsItsOwn(
                 *pair[one], hud, {{inView(shownBox(other)), other.zOrder() < pair[one]->zOrder()}});
         }
-        board->failGame();
-        wait(5);
-    }
+    });
 }
 
 // A wounded boss whose top stands across the face of the fire god seated behind it: its bar does
