@@ -1564,46 +1564,6 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverOneTargetOrACrowd) {
     for (const int count : {1, 4}) EXPECT_GT(wholeOverCrowd(count), 0.9) << count;
 }
 
-// A target that the gun in hand hides, or nearly, still reads: its outline is drawn over the gun
-// as a lit rim, and the gun stays whole inside it.
-TEST_P(LooksTest, ATargetHiddenBehindTheGunInHandShowsAsARimOverIt) {
-    Sprite* gun = gunAimedLeftOfTheMiddle();
-    ASSERT_TRUE(gun);
-    const panes::Pane ink = panes::hull(gun->inkOutline());
-    Role* target = addTarget(standingOver(boundsOf(ink).center()));
-    wait(0.2f);
-    const panes::Pane outline = panes::hull(shownOutline(*target));
-    ASSERT_GT(panes::areaOf(panes::common(outline, ink)), 0.5f * panes::areaOf(outline));
-    // Out of the view it is moved as enemies move, so that the gun learns it at once.
-    const Point at = target->position();
-    target->setPosition(at - Point{0, 5000});
-    const Image without = capture();
-    target->setPosition(at);
-    const Image with = capture();
-    // Along its outline where that lies well inside the gun's ink, every pixel.
-    const auto wellInside = [&ink](Point p) {
-        for (std::size_t i = 0; i < ink.size(); ++i) {
-            const Point along = ink[(i + 1) % ink.size()] - ink[i];
-            if (cross(along, p - ink[i]) < 4 * along.length()) return false;
-        }
-        return true;
-    };
-    int along = 0, lit = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Point from = outline[i], to = outline[(i + 1) % outline.size()];
-        for (float t = 0; t < distance(from, to); t += 1) {
-            const Point p = from + (to - from) * (t / distance(from, to));
-            if (!wellInside(p)) continue;
-            const Point pixel = toView(p);
-            const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
-            ++along;
-            lit += with.at(x, y) != without.at(x, y);
-        }
-    }
-    ASSERT_GT(along, 40);
-    EXPECT_GT(lit, along * 3 / 4) << lit << "/" << along;
-}
-
 // Through the rack's glass, a raider in a storm shows as the storm shows him beside it: the glass
 // gives way to him by the same share as by day, over the battle as dark as it is drawn.
 TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {

@@ -1,16 +1,11 @@
 #include "battle/hero/GunHand.h"
 
 #include "battle/BattleMap.h"
-#include "battle/NpcMgr.h"
-#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
-#include "core/Shapes.h"
 #include "data/GameCoreStatus.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
-#include "engine/drawing/Panes.h"
-#include "engine/render/Canvas.h"
 
 using namespace engine;
 
@@ -26,70 +21,10 @@ constexpr Point kAside{0, -260};
 constexpr float kStepAsideSeconds = 0.6f;
 constexpr float kStepBackSeconds = 0.3f;
 
-/// Of an enemy's outline, the share that the gun must hide for the enemy's rim to be drawn over it.
-constexpr float kMostlyHidden = 0.5f;
-constexpr Color kRimLight{255, 238, 176};
-constexpr float kRimWidth = 2.5f;
-/// Under the light, so that it reads over a pale gun as over a dark one.
-constexpr float kRimShadeWidth = 5;
-constexpr int kRimShade = 150;
-
-/// Over the gun, the outline of each enemy that it hides, or nearly, as a lit rim: the gun stays
-/// one solid object, and the enemy still reads where it stands, as far as the veils let it.
-class RimsOverGun : public Node {
-public:
-    explicit RimsOverGun(const Sprite& gun) : m_gun(gun) {}
-
-protected:
-    void draw(Canvas& canvas, const Affine&) override {
-        if (!m_gun.isVisible() || !parent() || !parent()->parent()) return;
-        const panes::Pane gun = panes::hull(m_gun.inkOutline());
-        if (gun.size() < 3) return;
-        const Rect around = boundsOf(gun);
-        std::vector<panes::Pane> hidden;
-        for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
-            if (!box.intersects(around)) continue;
-            const panes::Pane outline = panes::hull(shownOutline(*role));
-            const float whole = panes::areaOf(outline);
-            if (whole > 0 && panes::areaOf(panes::common(outline, gun)) >= kMostlyHidden * whole)
-                hidden.push_back(outline);
-        }
-        if (hidden.empty()) return;
-        const float shown = seeThrough::shownThroughVeils(*parent()->parent());
-        if (shown <= 0) return;
-        const auto opacity = [shown](int full) {
-            return static_cast<int>(std::lround(full * shown));
-        };
-        canvas.pushClip(gun, {});
-        for (const auto& [width, paint] :
-             {std::pair{kRimShadeWidth, Paint{color::kBlack, opacity(kRimShade)}},
-              std::pair{kRimWidth, Paint{kRimLight, opacity(kOpaque)}}}) {
-            for (const panes::Pane& outline : hidden) {
-                for (std::size_t i = 0; i < outline.size(); ++i)
-                    edge(canvas, outline[i], outline[(i + 1) % outline.size()], width, paint);
-            }
-        }
-        canvas.popClip();
-    }
-
-private:
-    static void edge(Canvas& canvas, Point from, Point to, float width, const Paint& paint) {
-        if (from == to) return;
-        // Long enough at each end to close the corner with the next edge.
-        const Point along = (to - from) * (width / 2 / distance(from, to));
-        const Point side{-along.y, along.x};
-        const std::array<Point, 4> band{from - along - side, to + along - side, to + along + side,
-                                        from - along + side};
-        canvas.fill(band, {}, paint);
-    }
-
-    const Sprite& m_gun;
-};
-
 }  // namespace
 
 // The gun is drawn whole over whatever lies behind it: the player's own gun reads as one solid
-// object, never blended with an enemy. An enemy that it hides, or nearly, shows as a rim over it.
+// object, never blended with an enemy.
 GunHand::GunHand() = default;
 
 void GunHand::hold(WeaponId id, const WeaponDef& def) {
@@ -99,8 +34,6 @@ void GunHand::hold(WeaponId id, const WeaponDef& def) {
     m_picture->setAnchorPoint(def.anchor);
     m_picture->setRotation(m_tilt);
     m_restFrame = m_picture->frame();
-    discard(m_rims);
-    m_rims = addChild(make<RimsOverGun>(*m_picture), 2);
 
     m_flash = put(*m_picture, animSprite(concat("fireeffect", def.ftype)),
                   m_picture->contentSize().at(def.atPoint.x, def.atPoint.y), 1);

@@ -38,8 +38,6 @@ private:
 
     BasAnimSprite* m_picture = nullptr;
     BasAnimSprite* m_flash = nullptr;
-    /// Over the picture: the outlines of the enemies that it hides, or nearly.
-    engine::Node* m_rims = nullptr;
     engine::SpriteFramePtr m_restFrame;
     float m_flashScale = 1;
     float m_tilt = 0;
