@@ -1672,6 +1672,12 @@ TEST_P(LooksTest, ASlotWithATargetBehindMostOfItsFaceDropsItsIcon) {
         capture();
         EXPECT_TRUE(icon.isVisible()) << where;
     }
+    // The slot in hand keeps its icon, which tells what is in hand.
+    const Node& inHand = *findAll(GameCoreStatus::getWeaponIcon(hero().getCurrWeapon())).at(0);
+    addTarget(standingOver(inHand.parent()->worldBox().center()));
+    wait(0.2f);
+    capture();
+    EXPECT_TRUE(inHand.isVisible());
 }
 
 TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {

@@ -138,7 +138,7 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
 }
 
 void WeaponSlot::dropIcon(bool dropped) {
-    if (m_icon) m_icon->setVisible(!dropped);
+    if (m_icon) m_icon->setVisible(!dropped || isInHand());
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {

@@ -25,6 +25,8 @@ public:
     /// Holds a weapon that is not in hand.
     bool isIdle(WeaponId inHand) const { return !isEmpty() && m_weapon != inHand; }
     bool isEmpty() const { return m_weapon == weapon::kNone; }
+    /// Holds the weapon in hand.
+    bool isInHand() const { return !isEmpty() && m_weapon == m_inHand; }
     /// Drawn whole while its weapon is in hand, and while a finger presses it; an idle slot is
     /// drawn smaller about its centre, smaller still in a 4:3 view, and an empty socket smallest.
     /// It takes its taps over the whole of its place all the same.
@@ -40,7 +42,8 @@ public:
     /// reads by its shape.
     std::vector<engine::Echo::Pane> facePanes() const;
     /// Where an enemy lies behind most of its face, the icon goes whole, rather than show in
-    /// pieces round the enemy's outline, and the rim alone marks the slot.
+    /// pieces round the enemy's outline, and the rim alone marks the slot. The slot in hand keeps
+    /// its icon, which tells what is in hand.
     void dropIcon(bool dropped);
     /// In the world, around the plate of the ammunition or the stock, while it shows.
     std::optional<engine::Rect> supplyBox() const;
