@@ -1361,9 +1361,9 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 }
 
 // The gun in hand reads as one solid object over the rack: it is drawn whole over the faces of the
-// fire button and the slots, in hand or idle, and no slot's icon prints over it; the rims stay over
-// it, and the fire button's glyph as a line, so that the controls still read by their shapes.
-TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheRacksFacesUnderTheirRims) {
+// idle slots, and no slot's icon prints over it; their rims stay over it, so that they still read
+// by their shapes. The fire button and the slot in hand, the controls at work, stay whole over it.
+TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtWork) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
     // and an idle one.
@@ -1375,6 +1375,10 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheRacksFacesUnderTheirRims) {
         const std::optional<double> share = gunsShareThrough(ringOf(*node, faceFrom, faceTo));
         if (!share) continue;
         seen.insert(name);
+        if (name != "idle slot") {
+            EXPECT_LT(*share, 0.1) << name;
+            continue;
+        }
         // All but the gun's own soft edges, where it blends with what it lies over.
         EXPECT_GT(*share, 0.8) << name;
         if (const std::optional<double> overRim =
@@ -1383,43 +1387,9 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheRacksFacesUnderTheirRims) {
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"fire button", "idle slot", "slot in hand"}));
-    // Drawn with the gun behind the button.
-    capture();
-    EXPECT_EQ(findAll("fireline.png").size(), 1u);
 }
 
-// The fire button shows its glyph as a line over the gun in hand only while the gun's ink lies on
-// its face: not where the gun only comes near it, the air between the gun's parts on the face.
-TEST_P(LooksTest, TheFireLineShowsOnlyWhileTheGunsInkLiesOnTheFace) {
-    startQuiet();
-    const Rect fire = findAll("firebutton.png").at(0)->worldBox();
-    const panes::Pane face = panes::round(fire.center(), fire.size.width / 2 * 46.0f / 60);
-    int near = 0, on = 0;
-    for (float x = board->visibleRect().right() - 500; x <= board->visibleRect().right() - 50;
-         x += 25) {
-        for (const float y : {150.0f, 250.0f, 350.0f}) {
-            aimAt({x, y});
-            wait(0.4f);
-            const auto* gun = dynamic_cast<const Sprite*>(
-                findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0));
-            const float inkOn = panes::areaOf(panes::common(panes::hull(gun->inkOutline()), face));
-            const float boxOn = panes::areaOf(panes::common(shownOutline(*gun->parent()), face));
-            capture();
-            const bool line = !findAll("fireline.png").empty();
-            if (inkOn > 30) {
-                ++on;
-                EXPECT_TRUE(line) << x << " " << y;
-            } else if (inkOn <= 0) {
-                near += boxOn > 30;
-                EXPECT_FALSE(line) << x << " " << y;
-            }
-        }
-    }
-    EXPECT_GT(on, 0);
-    EXPECT_GT(near, 0);
-}
-
-TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitionsPlate) {
+TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonNorItsAmmunitionsPlate) {
     startQuiet();
     // Far to the right and low, which brings the gun behind the fire button and the plate.
     aimAt({board->visibleRect().right() - 300, 250});
@@ -1447,7 +1417,7 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitio
         for (float dy = -0.35f; dy <= 0.35f; dy += 0.05f)
             face.push_back(fire.center() + Point{dx * fire.size.width, dy * fire.size.height});
     }
-    EXPECT_GT(changed(face), std::ssize(face) / 10);
+    EXPECT_EQ(changed(face), 0);
 
     // Along the plate's middle, clear of its rounded ends.
     const Rect plate = shownBox(*findAll("bulleticon.png").at(0)->parent());
@@ -1459,11 +1429,14 @@ TEST_P(LooksTest, TheGunInHandShowsThroughTheFireButtonButNotThroughItsAmmunitio
     EXPECT_EQ(changed(middle), 0);
 }
 
-// A target behind the fire button shows through it; a blackout over the battle hides it there just
-// as it does everywhere else.
-TEST_P(LooksTest, ATargetShowsThroughTheFireButtonNoMoreThanTheVeilsLetIt) {
+// A target behind an idle slot shows through its face; a blackout over the battle hides it there
+// just as it does everywhere else. The fire button, a control at work, stays whole over it.
+TEST_P(LooksTest, ATargetShowsThroughAnIdleSlotNoMoreThanTheVeilsLetIt) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
-    Node* fire = findAll("firebutton.png").at(0);
+    std::vector<RackPiece> pieces = racksPieces();
+    // The fire button, and the first idle slot.
+    std::erase_if(pieces, [](const RackPiece& piece) { return piece.name == "slot in hand"; });
+    ASSERT_GE(pieces.size(), 2u);
     const Node& map = board->mapNode();
     Role* probe = addTarget(kOpenWater);
     wait(0.1f);
@@ -1473,44 +1446,54 @@ TEST_P(LooksTest, ATargetShowsThroughTheFireButtonNoMoreThanTheVeilsLetIt) {
     Node* blackout = hero().addChild(make<ColorLayer>(color::kBlack, 0, Size{4000, 4000}), 0);
     blackout->setPosition({-1500, -1500});
     blackout->setTag(veil::kSheetTag);
-    Role* target = addTarget(map.toLocal(fire->worldBox().center()) - middleAbove);
-    wait(0.2f);
-    const Rect box = shownBox(*target);
-    // Without the target, it is far below the view, moved as enemies move, so that whatever
-    // asks where the enemies stand learns it at once.
-    const Point at = target->position();
-    const auto seen = [&](bool targetShown, bool pieceShown) {
-        target->setPosition(targetShown ? at : at - Point{0, 5000});
-        fire->setVisible(pieceShown);
-        Image image = capture();
-        target->setPosition(at);
-        fire->setVisible(true);
-        return image;
-    };
-    // Where the piece draws over the target.
-    const Image bare = seen(false, false);
-    const Image piece = seen(false, true);
-    std::vector<std::pair<int, int>> covered;
-    for (float x = box.left(); x < box.right(); x += 2) {
-        for (float y = box.bottom(); y < box.top(); y += 2) {
-            const Point pixel = toView({x, y});
-            const std::pair at{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
-            if (bare.at(at.first, at.second) != piece.at(at.first, at.second))
-                covered.push_back(at);
+    for (const RackPiece& rackPiece : {pieces[0], pieces[1]}) {
+        SCOPED_TRACE(rackPiece.name);
+        Node& shown = *const_cast<Node*>(rackPiece.node);
+        Role* target = addTarget(map.toLocal(shown.worldBox().center()) - middleAbove);
+        wait(0.2f);
+        const Rect box = shownBox(*target);
+        // Without the target, it is far below the view, moved as enemies move, so that whatever
+        // asks where the enemies stand learns it at once.
+        const Point at = target->position();
+        const auto seen = [&](bool targetShown, bool pieceShown) {
+            target->setPosition(targetShown ? at : at - Point{0, 5000});
+            shown.setVisible(pieceShown);
+            Image image = capture();
+            target->setPosition(at);
+            shown.setVisible(true);
+            return image;
+        };
+        // Where the piece draws over the target.
+        const Image bare = seen(false, false);
+        const Image piece = seen(false, true);
+        std::vector<std::pair<int, int>> covered;
+        for (float x = box.left(); x < box.right(); x += 2) {
+            for (float y = box.bottom(); y < box.top(); y += 2) {
+                const Point pixel = toView({x, y});
+                const std::pair at{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
+                if (bare.at(at.first, at.second) != piece.at(at.first, at.second))
+                    covered.push_back(at);
+            }
         }
+        ASSERT_GT(covered.size(), 50u);
+        const auto showsThrough = [&] {
+            const Image with = seen(true, true);
+            const Image without = seen(false, true);
+            return std::ranges::count_if(covered, [&](const std::pair<int, int>& at) {
+                return with.at(at.first, at.second) != without.at(at.first, at.second);
+            });
+        };
+        if (rackPiece.name == "fire button") {
+            // Only through the soft shadow round its rim.
+            EXPECT_LT(showsThrough(), std::ssize(covered) / 10) << covered.size();
+        } else {
+            EXPECT_GT(showsThrough(), std::ssize(covered) / 4);
+            blackout->setOpacity(kOpaque);
+            EXPECT_EQ(showsThrough(), 0);
+        }
+        killAll();
+        wait(3);
     }
-    ASSERT_GT(covered.size(), 50u);
-    const auto showsThrough = [&] {
-        const Image with = seen(true, true);
-        const Image without = seen(false, true);
-        return std::ranges::count_if(covered, [&](const std::pair<int, int>& at) {
-            return with.at(at.first, at.second) != without.at(at.first, at.second);
-        });
-    };
-    EXPECT_GT(showsThrough(), std::ssize(covered) / 4);
-
-    blackout->setOpacity(kOpaque);
-    EXPECT_EQ(showsThrough(), 0);
 }
 
 // The gun in hand is drawn whole over one target or a crowd behind it, so that it reads as one
@@ -1608,10 +1591,10 @@ TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {
     EXPECT_NEAR(*inStorm, *byDay, 0.05);
 }
 
-// A target behind the rack shows whole through the faces of the fire button and of an idle slot,
-// however many lie there, while their rims stay over it and the fire button shows its glyph as a
-// line: the pieces give way by their shapes, not as faded portholes printed on a face.
-TEST_P(LooksTest, TheRacksFacesGiveWayWholeToATargetOrACrowdAndKeepTheirRims) {
+// A target behind the rack shows whole through the face of an idle slot, however many lie there,
+// while its rim stays over it: the slot gives way by its shape, not as a faded porthole printed on
+// a face. The fire button, a control at work, keeps its face whole over them.
+TEST_P(LooksTest, AnIdleSlotsFaceGivesWayWholeToATargetOrACrowdAndKeepsItsRim) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     std::vector<RackPiece> pieces = racksPieces();
     // The fire button and the first idle slot.
@@ -1632,15 +1615,17 @@ TEST_P(LooksTest, TheRacksFacesGiveWayWholeToATargetOrACrowdAndKeepTheirRims) {
             std::erase_if(face, [&middle](Point at) { return !middle.contains(at); });
             const std::optional<double> share = rolesShareThrough(face, crowd);
             ASSERT_TRUE(share) << name << " " << count;
+            if (name == "fire button") {
+                EXPECT_LT(*share, 0.05) << count;
+                killAll();
+                wait(3);
+                continue;
+            }
             // All but the soft edges along the targets' outlines.
             EXPECT_GT(*share, 0.75) << name << " " << count;
             if (const std::optional<double> overRim =
                     rolesShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f), crowd)) {
                 EXPECT_LT(*overRim, 0.1) << name << " " << count;
-            }
-            if (name == "fire button") {
-                capture();
-                EXPECT_EQ(findAll("fireline.png").size(), 1u) << count;
             }
             killAll();
             wait(3);

@@ -33,22 +33,8 @@ constexpr float kGlassFeather = 8;
 /// And the glass over the hand: the gun lies in front of the faces, and ends only just inside the
 /// rims.
 constexpr float kHandFeather = 2;
-/// Of the fire button's half width, its face inside the gold rim.
-constexpr float kFireFace = 46.0f / 60;
 /// Of a slot's face, the share that enemies behind it take for the slot to drop its icon.
 constexpr float kMostlyBehind = 0.5f;
-
-/// Whether the ink of any picture that the node shows, by its own close outline, lies on a pane:
-/// the outline round the whole thing would also take in the air between its parts.
-bool inkLiesOn(const Node& node, const std::function<bool(const panes::Pane&)>& onPane) {
-    if (!node.isVisible()) return false;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        const panes::Pane ink = panes::hull(sprite->inkOutline());
-        if (ink.size() >= 3 && onPane(ink)) return true;
-    }
-    return std::ranges::any_of(node.children(),
-                               [&onPane](const Node* child) { return inkLiesOn(*child, onPane); });
-}
 
 }  // namespace
 
@@ -76,40 +62,26 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
         m_slots[static_cast<int>(type)] = slot;
     }
 
-    // The pieces give way as glass where enemies lie behind them: see `drawSubtree`. What the
-    // hero holds is in front of the enemies, and of the rack: it is drawn whole over the pieces'
-    // faces, and the rims, the plates and the outline of the fire button's glyph over it, so that
-    // the player sees one solid gun and the controls still read by their shapes.
+    // The idle slots and the empty sockets give way as glass where enemies lie behind them: see
+    // `drawSubtree`. What the hero holds is in front of the enemies, and of those: it is drawn
+    // whole over their faces, their rims and plates over it, so that the player sees one solid
+    // gun and the slots still read by their shapes. The fire button and the slot in hand are the
+    // controls at work, and stay whole over all.
     m_overEnemies.setFeather(kGlassFeather);
     m_overTheHand = addChild(make<Echo>(), kGlassZ);
     m_overTheHand->setFeather(kHandFeather);
-    m_overTheHand->setWindows([this] { return glassWindows(Pieces::All); });
+    m_overTheHand->setWindows([this] { return glassWindows(); });
     m_overTheHand->setSources(
         [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
-    m_fireLine = addChild(Sprite::fromFrame("fireline.png"), kGlassZ);
-    m_fireLine->setVisible(false);
 }
 
-// Where enemies lie behind the faces of the rack's pieces, the faces give way to them along their
-// outlines, whole, wherever the veils under the hand leave them in sight at all: the rims and the
-// plates stay, and the fire button's glyph as a line, so that the pieces still read by their
-// shapes and the fire button as live, and no faded porthole sits on a face. The pieces are the
-// children drawn before the glass over the hand, which then shows the hand over them, and the HUD
-// after it.
+// Where enemies lie behind the faces of the idle slots and the empty sockets, the faces give way
+// to them along their outlines, whole, wherever the veils under the hand leave them in sight at
+// all: the rims and the plates stay, so that the slots still read by their shapes, and no faded
+// porthole sits on a face. The pieces are the children drawn before the glass over the hand,
+// which then shows the hand over them, and the HUD after it.
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     const GlassCut::GiveWay overEnemies = enemiesBehind();
-    const std::vector<Echo::Pane> fireFace = glassWindows(Pieces::Fire);
-    const auto onFireFace = [&fireFace](const panes::Pane& pane) {
-        return std::ranges::any_of(fireFace, [&pane](const panes::Pane& face) {
-            return panes::common(pane, face).size() >= 3;
-        });
-    };
-    const bool enemyOnFire =
-        overEnemies.kept < kOpaque && std::ranges::any_of(overEnemies.panes, onFireFace);
-    const bool heldOnFire = std::ranges::any_of(m_inHand, [&onFireFace](const Weak<Node>& held) {
-        return held && held->isVisible() && inkLiesOn(*held, onFireFace);
-    });
-    placeFireLine(enemyOnFire || heldOnFire);
     dropIconsOverEnemies(overEnemies.kept < kOpaque);
     bool pieces = true;
     bool drawn = false;
@@ -146,18 +118,8 @@ void PanelWidget::dropIconsOverEnemies(bool givingWay) {
     }
 }
 
-void PanelWidget::placeFireLine(bool shown) {
-    m_fireLine->setVisible(shown);
-    if (!shown) return;
-    // As the button's face is drawn, pressed or not.
-    const Rect face = m_fireButton->face()->worldBox();
-    m_fireLine->setPosition(toLocal(face.center()));
-    const float drawn = m_fireLine->worldBox().size.width / m_fireLine->scaleX();
-    m_fireLine->setScale(face.size.width / std::max(drawn, 1.0f));
-}
-
 GlassCut::GiveWay PanelWidget::enemiesBehind() const {
-    const std::vector<panes::Pane> windows = glassWindows(Pieces::All);
+    const std::vector<panes::Pane> windows = glassWindows();
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
@@ -186,19 +148,17 @@ void PanelWidget::letShowThrough(Node& inHand) {
     m_inHand.emplace_back(&inHand);
 }
 
-std::vector<Echo::Pane> PanelWidget::glassWindows(Pieces pieces) const {
-    const Rect fire = m_fireButton->worldBox();
-    std::vector<Echo::Pane> windows{panes::round(fire.center(), fire.size.width / 2 * kFireFace)};
+std::vector<Echo::Pane> PanelWidget::glassWindows() const {
+    std::vector<Echo::Pane> windows;
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
-        if (pieces != Pieces::Fire)
-            std::ranges::copy(slot->facePanes(), std::back_inserter(windows));
+        if (!slot->isInHand()) std::ranges::copy(slot->facePanes(), std::back_inserter(windows));
     }
     for (Echo::Pane& window : windows) {
         for (const Rect& plate : plates) panes::cutAway(window, plate);
     }
-    // A brace runs into the round it holds, and the pistol's brace towards the fire button.
+    // A brace runs into the round it holds.
     return panes::divided(std::move(windows));
 }
 

@@ -53,11 +53,9 @@ private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
     void fitSlotsToHand();
-    /// The pieces of the rack whose faces a glass lies over: the fire button, or all of them.
-    enum class Pieces { Fire, All };
-    /// In the world, where the faces of those pieces lie over the play, inside their rims and
-    /// without the plates; they only touch.
-    std::vector<engine::Echo::Pane> glassWindows(Pieces pieces) const;
+    /// In the world, where the faces of the idle slots and the empty sockets lie over the play,
+    /// inside their rims and without the plates; they only touch.
+    std::vector<engine::Echo::Pane> glassWindows() const;
     /// Where live enemies lie behind the faces, and what the faces keep there.
     engine::GlassCut::GiveWay enemiesBehind() const;
     /// Of what the hero holds.
@@ -65,8 +63,6 @@ private:
         const std::vector<engine::Rect>& windows) const;
     /// Each slot with enemies behind most of its face drops its icon, while the faces give way.
     void dropIconsOverEnemies(bool givingWay);
-    /// Over the fire button's face while it gives way, so that the button still reads as live.
-    void placeFireLine(bool shown);
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;
@@ -82,6 +78,4 @@ private:
     engine::GlassCut m_overEnemies;
     /// The glass over the hand: the children drawn before it are the rack's pieces.
     engine::Echo* m_overTheHand = nullptr;
-    /// The outline of the fire button's glyph, drawn over what its face gives way to.
-    engine::Sprite* m_fireLine = nullptr;
 };
