@@ -1210,6 +1210,32 @@ TEST_P(LooksTest, ABosssLifeBarIsDrawnOverEveryFigure) {
     }
 }
 
+// A minion wounded behind a boss, where its bar would lie across the boss's figure: the bar does
+// not show over the boss, and shows again once its role has walked clear.
+TEST_P(LooksTest, AMinionsLifeBarDoesNotLieAcrossABoss) {
+    startQuiet();
+    wait(5);
+    const Point place{board->visibleRect().center().x, 200};
+    Role* boss = addTarget(place, NpcKind::SirenQueen, 100'000);
+    boss->setTriggered(true);
+    wait(1);
+    const Rect figure = boundsOf(shownBox(*boss).corners(), [](Point at) { return toView(at); });
+    Role* minion = addTarget(place + Point{-40, 40});
+    wait(0.2f);
+    minion->setTriggered(true);
+    minion->getHurt(1);
+    wait(0.3f);
+    ASSERT_TRUE(minion->lifeBarBox());
+    if (const LifeBar* bar = minion->shownLifeBar()) {
+        EXPECT_FALSE(onScreen(*bar).intersects(figure));
+    }
+    minion->unschedule("stay");
+    const Point away{place.x + 300, 300};
+    minion->schedule("stay", {}, [minion, away] { minion->setPosition(away); });
+    wait(0.3f);
+    EXPECT_TRUE(minion->shownLifeBar());
+}
+
 // Twin bosses, in their rows and nearly on one spot: the one behind shows the most of its figure
 // beside the one in front, and each is hit where it is drawn.
 TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
