@@ -65,6 +65,12 @@ void NpcMgr::keepLifeBarsApart() {
     const std::vector<Rect> gods =
         m_board ? inMap(m_board->hero().godFigureBoxes()) : std::vector<Rect>{};
     const Rect view = getVisibleRect();
+    // A minion's bar across a boss's figure would read as the boss's own: it waits there too.
+    std::vector<Rect> bosses;
+    for (const ShownEnemies::Shown& one : m_shown.all()) {
+        if (one.role->isLive() && isBoss(one.role->getAnimId()))
+            bosses.push_back(inMap({one.box}).front());
+    }
     // The nearest first: each bar then needs to clear only those of roles in front of it.
     std::ranges::stable_sort(shown, {}, &Shown::depth);
     std::vector<Rect> placed;
@@ -91,6 +97,15 @@ void NpcMgr::keepLifeBarsApart() {
                                                   ? placeBossLifeBar(*role, box, placed, hud, gods)
                                                   : std::nullopt;
         box = onOutline ? *onOutline : placeLifeBar(box, placed, hud);
+        const bool acrossABoss =
+            !isBoss(role->getAnimId()) && std::ranges::any_of(bosses, [&box](const Rect& figure) {
+                return figure.intersects(box);
+            });
+        role->tuckLifeBar(acrossABoss);
+        if (acrossABoss) {
+            role->moveLifeBar({});
+            continue;
+        }
         role->moveLifeBar(box.origin - own);
         placed.push_back(box);
     }

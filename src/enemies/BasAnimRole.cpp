@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kMapHeight = 550;
 constexpr int kLifeBarZ = 20;
+/// A boss's bar: over every figure, the bosses in the air included, who draw over those on the
+/// water; level with the goo on the glass, which, thrown after it, still lies over it.
+constexpr int kBossLifeBarZ = 24;
 constexpr int kBubbleZ = 10;
 /// Between a bubble and what it must keep clear of.
 constexpr float kBubbleGap = 4;
@@ -247,7 +250,8 @@ void BasAnimRole::die(Death death) {
 
 void BasAnimRole::showLifeShow(float seconds) {
     if (!m_lifeBar) {
-        m_lifeBar = leaveOnMap(make<LifeBar>(), kLifeBarZ);
+        m_lifeBar =
+            leaveOnMap(make<LifeBar>(), m_traits.lifeBarOnOutline ? kBossLifeBarZ : kLifeBarZ);
         m_lifeBar->setScale(m_traits.lifeBarScale);
     }
     placeLifeBar();

@@ -1156,6 +1156,86 @@ TEST_P(LooksTest, ABosssLifeBarStandsOnTheTopOfItsFigure) {
     }
 }
 
+// A wounded boss, on the water and in the air, its bar brought down into the middle of its figure
+// as when it gives way to another's: the whole bar is drawn over the figure, none of it under a
+// dome or a fin, and a minion passing in front of the bar does not cut it either.
+TEST_P(LooksTest, ABosssLifeBarIsDrawnOverEveryFigure) {
+    for (const NpcKind kind : {NpcKind::SkyGulper, NpcKind::SirenQueen}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        startQuiet();
+        wait(5);
+        const Point place{board->visibleRect().center().x, 200};
+        Role* boss = addTarget(place, kind, 100'000);
+        boss->setTriggered(true);
+        wait(1);
+        boss->getHurt(10);
+        wait(0.3f);
+        ASSERT_TRUE(boss->shownLifeBar());
+        const Point middle = board->mapNode().toLocal(shownBox(*boss).center());
+        Role* passer = addTarget(middle + Point{0, -40});
+        wait(0.1f);
+        // Till the next step places the bars again.
+        boss->moveLifeBar(middle - boss->lifeBarHome());
+        Node& bar = *const_cast<LifeBar*>(boss->shownLifeBar());
+        const Rect shown = onScreen(bar);
+        const Image with = capture();
+        bar.setVisible(false);
+        const Image without = capture();
+        bar.setVisible(true);
+        const Image alone = [&] {
+            boss->setVisible(false);
+            passer->setVisible(false);
+            const Image image = capture();
+            boss->setVisible(true);
+            passer->setVisible(true);
+            return image;
+        }();
+        // Where the bar draws over bare water, it must draw the same over the figures.
+        int drawn = 0, same = 0;
+        for (int y = static_cast<int>(shown.bottom()) + 1; y < static_cast<int>(shown.top()) - 1;
+             ++y) {
+            for (int x = static_cast<int>(shown.left()) + 1;
+                 x < static_cast<int>(shown.right()) - 1; ++x) {
+                const Pixel a = with.at(x, y), b = without.at(x, y), c = alone.at(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 24) continue;
+                ++drawn;
+                if (std::abs(a.r - c.r) + std::abs(a.g - c.g) + std::abs(a.b - c.b) <= 24) ++same;
+            }
+        }
+        const int area = static_cast<int>((shown.size.width - 2) * (shown.size.height - 2));
+        EXPECT_GT(drawn, area * 3 / 4);
+        EXPECT_GT(same, drawn * 9 / 10);
+        board->failGame();
+        wait(5);
+    }
+}
+
+// A minion wounded behind a boss, where its bar would lie across the boss's figure: the bar does
+// not show over the boss, and shows again once its role has walked clear.
+TEST_P(LooksTest, AMinionsLifeBarDoesNotLieAcrossABoss) {
+    startQuiet();
+    wait(5);
+    const Point place{board->visibleRect().center().x, 200};
+    Role* boss = addTarget(place, NpcKind::SirenQueen, 100'000);
+    boss->setTriggered(true);
+    wait(1);
+    const Rect figure = boundsOf(shownBox(*boss).corners(), [](Point at) { return toView(at); });
+    Role* minion = addTarget(place + Point{-40, 40});
+    wait(0.2f);
+    minion->setTriggered(true);
+    minion->getHurt(1);
+    wait(0.3f);
+    ASSERT_TRUE(minion->lifeBarBox());
+    if (const LifeBar* bar = minion->shownLifeBar()) {
+        EXPECT_FALSE(onScreen(*bar).intersects(figure));
+    }
+    minion->unschedule("stay");
+    const Point away{place.x + 300, 300};
+    minion->schedule("stay", {}, [minion, away] { minion->setPosition(away); });
+    wait(0.3f);
+    EXPECT_TRUE(minion->shownLifeBar());
+}
+
 // Twin bosses, in their rows and nearly on one spot: the one behind shows the most of its figure
 // beside the one in front, and each is hit where it is drawn.
 TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
