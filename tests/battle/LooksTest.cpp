@@ -832,6 +832,30 @@ TEST_P(LooksTest, APraisesShadeAndStripesLetTheTurtleUnderThemShow) {
     }
 }
 
+// Nor do they wash over a taunt they come down on: its words read through them as on open water.
+TEST_P(LooksTest, APraisesShadeAndStripesLeaveATauntUnderThemReading) {
+    Role* speaker = nullptr;
+    Node* bubble = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, bubble));
+    Node& words = *bubble->children().front();
+    // Beside the taunt, level with it, so that the praise's own words leave the taunt's bare.
+    const Rect taunt = shownBox(*bubble);
+    const Node& praise = *localizedSprite("effect_head");
+    const float aside = (praise.contentSize().width + taunt.size.width) / 2 + 10;
+    hero().addBlowHeadEffect(board->mapNode().toLocal(taunt.center() + Point{aside, 0}));
+    wait(0.55f);
+    for (const char* cloth : {"wordshade.png", "effectbg.png"}) {
+        const std::vector<Node*> shown = findAll(cloth);
+        ASSERT_EQ(shown.size(), 1u) << cloth;
+        Node& glass = *shown.front()->parent();
+        ASSERT_GT(seenWith(shownBox(words), glass, *bubble).drawn, 0) << cloth;
+        const SeenThrough strokes = strokesSeenWith(words, glass);
+        ASSERT_GT(strokes.drawn, 10) << cloth;
+        EXPECT_LT(strokes.changed, strokes.drawn / 10)
+            << cloth << " " << strokes.changed << "/" << strokes.drawn;
+    }
+}
+
 TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
@@ -2215,9 +2239,10 @@ TEST_P(LooksTest, AGodsCallLiesOnALightPatchThatGoesWithIt) {
     ASSERT_EQ(shades.size(), 1u);
     Node& shade = *shades.front();
     // Under the words, in the glass that lets it give way to enemies, which goes with them.
-    const Node& holder = shade.parent() == words.front() ? shade : *shade.parent();
-    EXPECT_EQ(holder.parent(), words.front());
-    EXPECT_LT(holder.zOrder(), 0);
+    const Node* holder = &shade;
+    while (holder->parent() && holder->parent() != words.front()) holder = holder->parent();
+    EXPECT_EQ(holder->parent(), words.front());
+    EXPECT_LT(holder->zOrder(), 0);
     EXPECT_GT(shade.opacity(), kOpaque / 2);
     for (const Point corner : words.front()->worldBox().corners())
         EXPECT_TRUE(shade.worldBox().contains(corner));

@@ -156,7 +156,7 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
     const Node* shade = shadeWords(
         words,
         sequence(delay(wait), eased(ease::in(7), fadeIn(0.3f)), delay(0.5f), fadeOut(exit.seconds)),
-        [this] { return enemiesBehind(); });
+        [this] { return enemiesBehind(); }, [this] { return tauntsBehind(); });
     // Where the words and their shade settle, at their own size.
     const Size size = picture->contentSize();
     const Point corner = point - size.center();
@@ -199,9 +199,30 @@ Glass::GiveWay KillEffects::enemiesBehind() const {
     return way;
 }
 
+// A taunt's words are thin, dark strokes on a pale bubble that even a faint cloth washes out: over
+// the bubble the cloth goes, the bubble standing in front of the band. Grown by the glass's soft
+// rim, so that the cloth fades in round the bubble rather than over its words.
+Glass::GiveWay KillEffects::tauntsBehind() const {
+    const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
+    Glass::GiveWay way{.kept = 0};
+    for (const auto& shown : enemies().shown().all()) {
+        const std::optional<Rect> taunt = shown.role->tauntBox();
+        if (!taunt || !taunt->intersects(seen)) continue;
+        const Rect grown = Rect::around(
+            taunt->center(),
+            {taunt->size.width + 2 * kStripesFeather, taunt->size.height + 2 * kStripesFeather});
+        const auto corners = grown.corners();
+        way.panes.emplace_back(corners.begin(), corners.end());
+    }
+    return way;
+}
+
 Node& KillEffects::stripes() {
     if (!m_stripes) {
-        Glass* glass = put(map(), make<Glass>(), {}, mapZ::kBannerStripes);
+        Glass* taunts = put(map(), make<Glass>(), {}, mapZ::kBannerStripes);
+        taunts->setFeather(kStripesFeather);
+        taunts->setGiveWay([this] { return tauntsBehind(); });
+        Glass* glass = taunts->addChild(make<Glass>());
         glass->setFeather(kStripesFeather);
         glass->setGiveWay([this] { return enemiesBehind(); });
         m_stripes = glass;

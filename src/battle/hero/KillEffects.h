@@ -50,6 +50,8 @@ private:
     static void leaveQuickly(engine::Node& words);
     /// Where live enemies lie behind a banner's shade and stripes, which give way to them there.
     engine::Glass::GiveWay enemiesBehind() const;
+    /// Where the enemies' taunts lie behind them, which they leave bare.
+    engine::Glass::GiveWay tauntsBehind() const;
     /// What holds the banners' stripes, on the map.
     engine::Node& stripes();
 
