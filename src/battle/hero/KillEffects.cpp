@@ -1,5 +1,8 @@
 #include "battle/hero/KillEffects.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
@@ -23,6 +26,8 @@ constexpr float kBannerMargin = 8;
 constexpr float kMakeWaySeconds = 0.2f;
 /// How far in from the edge of an enemy the stripes behind a banner fade in as glass.
 constexpr float kStripesFeather = 8;
+/// Of the round hole that a taunt leaves in the cloth.
+constexpr int kTauntPaneCorners = 24;
 
 constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;
@@ -208,11 +213,17 @@ Glass::GiveWay KillEffects::tauntsBehind() const {
     for (const auto& shown : enemies().shown().all()) {
         const std::optional<Rect> taunt = shown.role->tauntBox();
         if (!taunt || !taunt->intersects(seen)) continue;
-        const Rect grown = Rect::around(
-            taunt->center(),
-            {taunt->size.width + 2 * kStripesFeather, taunt->size.height + 2 * kStripesFeather});
-        const auto corners = grown.corners();
-        way.panes.emplace_back(corners.begin(), corners.end());
+        // Round, as the bubble is, so that the cloth does not stop in a square round it.
+        const Size half{taunt->size.width / 2 + kStripesFeather,
+                        taunt->size.height / 2 + kStripesFeather};
+        Glass::Pane round;
+        for (int at = 0; at < kTauntPaneCorners; ++at) {
+            const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(at) /
+                               static_cast<float>(kTauntPaneCorners);
+            round.push_back(taunt->center() +
+                            Point{half.width * std::cos(turn), half.height * std::sin(turn)});
+        }
+        way.panes.push_back(std::move(round));
     }
     return way;
 }
