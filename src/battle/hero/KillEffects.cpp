@@ -210,17 +210,23 @@ Glass::GiveWay KillEffects::enemiesBehind() const {
 Glass::GiveWay KillEffects::tauntsBehind() const {
     const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
     Glass::GiveWay way{.kept = 0};
+    std::vector<Rect> bare;
     for (const auto& shown : enemies().shown().all()) {
-        const std::optional<Rect> taunt = shown.role->tauntBox();
-        if (!taunt || !taunt->intersects(seen)) continue;
+        if (const std::optional<Rect> taunt = shown.role->tauntBox()) bare.push_back(*taunt);
+    }
+    // The thin strokes of the crosshair wash out as much.
+    if (const std::optional<Rect> crosshair = m_crosshair ? m_crosshair() : std::nullopt)
+        bare.push_back(*crosshair);
+    for (const Rect& box : bare) {
+        if (!box.intersects(seen)) continue;
         // Round, as the bubble is, so that the cloth does not stop in a square round it.
-        const Size half{taunt->size.width / 2 + kStripesFeather,
-                        taunt->size.height / 2 + kStripesFeather};
+        const Size half{box.size.width / 2 + kStripesFeather,
+                        box.size.height / 2 + kStripesFeather};
         Glass::Pane round;
         for (int at = 0; at < kTauntPaneCorners; ++at) {
             const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(at) /
                                static_cast<float>(kTauntPaneCorners);
-            round.push_back(taunt->center() +
+            round.push_back(box.center() +
                             Point{half.width * std::cos(turn), half.height * std::sin(turn)});
         }
         way.panes.push_back(std::move(round));
