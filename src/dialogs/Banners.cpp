@@ -86,7 +86,8 @@ void showSplitBanner(Node* parent, Point center, const BannerStyle& style) {
     slideHalf(parent, center, style, 1, nullptr);
 }
 
-Node* shadeWords(Node* words, Action fading, std::function<Glass::GiveWay()> giveWay) {
+Node* shadeWords(Node* words, Action fading, std::function<Glass::GiveWay()> giveWay,
+                 std::function<Glass::GiveWay()> wholly) {
     Sprite* shade = Sprite::fromFrame("wordshade.png");
     const Size covered = words->contentSize();
     const Size own = shade->contentSize();
@@ -96,7 +97,14 @@ Node* shadeWords(Node* words, Action fading, std::function<Glass::GiveWay()> giv
     shade->setOpacity(0);
     shade->run(std::move(fading));
     if (!giveWay) return words->addChild(shade, -1);
-    auto* glass = words->addChild(make<Glass>(), -1);
+    Node* holder = words;
+    if (wholly) {
+        auto* outer = words->addChild(make<Glass>(), -1);
+        outer->setFeather(kShadeFeather);
+        outer->setGiveWay(std::move(wholly));
+        holder = outer;
+    }
+    auto* glass = holder->addChild(make<Glass>(), -1);
     glass->setFeather(kShadeFeather);
     glass->setGiveWay(std::move(giveWay));
     return glass->addChild(shade);

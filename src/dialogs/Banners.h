@@ -29,9 +29,11 @@ void showSplitBanner(engine::Node* parent, engine::Point center, const BannerSty
 /// Lays a soft patch of parchment under a picture's words, as its child, so that their outline
 /// reads over a crowd or a bright sea. It moves and scales with them; as a node's opacity does not
 /// reach its children, it fades as `fading` says, from nothing. Where `giveWay` says, the patch
-/// gives way as glass to what lies behind it, while the words stay whole.
+/// gives way as glass to what lies behind it, while the words stay whole; and again, through
+/// that, where `wholly` says.
 engine::Node* shadeWords(engine::Node* words, engine::Action fading,
-                         std::function<engine::Glass::GiveWay()> giveWay = {});
+                         std::function<engine::Glass::GiveWay()> giveWay = {},
+                         std::function<engine::Glass::GiveWay()> wholly = {});
 
 struct RewardStyle {
     std::string font = font::kBigShadow;

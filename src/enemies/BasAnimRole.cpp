@@ -293,6 +293,12 @@ std::optional<Rect> BasAnimRole::lifeBarBox() const {
     return bar->boxAt(inSight(position() + m_lifeOffset));
 }
 
+std::optional<Rect> BasAnimRole::tauntBox() const {
+    const Sprite* bubble = m_bubble;
+    if (!bubble || !bubble->isVisible() || bubble->scaleX() <= 0) return std::nullopt;
+    return boundsOf(bubble->worldBox().corners());
+}
+
 void BasAnimRole::tuckLifeBar(bool tucked) {
     if (LifeBar* bar = m_lifeBar) bar->setTucked(tucked);
 }

@@ -50,6 +50,8 @@ public:
 
     /// One of the four taunts, in a bubble.
     void showVorgleWord(int word, float seconds);
+    /// Around the taunt's bubble while it shows, in the world.
+    std::optional<engine::Rect> tauntBox() const;
 
     /// Where the life bar shows over the head, in the map, before any lift; none while it is
     /// hidden or the role is dead. A bar tucked away has its box all the same.

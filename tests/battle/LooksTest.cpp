@@ -832,6 +832,76 @@ TEST_P(LooksTest, APraisesShadeAndStripesLetTheTurtleUnderThemShow) {
     }
 }
 
+// Nor do they wash over a taunt they come down on: its words read through them as on open water.
+TEST_P(LooksTest, APraisesShadeAndStripesLeaveATauntUnderThemReading) {
+    Role* speaker = nullptr;
+    Node* bubble = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, bubble));
+    Node& words = *bubble->children().front();
+    // Beside the taunt, level with it, so that the praise's own words leave the taunt's bare.
+    const Rect taunt = shownBox(*bubble);
+    const Node& praise = *localizedSprite("effect_head");
+    const float aside = (praise.contentSize().width + taunt.size.width) / 2 + 10;
+    hero().addBlowHeadEffect(board->mapNode().toLocal(taunt.center() + Point{aside, 0}));
+    wait(0.55f);
+    for (const char* cloth : {"wordshade.png", "effectbg.png"}) {
+        const std::vector<Node*> shown = findAll(cloth);
+        ASSERT_EQ(shown.size(), 1u) << cloth;
+        Node& glass = *shown.front()->parent();
+        ASSERT_GT(seenWith(shownBox(words), glass, *bubble).drawn, 0) << cloth;
+        const SeenThrough strokes = strokesSeenWith(words, glass);
+        ASSERT_GT(strokes.drawn, 10) << cloth;
+        EXPECT_LT(strokes.changed, strokes.drawn / 10)
+            << cloth << " " << strokes.changed << "/" << strokes.drawn;
+    }
+}
+
+// Nor over the crosshair, whose thin strokes wash out as a taunt's words do.
+TEST_P(LooksTest, APraisesStripesLeaveTheCrosshairUnderThemReading) {
+    startQuiet();
+    wait(1);
+    const std::vector<Node*> strokes = findAll("beadline.png");
+    ASSERT_FALSE(strokes.empty());
+    Node& crosshair = *strokes.front()->parent();
+    const Rect box = shownBox(crosshair);
+    const Node& praise = *localizedSprite("effect_head");
+    // Beside it, level with it, so that the praise's words leave it bare.
+    const float aside = (praise.contentSize().width + box.size.width) / 2 + 10;
+    hero().addBlowHeadEffect(board->mapNode().toLocal(box.center() + Point{aside, 0}));
+    wait(0.55f);
+    const std::vector<Node*> shown = findAll("effectbg.png");
+    ASSERT_EQ(shown.size(), 1u);
+    Node& glass = *shown.front()->parent();
+    // Its left stroke, level with the band, and farthest from the praise's words.
+    Node& stroke = **std::ranges::min_element(
+        strokes, {}, [](const Node* one) { return shownBox(*one).center().x; });
+    // Pale on the sea, not dark on a pale bubble: where the stroke itself is drawn, as the band
+    // leaves it.
+    const auto drawn = [&](bool strokeShown, bool bandShown) {
+        stroke.setVisible(strokeShown);
+        glass.setVisible(bandShown);
+        Image image = capture();
+        stroke.setVisible(true);
+        glass.setVisible(true);
+        return image;
+    };
+    const Image both = drawn(true, true), alone = drawn(true, false), neither = drawn(false, false);
+    const auto apart = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    const Rect onView = boundsOf(stroke.worldBox().corners(), [](Point at) { return toView(at); });
+    SeenThrough seen;
+    for (int y = static_cast<int>(onView.bottom()); y < static_cast<int>(onView.top()); ++y) {
+        for (int x = static_cast<int>(onView.left()); x < static_cast<int>(onView.right()); ++x) {
+            if (apart(alone.at(x, y), neither.at(x, y)) < 150) continue;
+            ++seen.drawn;
+            if (apart(both.at(x, y), alone.at(x, y)) > 24) ++seen.changed;
+        }
+    }
+    ASSERT_GT(seen.drawn, 10);
+    EXPECT_LT(seen.changed, seen.drawn / 10) << seen.changed << "/" << seen.drawn;
+}
+
 TEST_P(LooksTest, TheGodsSitClearOfTheBalancesAndTheGameTypesSign) {
     HelpSpriteInfo& gods = *HelpSpriteInfo::getInstance();
     gods.setSelectIndex(GodKind::Fire);
@@ -2280,9 +2350,10 @@ TEST_P(LooksTest, AGodsCallLiesOnALightPatchThatGoesWithIt) {
     ASSERT_EQ(shades.size(), 1u);
     Node& shade = *shades.front();
     // Under the words, in the glass that lets it give way to enemies, which goes with them.
-    const Node& holder = shade.parent() == words.front() ? shade : *shade.parent();
-    EXPECT_EQ(holder.parent(), words.front());
-    EXPECT_LT(holder.zOrder(), 0);
+    const Node* holder = &shade;
+    while (holder->parent() && holder->parent() != words.front()) holder = holder->parent();
+    EXPECT_EQ(holder->parent(), words.front());
+    EXPECT_LT(holder->zOrder(), 0);
     EXPECT_GT(shade.opacity(), kOpaque / 2);
     for (const Point corner : words.front()->worldBox().corners())
         EXPECT_TRUE(shade.worldBox().contains(corner));

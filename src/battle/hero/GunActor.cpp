@@ -26,6 +26,7 @@
 #include "battle/hero/Weather.h"
 #include "battle/hud/PanelWidget.h"
 #include "battle/lessons/Lessons.h"
+#include "core/Shapes.h"
 #include "enemies/Chance.h"
 
 using namespace engine;
@@ -89,6 +90,9 @@ GunActor::GunActor(GameBoard& board)
       m_gods(addPart<HelpGods>(*m_godAttacks)) {
     setContentSize(kMapSize);
     m_killEffects->setTurtle([this] { return m_helpItems->turtleBox(); });
+    m_killEffects->setCrosshair([this] {
+        return m_sightBead->isVisible() ? std::optional(shownBox(*m_sightBead)) : std::nullopt;
+    });
     m_comboShow->keepClearOf([this] { return comboSpots(m_board.visibleRect()); },
                              [this] { return comboKeepsClearOf(); });
 }

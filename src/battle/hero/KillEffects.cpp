@@ -1,5 +1,8 @@
 #include "battle/hero/KillEffects.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
 #include "battle/NpcTasker.h"
@@ -23,6 +26,8 @@ constexpr float kBannerMargin = 8;
 constexpr float kMakeWaySeconds = 0.2f;
 /// How far in from the edge of an enemy the stripes behind a banner fade in as glass.
 constexpr float kStripesFeather = 8;
+/// Of the round hole that a taunt leaves in the cloth.
+constexpr int kTauntPaneCorners = 24;
 
 constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;
@@ -156,7 +161,7 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
     const Node* shade = shadeWords(
         words,
         sequence(delay(wait), eased(ease::in(7), fadeIn(0.3f)), delay(0.5f), fadeOut(exit.seconds)),
-        [this] { return enemiesBehind(); });
+        [this] { return enemiesBehind(); }, [this] { return tauntsBehind(); });
     // Where the words and their shade settle, at their own size.
     const Size size = picture->contentSize();
     const Point corner = point - size.center();
@@ -199,9 +204,42 @@ Glass::GiveWay KillEffects::enemiesBehind() const {
     return way;
 }
 
+// A taunt's words are thin, dark strokes on a pale bubble that even a faint cloth washes out: over
+// the bubble the cloth goes, the bubble standing in front of the band. Grown by the glass's soft
+// rim, so that the cloth fades in round the bubble rather than over its words.
+Glass::GiveWay KillEffects::tauntsBehind() const {
+    const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
+    Glass::GiveWay way{.kept = 0};
+    std::vector<Rect> bare;
+    for (const auto& shown : enemies().shown().all()) {
+        if (const std::optional<Rect> taunt = shown.role->tauntBox()) bare.push_back(*taunt);
+    }
+    // The thin strokes of the crosshair wash out as much.
+    if (const std::optional<Rect> crosshair = m_crosshair ? m_crosshair() : std::nullopt)
+        bare.push_back(*crosshair);
+    for (const Rect& box : bare) {
+        if (!box.intersects(seen)) continue;
+        // Round, as the bubble is, so that the cloth does not stop in a square round it.
+        const Size half{box.size.width / 2 + kStripesFeather,
+                        box.size.height / 2 + kStripesFeather};
+        Glass::Pane round;
+        for (int at = 0; at < kTauntPaneCorners; ++at) {
+            const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(at) /
+                               static_cast<float>(kTauntPaneCorners);
+            round.push_back(box.center() +
+                            Point{half.width * std::cos(turn), half.height * std::sin(turn)});
+        }
+        way.panes.push_back(std::move(round));
+    }
+    return way;
+}
+
 Node& KillEffects::stripes() {
     if (!m_stripes) {
-        Glass* glass = put(map(), make<Glass>(), {}, mapZ::kBannerStripes);
+        Glass* taunts = put(map(), make<Glass>(), {}, mapZ::kBannerStripes);
+        taunts->setFeather(kStripesFeather);
+        taunts->setGiveWay([this] { return tauntsBehind(); });
+        Glass* glass = taunts->addChild(make<Glass>());
         glass->setFeather(kStripesFeather);
         glass->setGiveWay([this] { return enemiesBehind(); });
         m_stripes = glass;

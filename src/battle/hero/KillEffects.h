@@ -41,6 +41,12 @@ public:
         m_turtle = std::move(turtle);
     }
 
+    /// Where the crosshair shows, in the world, which the shade and the stripes leave bare as they
+    /// do a taunt.
+    void setCrosshair(std::function<std::optional<engine::Rect>()> crosshair) {
+        m_crosshair = std::move(crosshair);
+    }
+
 private:
     void fling(const std::string& picture, engine::Point from, engine::Point offset, int height,
                float seconds);
@@ -50,6 +56,8 @@ private:
     static void leaveQuickly(engine::Node& words);
     /// Where live enemies lie behind a banner's shade and stripes, which give way to them there.
     engine::Glass::GiveWay enemiesBehind() const;
+    /// Where the enemies' taunts and the crosshair lie behind them, which they leave bare.
+    engine::Glass::GiveWay tauntsBehind() const;
     /// What holds the banners' stripes, on the map.
     engine::Node& stripes();
 
@@ -63,4 +71,5 @@ private:
     std::vector<Settled> m_banners;
     engine::Weak<engine::Glass> m_stripes;
     std::function<std::optional<engine::Rect>()> m_turtle;
+    std::function<std::optional<engine::Rect>()> m_crosshair;
 };
