@@ -36,10 +36,7 @@ constexpr float kOverFrame = 16;
 
 /// From 0 in a 3:2 view to 1 in a 4:3 one.
 float narrowness() {
-    constexpr float kWide = 3.0f / 2;
-    constexpr float kNarrow = 4.0f / 3;
-    return std::clamp((kWide - viewSize().width / viewSize().height) / (kWide - kNarrow), 0.0f,
-                      1.0f);
+    return viewNarrowness(3.0f / 2, 4.0f / 3);
 }
 
 Size frameSize(const char* name) {

@@ -37,12 +37,7 @@ constexpr float kFaceInsideRim = 0.96f;
 constexpr float kSocketRing = 0.5f;
 
 float idleDrawn() {
-    constexpr float kWide = 16.0f / 9;
-    constexpr float kNarrow = 4.0f / 3;
-    const Size view = viewSize();
-    const float narrowness = std::clamp(
-        (kWide - view.width / std::max(view.height, 1.0f)) / (kWide - kNarrow), 0.0f, 1.0f);
-    return std::lerp(kIdleDrawnWide, kIdleDrawnNarrow, narrowness);
+    return std::lerp(kIdleDrawnWide, kIdleDrawnNarrow, viewNarrowness(16.0f / 9, 4.0f / 3));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // every node and every `instance`. It needs no window.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,13 @@ void postToMainThread(std::function<void()> work);
 
 inline Size viewSize() {
     return director().settings().viewSize;
+}
+/// Where the view's shape lies between two, as widths over heights: 0 at `wide` or wider, 1 at
+/// `narrow` or narrower.
+inline float viewNarrowness(float wide, float narrow) {
+    const Size view = viewSize();
+    return std::clamp((wide - view.width / std::max(view.height, 1.0f)) / (wide - narrow), 0.0f,
+                      1.0f);
 }
 inline Language deviceLanguage() {
     return director().settings().language;
