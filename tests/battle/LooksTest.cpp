@@ -138,6 +138,33 @@ protected:
 
     static int luma(Pixel p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; }
 
+    /// Over the pixels of a box in the window that a node's showing changes, their mean lightness
+    /// with it and without it.
+    struct Lightness {
+        long with = 0, without = 0, count = 0;
+    };
+    Lightness lightnessWhereItShows(Node& node, const Rect& box) {
+        const Image on = capture();
+        node.setVisible(false);
+        const Image off = capture();
+        node.setVisible(true);
+        Lightness sums;
+        for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+                const int with = luma(on.at(x, y)), without = luma(off.at(x, y));
+                if (std::abs(with - without) < 8) continue;
+                sums.with += with;
+                sums.without += without;
+                ++sums.count;
+            }
+        }
+        if (sums.count > 0) {
+            sums.with /= sums.count;
+            sums.without /= sums.count;
+        }
+        return sums;
+    }
+
     /// What a god's figure draws, without the margins of its frames, in window pixels.
     static Rect figureOnScreen(const Node& god) {
         const auto* figure = dynamic_cast<const BasAnimSprite*>(&god);
@@ -1474,23 +1501,10 @@ TEST_P(LooksTest, ANoticesWordsAreDarkInkOnALightCard) {
         const Rect box = onScreen(words);
         const Rect right{{box.left() + box.size.width * 0.45f, box.bottom()},
                          {box.size.width * 0.55f, box.size.height}};
-        const Image with = capture();
-        words.setVisible(false);
-        const Image without = capture();
-        words.setVisible(true);
-        long inkSum = 0, plateSum = 0, count = 0;
-        for (int y = static_cast<int>(right.bottom()); y < static_cast<int>(right.top()); ++y) {
-            for (int x = static_cast<int>(right.left()); x < static_cast<int>(right.right()); ++x) {
-                const int ink = luma(with.at(x, y)), plate = luma(without.at(x, y));
-                if (std::abs(ink - plate) < 8) continue;
-                inkSum += ink;
-                plateSum += plate;
-                ++count;
-            }
-        }
+        const auto [ink, plate, count] = lightnessWhereItShows(words, right);
         ASSERT_GT(count, 100) << notice.what;
-        EXPECT_GT(plateSum / count, 170) << notice.what;
-        EXPECT_GT(plateSum / count - inkSum / count, 90) << notice.what;
+        EXPECT_GT(plate, 170) << notice.what;
+        EXPECT_GT(plate - ink, 90) << notice.what;
         board->failGame();
         wait(3);
     }
@@ -2360,22 +2374,9 @@ TEST_P(LooksTest, AGodsCallLiesOnALightPatchThatGoesWithIt) {
 
     // Lighter than the sea it lies on, where it shows round the words and between their letters.
     const Rect box = onScreen(*words.front());
-    const Image on = capture();
-    shade.setVisible(false);
-    const Image off = capture();
-    shade.setVisible(true);
-    long lit = 0, sea = 0, count = 0;
-    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
-        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
-            const int with = luma(on.at(x, y)), without = luma(off.at(x, y));
-            if (std::abs(with - without) < 8) continue;
-            lit += with;
-            sea += without;
-            ++count;
-        }
-    }
+    const auto [lit, sea, count] = lightnessWhereItShows(shade, box);
     ASSERT_GT(count, 1000);
-    EXPECT_GT(lit / count, sea / count + 30);
+    EXPECT_GT(lit, sea + 30);
 
     wait(2);
     EXPECT_FALSE(shows(localizedPicture("firetxt")));
