@@ -150,17 +150,18 @@ int BattleTest::drawnAt(const std::string& name) const {
 }
 
 BattleTest::SeenThrough BattleTest::seenThrough(const Rect& world, const Image& both,
-                                                const Image& alone, const Image& neither) {
-    const auto differ = [](Pixel a, Pixel b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+                                                const Image& alone, const Image& neither,
+                                                int drawnFrom) {
+    const auto apart = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     };
     const Rect box = boundsOf(world.corners(), [](Point at) { return toView(at); });
     SeenThrough seen;
     for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
         for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
-            if (!differ(alone.at(x, y), neither.at(x, y))) continue;
+            if (apart(alone.at(x, y), neither.at(x, y)) < drawnFrom) continue;
             ++seen.drawn;
-            if (differ(both.at(x, y), alone.at(x, y))) ++seen.changed;
+            if (apart(both.at(x, y), alone.at(x, y)) > kTrace) ++seen.changed;
         }
     }
     return seen;

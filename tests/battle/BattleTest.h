@@ -66,13 +66,17 @@ protected:
     int drawnAt(const std::string& name) const;
     /// Of the window's pixels that show a box of the world: how many a piece draws on, told by
     /// frames with it alone and with neither it nor what lies behind it; and how many of those
-    /// change, by more than a trace, when what lies behind it is there too.
+    /// change, by more than a trace, when what lies behind it is there too. A pixel is the piece's
+    /// where it differs by at least `drawnFrom`, summed over its channels: more than a trace, or
+    /// only where the piece is solid.
     struct SeenThrough {
         int drawn = 0;
         int changed = 0;
     };
+    static constexpr int kTrace = 24;
     static SeenThrough seenThrough(const engine::Rect& world, const engine::Image& both,
-                                   const engine::Image& alone, const engine::Image& neither);
+                                   const engine::Image& alone, const engine::Image& neither,
+                                   int drawnFrom = kTrace + 1);
     bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
     bool waitFor(const std::string& name, float seconds = 30);
     /// Lets any door shut and open again.

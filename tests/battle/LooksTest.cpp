@@ -71,7 +71,8 @@ protected:
 
     /// Of the pixels in a box of the world that a piece draws with the other node hidden: how many
     /// change when the other shows too, over or under it.
-    SeenThrough seenWith(const Rect& world, Node& piece, Node& other) const {
+    SeenThrough seenWith(const Rect& world, Node& piece, Node& other,
+                         int drawnFrom = kTrace + 1) const {
         const auto drawn = [&](bool pieceShown, bool otherShown) {
             piece.setVisible(pieceShown);
             other.setVisible(otherShown);
@@ -80,7 +81,8 @@ protected:
             other.setVisible(true);
             return image;
         };
-        return seenThrough(world, drawn(true, true), drawn(true, false), drawn(false, false));
+        return seenThrough(world, drawn(true, true), drawn(true, false), drawn(false, false),
+                           drawnFrom);
     }
 
     /// A quiet battle with one role in open water, and its taunt popped up and resting.
@@ -98,30 +100,7 @@ protected:
     /// As `seenWith` over the words' box, counting only where their strokes are solid: their soft
     /// edges take something of whatever lies under them.
     SeenThrough strokesSeenWith(Node& words, Node& other) const {
-        const auto drawn = [&](bool wordsShown, bool otherShown) {
-            words.setVisible(wordsShown);
-            other.setVisible(otherShown);
-            Image image = capture();
-            words.setVisible(true);
-            other.setVisible(true);
-            return image;
-        };
-        const Image both = drawn(true, true);
-        const Image alone = drawn(true, false);
-        const Image neither = drawn(false, false);
-        const auto apart = [](Pixel a, Pixel b) {
-            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-        };
-        const Rect box = boundsOf(words.worldBox().corners(), [](Point at) { return toView(at); });
-        SeenThrough seen;
-        for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
-            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
-                if (apart(alone.at(x, y), neither.at(x, y)) < 400) continue;
-                ++seen.drawn;
-                if (apart(both.at(x, y), alone.at(x, y)) > 24) ++seen.changed;
-            }
-        }
-        return seen;
+        return seenWith(words.worldBox(), words, other, 400);
     }
 
     /// A notice's card, its words hidden, where it crosses what lies behind it: nothing of that
@@ -904,27 +883,7 @@ TEST_P(LooksTest, APraisesStripesLeaveTheCrosshairUnderThemReading) {
         strokes, {}, [](const Node* one) { return shownBox(*one).center().x; });
     // Pale on the sea, not dark on a pale bubble: where the stroke itself is drawn, as the band
     // leaves it.
-    const auto drawn = [&](bool strokeShown, bool bandShown) {
-        stroke.setVisible(strokeShown);
-        glass.setVisible(bandShown);
-        Image image = capture();
-        stroke.setVisible(true);
-        glass.setVisible(true);
-        return image;
-    };
-    const Image both = drawn(true, true), alone = drawn(true, false), neither = drawn(false, false);
-    const auto apart = [](Pixel a, Pixel b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    };
-    const Rect onView = boundsOf(stroke.worldBox().corners(), [](Point at) { return toView(at); });
-    SeenThrough seen;
-    for (int y = static_cast<int>(onView.bottom()); y < static_cast<int>(onView.top()); ++y) {
-        for (int x = static_cast<int>(onView.left()); x < static_cast<int>(onView.right()); ++x) {
-            if (apart(alone.at(x, y), neither.at(x, y)) < 150) continue;
-            ++seen.drawn;
-            if (apart(both.at(x, y), alone.at(x, y)) > 24) ++seen.changed;
-        }
-    }
+    const SeenThrough seen = seenWith(stroke.worldBox(), stroke, glass, 150);
     ASSERT_GT(seen.drawn, 10);
     EXPECT_LT(seen.changed, seen.drawn / 10) << seen.changed << "/" << seen.drawn;
 }
