@@ -108,7 +108,7 @@ void PanelWidget::dropIconsOverEnemies(bool givingWay) {
         const panes::Pane face = slot->facePanes().front();
         const Rect around = boundsOf(face);
         float behind = 0;
-        if (givingWay) {
+        if (givingWay && !slot->isInHand()) {
             for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
                 if (box.intersects(around))
                     behind += panes::areaOf(panes::common(shownOutline(*role), face));

@@ -61,7 +61,8 @@ private:
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
-    /// Each slot with enemies behind most of its face drops its icon, while the faces give way.
+    /// Each slot that gives way, with enemies behind most of its face, drops its icon while the
+    /// faces give way; the slot in hand, which does not, keeps it and so tells what is in hand.
     void dropIconsOverEnemies(bool givingWay);
 
     // Raised by the fire button.

@@ -133,7 +133,7 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
 }
 
 void WeaponSlot::dropIcon(bool dropped) {
-    if (m_icon) m_icon->setVisible(!dropped || isInHand());
+    if (m_icon) m_icon->setVisible(!dropped);
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {

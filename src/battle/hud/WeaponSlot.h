@@ -42,8 +42,7 @@ public:
     /// reads by its shape.
     std::vector<engine::Echo::Pane> facePanes() const;
     /// Where an enemy lies behind most of its face, the icon goes whole, rather than show in
-    /// pieces round the enemy's outline, and the rim alone marks the slot. The slot in hand keeps
-    /// its icon, which tells what is in hand.
+    /// pieces round the enemy's outline, and the rim alone marks the slot.
     void dropIcon(bool dropped);
     /// In the world, around the plate of the ammunition or the stock, while it shows.
     std::optional<engine::Rect> supplyBox() const;
