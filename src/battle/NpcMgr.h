@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/RoleList.h"
@@ -114,8 +115,11 @@ private:
     /// clear of it, so that no bar prints over another. No bar lies under the HUD: one that would
     /// goes down below it.
     void keepLifeBarsApart();
+    /// Where each live enemy's figure stands, in the map, as the last walk of them found it.
+    using Figures = std::unordered_map<const Role*, engine::Rect>;
+    Figures figuresInMap() const;
     /// Whether what a role draws reaches past the window's left or right edge; never for a boss.
-    bool isCutByTheEdge(const Role& role) const;
+    bool isCutByTheEdge(const Role& role, const Figures& figures) const;
     /// Where a bar that would lie in this box goes, clear of those placed before it and of the HUD.
     /// Where a boss's bar that would lie in this box goes along its figure's top edge, or down onto
     /// the figure, clear of those placed before it, of the HUD, of the other bosses' figures and of
@@ -123,7 +127,8 @@ private:
     std::optional<engine::Rect> placeBossLifeBar(const Role& boss, const engine::Rect& box,
                                                  const std::vector<engine::Rect>& placed,
                                                  const std::vector<engine::Rect>& hud,
-                                                 const std::vector<engine::Rect>& gods) const;
+                                                 const std::vector<engine::Rect>& gods,
+                                                 const Figures& figures) const;
     /// World boxes in the map.
     std::vector<engine::Rect> inMap(const std::vector<engine::Rect>& world) const;
     engine::Rect placeLifeBar(engine::Rect box, const std::vector<engine::Rect>& placed,

@@ -49,12 +49,11 @@ void NpcMgr::keepLifeBarsApart() {
         Role* role;
         Rect box;
         float depth;
-        bool atTheEdge;
     };
     std::vector<Shown> shown;
     for (Role* role : m_roles.live()) {
         if (const std::optional<Rect> box = role->lifeBarBox()) {
-            shown.push_back({role, *box, mapPosition(*role).y, isCutByTheEdge(*role)});
+            shown.push_back({role, *box, mapPosition(*role).y});
         } else {
             role->tuckLifeBar(false);
             role->moveLifeBar({});
@@ -65,16 +64,17 @@ void NpcMgr::keepLifeBarsApart() {
     const std::vector<Rect> gods =
         m_board ? inMap(m_board->hero().godFigureBoxes()) : std::vector<Rect>{};
     const Rect view = getVisibleRect();
+    const Figures figures = figuresInMap();
     // A minion's bar across a boss's figure would read as the boss's own: it waits there too.
     std::vector<Rect> bosses;
-    for (const ShownEnemies::Shown& one : m_shown.all()) {
-        if (one.role->isLive() && isBoss(one.role->getAnimId()))
-            bosses.push_back(inMap({one.box}).front());
+    for (const auto& [role, figure] : figures) {
+        if (role->isLive() && isBoss(role->getAnimId())) bosses.push_back(figure);
     }
     // The nearest first: each bar then needs to clear only those of roles in front of it.
     std::ranges::stable_sort(shown, {}, &Shown::depth);
     std::vector<Rect> placed;
-    for (auto& [role, box, depth, atTheEdge] : shown) {
+    for (auto& [role, box, depth] : shown) {
+        const bool boss = isBoss(role->getAnimId());
         // A crowd comes in past the window's edge, and there the bars of all its wounded, drawn in
         // to be seen, would climb over each other into a column of bars over the heap. Such a bar
         // shows only where it is free, and else waits out of sight till its role has come in or
@@ -83,24 +83,23 @@ void NpcMgr::keepLifeBarsApart() {
         // over it: drawn in, it would stand over whoever is in front there, and a wave coming in
         // would line the edge with bars.
         const float home = role->lifeBarHome().x, half = box.size.width / 2;
-        const bool waits = atTheEdge && (home - half < view.left() || home + half > view.right() ||
-                                         std::ranges::any_of(placed, [&box](const Rect& other) {
-                                             return other.intersects(box);
-                                         }));
+        const bool waits = isCutByTheEdge(*role, figures) &&
+                           (home - half < view.left() || home + half > view.right() ||
+                            std::ranges::any_of(placed, [&box](const Rect& other) {
+                                return other.intersects(box);
+                            }));
         role->tuckLifeBar(waits);
         if (waits) {
             role->moveLifeBar({});
             continue;
         }
         const Point own = box.origin;
-        const std::optional<Rect> onOutline = isBoss(role->getAnimId())
-                                                  ? placeBossLifeBar(*role, box, placed, hud, gods)
-                                                  : std::nullopt;
+        const std::optional<Rect> onOutline =
+            boss ? placeBossLifeBar(*role, box, placed, hud, gods, figures) : std::nullopt;
         box = onOutline ? *onOutline : placeLifeBar(box, placed, hud);
-        const bool acrossABoss =
-            !isBoss(role->getAnimId()) && std::ranges::any_of(bosses, [&box](const Rect& figure) {
-                return figure.intersects(box);
-            });
+        const bool acrossABoss = !boss && std::ranges::any_of(bosses, [&box](const Rect& figure) {
+            return figure.intersects(box);
+        });
         role->tuckLifeBar(acrossABoss);
         if (acrossABoss) {
             role->moveLifeBar({});
@@ -111,25 +110,31 @@ void NpcMgr::keepLifeBarsApart() {
     }
 }
 
-bool NpcMgr::isCutByTheEdge(const Role& role) const {
-    if (!m_board || isBoss(role.getAnimId())) return false;
-    const auto found = std::ranges::find(m_shown.all(), &role, &ShownEnemies::Shown::role);
-    if (found == m_shown.all().end()) return false;
-    const Node& map = m_board->mapNode();
-    const Rect box =
-        boundsOf(found->box.corners(), [&map](Point world) { return map.toLocal(world); });
+NpcMgr::Figures NpcMgr::figuresInMap() const {
+    Figures figures;
+    if (!m_board) return figures;
+    for (const ShownEnemies::Shown& one : m_shown.all())
+        figures.emplace(one.role, inMap({one.box}).front());
+    return figures;
+}
+
+bool NpcMgr::isCutByTheEdge(const Role& role, const Figures& figures) const {
+    if (isBoss(role.getAnimId())) return false;
+    const auto found = figures.find(&role);
+    if (found == figures.end()) return false;
     const Rect view = getVisibleRect();
-    return box.left() < view.left() || box.right() > view.right();
+    return found->second.left() < view.left() || found->second.right() > view.right();
 }
 
 std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
                                              const std::vector<Rect>& placed,
                                              const std::vector<Rect>& hud,
-                                             const std::vector<Rect>& gods) const {
-    const auto shownInMap = [this](const Role& role) -> std::optional<Rect> {
-        const auto found = std::ranges::find(m_shown.all(), &role, &ShownEnemies::Shown::role);
-        if (found == m_shown.all().end()) return std::nullopt;
-        return inMap({found->box}).front();
+                                             const std::vector<Rect>& gods,
+                                             const Figures& figures) const {
+    const auto shownInMap = [&figures](const Role& role) -> std::optional<Rect> {
+        const auto found = figures.find(&role);
+        if (found == figures.end()) return std::nullopt;
+        return found->second;
     };
     const std::optional<Rect> own = shownInMap(boss);
     if (!own) return std::nullopt;
