@@ -35,8 +35,7 @@ constexpr int kBubbleAgainZ = 20;
 constexpr int kFrameOverPasser = 140;
 
 std::vector<Echo::Pane> paneOf(const Rect& box) {
-    const auto corners = box.corners();
-    return {{corners.begin(), corners.end()}};
+    return {panes::ofBox(box)};
 }
 
 /// How far up the box must move to be clear of the covered parts: down from those in the upper half

@@ -15,6 +15,7 @@
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/Panes.h"
 
 using namespace engine;
 
@@ -194,8 +195,7 @@ Glass::GiveWay KillEffects::enemiesBehind() const {
     Glass::GiveWay way = seeThrough::givingWay(seen, air());
     const std::optional<Rect> turtle = m_turtle ? m_turtle() : std::nullopt;
     if (!turtle || !turtle->intersects(seen)) return way;
-    const auto corners = turtle->corners();
-    way.panes.emplace_back(corners.begin(), corners.end());
+    way.panes.push_back(panes::ofBox(*turtle));
     // Where no enemy gives way too, as much as over one.
     if (way.panes.size() == 1) {
         way.kept = kOpaque - static_cast<int>(std::lround((kOpaque - seeThrough::kOpacity) *

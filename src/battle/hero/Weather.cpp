@@ -9,6 +9,7 @@
 #include "data/GateMgr.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
+#include "engine/drawing/Panes.h"
 #include "engine/render/Canvas.h"
 
 using namespace engine;
@@ -35,8 +36,7 @@ public:
     void setBand(const std::optional<Rect>& band) {
         m_window.clear();
         if (!band) return;
-        const auto corners = band->corners();
-        m_window.assign(corners.begin(), corners.end());
+        m_window = panes::ofBox(*band);
     }
 
     Appearance appearance() const override { return {.window = m_window}; }
@@ -157,8 +157,7 @@ void Weather::lightTheRaiders() {
         std::vector<Echo::Pane> windows;
         for (const Weak<Node>& black : m_blacks) {
             if (!black) continue;
-            const auto corners = shownBox(*black).corners();
-            windows.emplace_back(corners.begin(), corners.end());
+            windows.push_back(panes::ofBox(shownBox(*black)));
             break;
         }
         return windows;

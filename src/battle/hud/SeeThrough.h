@@ -114,8 +114,7 @@ inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline, cons
 /// The same over a box in the world.
 inline engine::Glass::GiveWay givingWay(const engine::Rect& box, const engine::Node& air,
                                         int kept = kOpacity) {
-    const auto corners = box.corners();
-    return givingWay({corners.begin(), corners.end()}, air, kept);
+    return givingWay(engine::panes::ofBox(box), air, kept);
 }
 
 }  // namespace seeThrough

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace engine::panes {
+
+Pane ofBox(const Rect& box) {
+    const auto corners = box.corners();
+    return {corners.begin(), corners.end()};
+}
+
 Pane round(Point centre, float radius, int corners) {
     Pane pane;
     for (int i = 0; i < corners; ++i) {

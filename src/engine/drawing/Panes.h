@@ -11,6 +11,8 @@ namespace engine::panes {
 
 using Pane = std::vector<Point>;
 
+/// The box's own outline, as its corners run.
+Pane ofBox(const Rect& box);
 /// Inside the circle, with its corners on it, counter-clockwise.
 Pane round(Point centre, float radius, int corners = 16);
 /// The smallest convex outline around the points, counter-clockwise.
