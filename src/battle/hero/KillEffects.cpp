@@ -1,7 +1,6 @@
 #include "battle/hero/KillEffects.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
@@ -220,16 +219,10 @@ Glass::GiveWay KillEffects::tauntsBehind() const {
     for (const Rect& box : bare) {
         if (!box.intersects(seen)) continue;
         // Round, as the bubble is, so that the cloth does not stop in a square round it.
-        const Size half{box.size.width / 2 + kStripesFeather,
-                        box.size.height / 2 + kStripesFeather};
-        Glass::Pane round;
-        for (int at = 0; at < kTauntPaneCorners; ++at) {
-            const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(at) /
-                               static_cast<float>(kTauntPaneCorners);
-            round.push_back(box.center() +
-                            Point{half.width * std::cos(turn), half.height * std::sin(turn)});
-        }
-        way.panes.push_back(std::move(round));
+        way.panes.push_back(panes::oval(
+            box.center(),
+            {box.size.width / 2 + kStripesFeather, box.size.height / 2 + kStripesFeather},
+            kTauntPaneCorners));
     }
     return way;
 }

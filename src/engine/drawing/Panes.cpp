@@ -10,10 +10,14 @@ Pane ofBox(const Rect& box) {
 }
 
 Pane round(Point centre, float radius, int corners) {
+    return oval(centre, {radius, radius}, corners);
+}
+
+Pane oval(Point centre, Size half, int corners) {
     Pane pane;
     for (int i = 0; i < corners; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(corners);
-        pane.push_back(centre + Point{std::cos(angle), std::sin(angle)} * radius);
+        pane.push_back(centre + Point{half.width * std::cos(angle), half.height * std::sin(angle)});
     }
     return pane;
 }

@@ -15,6 +15,8 @@ using Pane = std::vector<Point>;
 Pane ofBox(const Rect& box);
 /// Inside the circle, with its corners on it, counter-clockwise.
 Pane round(Point centre, float radius, int corners = 16);
+/// Inside the ellipse of these half widths across and up, likewise.
+Pane oval(Point centre, Size half, int corners = 16);
 /// The smallest convex outline around the points, counter-clockwise.
 Pane hull(std::vector<Point> points);
 /// Leaves of the pane what lies where `across`·p >= `least`.
