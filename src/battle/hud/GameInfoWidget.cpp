@@ -85,7 +85,9 @@ GameInfoWidget::GameInfoWidget(GateInfo& gate, ClickCB onPauseClicked)
     m_roundGold =
         addChild(make<GoldCounter>(CallBackDef<int>{this, &GameInfoWidget::onRoundGoldCounted}),
                  Place().left(20).below(treasureFrame, 20));
-    m_yielding.push_back({m_roundGold, [this](bool behind) { m_roundGold->giveWay(behind); }});
+    // A gain that rises beside the round's gold does not make it give way.
+    m_yielding.push_back({m_roundGold, [this](bool behind) { m_roundGold->giveWay(behind); },
+                          [this] { return m_roundGold->figureBox(); }});
     addGameType();
     addBalances(treasureFrame);
 
@@ -219,10 +221,8 @@ void GameInfoWidget::giveWayToEnemies() {
     std::vector<Rect> behind = shown.boxes();
     if (m_craft) behind.push_back(shownBox(*m_craft));
     std::ranges::copy(m_gods, std::back_inserter(behind));
-    for (auto& [part, giveWay, givingWay] : m_yielding) {
-        // A gain that rises beside the round's gold does not make it give way.
-        const Rect box = part == m_roundGold ? m_roundGold->figureBox() : shownBox(*part);
-        const bool wanted = seeThrough::coversAny(box, behind);
+    for (auto& [part, giveWay, where, givingWay] : m_yielding) {
+        const bool wanted = seeThrough::coversAny(where ? where() : shownBox(*part), behind);
         if (wanted == givingWay) continue;
         givingWay = wanted;
         giveWay(wanted);

@@ -65,6 +65,8 @@ private:
         engine::Node* part;
         /// Lets it give way, or brings it back whole.
         std::function<void(bool)> giveWay;
+        /// In the world, where what lies behind makes it give way; the whole part where none.
+        std::function<engine::Rect()> where;
         /// Whether it does so now, for an enemy, the craft or a god.
         bool givingWay = false;
     };
