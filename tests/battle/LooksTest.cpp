@@ -2128,39 +2128,64 @@ TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
         << passerOverFrame.changed << "/" << passerOverFrame.drawn;
 }
 
-// And the crow flying behind one shows through its frame, the words whole.
-TEST_P(LooksTest, TheCrowShowsThroughATauntsFrameBehindIt) {
-    Role* speaker = nullptr;
-    Node* shown = nullptr;
-    ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown));
-    Node& bubble = *shown;
-    Node& words = *bubble.children().front();
-    const std::vector<Node*> crows = findAll("crow_fly");
-    ASSERT_EQ(crows.size(), 1u);
-    Node& crow = *crows.front();
-    crow.stopAllActions();
-    // Across the words' left end, as it flies by.
-    const Rect wordsBox = words.worldBox();
-    crow.setPosition(crow.position() +
-                     crow.parent()->toLocal(Point{wordsBox.left(), wordsBox.center().y} -
-                                            shownBox(crow).center()) -
-                     crow.parent()->toLocal({}));
-    ASSERT_LT(crow.zOrder(), speaker->zOrder());
-    step();
+// What flies or rows behind a taunt, across the left end of its words: an enemy, which can be
+// shot, shows through the frame; the crow, which is only scenery, is hidden by it, and would read
+// as a grey smudge in the bubble. The words stay whole over either.
+TEST_P(LooksTest, AnEnemyBehindATauntShowsThroughItsFrameAndTheCrowDoesNot) {
+    for (const bool crow : {true, false}) {
+        Role* speaker = nullptr;
+        Node* shown = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown));
+        Node& bubble = *shown;
+        Node& words = *bubble.children().front();
+        const Rect wordsBox = words.worldBox();
+        const Point across{wordsBox.left(), wordsBox.center().y};
+        Node* behind = nullptr;
+        if (crow) {
+            const std::vector<Node*> crows = findAll("crow_fly");
+            ASSERT_EQ(crows.size(), 1u);
+            behind = crows.front();
+            behind->stopAllActions();
+            behind->setPosition(behind->position() +
+                                behind->parent()->toLocal(across - shownBox(*behind).center()) -
+                                behind->parent()->toLocal({}));
+        } else {
+            Role* rower = addTarget(kOpenWater + Point{0, 150});
+            step();
+            const Node& map = board->mapNode();
+            const Point middle = map.toLocal(shownBox(*rower).center()) - rower->position();
+            const Point at = map.toLocal(across) - middle;
+            rower->unschedule("stay");
+            rower->schedule("stay", {}, [rower, speaker, at] {
+                rower->setPosition(at);
+                rower->setZOrder(speaker->zOrder() - 1);
+            });
+            behind = rower;
+        }
+        step();
+        ASSERT_LT(behind->zOrder(), speaker->zOrder()) << crow;
 
-    const std::optional<Rect> common = getIntersectRect(bubble.worldBox(), shownBox(crow));
-    ASSERT_TRUE(common);
-    for (Node* line : bubble.children()) line->setVisible(false);
-    const SeenThrough crowUnderFrame = seenWith(*common, bubble, crow);
-    for (Node* line : bubble.children()) line->setVisible(true);
-    ASSERT_GT(crowUnderFrame.drawn, 300);
-    // Much of the crow's box is air.
-    EXPECT_GT(crowUnderFrame.changed, crowUnderFrame.drawn / 5)
-        << crowUnderFrame.changed << "/" << crowUnderFrame.drawn;
-    const SeenThrough wordsOverCrow = strokesSeenWith(words, crow);
-    ASSERT_GT(wordsOverCrow.drawn, 100);
-    EXPECT_LT(wordsOverCrow.changed, wordsOverCrow.drawn / 20)
-        << wordsOverCrow.changed << "/" << wordsOverCrow.drawn;
+        const std::optional<Rect> common = getIntersectRect(bubble.worldBox(), shownBox(*behind));
+        ASSERT_TRUE(common) << crow;
+        for (Node* line : bubble.children()) line->setVisible(false);
+        const SeenThrough underFrame = seenWith(*common, bubble, *behind);
+        for (Node* line : bubble.children()) line->setVisible(true);
+        ASSERT_GT(underFrame.drawn, 300) << crow;
+        if (crow) {
+            EXPECT_LT(underFrame.changed, underFrame.drawn / 50)
+                << underFrame.changed << "/" << underFrame.drawn;
+        } else {
+            // Much of the rower's box is air.
+            EXPECT_GT(underFrame.changed, underFrame.drawn / 5)
+                << underFrame.changed << "/" << underFrame.drawn;
+        }
+        const SeenThrough wordsOver = strokesSeenWith(words, *behind);
+        ASSERT_GT(wordsOver.drawn, 100) << crow;
+        EXPECT_LT(wordsOver.changed, wordsOver.drawn / 20)
+            << crow << " " << wordsOver.changed << "/" << wordsOver.drawn;
+        board->failGame();
+        wait(5);
+    }
 }
 
 TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {
