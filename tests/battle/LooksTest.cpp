@@ -1966,9 +1966,10 @@ TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
     }
 }
 
-// A goal settles across the lanes in the middle: its cloth lets an enemy it comes down on show
-// through, and its words stay whole. The diamond boat's goal is in two halves, the others scrolls.
-TEST_P(LooksTest, AGoalsClothLetsAnEnemyUnderItShow) {
+// A goal settles across the lanes in the middle, for a second: its cloth stays solid over an enemy
+// it comes down on, which would show through it as a ghost behind the words. The diamond boat's
+// goal is in two halves, the others scrolls.
+TEST_P(LooksTest, AGoalsClothStaysSolidOverAnEnemyUnderIt) {
     for (const GameType type : {GameType::DefendDiamondBoat, GameType::RobGold}) {
         startQuiet(type);
         const GameTypeRow& row = gameTypes::rowOf(type);
@@ -1979,15 +1980,19 @@ TEST_P(LooksTest, AGoalsClothLetsAnEnemyUnderItShow) {
         const std::vector<Node*> cloths = findAll(row.goalCloth);
         ASSERT_EQ(cloths.size(), 1u) << words;
         // Under the left end of the cloth.
-        const Rect cloth = cloths.front()->worldBox();
-        Role* target = addTarget(standingOver(cloth.origin + cloth.size.at(0.1f, 0.5f)));
+        Node& cloth = *cloths.front();
+        const Rect clothBox = cloth.worldBox();
+        Role* target = addTarget(standingOver(clothBox.origin + clothBox.size.at(0.1f, 0.5f)));
         wait(0.1f);
         ASSERT_EQ(findAll(words).size(), 1u) << words;
         EXPECT_EQ(findAll(words).front()->opacity(), kOpaque) << words;
-        Node& glass = *cloths.front()->parent();
-        const SeenThrough enemyUnderCloth = seenWith(shownBox(*target), glass, *target);
+        EXPECT_EQ(cloth.opacity(), kOpaque) << words;
+        const std::optional<Rect> common = getIntersectRect(clothBox, shownBox(*target));
+        ASSERT_TRUE(common) << words;
+        const SeenThrough enemyUnderCloth = seenWith(*common, cloth, *target);
         ASSERT_GT(enemyUnderCloth.drawn, 300) << words;
-        EXPECT_GT(enemyUnderCloth.changed, enemyUnderCloth.drawn * 2 / 3)
+        // But for the cloth's soft rim, where the enemy reaches past it.
+        EXPECT_LT(enemyUnderCloth.changed, enemyUnderCloth.drawn / 20)
             << words << " " << enemyUnderCloth.changed << "/" << enemyUnderCloth.drawn;
         board->failGame();
         wait(5);
