@@ -605,7 +605,7 @@ Node* tagOf(const Node& counter) {
     return nullptr;
 }
 
-// A boss or a craft behind the round's gold shows around its coin and figure and through the tag
+// A boss behind the round's gold shows around its coin and figure and through the tag
 // they lie on then, which sets them off from it; they stay solid, and the tag goes when it has.
 TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
     startQuiet();
@@ -2372,34 +2372,36 @@ TEST_P(LooksTest, AGodsCallLiesOnALightPatchThatGoesWithIt) {
     EXPECT_FALSE(shows("wordshade.png"));
 }
 
-TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehindAndStillReads) {
+// The galleon's way in passes behind the game type's sign at the top right: the sign is drawn over
+// it whole, wood and name, as the HUD over a passing craft, rather than fade into a ghost of it.
+TEST_P(LooksTest, TheGameTypesSignStaysSolidOverTheGalleonFlyingBehind) {
     equip(weapon::kSkyGalleon);
     startQuiet();
     const std::string sign = themeImage(gameTypes::rowOf(GameType::DefendTreasure).signs.type);
     ASSERT_TRUE(shows(sign));
     const Node* name = findAll(sign).front();
-    const Node* wood = groundOf(*name);
+    Node& wood = *groundOf(*name);
     tapSlot(weapon::kSkyGalleon);
     ASSERT_TRUE(waitFor("weapon41_ship", 2));
-    // Seen on one look, shown through by the next.
+    // Behind it for more than one look.
     bool wasBehind = false;
     bool passedBehind = false;
     while (shows("weapon41_ship")) {
-        const bool behind =
-            seeThrough::coversAny(shownBox(*wood), {shownBox(*findAll("weapon41_ship").front())});
+        Node& ship = *findAll("weapon41_ship").front();
+        const bool behind = seeThrough::coversAny(shownBox(wood), {shownBox(ship)});
         if (behind && wasBehind) {
-            passedBehind = true;
-            EXPECT_LE(wood->opacity(), seeThrough::kOpacity);
-            // Its name stays whole over the galleon's pale hull, where a faded one would read as
-            // switched off.
+            EXPECT_EQ(wood.opacity(), kOpaque);
             EXPECT_EQ(name->opacity(), kOpaque);
+            if (!passedBehind) {
+                EXPECT_LT(drawnAt("weapon41_ship"), drawnAt(sign));
+                ASSERT_NO_FATAL_FAILURE(expectSolidOver(wood, ship));
+            }
+            passedBehind = true;
         }
         wasBehind = behind;
         wait(seeThrough::kLookSeconds);
     }
     EXPECT_TRUE(passedBehind);
-    wait(2 * seeThrough::kLookSeconds);
-    EXPECT_EQ(wood->opacity(), kOpaque);
 }
 
 // The galleon's crew call out as it comes in at the right, where their card slides in too: the
