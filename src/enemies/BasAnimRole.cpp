@@ -398,19 +398,18 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
 
 void BasAnimRole::drawTheBubbleOverPassers() {
     if (m_bubbleAgain || !m_field.getBoardBgNode()) return;
-    // First the creatures behind, again over the frame where they lie, then the frame over the
+    // First the roles behind, again over the frame where they lie, then the frame over the
     // passers, then the words over both.
     auto* behind = leaveOnMap(make<Echo>(), kBubbleAgainZ);
     behind->setOpacity(kOpaque - kFrameOverPasser);
     behind->setWindows([this] {
-        const std::optional<Rect> through = whereCreaturesShowThrough();
+        const std::optional<Rect> through = whereRolesShowThrough();
         return through ? paneOf(*through) : std::vector<Echo::Pane>{};
     });
     behind->setSources([this](const std::vector<Rect>& /*windows*/) {
-        std::vector<Echo::Source> creatures;
-        for (Node* creature : creaturesBehindTheBubble())
-            creatures.push_back({creature, shownBox(*creature)});
-        return creatures;
+        std::vector<Echo::Source> roles;
+        for (Node* role : rolesBehindTheBubble()) roles.push_back({role, shownBox(*role)});
+        return roles;
     });
     auto* frame = leaveOnMap(make<Echo>(), kBubbleAgainZ);
     frame->setOpacity(kFrameOverPasser);
@@ -426,7 +425,7 @@ void BasAnimRole::drawTheBubbleOverPassers() {
     auto* words = leaveOnMap(make<Echo>(), kBubbleAgainZ);
     words->setWindows([this] {
         const Sprite* bubble = m_bubble;
-        return bubble && (bubblePassedOver() || whereCreaturesShowThrough())
+        return bubble && (bubblePassedOver() || whereRolesShowThrough())
                    ? paneOf(bubble->worldBox())
                    : std::vector<Echo::Pane>{};
     });
@@ -438,29 +437,28 @@ void BasAnimRole::drawTheBubbleOverPassers() {
     m_bubbleAgain = frame;
 }
 
-std::vector<Node*> BasAnimRole::creaturesBehindTheBubble() const {
+std::vector<Node*> BasAnimRole::rolesBehindTheBubble() const {
     const Sprite* bubble = m_bubble;
     const Node* water = parent();
     if (!bubble || !water || !bubble->isVisible()) return {};
     const Rect box = bubble->worldBox();
     std::vector<Node*> behind;
-    // Only those that come and go: the ship and the whirlpool stay where they are, and a taunt
-    // over them stays solid.
+    // Only the enemies, which the player must see: the ship and the whirlpool stay where they are,
+    // and the crow is scenery, which would only smudge the bubble beside its words. Over them the
+    // bubble stays solid.
     for (Node* other : water->children()) {
         if (other == this) break;
-        const bool creature =
-            other->tag() == kCreatureTag || dynamic_cast<const BasAnimRole*>(other) != nullptr;
-        if (creature && other->isVisible() && shownBox(*other).intersects(box))
-            behind.push_back(other);
+        const bool role = dynamic_cast<const BasAnimRole*>(other) != nullptr;
+        if (role && other->isVisible() && shownBox(*other).intersects(box)) behind.push_back(other);
     }
     return behind;
 }
 
-std::optional<Rect> BasAnimRole::whereCreaturesShowThrough() const {
-    const std::vector<Node*> behind = creaturesBehindTheBubble();
+std::optional<Rect> BasAnimRole::whereRolesShowThrough() const {
+    const std::vector<Node*> behind = rolesBehindTheBubble();
     if (behind.empty()) return std::nullopt;
     Rect around = shownBox(*behind.front());
-    for (const Node* creature : behind) around = getMergeRect(around, shownBox(*creature));
+    for (const Node* role : behind) around = getMergeRect(around, shownBox(*role));
     return getIntersectRect(around, m_bubble->worldBox());
 }
 

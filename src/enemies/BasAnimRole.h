@@ -69,9 +69,6 @@ public:
 
     /// Children that are effects on the figure, not parts of it.
     enum Tag { kLightningTag = 777, kWindTag = 888, kBubbleTag = 999, kCoverTag };
-    /// For a creature on the water that is no role, the crow: behind a taunt it shows through the
-    /// frame as a role does.
-    static constexpr int kCreatureTag = 1001;
 
     /// A point of a part, given in fractions of its size.
     static engine::Point worldPointOf(const engine::Node& part, engine::Point fractions);
@@ -161,15 +158,15 @@ protected:
     /// has had to go.
     static void pointTheTail(engine::Sprite& bubble, const BasAnimSprite& speaker);
     /// Draws the bubble again over what passes in front of it on the water: the frame as glass,
-    /// through which the passer still shows, and the words whole. A creature behind it shows
-    /// through the frame too.
+    /// through which the passer still shows, and the words whole. An enemy behind it shows
+    /// through the frame too, as a target must; the scenery behind, as the crow, does not.
     void drawTheBubbleOverPassers();
     /// Whether anything on the water is drawn over the bubble.
     bool bubblePassedOver() const;
-    /// The creatures on the water drawn before the role, behind the bubble, as the bubble sees
-    /// them: the part of its box where they lie.
-    std::vector<engine::Node*> creaturesBehindTheBubble() const;
-    std::optional<engine::Rect> whereCreaturesShowThrough() const;
+    /// The roles on the water drawn before this one, behind the bubble, as the bubble sees them:
+    /// the part of its box where they lie.
+    std::vector<engine::Node*> rolesBehindTheBubble() const;
+    std::optional<engine::Rect> whereRolesShowThrough() const;
     virtual int depthAt(engine::Point position) const;
 
     BattleField& m_field;

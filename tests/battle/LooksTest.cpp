@@ -605,7 +605,7 @@ Node* tagOf(const Node& counter) {
     return nullptr;
 }
 
-// A boss or a craft behind the round's gold shows around its coin and figure and through the tag
+// A boss behind the round's gold shows around its coin and figure and through the tag
 // they lie on then, which sets them off from it; they stay solid, and the tag goes when it has.
 TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
     startQuiet();
@@ -1966,9 +1966,10 @@ TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
     }
 }
 
-// A goal settles across the lanes in the middle: its cloth lets an enemy it comes down on show
-// through, and its words stay whole. The diamond boat's goal is in two halves, the others scrolls.
-TEST_P(LooksTest, AGoalsClothLetsAnEnemyUnderItShow) {
+// A goal settles across the lanes in the middle, for a second: its cloth stays solid over an enemy
+// it comes down on, which would show through it as a ghost behind the words. The diamond boat's
+// goal is in two halves, the others scrolls.
+TEST_P(LooksTest, AGoalsClothStaysSolidOverAnEnemyUnderIt) {
     for (const GameType type : {GameType::DefendDiamondBoat, GameType::RobGold}) {
         startQuiet(type);
         const GameTypeRow& row = gameTypes::rowOf(type);
@@ -1979,15 +1980,19 @@ TEST_P(LooksTest, AGoalsClothLetsAnEnemyUnderItShow) {
         const std::vector<Node*> cloths = findAll(row.goalCloth);
         ASSERT_EQ(cloths.size(), 1u) << words;
         // Under the left end of the cloth.
-        const Rect cloth = cloths.front()->worldBox();
-        Role* target = addTarget(standingOver(cloth.origin + cloth.size.at(0.1f, 0.5f)));
+        Node& cloth = *cloths.front();
+        const Rect clothBox = cloth.worldBox();
+        Role* target = addTarget(standingOver(clothBox.origin + clothBox.size.at(0.1f, 0.5f)));
         wait(0.1f);
         ASSERT_EQ(findAll(words).size(), 1u) << words;
         EXPECT_EQ(findAll(words).front()->opacity(), kOpaque) << words;
-        Node& glass = *cloths.front()->parent();
-        const SeenThrough enemyUnderCloth = seenWith(shownBox(*target), glass, *target);
+        EXPECT_EQ(cloth.opacity(), kOpaque) << words;
+        const std::optional<Rect> common = getIntersectRect(clothBox, shownBox(*target));
+        ASSERT_TRUE(common) << words;
+        const SeenThrough enemyUnderCloth = seenWith(*common, cloth, *target);
         ASSERT_GT(enemyUnderCloth.drawn, 300) << words;
-        EXPECT_GT(enemyUnderCloth.changed, enemyUnderCloth.drawn * 2 / 3)
+        // But for the cloth's soft rim, where the enemy reaches past it.
+        EXPECT_LT(enemyUnderCloth.changed, enemyUnderCloth.drawn / 20)
             << words << " " << enemyUnderCloth.changed << "/" << enemyUnderCloth.drawn;
         board->failGame();
         wait(5);
@@ -2128,39 +2133,64 @@ TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
         << passerOverFrame.changed << "/" << passerOverFrame.drawn;
 }
 
-// And the crow flying behind one shows through its frame, the words whole.
-TEST_P(LooksTest, TheCrowShowsThroughATauntsFrameBehindIt) {
-    Role* speaker = nullptr;
-    Node* shown = nullptr;
-    ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown));
-    Node& bubble = *shown;
-    Node& words = *bubble.children().front();
-    const std::vector<Node*> crows = findAll("crow_fly");
-    ASSERT_EQ(crows.size(), 1u);
-    Node& crow = *crows.front();
-    crow.stopAllActions();
-    // Across the words' left end, as it flies by.
-    const Rect wordsBox = words.worldBox();
-    crow.setPosition(crow.position() +
-                     crow.parent()->toLocal(Point{wordsBox.left(), wordsBox.center().y} -
-                                            shownBox(crow).center()) -
-                     crow.parent()->toLocal({}));
-    ASSERT_LT(crow.zOrder(), speaker->zOrder());
-    step();
+// What flies or rows behind a taunt, across the left end of its words: an enemy, which can be
+// shot, shows through the frame; the crow, which is only scenery, is hidden by it, and would read
+// as a grey smudge in the bubble. The words stay whole over either.
+TEST_P(LooksTest, AnEnemyBehindATauntShowsThroughItsFrameAndTheCrowDoesNot) {
+    for (const bool crow : {true, false}) {
+        Role* speaker = nullptr;
+        Node* shown = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown));
+        Node& bubble = *shown;
+        Node& words = *bubble.children().front();
+        const Rect wordsBox = words.worldBox();
+        const Point across{wordsBox.left(), wordsBox.center().y};
+        Node* behind = nullptr;
+        if (crow) {
+            const std::vector<Node*> crows = findAll("crow_fly");
+            ASSERT_EQ(crows.size(), 1u);
+            behind = crows.front();
+            behind->stopAllActions();
+            behind->setPosition(behind->position() +
+                                behind->parent()->toLocal(across - shownBox(*behind).center()) -
+                                behind->parent()->toLocal({}));
+        } else {
+            Role* rower = addTarget(kOpenWater + Point{0, 150});
+            step();
+            const Node& map = board->mapNode();
+            const Point middle = map.toLocal(shownBox(*rower).center()) - rower->position();
+            const Point at = map.toLocal(across) - middle;
+            rower->unschedule("stay");
+            rower->schedule("stay", {}, [rower, speaker, at] {
+                rower->setPosition(at);
+                rower->setZOrder(speaker->zOrder() - 1);
+            });
+            behind = rower;
+        }
+        step();
+        ASSERT_LT(behind->zOrder(), speaker->zOrder()) << crow;
 
-    const std::optional<Rect> common = getIntersectRect(bubble.worldBox(), shownBox(crow));
-    ASSERT_TRUE(common);
-    for (Node* line : bubble.children()) line->setVisible(false);
-    const SeenThrough crowUnderFrame = seenWith(*common, bubble, crow);
-    for (Node* line : bubble.children()) line->setVisible(true);
-    ASSERT_GT(crowUnderFrame.drawn, 300);
-    // Much of the crow's box is air.
-    EXPECT_GT(crowUnderFrame.changed, crowUnderFrame.drawn / 5)
-        << crowUnderFrame.changed << "/" << crowUnderFrame.drawn;
-    const SeenThrough wordsOverCrow = strokesSeenWith(words, crow);
-    ASSERT_GT(wordsOverCrow.drawn, 100);
-    EXPECT_LT(wordsOverCrow.changed, wordsOverCrow.drawn / 20)
-        << wordsOverCrow.changed << "/" << wordsOverCrow.drawn;
+        const std::optional<Rect> common = getIntersectRect(bubble.worldBox(), shownBox(*behind));
+        ASSERT_TRUE(common) << crow;
+        for (Node* line : bubble.children()) line->setVisible(false);
+        const SeenThrough underFrame = seenWith(*common, bubble, *behind);
+        for (Node* line : bubble.children()) line->setVisible(true);
+        ASSERT_GT(underFrame.drawn, 300) << crow;
+        if (crow) {
+            EXPECT_LT(underFrame.changed, underFrame.drawn / 50)
+                << underFrame.changed << "/" << underFrame.drawn;
+        } else {
+            // Much of the rower's box is air.
+            EXPECT_GT(underFrame.changed, underFrame.drawn / 5)
+                << underFrame.changed << "/" << underFrame.drawn;
+        }
+        const SeenThrough wordsOver = strokesSeenWith(words, *behind);
+        ASSERT_GT(wordsOver.drawn, 100) << crow;
+        EXPECT_LT(wordsOver.changed, wordsOver.drawn / 20)
+            << crow << " " << wordsOver.changed << "/" << wordsOver.drawn;
+        board->failGame();
+        wait(5);
+    }
 }
 
 TEST_P(LooksTest, TheCrowFliesClearOfTheHud) {
@@ -2342,34 +2372,36 @@ TEST_P(LooksTest, AGodsCallLiesOnALightPatchThatGoesWithIt) {
     EXPECT_FALSE(shows("wordshade.png"));
 }
 
-TEST_P(LooksTest, TheGameTypesSignGivesWayToTheGalleonWhileItFliesBehindAndStillReads) {
+// The galleon's way in passes behind the game type's sign at the top right: the sign is drawn over
+// it whole, wood and name, as the HUD over a passing craft, rather than fade into a ghost of it.
+TEST_P(LooksTest, TheGameTypesSignStaysSolidOverTheGalleonFlyingBehind) {
     equip(weapon::kSkyGalleon);
     startQuiet();
     const std::string sign = themeImage(gameTypes::rowOf(GameType::DefendTreasure).signs.type);
     ASSERT_TRUE(shows(sign));
     const Node* name = findAll(sign).front();
-    const Node* wood = groundOf(*name);
+    Node& wood = *groundOf(*name);
     tapSlot(weapon::kSkyGalleon);
     ASSERT_TRUE(waitFor("weapon41_ship", 2));
-    // Seen on one look, shown through by the next.
+    // Behind it for more than one look.
     bool wasBehind = false;
     bool passedBehind = false;
     while (shows("weapon41_ship")) {
-        const bool behind =
-            seeThrough::coversAny(shownBox(*wood), {shownBox(*findAll("weapon41_ship").front())});
+        Node& ship = *findAll("weapon41_ship").front();
+        const bool behind = seeThrough::coversAny(shownBox(wood), {shownBox(ship)});
         if (behind && wasBehind) {
-            passedBehind = true;
-            EXPECT_LE(wood->opacity(), seeThrough::kOpacity);
-            // Its name stays whole over the galleon's pale hull, where a faded one would read as
-            // switched off.
+            EXPECT_EQ(wood.opacity(), kOpaque);
             EXPECT_EQ(name->opacity(), kOpaque);
+            if (!passedBehind) {
+                EXPECT_LT(drawnAt("weapon41_ship"), drawnAt(sign));
+                ASSERT_NO_FATAL_FAILURE(expectSolidOver(wood, ship));
+            }
+            passedBehind = true;
         }
         wasBehind = behind;
         wait(seeThrough::kLookSeconds);
     }
     EXPECT_TRUE(passedBehind);
-    wait(2 * seeThrough::kLookSeconds);
-    EXPECT_EQ(wood->opacity(), kOpaque);
 }
 
 // The galleon's crew call out as it comes in at the right, where their card slides in too: the

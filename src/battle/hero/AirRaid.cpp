@@ -5,7 +5,6 @@
 #include "battle/hero/Fires.h"
 #include "battle/hero/Supplies.h"
 #include "battle/hero/Weather.h"
-#include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
@@ -41,7 +40,6 @@ template <class T>
 T* AirRaid::showCraft(T* craft, Point at) {
     discard(m_craft);
     m_craft = craft;
-    m_board.panel().hud().giveWayTo(*craft);
     return putInAir(craft, at);
 }
 

@@ -3,7 +3,6 @@
 #include "battle/NpcMgr.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
-#include "enemies/BasAnimRole.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
 #include "engine/drawing/ParticleSystem.h"
@@ -74,7 +73,6 @@ void Scenery::addStartCrowBird() {
     const float start = view().right() + 20;
     const float across = firstPlusRandomBelow(300, 200);
     Node* crow = loopingSprite("crow_fly");
-    crow->setTag(BasAnimRole::kCreatureTag);
     const float height = crowHeight(start - across, start, crow->contentSize().height / 2);
     m_crow = putOnWater(crow, {start, height});
     // At the end it climbs out of sight, as it always has from the top of the sky.

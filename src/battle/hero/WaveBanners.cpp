@@ -2,13 +2,11 @@
 
 #include "battle/BattleMap.h"
 #include "battle/NpcTasker.h"
-#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
-#include "engine/drawing/Glass.h"
 #include "engine/drawing/Sprite.h"
 
 using namespace engine;
@@ -18,25 +16,19 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr Point kRise{0, 50};
 constexpr float kReadyHold = 0.8f;
-/// How far in from the edge of an enemy a goal's cloth fades in as glass.
-constexpr float kClothFeather = 8;
 
 bool isNewPlayer() {
     return progress().getCurrGateNum() <= NpcTasker::kLastTutorialGate;
 }
 
 // A goal that settles in the middle of the lanes lays its cloth under its words as a picture of its
-// own, in a glass that lets the live enemies it comes down on show through it; the words stay
-// whole. The cloth moves and grows with the words, and as a node's opacity does not reach its
-// children, it fades out with them by itself, `fadeAfter` seconds on.
-void layCloth(Node& words, const char* frame, const Node& air, float fadeAfter) {
-    auto* glass = words.addChild(make<Glass>(), -1);
-    glass->setFeather(kClothFeather);
-    Sprite* cloth = Sprite::fromFrame(frame);
-    cloth->setPosition(words.contentSize().center());
+// own. The cloth is solid, as the words are, over the enemies it comes down on: one showing through
+// it would be a ghost behind the words, which then read poorly, and the goal holds for a second
+// only. It moves and grows with the words, and as a node's opacity does not reach its children, it
+// fades out with them by itself, `fadeAfter` seconds on.
+void layCloth(Node& words, const char* frame, float fadeAfter) {
+    Sprite* cloth = put(words, Sprite::fromFrame(frame), words.contentSize().center(), -1);
     cloth->run(sequence(delay(fadeAfter), fadeOut(kPopSeconds / 2)));
-    glass->addChild(cloth);
-    glass->setGiveWay([cloth, &air] { return seeThrough::givingWay(cloth->worldBox(), air); });
 }
 
 // A banner pops up, holds long enough to be read, and leaves upwards, fading out in the first half
@@ -46,7 +38,7 @@ void layCloth(Node& words, const char* frame, const Node& air, float fadeAfter) 
 Node* showBanner(Node& parent, const std::string& stem, const MakeWay& makeWay, float wait,
                  float scale, float hold, const char* cloth = nullptr) {
     Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kCrosshair);
-    if (cloth) layCloth(*banner, cloth, parent, wait + kPopSeconds + hold);
+    if (cloth) layCloth(*banner, cloth, wait + kPopSeconds + hold);
     banner->setScale(0.2f);
     banner->setVisible(false);
     const Rect settled = parent.toWorldTransform().apply(

@@ -214,12 +214,11 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
 
 // An enemy that comes in behind a sign or a counter, as the gold boats do under the goal and a
 // boss under the round's gold, shows through it while it is there; the words still read. So does a
-// called craft, whose way in passes behind the signs at the top right of a narrow window, and so
-// does a god in his seat.
+// god in his seat. A craft the player called does not: it is no target, and the signs stay whole
+// over it as it passes behind them at the top right, rather than fade into a ghost of its hull.
 void GameInfoWidget::giveWayToEnemies() {
     const ShownEnemies& shown = enemies().shown();
     std::vector<Rect> behind = shown.boxes();
-    if (m_craft) behind.push_back(shownBox(*m_craft));
     std::ranges::copy(m_gods, std::back_inserter(behind));
     for (auto& [part, giveWay, where, givingWay] : m_yielding) {
         const bool wanted = seeThrough::coversAny(where ? where() : shownBox(*part), behind);

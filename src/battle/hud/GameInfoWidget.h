@@ -56,9 +56,6 @@ public:
     /// see-through, so that what sits behind them in the sky shows. The bars never do. Those that
     /// give way to enemies do so to these boxes too, for as long as they stand in front of them.
     void letShowThrough(const std::vector<engine::Rect>& behind);
-    /// A craft that the player called into the sky: the signs and counters give way to it, as they
-    /// do to an enemy, while it flies behind them. It takes the place of the craft before.
-    void giveWayTo(engine::Node& craft) { m_craft = &craft; }
 
 private:
     struct Yielding {
@@ -67,7 +64,7 @@ private:
         std::function<void(bool)> giveWay;
         /// In the world, where what lies behind makes it give way; the whole part where none.
         std::function<engine::Rect()> where;
-        /// Whether it does so now, for an enemy, the craft or a god.
+        /// Whether it does so now, for an enemy or a god.
         bool givingWay = false;
     };
 
@@ -107,7 +104,6 @@ private:
     std::vector<const engine::Node*> m_gauges;
     /// The signs and counters, which let an enemy behind them show.
     std::vector<Yielding> m_yielding;
-    engine::Weak<engine::Node> m_craft;
     /// In the world, what the gods draw in their seats.
     std::vector<engine::Rect> m_gods;
     /// The other parts that let a god behind them show, for good.
