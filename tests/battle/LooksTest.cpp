@@ -1936,6 +1936,27 @@ TEST_P(LooksTest, APraiseForAKillMakesWayForTheNext) {
     EXPECT_TRUE(findAll(head).empty());
 }
 
+// A praise rises away over whatever the fight has there, the turtle, a blast, the fog: its words
+// and their shade keep their ink through most of their going and go quickly at its end, rather than
+// cross the busy spot as a ghost that reads as lying behind it. They go in their time as ever.
+TEST_P(LooksTest, APraiseKeepsItsInkAsItRisesAway) {
+    constexpr int kInked = kOpaque * 3 / 4;
+    startQuiet();
+    wait(1);
+    const std::string head = localizedPicture("effect_head");
+    // Down in 0.3 s, held 0.5 s, and then halfway through its going.
+    hero().addBlowHeadEffect({400, 300});
+    wait(1.05f);
+    const std::vector<Node*> words = findAll(head);
+    ASSERT_EQ(words.size(), 1u);
+    const std::vector<Node*> shade = findAll("wordshade.png");
+    ASSERT_EQ(shade.size(), 1u);
+    EXPECT_GE(words.front()->opacity(), kInked);
+    EXPECT_GE(shade.front()->opacity(), kInked);
+    wait(0.3f);
+    EXPECT_TRUE(findAll(head).empty());
+}
+
 // The goal of a gate that guards the diamond boat settles on the boat, which shows whole between
 // the goal's halves; every goal's words are solid, and the crosshair does not print into them.
 TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
