@@ -196,16 +196,10 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
 // And to the turtle at work, whose gun stands as much in the middle of the view.
 Glass::GiveWay KillEffects::enemiesBehind() const {
     const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
-    Glass::GiveWay way = seeThrough::givingWay(seen, air());
-    const std::optional<Rect> turtle = m_turtle ? m_turtle() : std::nullopt;
-    if (!turtle || !turtle->intersects(seen)) return way;
-    way.panes.push_back(panes::ofBox(*turtle));
-    // Where no enemy gives way too, as much as over one.
-    if (way.panes.size() == 1) {
-        way.kept = kOpaque - static_cast<int>(std::lround((kOpaque - seeThrough::kOpacity) *
-                                                          seeThrough::shownThroughVeils(air())));
-    }
-    return way;
+    std::vector<Rect> helpers;
+    if (const std::optional<Rect> turtle = m_turtle ? m_turtle() : std::nullopt)
+        helpers.push_back(*turtle);
+    return seeThrough::givingWay(seen, air(), helpers);
 }
 
 // A taunt's words are thin, dark strokes on a pale bubble that even a faint cloth washes out: over
