@@ -1936,6 +1936,27 @@ TEST_P(LooksTest, APraiseForAKillMakesWayForTheNext) {
     EXPECT_TRUE(findAll(head).empty());
 }
 
+// A praise rises away over whatever the fight has there, the turtle, a blast, the fog: its words
+// and their shade keep their ink through most of their going and go quickly at its end, rather than
+// cross the busy spot as a ghost that reads as lying behind it. They go in their time as ever.
+TEST_P(LooksTest, APraiseKeepsItsInkAsItRisesAway) {
+    constexpr int kInked = kOpaque * 3 / 4;
+    startQuiet();
+    wait(1);
+    const std::string head = localizedPicture("effect_head");
+    // Down in 0.3 s, held 0.5 s, and then halfway through its going.
+    hero().addBlowHeadEffect({400, 300});
+    wait(1.05f);
+    const std::vector<Node*> words = findAll(head);
+    ASSERT_EQ(words.size(), 1u);
+    const std::vector<Node*> shade = findAll("wordshade.png");
+    ASSERT_EQ(shade.size(), 1u);
+    EXPECT_GE(words.front()->opacity(), kInked);
+    EXPECT_GE(shade.front()->opacity(), kInked);
+    wait(0.3f);
+    EXPECT_TRUE(findAll(head).empty());
+}
+
 // The goal of a gate that guards the diamond boat settles on the boat, which shows whole between
 // the goal's halves; every goal's words are solid, and the crosshair does not print into them.
 TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
@@ -2513,6 +2534,67 @@ TEST_P(LooksTest, APraiseAndAWavesBannerThatSettleOnEachOtherNeverReadAtOnce) {
         board->failGame();
         wait(5);
     }
+}
+
+// The helpers' notice settles in the middle of the view, where a boss of the upper lanes stands:
+// the dark pill under its words lets an enemy behind it show through, as a praise's cloth does,
+// rather than lie over a face.
+TEST_P(LooksTest, TheHelpersNoticesPillLetsAnEnemyBehindItShow) {
+    const auto apart = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    tapSlot(weapon::kSkyGalleon);
+    const std::string name = themeImage("helpwait");
+    ASSERT_TRUE(waitFor(name, 1));
+    Node& notice = *findAll(name).front();
+    // The words, and the pill under them as a piece of its own.
+    ASSERT_EQ(notice.children().size(), 1u);
+    Node& pill = *notice.children().front();
+    const Rect band = shownBox(pill);
+    // Under the pill's left end, clear of the gun on the right.
+    Role* target = addTarget(kOpenWater);
+    wait(0.1f);
+    const Point wanted{band.left() + band.size.width / 4, band.center().y};
+    const Point at = kOpenWater + board->mapNode().toLocal(wanted) -
+                     board->mapNode().toLocal(shownBox(*target).center());
+    target->unschedule("stay");
+    target->schedule("stay", {}, [target, at] { target->setPosition(at); });
+    wait(0.1f);
+    const std::optional<Rect> common = getIntersectRect(shownBox(*target), band);
+    ASSERT_TRUE(common);
+    const auto drawn = [&](bool noticeShown, bool pillShown, bool targetShown) {
+        notice.setVisible(noticeShown);
+        pill.setVisible(pillShown);
+        target->setVisible(targetShown);
+        Image image = capture();
+        notice.setVisible(true);
+        pill.setVisible(true);
+        target->setVisible(true);
+        return image;
+    };
+    const Image both = drawn(true, true, true), targetAlone = drawn(false, false, true);
+    const Image wordsAlone = drawn(true, false, false), neither = drawn(false, false, false);
+    // Inside the pill's rim, beside the letters, where the target stands apart from the pill's own
+    // dark: how much of the target's own colour each pixel keeps under the pill.
+    const Pixel dark{0x2b, 0x1d, 0x3a, 0xff};
+    const Rect inside =
+        Rect::around(common->center(), {common->size.width, common->size.height - 8});
+    const Rect box = boundsOf(inside.corners(), [](Point world) { return toView(world); });
+    double kept = 0;
+    int counted = 0;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            const Pixel own = targetAlone.at(x, y);
+            const int contrast = apart(own, dark);
+            if (contrast < 120 || apart(wordsAlone.at(x, y), neither.at(x, y)) > kTrace) continue;
+            kept += 1 - static_cast<double>(apart(both.at(x, y), own)) / contrast;
+            ++counted;
+        }
+    }
+    ASSERT_GT(counted, 100);
+    EXPECT_GT(kept / counted, 0.4) << counted;
 }
 
 // The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.

@@ -10,10 +10,13 @@
 #include "battle/hero/Swimmer.h"
 #include "battle/hero/WaveBanners.h"
 #include "battle/hud/PanelWidget.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "data/GateMgr.h"
 #include "data/WeaponTable.h"
 #include "engine/action/Actions.h"
+#include "engine/drawing/Glass.h"
+#include "engine/drawing/Sprite.h"
 
 using namespace engine;
 
@@ -27,6 +30,8 @@ constexpr int kNoticeZ = heroZ::kAir;
 /// How quickly a notice leaves that makes way for the turtle, and how often it looks for him.
 constexpr float kMakeWaySeconds = 0.3f;
 constexpr float kLookSeconds = 0.1f;
+/// How far in from the edge of what lies behind it the notice's pill fades in as glass.
+constexpr float kPillFeather = 8;
 
 }  // namespace
 
@@ -72,12 +77,41 @@ void HelpItems::clearHelp() {
 }
 
 void HelpItems::startCooldown() {
-    m_waitNotice = putInAir(themeSprite("helpwait"), kNoticePlace, kNoticeZ);
+    m_waitNotice = putNotice("helpwait");
     takeTheMiddle(*m_waitNotice, MiddleWords::Helpers);
     after(kCooldownSeconds, [this] {
         discard(m_waitNotice);
-        showNotice(*putInAir(themeSprite("helpcanuse"), kNoticePlace, kNoticeZ), 2, 1, true);
+        showNotice(*putNotice("helpcanuse"), 2, 1, true);
     });
+}
+
+Node* HelpItems::putNotice(const std::string& key) {
+    Node* notice = putInAir(themeSprite(key), kNoticePlace, kNoticeZ);
+    layPill(*notice);
+    return notice;
+}
+
+// The words lie on a dark pill of their own, along the top of their picture, in a glass that lets
+// the enemies and the turtle at work behind it show through, so that a boss under the notice keeps
+// its face while the words stay whole. As a node's opacity does not reach its children, the pill
+// keeps to the words' own as they fade.
+void HelpItems::layPill(Node& notice) const {
+    auto* glass = notice.addChild(make<Glass>(), -1);
+    glass->setFeather(kPillFeather);
+    Sprite* pill = glass->addChild(Sprite::fromFrame("helperspill.png"));
+    pill->setAnchorPoint(anchor::kTop);
+    pill->setPosition({notice.contentSize().width / 2, notice.contentSize().height});
+    glass->setGiveWay([this, pill] {
+        std::vector<Rect> helpers;
+        if (const std::optional<Rect> turtle = turtleBox()) helpers.push_back(*turtle);
+        // Grown by the soft rim, so that the pill gives way over its whole height and fades in
+        // only at the edges of what lies behind it.
+        const Rect box = pill->worldBox();
+        const Size grown{box.size.width + 2 * kPillFeather, box.size.height + 2 * kPillFeather};
+        return seeThrough::givingWay(Rect::around(box.center(), grown), air(), helpers);
+    });
+    pill->setOpacity(notice.opacity());
+    pill->schedule("keepToTheWords", {}, [pill, &notice] { pill->setOpacity(notice.opacity()); });
 }
 
 void HelpItems::showHelpNoTimeInfo() {

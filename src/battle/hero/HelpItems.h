@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "battle/hero/BattlePart.h"
 #include "data/WeaponId.h"
@@ -32,6 +33,9 @@ private:
     void triggerHelp(WeaponId id);
     void clearHelp();
     void startCooldown();
+    /// A notice in the middle of the view, its words on their pill.
+    engine::Node* putNotice(const std::string& key);
+    void layPill(engine::Node& notice) const;
     void showHelpNoTimeInfo();
     /// Shows a notice whole that holds and then fades out, and gone at the end when `goes`.
     void showNotice(engine::Node& notice, float hold, float fade, bool goes);

@@ -28,6 +28,8 @@ constexpr float kMakeWaySeconds = 0.2f;
 constexpr float kStripesFeather = 8;
 /// Of the round hole that a taunt leaves in the cloth.
 constexpr int kTauntPaneCorners = 24;
+/// How late in its going a praise's ink goes: at half its going it keeps seven eighths.
+constexpr float kInkKept = 3;
 
 constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;
@@ -118,7 +120,7 @@ void KillEffects::addMultiKillEffect(int kills, Point point) {
 // that two never stand on each other.
 void KillEffects::praise(const std::string& stem, Point point) {
     if (Node* older = m_praise) leaveQuickly(*older);
-    m_praise = showBanner(stem, point, true, {});
+    m_praise = showBanner(stem, point, true, {.keepsInk = true});
 }
 
 void KillEffects::leaveQuickly(Node& words) {
@@ -152,15 +154,18 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
     Node* words = put(map(), picture, point + offset, mapZ::kNotice);
     words->setScale(10);
     words->setOpacity(0);
-    Action show =
-        sequence(eased(ease::in(7), together(moveTo(0.3f, point), scaleTo(0.3f, 1), fadeIn(0.3f))),
-                 delay(0.5f), together(moveBy(exit.seconds, {0, exit.rise}), fadeOut(exit.seconds)),
-                 removeSelf());
+    // Rising away over a busy spot, words that fade evenly read as a ghost lying behind it.
+    const auto going = [exit] {
+        return exit.keepsInk ? eased(ease::in(kInkKept), fadeOut(exit.seconds))
+                             : fadeOut(exit.seconds);
+    };
+    Action show = sequence(
+        eased(ease::in(7), together(moveTo(0.3f, point), scaleTo(0.3f, 1), fadeIn(0.3f))),
+        delay(0.5f), together(moveBy(exit.seconds, {0, exit.rise}), going()), removeSelf());
     // They come down over whatever the fight has there: a crowd, a bright sea, the god's own blast.
     // Their shade and stripes give way to the enemies they come down on, and the words stay whole.
     const Node* shade = shadeWords(
-        words,
-        sequence(delay(wait), eased(ease::in(7), fadeIn(0.3f)), delay(0.5f), fadeOut(exit.seconds)),
+        words, sequence(delay(wait), eased(ease::in(7), fadeIn(0.3f)), delay(0.5f), going()),
         [this] { return enemiesBehind(); }, [this] { return tauntsBehind(); });
     // Where the words and their shade settle, at their own size.
     const Size size = picture->contentSize();
@@ -191,16 +196,10 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
 // And to the turtle at work, whose gun stands as much in the middle of the view.
 Glass::GiveWay KillEffects::enemiesBehind() const {
     const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
-    Glass::GiveWay way = seeThrough::givingWay(seen, air());
-    const std::optional<Rect> turtle = m_turtle ? m_turtle() : std::nullopt;
-    if (!turtle || !turtle->intersects(seen)) return way;
-    way.panes.push_back(panes::ofBox(*turtle));
-    // Where no enemy gives way too, as much as over one.
-    if (way.panes.size() == 1) {
-        way.kept = kOpaque - static_cast<int>(std::lround((kOpaque - seeThrough::kOpacity) *
-                                                          seeThrough::shownThroughVeils(air())));
-    }
-    return way;
+    std::vector<Rect> helpers;
+    if (const std::optional<Rect> turtle = m_turtle ? m_turtle() : std::nullopt)
+        helpers.push_back(*turtle);
+    return seeThrough::givingWay(seen, air(), helpers);
 }
 
 // A taunt's words are thin, dark strokes on a pale bubble that even a faint cloth washes out: over
@@ -251,7 +250,7 @@ std::vector<Rect> KillEffects::bannerBoxes() const {
 void KillEffects::triggerComboAttack(Point point) {
     playVoice(sounds::kThunder.any());
     m_board.shakeBoard(3);
-    showBanner("lianji_leidian", point, false, {});
+    showBanner("lianji_leidian", point, false, {.keepsInk = true});
 
     BasAnimSprite* bolt = put(map(), oneShotSprite("lianji"), point - Point{0, 160}, mapZ::kRoles);
     bolt->setAnchorPoint(anchor::kBottom);

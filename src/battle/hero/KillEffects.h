@@ -15,6 +15,10 @@ public:
     struct BannerExit {
         float seconds = 0.5f;
         float rise = 50;
+        /// The words and their shade keep their ink through most of their going and go quickly at
+        /// its end; else they fade evenly, as a god's call does, on whose spot the next call may
+        /// come down while it goes.
+        bool keepsInk = false;
     };
 
     using BattlePart::BattlePart;

@@ -92,6 +92,13 @@ inline float shownThroughVeils(const engine::Node& air) {
     return std::clamp(shown, 0.0f, 1.0f);
 }
 
+/// What a piece that gives way by `kept` keeps over what lies under the veils under the hand: where
+/// nothing of it shows through the veils, the piece stays whole.
+inline int keptThroughVeils(const engine::Node& air, int kept = kOpacity) {
+    return engine::kOpaque -
+           static_cast<int>(std::lround((engine::kOpaque - kept) * shownThroughVeils(air)));
+}
+
 /// How a piece over the battle gives way where live enemies lie behind its outline: there it
 /// keeps `kept` of its opacity, however many of them lie behind. It gives way only as far as the
 /// veils under the hand let them show: where nothing of them shows through the veils, it stays
@@ -105,9 +112,7 @@ inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline, cons
         engine::Glass::Pane behind = engine::panes::common(shownOutline(*role), outline);
         if (behind.size() >= 3) way.panes.push_back(std::move(behind));
     }
-    if (way.panes.empty()) return way;
-    way.kept = engine::kOpaque -
-               static_cast<int>(std::lround((engine::kOpaque - kept) * shownThroughVeils(air)));
+    if (!way.panes.empty()) way.kept = keptThroughVeils(air, kept);
     return way;
 }
 
@@ -115,6 +120,19 @@ inline engine::Glass::GiveWay givingWay(const engine::Glass::Pane& outline, cons
 inline engine::Glass::GiveWay givingWay(const engine::Rect& box, const engine::Node& air,
                                         int kept = kOpacity) {
     return givingWay(engine::panes::ofBox(box), air, kept);
+}
+
+/// The same, where other figures that must show as much as the enemies lie behind the box, a
+/// helper at work among them: over them it keeps what it keeps over an enemy.
+inline engine::Glass::GiveWay givingWay(const engine::Rect& box, const engine::Node& air,
+                                        const std::vector<engine::Rect>& figures,
+                                        int kept = kOpacity) {
+    engine::Glass::GiveWay way = givingWay(box, air, kept);
+    for (const engine::Rect& figure : figures) {
+        if (figure.intersects(box)) way.panes.push_back(engine::panes::ofBox(figure));
+    }
+    if (!way.panes.empty()) way.kept = keptThroughVeils(air, kept);
+    return way;
 }
 
 }  // namespace seeThrough
