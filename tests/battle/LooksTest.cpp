@@ -2778,6 +2778,30 @@ TEST_P(LooksTest, TheFireGodsFlamesBurnThinOnABossWhomNoFireTakes) {
     EXPECT_GE(full, 9);
 }
 
+// A rower who stands in the fire god's field: the flames burn over the water round him and over
+// his feet, but the glow of the burning oil stays low on the water, so most of him still shows.
+TEST_P(LooksTest, ARowerInTheFireGodsFieldStillShowsThroughItsGlow) {
+    startQuiet();
+    Role* rower = addTarget(kOpenWater, NpcKind::Swabby, kOverkill);
+    wait(1);
+    hero().strikeAsGod(GodKind::Fire, {kOpenWater.x - 300, 450});
+    wait(1.6f);
+    const std::vector<Node*> flames = findAll("bombfire");
+    ASSERT_EQ(flames.size(), 9u);
+    const auto drawn = [&](bool rowerShown, bool flamesShown) {
+        rower->setVisible(rowerShown);
+        for (Node* flame : flames) flame->setVisible(flamesShown);
+        Image image = capture();
+        rower->setVisible(true);
+        for (Node* flame : flames) flame->setVisible(true);
+        return image;
+    };
+    const SeenThrough seen =
+        seenThrough(shownBox(*rower), drawn(true, true), drawn(true, false), drawn(false, false));
+    ASSERT_GT(seen.drawn, 500);
+    EXPECT_LT(seen.changed, seen.drawn / 2) << seen.changed << " of " << seen.drawn;
+}
+
 TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
     HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Frost);
     startQuiet();
