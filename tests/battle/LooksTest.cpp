@@ -2862,9 +2862,9 @@ TEST_P(LooksTest, ALifeBarWaitsOutsideTheViewTillItsHeadComesIn) {
 }
 
 // The fire god's field lands on a boss, whom no fire takes, and then on a rower well apart, whom
-// it sets alight: the flames that stand on her figure burn thin, so that she shows through them,
-// and every other flame burns as full as the fire bomb's.
-TEST_P(LooksTest, TheFireGodsFlamesBurnThinOnABossWhomNoFireTakes) {
+// it sets alight: the flames that stand on her figure flare with the others and then go out, so
+// that she shows whole through the field, and every other flame burns as full as the fire bomb's.
+TEST_P(LooksTest, TheFireGodsFlamesGoOutOnABossWhomNoFireTakes) {
     startQuiet();
     Role* boss = enemies().addNpc(NpcKind::SirenQueen);
     ASSERT_TRUE(boss);
@@ -2874,22 +2874,57 @@ TEST_P(LooksTest, TheFireGodsFlamesBurnThinOnABossWhomNoFireTakes) {
     const float right = board->mapNode().toLocal(figure.origin + Point{figure.size.width, 0}).x;
     Role* rower = addTarget({right + 300, 200}, NpcKind::Swabby, kOverkill / 2);
     const std::array fullOpacities{180, 220};
-    for (const float at : {(left + right) / 2, right + 300}) {
-        hero().strikeAsGod(GodKind::Fire, {at, 450});
-        wait(1.6f);
-    }
+    const auto onHer = [&](const Node* flame) {
+        return figure.contains(shownBox(*flame).center());
+    };
+    const auto burnsFull = [&](const Node* flame) {
+        return std::ranges::count(fullOpacities, flame->opacity()) > 0;
+    };
+    hero().strikeAsGod(GodKind::Fire, {(left + right) / 2, 450});
+    // The lob takes 0.7 s at the least.
+    ASSERT_TRUE(waitFor("bombfire", 1.5f));
+    wait(0.2f);
+    const std::vector<Node*> landed = findAll("bombfire");
+    EXPECT_TRUE(std::ranges::all_of(landed, burnsFull));
+    EXPECT_TRUE(std::ranges::any_of(landed, onHer));
+
+    wait(1.4f);
+    hero().strikeAsGod(GodKind::Fire, {right + 300, 450});
+    wait(1.6f);
     ASSERT_TRUE(rower->isInBurn());
-    int thin = 0;
+    int out = 0;
     int full = 0;
     for (const Node* flame : findAll("bombfire")) {
-        const bool onHer = figure.contains(shownBox(*flame).center());
-        const bool burnsFull = std::ranges::count(fullOpacities, flame->opacity()) > 0;
-        EXPECT_NE(onHer, burnsFull) << flame->opacity();
-        EXPECT_TRUE(burnsFull || flame->opacity() < fullOpacities.front() / 2) << flame->opacity();
-        (onHer ? thin : full) += 1;
+        EXPECT_NE(onHer(flame), burnsFull(flame)) << flame->opacity();
+        EXPECT_TRUE(burnsFull(flame) || flame->opacity() == 0) << flame->opacity();
+        (onHer(flame) ? out : full) += 1;
     }
-    EXPECT_GT(thin, 0);
+    EXPECT_GT(out, 0);
     EXPECT_GE(full, 9);
+}
+
+// A rower who stands in the fire god's field: the flames burn over the water round him and over
+// his feet, but the glow of the burning oil stays low on the water, so most of him still shows.
+TEST_P(LooksTest, ARowerInTheFireGodsFieldStillShowsThroughItsGlow) {
+    startQuiet();
+    Role* rower = addTarget(kOpenWater, NpcKind::Swabby, kOverkill);
+    wait(1);
+    hero().strikeAsGod(GodKind::Fire, {kOpenWater.x - 300, 450});
+    wait(1.6f);
+    const std::vector<Node*> flames = findAll("bombfire");
+    ASSERT_EQ(flames.size(), 9u);
+    const auto drawn = [&](bool rowerShown, bool flamesShown) {
+        rower->setVisible(rowerShown);
+        for (Node* flame : flames) flame->setVisible(flamesShown);
+        Image image = capture();
+        rower->setVisible(true);
+        for (Node* flame : flames) flame->setVisible(true);
+        return image;
+    };
+    const SeenThrough seen =
+        seenThrough(shownBox(*rower), drawn(true, true), drawn(true, false), drawn(false, false));
+    ASSERT_GT(seen.drawn, 500);
+    EXPECT_LT(seen.changed, seen.drawn / 2) << seen.changed << " of " << seen.drawn;
 }
 
 TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {

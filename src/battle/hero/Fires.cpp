@@ -25,8 +25,11 @@ struct Column {
 };
 constexpr Column kColumns[] = {{-50, 0.12f, 1, 180}, {0, 0.13f, 1.5f, 220}, {50, 0.15f, 1, 180}};
 constexpr float kRows[] = {70, 0, -70};
-/// A flame's opacity where it stands on a figure that it cannot take, against its own.
-constexpr float kSparedShare = 0.35f;
+/// A flame that stands on a figure it cannot take flares with the others, then chokes: it darkens
+/// to smoke and goes out, and the figure shows whole through the rest of the burn.
+constexpr float kFlareSeconds = 0.4f;
+constexpr float kChokeSeconds = 1.2f;
+constexpr Color kChoked{120, 96, 128};
 
 /// How each flame of a field differs from its neighbours, so that nine of one picture burn as one
 /// fire and not as a grid: turned round, played backwards, some frames late, redder or more golden,
@@ -83,7 +86,8 @@ void Fires::addBombFire(Point center, float seconds, const std::vector<Rect>& sp
             const Point standsOn = shownBox(*fire).center();
             if (std::ranges::any_of(spared,
                                     [standsOn](const Rect& box) { return box.contains(standsOn); }))
-                fire->setOpacity(static_cast<int>(kColumns[c].opacity * kSparedShare));
+                fire->run(sequence(delay(kFlareSeconds), together(fadeTo(kChokeSeconds, 0),
+                                                                  tintTo(kChokeSeconds, kChoked))));
             if (cell == center) m_fields.emplace_back(fire);
         }
     }

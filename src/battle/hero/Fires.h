@@ -13,8 +13,8 @@ public:
 
     using BattlePart::BattlePart;
 
-    /// A flame of it that stands on one of the `spared` boxes, in world space, burns thin there,
-    /// so that what no fire takes shows through it.
+    /// A flame of it that stands on one of the `spared` boxes, in world space, flares and then
+    /// dies down to nothing, so that what no fire takes shows through the field.
     void addBombFire(engine::Point center, float seconds,
                      const std::vector<engine::Rect>& spared = {});
     /// The nearest point at which a whole field lies on the water.
