@@ -159,6 +159,7 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
                std::ranges::none_of(figures, crosses);
     };
     const Rect view = getVisibleRect();
+    const float air = LifeBar::kAirAtTheEdge;
     // Along the top edge first, nearest the middle first, then let down onto the figure's top.
     const float reach = std::max(0.0f, (own->size.width - box.size.width) / 2);
     const float step = box.size.width / 4;
@@ -166,8 +167,8 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
         for (float aside = 0; aside <= reach; aside += step) {
             for (const float side : {1.0f, -1.0f}) {
                 const Rect at = box.movedBy({side * aside, -down});
-                const bool over = at.left() >= std::max(view.left(), own->left()) &&
-                                  at.right() <= std::min(view.right(), own->right());
+                const bool over = at.left() >= std::max(view.left() + air, own->left()) &&
+                                  at.right() <= std::min(view.right() - air, own->right());
                 if (!over) continue;
                 if (isClear(at, down == 0 ? aboveClearOf : onClearOf)) return at;
                 if (aside == 0) break;

@@ -313,8 +313,11 @@ Point BasAnimRole::lifeBarPlace(Point position) const {
 }
 
 Point BasAnimRole::inSight(Point bar) const {
-    // A boss at the edge of the view, or a role coming in past it, keeps its whole bar in sight.
-    return keptAcross(bar, m_lifeBar ? 2 * m_lifeBar->halfWidth() : 0, m_field.getVisibleRect());
+    // A boss at the edge of the view, or a role coming in past it, keeps its whole bar in sight,
+    // a boss's with some air at the edge.
+    const float air = m_traits.lifeBarOnOutline ? LifeBar::kAirAtTheEdge : 0;
+    return keptAcross(bar, m_lifeBar ? 2 * (m_lifeBar->halfWidth() + air) : 0,
+                      m_field.getVisibleRect());
 }
 
 void BasAnimRole::keepInTheOpen(Sprite& bubble) const {

@@ -6,6 +6,10 @@
 
 class LifeBar : public engine::Node {
 public:
+    /// How far a boss's bar keeps in from the window's edges, where one flush with the edge would
+    /// read as cut by it.
+    static constexpr float kAirAtTheEdge = 10;
+
     LifeBar();
 
     /// Shows this percentage of life for a time.

@@ -1351,6 +1351,27 @@ TEST_P(LooksTest, ABosssLifeBarKeepsOffTheFaceOfAGodBehindIt) {
     expectTheBarReadsAsItsOwn(*boss, {}, {{god, true}});
 }
 
+// A wounded boss half out past the window's left edge: its bar lies whole in the window with a
+// little air at the edge, where it does not read as one that the edge cuts.
+TEST_P(LooksTest, ABosssLifeBarKeepsAwayFromTheWindowsEdge) {
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        startQuiet();
+        wait(5);
+        Role* boss = addTarget({board->visibleRect().left(), 200}, kind, 100'000);
+        wait(1);
+        boss->getHurt(10);
+        wait(0.3f);
+        ASSERT_TRUE(boss->shownLifeBar());
+        const Rect bar = boundsOf(shownBox(*boss->shownLifeBar()).corners(),
+                                  [](Point at) { return toView(at); });
+        EXPECT_GE(bar.left(), 4);
+        EXPECT_LE(bar.right(), GetParam().view.width - 4);
+        board->failGame();
+        wait(5);
+    }
+}
+
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::SkyGulper}) {
         // A plate that already shows as the boss comes in, and one that comes up after.
