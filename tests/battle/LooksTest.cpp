@@ -1351,6 +1351,50 @@ TEST_P(LooksTest, ABosssLifeBarKeepsOffTheFaceOfAGodBehindIt) {
     expectTheBarReadsAsItsOwn(*boss, {}, {{god, true}});
 }
 
+// A wounded boss whose top stands just under the feet and the seat of the god seated on it, as a
+// god sits on an admiral's hat: the bar lies on the boss, clear of the god's figure and seat, not
+// across the god's feet, where hat, god and bar would merge.
+TEST_P(LooksTest, ABosssLifeBarKeepsOffAGodSeatedOnItsTop) {
+    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
+    startQuiet();
+    wait(5);
+    const std::vector<Node*> gods = findAll("fire_god_wait");
+    const std::vector<Node*> seats = findAll("god_sit.png");
+    ASSERT_FALSE(gods.empty());
+    ASSERT_FALSE(seats.empty());
+    const Rect god = figureOnScreen(*gods.front()), seat = figureOnScreen(*seats.front());
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
+    wait(0.5f);
+    boss->getHurt(10);
+    wait(0.1f);
+    const Node& map = board->mapNode();
+    const Point home = boss->lifeBarHome() - boss->position();
+    // The god's lowest edge in the world, whose rows run up, and the figure's top a bar and a half
+    // above it, where the bar let down once onto the figure would still cross it.
+    ASSERT_TRUE(boss->shownLifeBar());
+    const float high = shownBox(*boss->shownLifeBar()).size.height;
+    const float feet =
+        std::min(gods.front()->worldBox().bottom(), seats.front()->worldBox().bottom());
+    const Point top = map.toLocal({gods.front()->worldBox().center().x, feet + 2 * high});
+    boss->unschedule("stay");
+    boss->schedule("stay", {}, [boss, at = top - home] { boss->setPosition(at); });
+    wait(0.3f);
+    ASSERT_TRUE(boss->shownLifeBar());
+    const auto inView = [](const Rect& world) {
+        return boundsOf(world.corners(), [](Point at) { return toView(at); });
+    };
+    const Rect bar = inView(shownBox(*boss->shownLifeBar()));
+    const Rect own = inView(shownBox(*boss));
+    for (const Rect& part : {god, seat}) {
+        const std::optional<Rect> common = getIntersectRect(part, bar);
+        EXPECT_TRUE(!common || common->size.height <= kTipsBehindABar);
+    }
+    EXPECT_GE(bar.left(), own.left() - 1);
+    EXPECT_LE(bar.right(), own.right() + 1);
+    EXPECT_GE(bar.bottom(), own.bottom() - 1);
+    EXPECT_LE(bar.top(), own.center().y);
+}
+
 // A wounded boss half out past the window's left edge: its bar lies whole in the window with a
 // little air at the edge, where it does not read as one that the edge cuts.
 TEST_P(LooksTest, ABosssLifeBarKeepsAwayFromTheWindowsEdge) {
