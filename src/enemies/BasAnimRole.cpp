@@ -245,6 +245,17 @@ void BasAnimRole::die(Death death) {
     }
 }
 
+Rect BasAnimRole::shownFigure() const {
+    std::optional<Rect> figure;
+    if (!isVisible()) return shownBox(*this);
+    for (const Node* part : children()) {
+        const Rect box = shownBox(*part);
+        if (!part->isVisible() || box.size.width <= 0 || box.size.height <= 0) continue;
+        figure = figure ? getMergeRect(*figure, box) : box;
+    }
+    return figure.value_or(shownBox(*this));
+}
+
 // The life bar and the bubble
 
 void BasAnimRole::showLifeShow(float seconds) {

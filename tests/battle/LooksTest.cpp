@@ -203,7 +203,7 @@ protected:
             return boundsOf(world.corners(), [](Point at) { return toView(at); });
         };
         const Rect bar = inView(shownBox(*boss.shownLifeBar()));
-        const Rect own = inView(shownBox(boss));
+        const Rect own = inView(boss.shownFigure());
         EXPECT_GE(bar.left(), own.left() - 1);
         EXPECT_LE(bar.right(), own.right() + 1);
         // The window's rows run down: the figure's top is its box's least y.
@@ -222,28 +222,42 @@ protected:
         }
     }
 
-    /// Two bosses of a kind on the board, as at the gates that send a pair: the Siren Queens in
-    /// their rows, the admirals nearly on one spot, as two that sail in on lanes close together.
-    std::array<Role*, 2> addTwins(NpcKind kind) {
+    /// Two bosses on the board, as at the gates that send a pair or more: those of the rows in
+    /// their rows; twin admirals nearly on one spot, as two that sail in on lanes close together;
+    /// an admiral with another kind where it comes to stand, about level with her.
+    std::array<Role*, 2> addPair(const std::array<NpcKind, 2>& kinds) {
         std::array<Role*, 2> pair{};
         for (size_t one = 0; one < pair.size(); ++one) {
+            const NpcKind kind = kinds[one];
             const float step = 10 * static_cast<float>(one);
-            pair[one] =
-                kind == NpcKind::Inkbeard
-                    ? addTarget({board->visibleRect().left() + 200 + step, 200 - step}, kind)
-                    : enemies().addNpc(kind);
+            if (kind != NpcKind::Inkbeard) {
+                pair[one] = enemies().addNpc(kind);
+            } else if (kinds[0] == kinds[1]) {
+                pair[one] = addTarget({board->visibleRect().left() + 200 + step, 200 - step}, kind);
+            } else {
+                Role* admiral = enemies().addNpc(kind);
+                admiral->setPosition({admiral->standingX(), 200});
+                admiral->schedule("stay", {}, [admiral, at = admiral->position()] {
+                    if (admiral->isLive()) admiral->setPosition(at);
+                });
+                pair[one] = admiral;
+            }
         }
         return pair;
     }
 
-    /// Runs `look` on a pair of each kind that comes in twins, on a quiet board, a second after
-    /// they have come in, and ends the battle after it.
-    void withEachPairOfTwins(const std::function<void(const std::array<Role*, 2>&)>& look) {
-        for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
-            SCOPED_TRACE(static_cast<int>(kind));
+    /// Runs `look` on each pair of bosses that a gate may send together, twins and two of other
+    /// kinds, on a quiet board, a second after they have come in, and ends the battle after it.
+    void withEachPairOfBosses(const std::function<void(const std::array<Role*, 2>&)>& look) {
+        using enum NpcKind;
+        for (const std::array<NpcKind, 2> kinds :
+             {std::array{SirenQueen, SirenQueen}, std::array{Inkbeard, Inkbeard},
+              std::array{SirenQueen, Inkbeard}, std::array{Inkbeard, SirenQueen},
+              std::array{SkyGulper, SirenQueen}}) {
+            SCOPED_TRACE(concat(static_cast<int>(kinds[0]), " ", static_cast<int>(kinds[1])));
             startQuiet();
             wait(5);
-            const std::array<Role*, 2> pair = addTwins(kind);
+            const std::array<Role*, 2> pair = addPair(kinds);
             ASSERT_TRUE(pair[0] && pair[1]);
             wait(1);
             look(pair);
@@ -1292,27 +1306,33 @@ TEST_P(LooksTest, AMinionsLifeBarDoesNotLieAcrossABoss) {
     EXPECT_TRUE(minion->shownLifeBar());
 }
 
-// Twin bosses, in their rows and nearly on one spot: the one behind shows the most of its figure
-// beside the one in front, and each is hit where it is drawn.
-TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
-    withEachPairOfTwins([this](const std::array<Role*, 2>& pair) {
+// Two bosses, twins or of two kinds, in their rows and nearly on one spot: the one behind shows
+// nearly all of its figure beside the one in front, and each is hit where it is drawn.
+TEST_P(LooksTest, TheBossBehindAnotherShowsBesideIt) {
+    withEachPairOfBosses([this](const std::array<Role*, 2>& pair) {
         auto [behind, front] = pair;
         if (front->zOrder() < behind->zOrder()) std::swap(behind, front);
-        const SeenThrough seen = seenWith(shownBox(*behind), *behind, *front);
+        const SeenThrough seen = seenWith(behind->shownFigure(), *behind, *front);
         ASSERT_GT(seen.drawn, 0);
-        EXPECT_LT(seen.changed, seen.drawn / 3);
+        EXPECT_LT(seen.changed, seen.drawn / 10);
+        // Across its middle, out to near its far side, by the shots the board deals out.
         for (Role* boss : pair) {
-            const Point middle = board->mapNode().toLocal(shownBox(*boss).center());
-            EXPECT_TRUE(boss->getHurt(middle, 1));
+            const Rect figure = boss->shownFigure();
+            for (const float across : {0.5f, 0.85f}) {
+                const int hp = boss->getHp();
+                enemies().getShoot(
+                    board->mapNode().toLocal(figure.origin + figure.size.at(across, 0.5f)), 1);
+                EXPECT_LT(boss->getHp(), hp) << across;
+            }
         }
     });
 }
 
-// Twin bosses, in their rows, the one behind up under the round's gold, and nearly on one spot,
-// both wounded: each bar reads as its own, the one in front's off the other's face and the one
-// behind's not tucked under the counter.
-TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
-    withEachPairOfTwins([this](const std::array<Role*, 2>& pair) {
+// Two bosses, twins or of two kinds, in their rows, the one behind up under the round's gold, and
+// nearly on one spot, both wounded: each bar reads as its own, the one in front's off the other's
+// face and the one behind's not tucked under the counter.
+TEST_P(LooksTest, EachOfTwoBossesLifeBarsReadsAsItsOwn) {
+    withEachPairOfBosses([this](const std::array<Role*, 2>& pair) {
         for (Role* boss : pair) boss->getHurt(10);
         wait(0.3f);
         const auto inView = [](const Rect& world) {
@@ -1324,7 +1344,8 @@ TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
             SCOPED_TRACE(one);
             const Role& other = *pair[1 - one];
             expectTheBarReadsAsItsOwn(
-                *pair[one], hud, {{inView(shownBox(other)), other.zOrder() < pair[one]->zOrder()}});
+                *pair[one], hud,
+                {{inView(other.shownFigure()), other.zOrder() < pair[one]->zOrder()}});
         }
     });
 }
