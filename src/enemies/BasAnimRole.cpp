@@ -260,8 +260,8 @@ Rect BasAnimRole::shownFigure() const {
 
 void BasAnimRole::showLifeShow(float seconds) {
     if (!m_lifeBar) {
-        m_lifeBar =
-            leaveOnMap(make<LifeBar>(), m_traits.lifeBarOnOutline ? kBossLifeBarZ : kLifeBarZ);
+        m_lifeBar = leaveOnMap(make<LifeBar>(m_traits.lifeBarOnOutline),
+                               m_traits.lifeBarOnOutline ? kBossLifeBarZ : kLifeBarZ);
         m_lifeBar->setScale(m_traits.lifeBarScale);
     }
     placeLifeBar();

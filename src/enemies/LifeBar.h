@@ -1,5 +1,5 @@
 // The bar over a wounded enemy. It turns from green to ever brighter red, while a black bar covers
-// the lost share from the right.
+// the lost share from the right. A boss's wears a dark rim round its frame.
 #pragma once
 
 #include "engine/drawing/ProgressBar.h"
@@ -10,7 +10,8 @@ public:
     /// read as cut by it.
     static constexpr float kAirAtTheEdge = 10;
 
-    LifeBar();
+    /// A rimmed bar wears a dark rim round its light frame, to stand out on pale water and dark.
+    explicit LifeBar(bool rimmed = false);
 
     /// Shows this percentage of life for a time.
     void show(int percent, float seconds);

@@ -1260,19 +1260,22 @@ TEST_P(LooksTest, ABosssLifeBarIsDrawnOverEveryFigure) {
             passer->setVisible(true);
             return image;
         }();
-        // Where the bar draws over bare water, it must draw the same over the figures.
+        // Where the bar draws over bare water, it must draw the same over the figures, but for its
+        // soft outer edge, a pixel or two, which takes something of what lies under it.
+        constexpr int kEdge = 2;
         int drawn = 0, same = 0;
-        for (int y = static_cast<int>(shown.bottom()) + 1; y < static_cast<int>(shown.top()) - 1;
-             ++y) {
-            for (int x = static_cast<int>(shown.left()) + 1;
-                 x < static_cast<int>(shown.right()) - 1; ++x) {
+        for (int y = static_cast<int>(shown.bottom()) + kEdge;
+             y < static_cast<int>(shown.top()) - kEdge; ++y) {
+            for (int x = static_cast<int>(shown.left()) + kEdge;
+                 x < static_cast<int>(shown.right()) - kEdge; ++x) {
                 const Pixel a = with.at(x, y), b = without.at(x, y), c = alone.at(x, y);
                 if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 24) continue;
                 ++drawn;
                 if (std::abs(a.r - c.r) + std::abs(a.g - c.g) + std::abs(a.b - c.b) <= 24) ++same;
             }
         }
-        const int area = static_cast<int>((shown.size.width - 2) * (shown.size.height - 2));
+        const int area =
+            static_cast<int>((shown.size.width - 2 * kEdge) * (shown.size.height - 2 * kEdge));
         EXPECT_GT(drawn, area * 3 / 4);
         EXPECT_GT(same, drawn * 9 / 10);
         board->failGame();
@@ -1414,6 +1417,35 @@ TEST_P(LooksTest, ABosssLifeBarKeepsOffAGodSeatedOnItsTop) {
     EXPECT_LE(bar.right(), own.right() + 1);
     EXPECT_GE(bar.bottom(), own.bottom() - 1);
     EXPECT_LE(bar.top(), own.center().y);
+}
+
+// A wounded boss's bar over open water: a dark rim runs round its light frame, so that the bar
+// stands out on pale fog, where the light frame alone is lost, as on dark water.
+TEST_P(LooksTest, ABosssLifeBarHasADarkRimRoundItsFrame) {
+    startQuiet();
+    wait(5);
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::SirenQueen, 100'000);
+    wait(1);
+    boss->getHurt(10);
+    wait(0.3f);
+    ASSERT_TRUE(boss->shownLifeBar() && boss->lifeBarBox());
+    const Node& map = board->mapNode();
+    const Rect frame = boundsOf(boss->lifeBarBox()->corners(),
+                                [&map](Point at) { return toView(map.toWorld(at)); });
+    Node& bar = *const_cast<LifeBar*>(boss->shownLifeBar());
+    const Image with = capture();
+    bar.setVisible(false);
+    const Image without = capture();
+    bar.setVisible(true);
+    // Along the frame's long sides, a pixel outside it.
+    int darker = 0, along = 0;
+    for (int x = static_cast<int>(frame.left()) + 8; x < static_cast<int>(frame.right()) - 8; ++x) {
+        for (const int y : {static_cast<int>(frame.bottom()) - 1, static_cast<int>(frame.top())}) {
+            ++along;
+            if (luma(with.at(x, y)) + 40 < luma(without.at(x, y))) ++darker;
+        }
+    }
+    EXPECT_GT(darker, along * 3 / 4);
 }
 
 // A wounded boss half out past the window's left edge: its bar lies whole in the window with a
