@@ -222,6 +222,25 @@ protected:
         }
     }
 
+    /// A quiet battle with the fire god seated, and an admiral wounded in the middle of the view.
+    Role* woundAnAdmiralBeforeTheFireGod() {
+        HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
+        startQuiet();
+        wait(5);
+        Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
+        wait(0.5f);
+        boss->getHurt(10);
+        wait(0.1f);
+        return boss;
+    }
+
+    /// Keeps a role where the home of its life bar, over its top, lies at this point of the map.
+    static void keepTheBarsHomeAt(Role& role, Point at) {
+        const Point home = role.lifeBarHome() - role.position();
+        role.unschedule("stay");
+        role.schedule("stay", {}, [&role, to = at - home] { role.setPosition(to); });
+    }
+
     /// Two bosses on the board, as at the gates that send a pair or more: those of the rows in
     /// their rows; twin admirals nearly on one spot, as two that sail in on lanes close together;
     /// an admiral with another kind where it comes to stand, about level with her.
@@ -1356,21 +1375,11 @@ TEST_P(LooksTest, EachOfTwoBossesLifeBarsReadsAsItsOwn) {
 // A wounded boss whose top stands across the face of the fire god seated behind it: its bar does
 // not lie across the god's face.
 TEST_P(LooksTest, ABosssLifeBarKeepsOffTheFaceOfAGodBehindIt) {
-    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
-    startQuiet();
-    wait(5);
+    Role* boss = woundAnAdmiralBeforeTheFireGod();
     const std::vector<Node*> gods = findAll("fire_god_wait");
     ASSERT_FALSE(gods.empty());
     const Rect god = figureOnScreen(*gods.front());
-    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
-    wait(0.5f);
-    boss->getHurt(10);
-    wait(0.1f);
-    const Node& map = board->mapNode();
-    const Point home = boss->lifeBarHome() - boss->position();
-    const Point face = map.toLocal(gods.front()->worldBox().center());
-    boss->unschedule("stay");
-    boss->schedule("stay", {}, [boss, at = face - home] { boss->setPosition(at); });
+    keepTheBarsHomeAt(*boss, board->mapNode().toLocal(gods.front()->worldBox().center()));
     wait(0.3f);
     expectTheBarReadsAsItsOwn(*boss, {}, {{god, true}});
 }
@@ -1379,36 +1388,27 @@ TEST_P(LooksTest, ABosssLifeBarKeepsOffTheFaceOfAGodBehindIt) {
 // god sits on an admiral's hat: the bar lies on the boss, clear of the god's figure and seat, not
 // across the god's feet, where hat, god and bar would merge.
 TEST_P(LooksTest, ABosssLifeBarKeepsOffAGodSeatedOnItsTop) {
-    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
-    startQuiet();
-    wait(5);
+    Role* boss = woundAnAdmiralBeforeTheFireGod();
     const std::vector<Node*> gods = findAll("fire_god_wait");
     const std::vector<Node*> seats = findAll("god_sit.png");
     ASSERT_FALSE(gods.empty());
     ASSERT_FALSE(seats.empty());
     const Rect god = figureOnScreen(*gods.front()), seat = figureOnScreen(*seats.front());
-    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
-    wait(0.5f);
-    boss->getHurt(10);
-    wait(0.1f);
-    const Node& map = board->mapNode();
-    const Point home = boss->lifeBarHome() - boss->position();
     // The god's lowest edge in the world, whose rows run up, and the figure's top a bar and a half
     // above it, where the bar let down once onto the figure would still cross it.
     ASSERT_TRUE(boss->shownLifeBar());
     const float high = shownBox(*boss->shownLifeBar()).size.height;
     const float feet =
         std::min(gods.front()->worldBox().bottom(), seats.front()->worldBox().bottom());
-    const Point top = map.toLocal({gods.front()->worldBox().center().x, feet + 2 * high});
-    boss->unschedule("stay");
-    boss->schedule("stay", {}, [boss, at = top - home] { boss->setPosition(at); });
+    keepTheBarsHomeAt(
+        *boss, board->mapNode().toLocal({gods.front()->worldBox().center().x, feet + 2 * high}));
     wait(0.3f);
     ASSERT_TRUE(boss->shownLifeBar());
     const auto inView = [](const Rect& world) {
         return boundsOf(world.corners(), [](Point at) { return toView(at); });
     };
     const Rect bar = inView(shownBox(*boss->shownLifeBar()));
-    const Rect own = inView(shownBox(*boss));
+    const Rect own = inView(boss->shownFigure());
     for (const Rect& part : {god, seat}) {
         const std::optional<Rect> common = getIntersectRect(part, bar);
         EXPECT_TRUE(!common || common->size.height <= kTipsBehindABar);
