@@ -37,9 +37,10 @@ struct BossRow {
 constexpr float kTwinHueTurn = 140;
 constexpr Color kTwinDusk{200, 210, 240};
 
-/// The second of a kind is drawn so far aside from where it stands, and hit there, so that the one
-/// behind is not lost behind the other where their places lie close.
-constexpr Point kTwinAside{120, 0};
+/// A boss that comes while others are on the board is drawn at least so far along the water from
+/// each of them, aside from where it stands, and hit there, so that neither is lost behind the
+/// other where their places lie close.
+constexpr float kBossesApart = 220;
 
 struct TwinCoat {
     std::shared_ptr<Shader> shader = hueTurnShader(kTwinHueTurn);
@@ -60,6 +61,16 @@ constexpr std::array kOmens{
     Omen{NpcKind::Inkbeard, 19, 100, 3},   Omen{NpcKind::SkyGulper, 19, 100, 0},
     Omen{NpcKind::SirenQueen, 19, 100, 0},
 };
+
+/// How far its own units go in those of its parent, where it stands: across the water, to the
+/// other side on a turned role, and up.
+Point unitsOf(const Node& role) {
+    if (!role.parent()) return {1, 1};
+    const Node& parent = *role.parent();
+    const Point origin = parent.toLocal(role.toWorld({}));
+    return {parent.toLocal(role.toWorld({1, 0})).x - origin.x,
+            parent.toLocal(role.toWorld({0, 1})).y - origin.y};
+}
 
 int randomLane() {
     return firstPlusRandomBelow(70, 310);
@@ -96,10 +107,8 @@ bool NpcMgr::admits(NpcKind kind) const {
 NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
     if (!m_board || m_board->isGamePaused() || !admits(kind)) return nullptr;
     Role* role = createRole(kind, *this);
-    if (isBoss(kind) && hasOnBoard(kind)) {
+    if (isBoss(kind) && hasOnBoard(kind))
         role->setFigureLook({.tint = kTwinDusk, .shader = instance<TwinCoat>().shader});
-        role->standFigureAside(kTwinAside);
-    }
     const bool isPumpkin = isCargo(kind);
     if (standsInBossRow(kind)) {
         enterAsBoss(*role);
@@ -109,6 +118,7 @@ NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
                                    : randomEntryPoint(kind, getVisibleRect().left()));
     }
     role->start();
+    if (isBoss(kind)) standApartFromTheOtherBosses(*role);
     (isPumpkin ? m_pumpkins : m_roles).add(role);
     if (standsInBossRow(kind)) m_board->hero().clearComboFor(bossBoxes());
     if (!isPumpkin) {
@@ -116,6 +126,27 @@ NpcMgr::Role* NpcMgr::addNpc(NpcKind kind) {
         turnForGameType(*role);
     }
     return role;
+}
+
+void NpcMgr::standApartFromTheOtherBosses(Role& boss) {
+    // Where the others are drawn along the water.
+    std::vector<float> others;
+    for (const Role* other : m_roles.live()) {
+        if (other != &boss && isBoss(other->getAnimId()))
+            others.push_back(other->standingX() + drawnAt(*other).x - other->position().x);
+    }
+    // Only ever further into the view, the nearest place that is apart from all: next to where
+    // it stands, or beside one of the others. Beside the furthest always is.
+    const float at = boss.standingX();
+    std::vector<float> asides{0};
+    for (const float x : others) asides.push_back(std::max(0.0f, x + kBossesApart - at));
+    std::ranges::sort(asides);
+    const auto isApart = [&](float aside) {
+        return std::ranges::all_of(
+            others, [&](float x) { return std::abs(at + aside - x) >= kBossesApart; });
+    };
+    const float aside = *std::ranges::find_if(asides, isApart);
+    boss.standFigureAside({aside / unitsOf(boss).x, 0});
 }
 
 bool NpcMgr::hasOnBoard(NpcKind kind) const {
@@ -145,7 +176,7 @@ std::vector<Rect> NpcMgr::bossBoxes() const {
         // A boss that is still coming in is measured where it will stand.
         const Node& parent = *boss->parent();
         const Point ahead = parent.toWorld(boss->getInitPos()) - parent.toWorld(boss->position());
-        boxes.push_back(shownBox(*boss).movedBy(ahead));
+        boxes.push_back(boss->shownFigure().movedBy(ahead));
     }
     return boxes;
 }
@@ -225,6 +256,11 @@ int NpcMgr::getCurrNpcNum() const {
     if (const int bosses = m_bosses.size(); bosses > 0) return bosses;
     const int count = m_roles.size();
     return count >= kCrowd || m_roles.hasLive() ? count : 0;
+}
+
+Point NpcMgr::drawnAt(const Role& role) {
+    const Point shift = role.figureShift(), units = unitsOf(role);
+    return role.position() + Point{shift.x * units.x, shift.y * units.y};
 }
 
 Point NpcMgr::toMap(Point world) const {

@@ -100,6 +100,9 @@ private:
     bool admits(NpcKind kind) const;
     bool hasOnBoard(NpcKind kind) const;
     void enterAsBoss(Role& boss);
+    /// Draws a boss that comes while others are on the board aside from where it stands, and
+    /// takes its hits there, so that it shows beside them rather than behind or over them.
+    void standApartFromTheOtherBosses(Role& boss);
     engine::Point getNextPumpKinPos() const;
     void bringWeather(NpcKind kind);
     void turnForGameType(Role& role);
@@ -140,6 +143,8 @@ private:
     void strikeAll(const std::function<void(Role&)>& strike);
     std::vector<engine::Point> positionsInView() const;
 
+    /// Where its figure is drawn, and is hit, which for a boss set aside is not where it stands.
+    static engine::Point drawnAt(const Role& role);
     engine::Point toMap(engine::Point world) const;
     /// A sinking role has left the map's coordinates for those of its water line.
     engine::Point mapPosition(const Role& role) const;

@@ -26,7 +26,7 @@ bool NpcMgr::getShoot(Point point, int damage) {
     bool hit = false;
     int kills = 0;
     for (Role* role : m_roles.live()) {
-        if (!isWithin(role->position(), point, kShotReach)) continue;
+        if (!isWithin(drawnAt(*role), point, kShotReach)) continue;
         hit |= role->getHurt(point, damage);
         if (!role->isLive() && ++kills == kMostKillsOfAShot) break;
     }
@@ -113,7 +113,7 @@ std::vector<Point> NpcMgr::positionsInView() const {
     const Rect view = getVisibleRect();
     std::vector<Point> positions;
     for (const Role* role : m_roles.live()) {
-        const Point at = role->position();
+        const Point at = drawnAt(*role);
         if (at.x >= view.left() && at.x <= view.right()) positions.push_back(at);
     }
     return positions;

@@ -30,6 +30,9 @@ constexpr int kCallOutCount = 4;
 constexpr float kLifeBarGap = 2;
 /// Between a boss's bar and the HUD, so that the bar does not read as a piece of it.
 constexpr float kHudGap = 8;
+/// How far down onto its figure a boss's bar may go, as a share of the figure's height: further
+/// down it would lie across the face.
+constexpr float kDeepestOnTheFigure = 0.4f;
 
 bool isOutside(const Rect& view, float margin, Point point) {
     return point.x < view.left() - margin || point.x > view.right() + margin;
@@ -139,15 +142,18 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     const std::optional<Rect> own = shownInMap(boss);
     if (!own) return std::nullopt;
     // What the bar keeps clear of over the figure: the other bosses and the seated gods, whose
-    // faces it would cross; on the figure, only the bosses in front of it, who cover it there.
-    std::vector<Rect> aboveClearOf = gods, onClearOf;
+    // faces it would cross; on the figure, the bosses in front of it, who cover it there, and the
+    // gods, whose feet and seats on the figure's top would merge with the bar and the head.
+    std::vector<Rect> aboveClearOf = gods, inFront;
     for (const Role* other : m_roles.live()) {
         if (other == &boss || !isBoss(other->getAnimId())) continue;
         const std::optional<Rect> figure = shownInMap(*other);
         if (!figure) continue;
         aboveClearOf.push_back(*figure);
-        if (other->zOrder() > boss.zOrder()) onClearOf.push_back(*figure);
+        if (other->zOrder() > boss.zOrder()) inFront.push_back(*figure);
     }
+    std::vector<Rect> onClearOf = inFront;
+    std::ranges::copy(gods, std::back_inserter(onClearOf));
     std::vector<Rect> hudApart;
     for (const Rect& part : hud) {
         hudApart.push_back({part.origin - Point{kHudGap, kHudGap},
@@ -159,22 +165,32 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
                std::ranges::none_of(figures, crosses);
     };
     const Rect view = getVisibleRect();
-    // Along the top edge first, nearest the middle first, then let down onto the figure's top.
+    const float air = LifeBar::kAirAtTheEdge;
     const float reach = std::max(0.0f, (own->size.width - box.size.width) / 2);
-    const float step = box.size.width / 4;
-    for (const float down : {0.0f, box.size.height + 2 * kLifeBarGap}) {
-        for (float aside = 0; aside <= reach; aside += step) {
-            for (const float side : {1.0f, -1.0f}) {
-                const Rect at = box.movedBy({side * aside, -down});
-                const bool over = at.left() >= std::max(view.left(), own->left()) &&
-                                  at.right() <= std::min(view.right(), own->right());
-                if (!over) continue;
-                if (isClear(at, down == 0 ? aboveClearOf : onClearOf)) return at;
-                if (aside == 0) break;
+    const float step = box.size.width / 4, stepDown = box.size.height + 2 * kLifeBarGap;
+    // Along the top edge first, nearest the middle first, then let down onto the figure's top a
+    // bar at a time, down to this depth.
+    const auto along = [&](const std::vector<Rect>& onTheFigure,
+                           float deepest) -> std::optional<Rect> {
+        for (float down = 0; down <= deepest; down += stepDown) {
+            for (float aside = 0; aside <= reach; aside += step) {
+                for (const float side : {1.0f, -1.0f}) {
+                    const Rect at = box.movedBy({side * aside, -down});
+                    const bool over = at.left() >= std::max(view.left() + air, own->left()) &&
+                                      at.right() <= std::min(view.right() - air, own->right());
+                    if (!over) continue;
+                    if (isClear(at, down == 0 ? aboveClearOf : onTheFigure)) return at;
+                    if (aside == 0) break;
+                }
             }
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    };
+    if (const std::optional<Rect> at = along(onClearOf, own->size.height * kDeepestOnTheFigure))
+        return at;
+    // A god whose figure fills the top down to the face: the bar lies just under the top, on
+    // the figure, which it is drawn over, rather than over his face.
+    return along(inFront, stepDown);
 }
 
 Rect NpcMgr::placeLifeBar(Rect box, const std::vector<Rect>& placed,

@@ -46,7 +46,7 @@ void ShownEnemies::measure() const {
     for (Role* role : m_roles.live()) {
         const LifeBar* bar = role->shownLifeBar();
         m_shown.push_back(
-            {role, shownBox(*role), bar ? std::optional<Rect>{shownBox(*bar)} : std::nullopt});
+            {role, role->shownFigure(), bar ? std::optional<Rect>{shownBox(*bar)} : std::nullopt});
         m_seen.push_back({role, role->toWorldTransform(), role->children()});
     }
     m_step = director().stepCount();

@@ -245,12 +245,23 @@ void BasAnimRole::die(Death death) {
     }
 }
 
+Rect BasAnimRole::shownFigure() const {
+    std::optional<Rect> figure;
+    if (!isVisible()) return shownBox(*this);
+    for (const Node* part : children()) {
+        const Rect box = shownBox(*part);
+        if (!part->isVisible() || box.size.width <= 0 || box.size.height <= 0) continue;
+        figure = figure ? getMergeRect(*figure, box) : box;
+    }
+    return figure.value_or(shownBox(*this));
+}
+
 // The life bar and the bubble
 
 void BasAnimRole::showLifeShow(float seconds) {
     if (!m_lifeBar) {
-        m_lifeBar =
-            leaveOnMap(make<LifeBar>(), m_traits.lifeBarOnOutline ? kBossLifeBarZ : kLifeBarZ);
+        m_lifeBar = leaveOnMap(make<LifeBar>(m_traits.lifeBarOnOutline),
+                               m_traits.lifeBarOnOutline ? kBossLifeBarZ : kLifeBarZ);
         m_lifeBar->setScale(m_traits.lifeBarScale);
     }
     placeLifeBar();
@@ -313,8 +324,11 @@ Point BasAnimRole::lifeBarPlace(Point position) const {
 }
 
 Point BasAnimRole::inSight(Point bar) const {
-    // A boss at the edge of the view, or a role coming in past it, keeps its whole bar in sight.
-    return keptAcross(bar, m_lifeBar ? 2 * m_lifeBar->halfWidth() : 0, m_field.getVisibleRect());
+    // A boss at the edge of the view, or a role coming in past it, keeps its whole bar in sight,
+    // a boss's with some air at the edge.
+    const float air = m_traits.lifeBarOnOutline ? LifeBar::kAirAtTheEdge : 0;
+    return keptAcross(bar, m_lifeBar ? 2 * (m_lifeBar->halfWidth() + air) : 0,
+                      m_field.getVisibleRect());
 }
 
 void BasAnimRole::keepInTheOpen(Sprite& bubble) const {

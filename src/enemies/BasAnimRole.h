@@ -47,6 +47,9 @@ public:
     /// Where its figure stands from its position, in its own space: the parts it has, and every
     /// part it takes on later, stand so far aside, and it is hit where they are drawn.
     engine::Point figureShift() const { return m_figureShift; }
+    /// What its parts and what it carries draw, in the world, without the stand-in picture of
+    /// the role itself, which draws nothing where the role stands, away from a figure set aside.
+    engine::Rect shownFigure() const;
 
     /// One of the four taunts, in a bubble.
     void showVorgleWord(int word, float seconds);

@@ -45,6 +45,7 @@ void BasMultiAnimRole::standFigureAside(Point shift) {
 
 void BasMultiAnimRole::setInitPos(Point position) {
     m_initPos = position;
+    m_standingX = position.x;
     setPosition(position);
 }
 
@@ -94,6 +95,7 @@ float BasMultiAnimRole::edgeFromLeft(int least, int spread) const {
 
 void BasMultiAnimRole::watchEdge(float x, std::function<void()> reaction) {
     m_edge = x;
+    if (x < kOutOfReach) m_standingX = x;
     m_onEdge = std::move(reaction);
 }
 

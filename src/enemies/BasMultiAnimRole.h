@@ -46,6 +46,9 @@ public:
     void standFigureAside(engine::Point shift);
     virtual void setInitPos(engine::Point position);
     engine::Point getInitPos() const { return m_initPos; }
+    /// How far along the water it comes to stand: at the edge it goes to, if it watches one, or
+    /// where it was put.
+    float standingX() const { return m_standingX; }
     virtual void start();
     /// Instead of `start`: shows its moves on the spot, for the enemy book.
     virtual void startForStand();
@@ -243,6 +246,7 @@ private:
     bool m_headHoled = false;
     bool m_attackingDia = false;
     float m_edge = kOutOfReach;
+    float m_standingX = 0;
     std::function<void()> m_onEdge;
 
     Burning m_burning{*this, figure(), motion(), life(), numbers(), m_field, m_ice, m_wind};

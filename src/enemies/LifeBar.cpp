@@ -14,9 +14,22 @@ Color colorOf(int percent) {
     return color::kGreen;
 }
 
+/// The rim: so wide round the frame, in the bar's own units, and so dark, and solid, so that it
+/// looks the same over whatever lies under it.
+constexpr float kRimWidth = 1.5f;
+constexpr Color kRimColor{28, 20, 36};
+
 }  // namespace
 
-LifeBar::LifeBar() {
+LifeBar::LifeBar(bool rimmed) {
+    if (rimmed) {
+        // The frame's own picture, darkened and a little larger, behind it.
+        Sprite* rim = addChild(Sprite::fromFrame("life_box.png"));
+        const Size size = rim->contentSize();
+        rim->setScale((size.width + 2 * kRimWidth) / size.width,
+                      (size.height + 2 * kRimWidth) / size.height);
+        rim->setColor(kRimColor);
+    }
     m_box = addChild(Sprite::fromFrame("life_box.png"));
     m_fill = addChild(Sprite::fromFrame("life_bg.png"));
     m_lost = addChild(

@@ -1,12 +1,17 @@
 // The bar over a wounded enemy. It turns from green to ever brighter red, while a black bar covers
-// the lost share from the right.
+// the lost share from the right. A boss's wears a dark rim round its frame.
 #pragma once
 
 #include "engine/drawing/ProgressBar.h"
 
 class LifeBar : public engine::Node {
 public:
-    LifeBar();
+    /// How far a boss's bar keeps in from the window's edges, where one flush with the edge would
+    /// read as cut by it.
+    static constexpr float kAirAtTheEdge = 10;
+
+    /// A rimmed bar wears a dark rim round its light frame, to stand out on pale water and dark.
+    explicit LifeBar(bool rimmed = false);
 
     /// Shows this percentage of life for a time.
     void show(int percent, float seconds);

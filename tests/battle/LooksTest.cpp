@@ -203,7 +203,7 @@ protected:
             return boundsOf(world.corners(), [](Point at) { return toView(at); });
         };
         const Rect bar = inView(shownBox(*boss.shownLifeBar()));
-        const Rect own = inView(shownBox(boss));
+        const Rect own = inView(boss.shownFigure());
         EXPECT_GE(bar.left(), own.left() - 1);
         EXPECT_LE(bar.right(), own.right() + 1);
         // The window's rows run down: the figure's top is its box's least y.
@@ -222,28 +222,61 @@ protected:
         }
     }
 
-    /// Two bosses of a kind on the board, as at the gates that send a pair: the Siren Queens in
-    /// their rows, the admirals nearly on one spot, as two that sail in on lanes close together.
-    std::array<Role*, 2> addTwins(NpcKind kind) {
+    /// A quiet battle with the fire god seated, and an admiral wounded in the middle of the view.
+    Role* woundAnAdmiralBeforeTheFireGod() {
+        HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
+        startQuiet();
+        wait(5);
+        Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
+        wait(0.5f);
+        boss->getHurt(10);
+        wait(0.1f);
+        return boss;
+    }
+
+    /// Keeps a role where the home of its life bar, over its top, lies at this point of the map.
+    static void keepTheBarsHomeAt(Role& role, Point at) {
+        const Point home = role.lifeBarHome() - role.position();
+        role.unschedule("stay");
+        role.schedule("stay", {}, [&role, to = at - home] { role.setPosition(to); });
+    }
+
+    /// Two bosses on the board, as at the gates that send a pair or more: those of the rows in
+    /// their rows; twin admirals nearly on one spot, as two that sail in on lanes close together;
+    /// an admiral with another kind where it comes to stand, about level with her.
+    std::array<Role*, 2> addPair(const std::array<NpcKind, 2>& kinds) {
         std::array<Role*, 2> pair{};
         for (size_t one = 0; one < pair.size(); ++one) {
+            const NpcKind kind = kinds[one];
             const float step = 10 * static_cast<float>(one);
-            pair[one] =
-                kind == NpcKind::Inkbeard
-                    ? addTarget({board->visibleRect().left() + 200 + step, 200 - step}, kind)
-                    : enemies().addNpc(kind);
+            if (kind != NpcKind::Inkbeard) {
+                pair[one] = enemies().addNpc(kind);
+            } else if (kinds[0] == kinds[1]) {
+                pair[one] = addTarget({board->visibleRect().left() + 200 + step, 200 - step}, kind);
+            } else {
+                Role* admiral = enemies().addNpc(kind);
+                admiral->setPosition({admiral->standingX(), 200});
+                admiral->schedule("stay", {}, [admiral, at = admiral->position()] {
+                    if (admiral->isLive()) admiral->setPosition(at);
+                });
+                pair[one] = admiral;
+            }
         }
         return pair;
     }
 
-    /// Runs `look` on a pair of each kind that comes in twins, on a quiet board, a second after
-    /// they have come in, and ends the battle after it.
-    void withEachPairOfTwins(const std::function<void(const std::array<Role*, 2>&)>& look) {
-        for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
-            SCOPED_TRACE(static_cast<int>(kind));
+    /// Runs `look` on each pair of bosses that a gate may send together, twins and two of other
+    /// kinds, on a quiet board, a second after they have come in, and ends the battle after it.
+    void withEachPairOfBosses(const std::function<void(const std::array<Role*, 2>&)>& look) {
+        using enum NpcKind;
+        for (const std::array<NpcKind, 2> kinds :
+             {std::array{SirenQueen, SirenQueen}, std::array{Inkbeard, Inkbeard},
+              std::array{SirenQueen, Inkbeard}, std::array{Inkbeard, SirenQueen},
+              std::array{SkyGulper, SirenQueen}}) {
+            SCOPED_TRACE(concat(static_cast<int>(kinds[0]), " ", static_cast<int>(kinds[1])));
             startQuiet();
             wait(5);
-            const std::array<Role*, 2> pair = addTwins(kind);
+            const std::array<Role*, 2> pair = addPair(kinds);
             ASSERT_TRUE(pair[0] && pair[1]);
             wait(1);
             look(pair);
@@ -1246,19 +1279,22 @@ TEST_P(LooksTest, ABosssLifeBarIsDrawnOverEveryFigure) {
             passer->setVisible(true);
             return image;
         }();
-        // Where the bar draws over bare water, it must draw the same over the figures.
+        // Where the bar draws over bare water, it must draw the same over the figures, but for its
+        // soft outer edge, a pixel or two, which takes something of what lies under it.
+        constexpr int kEdge = 2;
         int drawn = 0, same = 0;
-        for (int y = static_cast<int>(shown.bottom()) + 1; y < static_cast<int>(shown.top()) - 1;
-             ++y) {
-            for (int x = static_cast<int>(shown.left()) + 1;
-                 x < static_cast<int>(shown.right()) - 1; ++x) {
+        for (int y = static_cast<int>(shown.bottom()) + kEdge;
+             y < static_cast<int>(shown.top()) - kEdge; ++y) {
+            for (int x = static_cast<int>(shown.left()) + kEdge;
+                 x < static_cast<int>(shown.right()) - kEdge; ++x) {
                 const Pixel a = with.at(x, y), b = without.at(x, y), c = alone.at(x, y);
                 if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 24) continue;
                 ++drawn;
                 if (std::abs(a.r - c.r) + std::abs(a.g - c.g) + std::abs(a.b - c.b) <= 24) ++same;
             }
         }
-        const int area = static_cast<int>((shown.size.width - 2) * (shown.size.height - 2));
+        const int area =
+            static_cast<int>((shown.size.width - 2 * kEdge) * (shown.size.height - 2 * kEdge));
         EXPECT_GT(drawn, area * 3 / 4);
         EXPECT_GT(same, drawn * 9 / 10);
         board->failGame();
@@ -1292,27 +1328,33 @@ TEST_P(LooksTest, AMinionsLifeBarDoesNotLieAcrossABoss) {
     EXPECT_TRUE(minion->shownLifeBar());
 }
 
-// Twin bosses, in their rows and nearly on one spot: the one behind shows the most of its figure
-// beside the one in front, and each is hit where it is drawn.
-TEST_P(LooksTest, TheBossBehindItsTwinShowsBesideIt) {
-    withEachPairOfTwins([this](const std::array<Role*, 2>& pair) {
+// Two bosses, twins or of two kinds, in their rows and nearly on one spot: the one behind shows
+// nearly all of its figure beside the one in front, and each is hit where it is drawn.
+TEST_P(LooksTest, TheBossBehindAnotherShowsBesideIt) {
+    withEachPairOfBosses([this](const std::array<Role*, 2>& pair) {
         auto [behind, front] = pair;
         if (front->zOrder() < behind->zOrder()) std::swap(behind, front);
-        const SeenThrough seen = seenWith(shownBox(*behind), *behind, *front);
+        const SeenThrough seen = seenWith(behind->shownFigure(), *behind, *front);
         ASSERT_GT(seen.drawn, 0);
-        EXPECT_LT(seen.changed, seen.drawn / 3);
+        EXPECT_LT(seen.changed, seen.drawn / 10);
+        // Across its middle, out to near its far side, by the shots the board deals out.
         for (Role* boss : pair) {
-            const Point middle = board->mapNode().toLocal(shownBox(*boss).center());
-            EXPECT_TRUE(boss->getHurt(middle, 1));
+            const Rect figure = boss->shownFigure();
+            for (const float across : {0.5f, 0.85f}) {
+                const int hp = boss->getHp();
+                enemies().getShoot(
+                    board->mapNode().toLocal(figure.origin + figure.size.at(across, 0.5f)), 1);
+                EXPECT_LT(boss->getHp(), hp) << across;
+            }
         }
     });
 }
 
-// Twin bosses, in their rows, the one behind up under the round's gold, and nearly on one spot,
-// both wounded: each bar reads as its own, the one in front's off the other's face and the one
-// behind's not tucked under the counter.
-TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
-    withEachPairOfTwins([this](const std::array<Role*, 2>& pair) {
+// Two bosses, twins or of two kinds, in their rows, the one behind up under the round's gold, and
+// nearly on one spot, both wounded: each bar reads as its own, the one in front's off the other's
+// face and the one behind's not tucked under the counter.
+TEST_P(LooksTest, EachOfTwoBossesLifeBarsReadsAsItsOwn) {
+    withEachPairOfBosses([this](const std::array<Role*, 2>& pair) {
         for (Role* boss : pair) boss->getHurt(10);
         wait(0.3f);
         const auto inView = [](const Rect& world) {
@@ -1324,7 +1366,8 @@ TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
             SCOPED_TRACE(one);
             const Role& other = *pair[1 - one];
             expectTheBarReadsAsItsOwn(
-                *pair[one], hud, {{inView(shownBox(other)), other.zOrder() < pair[one]->zOrder()}});
+                *pair[one], hud,
+                {{inView(other.shownFigure()), other.zOrder() < pair[one]->zOrder()}});
         }
     });
 }
@@ -1332,23 +1375,98 @@ TEST_P(LooksTest, EachTwinsLifeBarReadsAsItsOwn) {
 // A wounded boss whose top stands across the face of the fire god seated behind it: its bar does
 // not lie across the god's face.
 TEST_P(LooksTest, ABosssLifeBarKeepsOffTheFaceOfAGodBehindIt) {
-    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
-    startQuiet();
-    wait(5);
+    Role* boss = woundAnAdmiralBeforeTheFireGod();
     const std::vector<Node*> gods = findAll("fire_god_wait");
     ASSERT_FALSE(gods.empty());
     const Rect god = figureOnScreen(*gods.front());
-    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
-    wait(0.5f);
-    boss->getHurt(10);
-    wait(0.1f);
-    const Node& map = board->mapNode();
-    const Point home = boss->lifeBarHome() - boss->position();
-    const Point face = map.toLocal(gods.front()->worldBox().center());
-    boss->unschedule("stay");
-    boss->schedule("stay", {}, [boss, at = face - home] { boss->setPosition(at); });
+    keepTheBarsHomeAt(*boss, board->mapNode().toLocal(gods.front()->worldBox().center()));
     wait(0.3f);
     expectTheBarReadsAsItsOwn(*boss, {}, {{god, true}});
+}
+
+// A wounded boss whose top stands just under the feet and the seat of the god seated on it, as a
+// god sits on an admiral's hat: the bar lies on the boss, clear of the god's figure and seat, not
+// across the god's feet, where hat, god and bar would merge.
+TEST_P(LooksTest, ABosssLifeBarKeepsOffAGodSeatedOnItsTop) {
+    Role* boss = woundAnAdmiralBeforeTheFireGod();
+    const std::vector<Node*> gods = findAll("fire_god_wait");
+    const std::vector<Node*> seats = findAll("god_sit.png");
+    ASSERT_FALSE(gods.empty());
+    ASSERT_FALSE(seats.empty());
+    const Rect god = figureOnScreen(*gods.front()), seat = figureOnScreen(*seats.front());
+    // The god's lowest edge in the world, whose rows run up, and the figure's top a bar and a half
+    // above it, where the bar let down once onto the figure would still cross it.
+    ASSERT_TRUE(boss->shownLifeBar());
+    const float high = shownBox(*boss->shownLifeBar()).size.height;
+    const float feet =
+        std::min(gods.front()->worldBox().bottom(), seats.front()->worldBox().bottom());
+    keepTheBarsHomeAt(
+        *boss, board->mapNode().toLocal({gods.front()->worldBox().center().x, feet + 2 * high}));
+    wait(0.3f);
+    ASSERT_TRUE(boss->shownLifeBar());
+    const auto inView = [](const Rect& world) {
+        return boundsOf(world.corners(), [](Point at) { return toView(at); });
+    };
+    const Rect bar = inView(shownBox(*boss->shownLifeBar()));
+    const Rect own = inView(boss->shownFigure());
+    for (const Rect& part : {god, seat}) {
+        const std::optional<Rect> common = getIntersectRect(part, bar);
+        EXPECT_TRUE(!common || common->size.height <= kTipsBehindABar);
+    }
+    EXPECT_GE(bar.left(), own.left() - 1);
+    EXPECT_LE(bar.right(), own.right() + 1);
+    EXPECT_GE(bar.bottom(), own.bottom() - 1);
+    EXPECT_LE(bar.top(), own.center().y);
+}
+
+// A wounded boss's bar over open water: a dark rim runs round its light frame, so that the bar
+// stands out on pale fog, where the light frame alone is lost, as on dark water.
+TEST_P(LooksTest, ABosssLifeBarHasADarkRimRoundItsFrame) {
+    startQuiet();
+    wait(5);
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::SirenQueen, 100'000);
+    wait(1);
+    boss->getHurt(10);
+    wait(0.3f);
+    ASSERT_TRUE(boss->shownLifeBar() && boss->lifeBarBox());
+    const Node& map = board->mapNode();
+    const Rect frame = boundsOf(boss->lifeBarBox()->corners(),
+                                [&map](Point at) { return toView(map.toWorld(at)); });
+    Node& bar = *const_cast<LifeBar*>(boss->shownLifeBar());
+    const Image with = capture();
+    bar.setVisible(false);
+    const Image without = capture();
+    bar.setVisible(true);
+    // Along the frame's long sides, a pixel outside it.
+    int darker = 0, along = 0;
+    for (int x = static_cast<int>(frame.left()) + 8; x < static_cast<int>(frame.right()) - 8; ++x) {
+        for (const int y : {static_cast<int>(frame.bottom()) - 1, static_cast<int>(frame.top())}) {
+            ++along;
+            if (luma(with.at(x, y)) + 40 < luma(without.at(x, y))) ++darker;
+        }
+    }
+    EXPECT_GT(darker, along * 3 / 4);
+}
+
+// A wounded boss half out past the window's left edge: its bar lies whole in the window with a
+// little air at the edge, where it does not read as one that the edge cuts.
+TEST_P(LooksTest, ABosssLifeBarKeepsAwayFromTheWindowsEdge) {
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        startQuiet();
+        wait(5);
+        Role* boss = addTarget({board->visibleRect().left(), 200}, kind, 100'000);
+        wait(1);
+        boss->getHurt(10);
+        wait(0.3f);
+        ASSERT_TRUE(boss->shownLifeBar());
+        const Rect bar = boundsOf(shownBox(*boss->shownLifeBar()).corners(),
+                                  [](Point at) { return toView(at); });
+        EXPECT_GE(bar.left(), 4);
+        EXPECT_LE(bar.right(), GetParam().view.width - 4);
+        board->failGame();
+        wait(5);
+    }
 }
 
 TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
