@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/drawing/Texture.h"
 
@@ -19,6 +20,11 @@ public:
     void bind(Texture* texture, std::size_t slot = 0);
     /// Call before each frame: a new texture may have the address of one that is gone.
     void freeUnused();
+    /// Call once at the start of each frame, before its binds.
+    void startFrame() { ++m_frame; }
+    long frame() const { return m_frame; }
+    /// The textures whose copies no bind has used for at least `frames` frames.
+    std::vector<TexturePtr> unboundFor(long frames) const;
 
 private:
     struct Copy {
@@ -27,6 +33,8 @@ private:
         /// The texture's takings when the copy was made.
         int takings = 0;
         bool smooth = true;
+        /// The frame of the last bind.
+        long boundIn = 0;
 
         bool isOld() const;
     };
@@ -34,6 +42,7 @@ private:
     std::unordered_map<const Texture*, Copy> m_copies;
     /// `Texture::changes` when the copies were last looked over.
     unsigned long m_lookedOverAt = 0;
+    long m_frame = 0;
     unsigned m_white;
 };
 
