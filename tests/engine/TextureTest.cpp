@@ -243,7 +243,7 @@ TEST_F(TextureTest, APicturePutAwayLeavesTheDriverAndIsReadAgainForItsNextDraw) 
 
 TEST_F(TextureTest, APictureThatNoFrameDrawsForAWhileLeavesTheDriverAndComesBackWhenDrawn) {
     for (const bool repeatable : {true, false}) {
-        for (const char* name : {"idle.png", "shown.png"})
+        for (const char* name : {"idle.png", "shown.png", "ahead.png"})
             writePicture(name, {300, 300}, {name[0] == 'i' ? kRed : kGreen});
         settings.repeatable = repeatable;
         relaunch();
@@ -254,9 +254,17 @@ TEST_F(TextureTest, APictureThatNoFrameDrawsForAWhileLeavesTheDriverAndComesBack
         idleSprite->setScale(0.1f);
         expectPixels({{15, 15, kRed}, {65, 15, kGreen}});
 
+        // Sent ahead for a screen to come, a picture stays until that screen has drawn it.
+        Renderer& renderer = Window::openOrOffscreen()->renderer();
+        const TexturePtr ahead = textures().load("ahead.png");
+        for (int tries = 0; !repeatable && tries < 2000 && !ahead->isTaken(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            renderer.prepareAhead();
+        }
+        EXPECT_EQ(ahead->isTaken(), !repeatable);
+
         // Hidden, it is still held by its node, and still drawable at once.
         idleSprite->setVisible(false);
-        Renderer& renderer = Window::openOrOffscreen()->renderer();
         const Letterbox whole{viewSize(), {100, 100}};
         for (long frame = 0; frame < Renderer::kIdleFrames - 60; ++frame)
             renderer.draw(director().scene(), whole);
@@ -264,6 +272,7 @@ TEST_F(TextureTest, APictureThatNoFrameDrawsForAWhileLeavesTheDriverAndComesBack
         for (long frame = 0; frame < 120; ++frame) renderer.draw(director().scene(), whole);
         EXPECT_FALSE(idle->isTaken()) << repeatable;
         EXPECT_TRUE(shown->isTaken()) << "drawn in every frame";
+        EXPECT_EQ(ahead->isTaken(), !repeatable) << "never drawn yet";
 
         for (int tries = 0; !repeatable && tries < 2000 && idle->isDecoding(); ++tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

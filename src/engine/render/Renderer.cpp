@@ -216,7 +216,7 @@ Image Renderer::capture(Node* root, const Letterbox& letterbox, Backdrop backdro
 void Renderer::prepareAhead() {
     if (const TexturePtr texture = textures().findDecoded()) {
         m_textures.freeUnused();
-        m_textures.bind(texture.get());
+        m_textures.sendAhead(*texture);
     } else if (m_rehearsals < kKindsOfBatch.size()) {
         const auto [textureCount, blend] = kKindsOfBatch[m_rehearsals++];
         rehearse(textureCount, blend);

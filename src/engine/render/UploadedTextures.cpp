@@ -99,6 +99,12 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
     if (copy.smooth != texture->isSmooth()) setFilter(copy.smooth = texture->isSmooth());
 }
 
+void UploadedTextures::sendAhead(Texture& texture) {
+    const bool isNew = m_copies[&texture].isOld();
+    bind(&texture);
+    if (isNew) m_copies[&texture].boundIn.reset();
+}
+
 void UploadedTextures::freeUnused() {
     const unsigned long changes = Texture::changes();
     if (changes == m_lookedOverAt) return;
@@ -114,7 +120,7 @@ void UploadedTextures::freeUnused() {
 std::vector<TexturePtr> UploadedTextures::unboundFor(long frames) const {
     std::vector<TexturePtr> unbound;
     for (const auto& [texture, copy] : m_copies) {
-        if (m_frame - copy.boundIn < frames || copy.isOld()) continue;
+        if (!copy.boundIn || m_frame - *copy.boundIn < frames || copy.isOld()) continue;
         if (TexturePtr original = copy.original.lock()) unbound.push_back(std::move(original));
     }
     return unbound;

@@ -2,6 +2,7 @@
 // texture is gone or has put its pixels away.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
 
     /// Null binds plain white. A texture that cannot be read is fully transparent.
     void bind(Texture* texture, std::size_t slot = 0);
+    /// Makes the copy ahead of the first draw, leaving it bound. Until a frame draws it, it is not
+    /// counted as unbound: it was sent for a screen that is sure to come.
+    void sendAhead(Texture& texture);
     /// Call before each frame: a new texture may have the address of one that is gone.
     void freeUnused();
     /// Call once at the start of each frame, before its binds.
@@ -33,8 +37,8 @@ private:
         /// The texture's takings when the copy was made.
         int takings = 0;
         bool smooth = true;
-        /// The frame of the last bind.
-        long boundIn = 0;
+        /// The frame of the last bind; none while the copy has only been sent ahead.
+        std::optional<long> boundIn;
 
         bool isOld() const;
     };
