@@ -11,6 +11,7 @@
 #include "engine/drawing/TextureCache.h"
 #include "engine/drawing/TileMap.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ShownNodes.h"
 #include "engine/text/BitmapLabel.h"
 
@@ -237,6 +238,48 @@ TEST_F(TextureTest, APicturePutAwayLeavesTheDriverAndIsReadAgainForItsNextDraw) 
         expectPixels({{15, 15, kGreen}});
         EXPECT_EQ(Texture::liveBytes() - before, whole) << repeatable;
         EXPECT_EQ(texture->takings(), 2);
+    }
+}
+
+TEST_F(TextureTest, APictureThatNoFrameDrawsForAWhileLeavesTheDriverAndComesBackWhenDrawn) {
+    for (const bool repeatable : {true, false}) {
+        for (const char* name : {"idle.png", "shown.png", "ahead.png"})
+            writePicture(name, {300, 300}, {name[0] == 'i' ? kRed : kGreen});
+        settings.repeatable = repeatable;
+        relaunch();
+        const TexturePtr idle = textures().load("idle.png");
+        const TexturePtr shown = textures().load("shown.png");
+        Sprite* idleSprite = put(Sprite::fromTexture(idle), {0, 0});
+        put(Sprite::fromTexture(shown), {50, 0})->setScale(0.1f);
+        idleSprite->setScale(0.1f);
+        expectPixels({{15, 15, kRed}, {65, 15, kGreen}});
+
+        // Sent ahead for a screen to come, a picture stays until that screen has drawn it.
+        Renderer& renderer = Window::openOrOffscreen()->renderer();
+        const TexturePtr ahead = textures().load("ahead.png");
+        for (int tries = 0; !repeatable && tries < 2000 && !ahead->isTaken(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            renderer.prepareAhead();
+        }
+        EXPECT_EQ(ahead->isTaken(), !repeatable);
+
+        // Hidden, it is still held by its node, and still drawable at once.
+        idleSprite->setVisible(false);
+        const Letterbox whole{viewSize(), {100, 100}};
+        for (long frame = 0; frame < Renderer::kIdleFrames - 60; ++frame)
+            renderer.draw(director().scene(), whole);
+        EXPECT_TRUE(idle->isTaken());
+        for (long frame = 0; frame < 120; ++frame) renderer.draw(director().scene(), whole);
+        EXPECT_FALSE(idle->isTaken()) << repeatable;
+        EXPECT_TRUE(shown->isTaken()) << "drawn in every frame";
+        EXPECT_EQ(ahead->isTaken(), !repeatable) << "never drawn yet";
+
+        for (int tries = 0; !repeatable && tries < 2000 && idle->isDecoding(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        idleSprite->setVisible(true);
+        expectPixels({{15, 15, kRed}, {65, 15, kGreen}});
+        EXPECT_TRUE(idle->isTaken());
+        EXPECT_EQ(idle->takings(), 2);
     }
 }
 

@@ -109,6 +109,8 @@ void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
                height * reach);
     glScissor(left, bottom, width, height);
     glEnable(GL_SCISSOR_TEST);
+    m_textures.startFrame();
+    putAwayIdle();
     m_textures.freeUnused();
     upload(batches, letterbox.view, reach);
     // What the last frame, or the work between frames, left set is not known here.
@@ -214,10 +216,21 @@ Image Renderer::capture(Node* root, const Letterbox& letterbox, Backdrop backdro
 void Renderer::prepareAhead() {
     if (const TexturePtr texture = textures().findDecoded()) {
         m_textures.freeUnused();
-        m_textures.bind(texture.get());
+        m_textures.sendAhead(*texture);
     } else if (m_rehearsals < kKindsOfBatch.size()) {
         const auto [textureCount, blend] = kKindsOfBatch[m_rehearsals++];
         rehearse(textureCount, blend);
+    }
+}
+
+/// The driver holds a texture whole for as long as its copy stands, and a screen keeps some that it
+/// has stopped drawing: a battle, the sheet of a boss that has sunk. Looked over once a second.
+void Renderer::putAwayIdle() {
+    constexpr long kLookEvery = 60;
+    if (m_textures.frame() % kLookEvery != 0) return;
+    for (const TexturePtr& texture : m_textures.unboundFor(kIdleFrames)) {
+        // Only what the cache can read again: not a picture made in memory.
+        if (textures().find(texture->name()) == texture) textures().putAway(texture->name());
     }
 }
 

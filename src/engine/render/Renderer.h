@@ -37,6 +37,11 @@ public:
     /// Of the last frame.
     int drawCalls() const { return m_drawCalls; }
 
+    /// A picture of the texture cache that no frame has drawn for this many frames, a quarter of
+    /// a minute at sixty frames a second, leaves the driver and waits packed, as before its first
+    /// draw. Drawn again, it costs what a first draw costs.
+    static constexpr long kIdleFrames = 900;
+
 private:
     /// Where a batch's vertices and indices start in their buffers, in bytes.
     struct Place {
@@ -48,6 +53,7 @@ private:
     void upload(std::span<Batch> batches, Size view, int reach);
     Place submit(const Batch& batch, Place place);
     void rehearse(std::size_t textureCount, bool blend);
+    void putAwayIdle();
     const Program& ordinaryProgram(std::size_t textureCount);
     const Program& programFor(const Batch& batch);
 

@@ -94,8 +94,15 @@ void UploadedTextures::bind(Texture* texture, std::size_t slot) {
         const unsigned name = texture->isPacked() ? uploadInBands(*texture) : uploadWhole(*texture);
         copy = {texture->weak_from_this(), name, texture->takings()};
     }
+    copy.boundIn = m_frame;
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (copy.smooth != texture->isSmooth()) setFilter(copy.smooth = texture->isSmooth());
+}
+
+void UploadedTextures::sendAhead(Texture& texture) {
+    const bool isNew = m_copies[&texture].isOld();
+    bind(&texture);
+    if (isNew) m_copies[&texture].boundIn.reset();
 }
 
 void UploadedTextures::freeUnused() {
@@ -108,6 +115,15 @@ void UploadedTextures::freeUnused() {
         if (isUnused) glDeleteTextures(1, &copy.name);
         return isUnused;
     });
+}
+
+std::vector<TexturePtr> UploadedTextures::unboundFor(long frames) const {
+    std::vector<TexturePtr> unbound;
+    for (const auto& [texture, copy] : m_copies) {
+        if (!copy.boundIn || m_frame - *copy.boundIn < frames || copy.isOld()) continue;
+        if (TexturePtr original = copy.original.lock()) unbound.push_back(std::move(original));
+    }
+    return unbound;
 }
 
 bool UploadedTextures::Copy::isOld() const {
