@@ -398,23 +398,26 @@ protected:
         return points;
     }
 
-    /// A piece of the rack, and where its face and rim lie, in shares of its picture's width from
-    /// its middle: the fire button's face round its glyph, which its line is drawn over, and
-    /// clear of the soft edge.
+    /// A piece of the rack, and where its face, its rim and the wood between lie, in shares of
+    /// its picture's width from its middle: the fire button's face round its glyph, and clear of
+    /// the soft edges. Of an idle slot, the wood is part of the face.
     struct RackPiece {
         std::string name;
         const Node* node;
         float faceFrom, faceTo, rim;
+        float woodFrom = 0, woodTo = 0;
     };
     std::vector<RackPiece> racksPieces() const {
         const WeaponId inHand = hero().getCurrWeapon();
         std::vector<RackPiece> pieces{
-            {"fire button", findAll("firebutton.png").at(0), 0.305f, 0.33f, 0.43f}};
+            {"fire button", findAll("firebutton.png").at(0), 0.305f, 0.33f, 0.43f, 0.41f, 0.46f}};
         for (const Node* button : findAll("weaponhasbg.png")) {
             const Node* slot = button;
             while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
-            const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
-            pieces.push_back({idle ? "idle slot" : "slot in hand", button, 0, 0.3f, 0.52f});
+            if (dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand))
+                pieces.push_back({"idle slot", button, 0, 0.3f, 0.52f});
+            else
+                pieces.push_back({"slot in hand", button, 0, 0.3f, 0.52f, 0.42f, 0.46f});
         }
         return pieces;
     }
@@ -1485,7 +1488,8 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 
 // The gun in hand reads as one solid object over the rack: it is drawn whole over the faces of the
 // idle slots, and no slot's icon prints over it; their rims stay over it, so that they still read
-// by their shapes. The fire button and the slot in hand, the controls at work, stay whole over it.
+// by their shapes. The fire button and the slot in hand, the controls at work, keep their faces
+// whole over it, and only the wood round those gives way to it.
 TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtWork) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
@@ -1493,9 +1497,16 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtW
     aimAt({board->visibleRect().right() - 300, 350});
     wait(0.5f);
     const std::vector<RackPiece> pieces = racksPieces();
-    std::set<std::string> seen;
-    for (const auto& [name, node, faceFrom, faceTo, rim] : pieces) {
+    std::set<std::string> seen, throughWood;
+    for (const auto& [name, node, faceFrom, faceTo, rim, woodFrom, woodTo] : pieces) {
         const std::optional<double> share = gunsShareThrough(ringOf(*node, faceFrom, faceTo));
+        if (name != "idle slot") {
+            if (const std::optional<double> wood =
+                    gunsShareThrough(ringOf(*node, woodFrom, woodTo))) {
+                throughWood.insert(name);
+                EXPECT_GT(*wood, 0.8) << name;
+            }
+        }
         if (!share) continue;
         seen.insert(name);
         if (name != "idle slot") {
@@ -1510,9 +1521,10 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtW
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"fire button", "idle slot", "slot in hand"}));
+    EXPECT_EQ(throughWood, (std::set<std::string>{"fire button", "slot in hand"}));
 }
 
-TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonNorItsAmmunitionsPlate) {
+TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonsFaceNorItsAmmunitionsPlate) {
     startQuiet();
     // Far to the right and low, which brings the gun behind the fire button and the plate.
     aimAt({board->visibleRect().right() - 300, 250});
@@ -1533,14 +1545,8 @@ TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonNorItsAmmunitionsP
         });
     };
 
-    // Inside the button's round face, clear of the corners of its picture.
-    const Rect fire = findAll("firebutton.png").at(0)->worldBox();
-    std::vector<Point> face;
-    for (float dx = -0.35f; dx <= 0.35f; dx += 0.05f) {
-        for (float dy = -0.35f; dy <= 0.35f; dy += 0.05f)
-            face.push_back(fire.center() + Point{dx * fire.size.width, dy * fire.size.height});
-    }
-    EXPECT_EQ(changed(face), 0);
+    // Inside the button's burst face, clear of the gold round it, which gives way to the gun.
+    EXPECT_EQ(changed(faceOf(*findAll("firebutton.png").at(0))), 0);
 
     // Along the plate's middle, clear of its rounded ends.
     const Rect plate = shownBox(*findAll("bulleticon.png").at(0)->parent());
@@ -1552,8 +1558,9 @@ TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonNorItsAmmunitionsP
     EXPECT_EQ(changed(middle), 0);
 }
 
-// A target behind an idle slot shows through its face; a blackout over the battle hides it there
-// just as it does everywhere else. The fire button, a control at work, stays whole over it.
+// A target behind an idle slot shows through its face, and one behind the fire button through the
+// gold round its face; a blackout over the battle hides it there just as it does everywhere else.
+// The fire button's face, a control at work, stays whole over it.
 TEST_P(LooksTest, ATargetShowsThroughAnIdleSlotNoMoreThanTheVeilsLetIt) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     std::vector<RackPiece> pieces = racksPieces();
@@ -1599,21 +1606,34 @@ TEST_P(LooksTest, ATargetShowsThroughAnIdleSlotNoMoreThanTheVeilsLetIt) {
             }
         }
         ASSERT_GT(covered.size(), 50u);
-        const auto showsThrough = [&] {
+        const auto showsThrough = [&](const std::vector<std::pair<int, int>>& where) {
             const Image with = seen(true, true);
             const Image without = seen(false, true);
-            return std::ranges::count_if(covered, [&](const std::pair<int, int>& at) {
+            return std::ranges::count_if(where, [&](const std::pair<int, int>& at) {
                 return with.at(at.first, at.second) != without.at(at.first, at.second);
             });
         };
         if (rackPiece.name == "fire button") {
-            // Only through the soft shadow round its rim.
-            EXPECT_LT(showsThrough(), std::ssize(covered) / 10) << covered.size();
-        } else {
-            EXPECT_GT(showsThrough(), std::ssize(covered) / 4);
+            // Of what it covers, the burst face, and the gold round it.
+            const Rect button = onScreen(shown);
+            const Point middle = button.center();
+            const float face = 0.38f * button.size.width;
+            std::vector<std::pair<int, int>> burst, gold;
+            for (const auto& at : covered) {
+                const float out = std::hypot(at.first - middle.x, at.second - middle.y);
+                (out < face ? burst : gold).push_back(at);
+            }
+            ASSERT_GT(gold.size(), 50u);
+            EXPECT_EQ(showsThrough(burst), 0) << burst.size();
+            EXPECT_GT(showsThrough(gold), std::ssize(gold) / 4) << gold.size();
             blackout->setOpacity(kOpaque);
-            EXPECT_EQ(showsThrough(), 0);
+            EXPECT_EQ(showsThrough(gold), 0);
+        } else {
+            EXPECT_GT(showsThrough(covered), std::ssize(covered) / 4);
+            blackout->setOpacity(kOpaque);
+            EXPECT_EQ(showsThrough(covered), 0);
         }
+        blackout->setOpacity(0);
         killAll();
         wait(3);
     }
@@ -1724,7 +1744,7 @@ TEST_P(LooksTest, AnIdleSlotsFaceGivesWayWholeToATargetOrACrowdAndKeepsItsRim) {
     std::erase_if(pieces, [](const RackPiece& piece) { return piece.name == "slot in hand"; });
     pieces.resize(std::min<std::size_t>(pieces.size(), 2));
     ASSERT_EQ(pieces.size(), 2u);
-    for (const auto& [name, node, faceFrom, faceTo, rim] : pieces) {
+    for (const auto& [name, node, faceFrom, faceTo, rim, woodFrom, woodTo] : pieces) {
         const Point spot = standingOver(node->worldBox().center());
         for (const int count : {1, 4}) {
             std::vector<Role*> crowd;

@@ -33,6 +33,10 @@ constexpr float kGlassFeather = 8;
 /// And the glass over the hand: the gun lies in front of the faces, and ends only just inside the
 /// rims.
 constexpr float kHandFeather = 2;
+/// Of the fire button's half width: inside its mount's rim, the gold that gives way, and the
+/// burst's round with its ink line, which stays.
+constexpr float kFireInsideRim = 0.96f;
+constexpr float kFireFace = 0.8f;
 /// Of a slot's face, the share that enemies behind it take for the slot to drop its icon.
 constexpr float kMostlyBehind = 0.5f;
 
@@ -62,17 +66,27 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
         m_slots[static_cast<int>(type)] = slot;
     }
 
-    // The idle slots and the empty sockets give way as glass where enemies lie behind them: see
-    // `drawSubtree`. What the hero holds is in front of the enemies, and of those: it is drawn
-    // whole over their faces, their rims and plates over it, so that the player sees one solid
-    // gun and the slots still read by their shapes. The fire button and the slot in hand are the
-    // controls at work, and stay whole over all.
+    // The idle slots and the empty sockets, and the wood round the fire button and the slot in
+    // hand, give way as glass where enemies lie behind them: see `drawSubtree`. What the hero
+    // holds is in front of the enemies, and of those: it is drawn whole there, their rims and
+    // plates over it, so that the player sees one solid gun and the slots still read by their
+    // shapes. The fire button's burst and the slot in hand's parchment and icon, the controls at
+    // work, are drawn once more over all, so that they stay whole and read as live.
     m_overEnemies.setFeather(kGlassFeather);
     m_overTheHand = addChild(make<Echo>(), kGlassZ);
     m_overTheHand->setFeather(kHandFeather);
     m_overTheHand->setWindows([this] { return glassWindows(); });
     m_overTheHand->setSources(
         [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
+    m_workingFaces = addChild(make<Echo>(), kGlassZ);
+    m_workingFaces->setWindows([this] { return workingFaces(); });
+    m_workingFaces->setSources([this](const std::vector<Rect>&) {
+        std::vector<Echo::Source> faces{{m_fireButton, shownBox(*m_fireButton)}};
+        for (WeaponSlot* slot : m_slots) {
+            if (slot->isInHand()) faces.push_back({&slot->button(), shownBox(slot->button())});
+        }
+        return faces;
+    });
 }
 
 // Where enemies lie behind the faces of the idle slots and the empty sockets, the faces give way
@@ -83,6 +97,10 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     const GlassCut::GiveWay overEnemies = enemiesBehind();
     dropIconsOverEnemies(overEnemies.kept < kOpaque);
+    // The working faces are drawn after the hand, and only there.
+    const GlassCut::GiveWay faces{workingFaces(), 0};
+    std::vector<Rect> facesBounds;
+    for (const panes::Pane& face : faces.panes) facesBounds.push_back(boundsOf(face));
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -96,7 +114,11 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
             continue;
         }
         const bool cut = m_overEnemies.push(canvas, overEnemies);
+        const bool underFaces =
+            seeThrough::coversAny(child->worldBox(), facesBounds, seeThrough::kAnyCover) &&
+            m_underWorkingFaces.push(canvas, faces);
         child->visit(canvas, toWorld);
+        if (underFaces) canvas.popClip();
         if (cut) canvas.popClip();
     }
     if (!drawn) draw(canvas, toWorld);
@@ -148,12 +170,23 @@ void PanelWidget::letShowThrough(Node& inHand) {
     m_inHand.emplace_back(&inHand);
 }
 
+std::vector<Echo::Pane> PanelWidget::workingFaces() const {
+    const Rect fire = m_fireButton->face()->worldBox();
+    std::vector<Echo::Pane> faces{panes::round(fire.center(), fire.size.width / 2 * kFireFace, 32)};
+    for (const WeaponSlot* slot : m_slots) {
+        if (slot->isInHand()) faces.push_back(slot->parchmentPane());
+    }
+    return faces;
+}
+
 std::vector<Echo::Pane> PanelWidget::glassWindows() const {
-    std::vector<Echo::Pane> windows;
+    const Rect fire = m_fireButton->face()->worldBox();
+    std::vector<Echo::Pane> windows{
+        panes::round(fire.center(), fire.size.width / 2 * kFireInsideRim, 32)};
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
-        if (!slot->isInHand()) std::ranges::copy(slot->facePanes(), std::back_inserter(windows));
+        std::ranges::copy(slot->facePanes(), std::back_inserter(windows));
     }
     for (Echo::Pane& window : windows) {
         for (const Rect& plate : plates) panes::cutAway(window, plate);

@@ -33,6 +33,8 @@ constexpr float kEmptyDrawn = 0.4f;
 /// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
 /// part of the face, and only the mount's dark ring is left as the rim.
 constexpr float kFaceInsideRim = 0.96f;
+/// Of the button's half width, the parchment and its ink line.
+constexpr float kParchment = 0.82f;
 /// Of the socket's half width, the ring of rope and what it holds.
 constexpr float kSocketRing = 0.5f;
 
@@ -130,6 +132,11 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     const Point centre = round.center();
     panes::keepWhere(brace, ahead, dot(ahead, centre) + leaves);
     return {panes::round(centre, face.size.width / 2 * kFaceInsideRim), std::move(brace)};
+}
+
+Echo::Pane WeaponSlot::parchmentPane() const {
+    const Rect face = m_button->face()->worldBox();
+    return panes::round(face.center(), face.size.width / 2 * kParchment, 32);
 }
 
 void WeaponSlot::dropIcon(bool dropped) {

@@ -41,6 +41,11 @@ public:
     /// the mount; or the slim empty socket whole. The rim stays drawn, so that the slot still
     /// reads by its shape.
     std::vector<engine::Echo::Pane> facePanes() const;
+    /// In the world, the parchment with the icon inside the button's wood: while the weapon is in
+    /// hand, it stays over the gun and over an enemy where the wood round it gives way to them.
+    engine::Echo::Pane parchmentPane() const;
+    /// The button, with its face, icon and plate.
+    engine::Node& button() const { return *m_button; }
     /// Where an enemy lies behind most of its face, the icon goes whole, rather than show in
     /// pieces round the enemy's outline, and the rim alone marks the slot.
     void dropIcon(bool dropped);
