@@ -407,14 +407,17 @@ protected:
         float faceFrom, faceTo, rim;
         float woodFrom = 0, woodTo = 0;
     };
+    static const WeaponSlot& slotOf(const Node& part) {
+        const Node* slot = &part;
+        while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
+        return dynamic_cast<const WeaponSlot&>(*slot);
+    }
     std::vector<RackPiece> racksPieces() const {
         const WeaponId inHand = hero().getCurrWeapon();
         std::vector<RackPiece> pieces{
             {"fire button", findAll("firebutton.png").at(0), 0.305f, 0.33f, 0.43f, 0.41f, 0.46f}};
         for (const Node* button : findAll("weaponhasbg.png")) {
-            const Node* slot = button;
-            while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
-            if (dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand))
+            if (slotOf(*button).isIdle(inHand))
                 pieces.push_back({"idle slot", button, 0, 0.3f, 0.52f});
             else
                 pieces.push_back({"slot in hand", button, 0, 0.3f, 0.52f, 0.42f, 0.46f});
@@ -1487,9 +1490,10 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 }
 
 // The gun in hand reads as one solid object over the rack: it is drawn whole over the faces of the
-// idle slots, and no slot's icon prints over it; their rims stay over it, so that they still read
-// by their shapes. The fire button and the slot in hand, the controls at work, keep their faces
-// whole over it, and only the wood round those gives way to it.
+// idle slots, and an idle slot that it lies behind stands aside, so that no icon knots with the
+// gun's parts and the slot's rim thins to a ring through which the gun shows. The fire button and
+// the slot in hand, the controls at work, keep their faces whole over it, and only the wood round
+// those gives way to it.
 TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtWork) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
@@ -1515,10 +1519,12 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtW
         }
         // All but the gun's own soft edges, where it blends with what it lies over.
         EXPECT_GT(*share, 0.8) << name;
-        if (const std::optional<double> overRim =
-                gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f))) {
-            EXPECT_LT(*overRim, 0.1) << name;
-        }
+        capture();
+        EXPECT_TRUE(slotOf(*node).isAside());
+        const std::optional<double> overRim =
+            gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f));
+        ASSERT_TRUE(overRim);
+        EXPECT_GT(*overRim, 0.5);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"fire button", "idle slot", "slot in hand"}));
     EXPECT_EQ(throughWood, (std::set<std::string>{"fire button", "slot in hand"}));
@@ -1735,9 +1741,9 @@ TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {
 }
 
 // A target behind the rack shows whole through the face of an idle slot, however many lie there,
-// while its rim stays over it: the slot gives way by its shape, not as a faded porthole printed on
-// a face. The fire button, a control at work, keeps its face whole over them.
-TEST_P(LooksTest, AnIdleSlotsFaceGivesWayWholeToATargetOrACrowdAndKeepsItsRim) {
+// and the slot's rim thins to a ring that lets most of it show: no dark rim sits on a target's
+// face like a monocle. The fire button, a control at work, keeps its face whole over them.
+TEST_P(LooksTest, AnIdleSlotsFaceGivesWayWholeToATargetOrACrowdAndItsRimThins) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     std::vector<RackPiece> pieces = racksPieces();
     // The fire button and the first idle slot.
@@ -1766,19 +1772,19 @@ TEST_P(LooksTest, AnIdleSlotsFaceGivesWayWholeToATargetOrACrowdAndKeepsItsRim) {
             }
             // All but the soft edges along the targets' outlines.
             EXPECT_GT(*share, 0.75) << name << " " << count;
-            if (const std::optional<double> overRim =
-                    rolesShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f), crowd)) {
-                EXPECT_LT(*overRim, 0.1) << name << " " << count;
-            }
+            const std::optional<double> overRim =
+                rolesShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f), crowd);
+            ASSERT_TRUE(overRim) << name << " " << count;
+            EXPECT_GT(*overRim, 0.5) << name << " " << count;
             killAll();
             wait(3);
         }
     }
 }
 
-// A slot with a target behind most of its face drops its icon whole, rather than show it in pieces
-// round the target's outline; one that the target only grazes keeps it.
-TEST_P(LooksTest, ASlotWithATargetBehindMostOfItsFaceDropsItsIcon) {
+// A slot with a target behind much of its face stands aside and drops its icon whole, rather than
+// show it in pieces round the target's outline; one that the target only grazes keeps it.
+TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     const Node& icon = *findAll(GameCoreStatus::getWeaponIcon(arsenal().p2)).at(0);
     const Rect face = icon.parent()->worldBox();
@@ -1795,10 +1801,12 @@ TEST_P(LooksTest, ASlotWithATargetBehindMostOfItsFaceDropsItsIcon) {
         ASSERT_GT(box.size.width, face.size.width) << where;
         capture();
         EXPECT_EQ(icon.isVisible(), !dropped) << where;
+        EXPECT_EQ(slotOf(icon).isAside(), dropped) << where;
         killAll();
         wait(3);
         capture();
         EXPECT_TRUE(icon.isVisible()) << where;
+        EXPECT_FALSE(slotOf(icon).isAside()) << where;
     }
     // The slot in hand keeps its icon, which tells what is in hand.
     const Node& inHand = *findAll(GameCoreStatus::getWeaponIcon(hero().getCurrWeapon())).at(0);

@@ -37,8 +37,11 @@ constexpr float kHandFeather = 2;
 /// burst's round with its ink line, which stays.
 constexpr float kFireInsideRim = 0.96f;
 constexpr float kFireFace = 0.8f;
-/// Of a slot's face, the share that enemies behind it take for the slot to drop its icon.
-constexpr float kMostlyBehind = 0.5f;
+/// Of an idle slot's face, the share that enemies behind it take for the slot to stand aside,
+/// rather than show its icon in pieces round them, and the share that the gun in hand takes,
+/// whose parts would knot with the icon.
+constexpr float kEnemiesBehind = 0.5f;
+constexpr float kHeldBehind = 0.2f;
 
 }  // namespace
 
@@ -95,8 +98,8 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
 // porthole sits on a face. The pieces are the children drawn before the glass over the hand,
 // which then shows the hand over them, and the HUD after it.
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
+    standAsideWhereCovered();
     const GlassCut::GiveWay overEnemies = enemiesBehind();
-    dropIconsOverEnemies(overEnemies.kept < kOpaque);
     // The working faces are drawn after the hand, and only there.
     const GlassCut::GiveWay faces{workingFaces(), 0};
     std::vector<Rect> facesBounds;
@@ -124,19 +127,30 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     if (!drawn) draw(canvas, toWorld);
 }
 
-void PanelWidget::dropIconsOverEnemies(bool givingWay) {
+void PanelWidget::standAsideWhereCovered() {
+    const bool enemiesShow = seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown;
+    std::vector<panes::Pane> held;
+    for (const Weak<Node>& node : m_inHand) {
+        if (node && node->isOnStage())
+            std::ranges::move(seeThrough::inkOf(*node), std::back_inserter(held));
+    }
     for (WeaponSlot* slot : m_slots) {
         if (slot->isEmpty()) continue;
-        const panes::Pane face = slot->facePanes().front();
+        if (slot->isInHand()) {
+            slot->standAside(false);
+            continue;
+        }
+        const panes::Pane face = slot->faceRound();
         const Rect around = boundsOf(face);
-        float behind = 0;
-        if (givingWay && !slot->isInHand()) {
+        float enemiesBehind = 0;
+        if (enemiesShow) {
             for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
                 if (box.intersects(around))
-                    behind += panes::areaOf(panes::common(shownOutline(*role), face));
+                    enemiesBehind += panes::areaOf(panes::common(shownOutline(*role), face));
             }
         }
-        slot->dropIcon(behind >= kMostlyBehind * panes::areaOf(face));
+        slot->standAside(enemiesBehind >= kEnemiesBehind * panes::areaOf(face) ||
+                         seeThrough::shareCovered(face, held) >= kHeldBehind);
     }
 }
 

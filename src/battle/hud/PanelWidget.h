@@ -67,9 +67,10 @@ private:
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
-    /// Each slot that gives way, with enemies behind most of its face, drops its icon while the
-    /// faces give way; the slot in hand, which does not, keeps it and so tells what is in hand.
-    void dropIconsOverEnemies(bool givingWay);
+    /// Each idle slot with enemies behind most of its face, while the veils let them show, or
+    /// with what the hero holds behind much of it, stands aside; the slot in hand, a control at
+    /// work, never does, and so tells what is in hand.
+    void standAsideWhereCovered();
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;

@@ -14,6 +14,7 @@
 #include "engine/base/Color.h"
 #include "engine/drawing/Echo.h"
 #include "engine/drawing/Glass.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace seeThrough {
@@ -35,6 +36,53 @@ inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& 
         const std::optional<engine::Rect> common = getIntersectRect(box, other);
         return common && std::min(common->size.width, common->size.height) >= least;
     });
+}
+
+/// In the world, the close outlines of the pictures that a node and its shown children draw.
+inline std::vector<engine::panes::Pane> inkOf(const engine::Node& node) {
+    std::vector<engine::panes::Pane> ink;
+    std::vector<const engine::Node*> nodes{&node};
+    while (!nodes.empty()) {
+        const engine::Node* each = nodes.back();
+        nodes.pop_back();
+        if (!each->isVisible() || each->opacity() == 0) continue;
+        for (const engine::Node* child : each->children()) nodes.push_back(child);
+        const auto* picture = dynamic_cast<const engine::Sprite*>(each);
+        if (!picture) continue;
+        if (engine::panes::Pane outline = picture->inkOutline(); outline.size() >= 3)
+            ink.push_back(std::move(outline));
+    }
+    return ink;
+}
+
+/// Of a pane, the share that the others cover together, told at points spread over it: where they
+/// overlap, what they cover counts once.
+inline float shareCovered(const engine::panes::Pane& pane,
+                          const std::vector<engine::panes::Pane>& over) {
+    constexpr int kAcross = 12;
+    const auto inside = [](const engine::panes::Pane& convex, engine::Point at) {
+        for (std::size_t i = 0; i < convex.size(); ++i) {
+            const engine::Point from = convex[i];
+            const engine::Point to = convex[(i + 1) % convex.size()];
+            if ((to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x) < 0)
+                return false;
+        }
+        return true;
+    };
+    if (pane.size() < 3 || over.empty()) return 0;
+    const engine::Rect box = engine::boundsOf(pane);
+    int points = 0, covered = 0;
+    for (int i = 0; i < kAcross; ++i) {
+        for (int k = 0; k < kAcross; ++k) {
+            const engine::Point at{box.left() + box.size.width * (i + 0.5f) / kAcross,
+                                   box.bottom() + box.size.height * (k + 0.5f) / kAcross};
+            if (!inside(pane, at)) continue;
+            ++points;
+            covered += std::ranges::any_of(
+                over, [&](const engine::panes::Pane& other) { return inside(other, at); });
+        }
+    }
+    return points ? static_cast<float>(covered) / static_cast<float>(points) : 0;
 }
 
 /// Whether the figures and words of a piece fade with it, or stay solid over whatever shows
