@@ -1816,6 +1816,54 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
     EXPECT_TRUE(inHand.isVisible());
 }
 
+// A slot gives way where a target's pictures have ink, not wherever the outline round all its
+// boxes reaches: over the air in those boxes, as under a boss's wake, it keeps its icon and the
+// rest of its face whole, rather than show them cut by an edge that nothing on screen draws.
+TEST_P(LooksTest, ASlotGivesWayOnlyWhereATargetsPicturesHaveInk) {
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
+    const Node& icon = *findAll(GameCoreStatus::getWeaponIcon(arsenal().p2)).at(0);
+    const WeaponSlot& slot = slotOf(icon);
+    const panes::Pane face = slot.faceRound();
+    const float area = panes::areaOf(face);
+    Role* target = addTarget(standingOver(boundsOf(face).center()));
+    wait(0.2f);
+    // About the face, a place where the outline round the target's boxes covers most of the face
+    // while its pictures' ink covers little of it.
+    const Point middle = target->position();
+    std::optional<Point> found;
+    for (float dx = -150; dx <= 150 && !found; dx += 3) {
+        for (float dy = -150; dy <= 150 && !found; dy += 3) {
+            target->setPosition(middle + Point{dx, dy});
+            const float boxes = panes::areaOf(panes::common(shownOutline(*target), face));
+            if (boxes >= 0.6f * area &&
+                seeThrough::shareCovered(face, seeThrough::inkOf(*target)) < 0.2f)
+                found = target->position();
+        }
+    }
+    ASSERT_TRUE(found);
+    target->setPosition(*found);
+    const Image with = capture();
+    EXPECT_TRUE(icon.isVisible());
+    EXPECT_FALSE(slot.isAside());
+    // Where no ink of the target lies, the face shows as it does without the target.
+    const std::vector<panes::Pane> ink = seeThrough::inkOf(*target);
+    target->setPosition(*found - Point{0, 5000});
+    const Image without = capture();
+    int clear = 0, changed = 0;
+    for (const Point at : faceOf(slot.button(), 0.3f)) {
+        const bool inInk = std::ranges::any_of(ink, [at](const panes::Pane& pane) {
+            return panes::areaOf(panes::common(panes::round(at, 1, 4), pane)) > 0;
+        });
+        if (inInk) continue;
+        ++clear;
+        const Point pixel = toView(at);
+        const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+        changed += with.at(x, y) != without.at(x, y);
+    }
+    ASSERT_GT(clear, 30);
+    EXPECT_LT(changed, clear / 20) << clear;
+}
+
 TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {
     startQuiet();
     wait(1);

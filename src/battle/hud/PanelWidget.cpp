@@ -40,7 +40,7 @@ constexpr float kFireFace = 0.8f;
 /// Of an idle slot's face, the share that enemies behind it take for the slot to stand aside,
 /// rather than show its icon in pieces round them, and the share that the gun in hand takes,
 /// whose parts would knot with the icon.
-constexpr float kEnemiesBehind = 0.5f;
+constexpr float kEnemiesBehind = 1.0f / 3;
 constexpr float kHeldBehind = 0.2f;
 
 }  // namespace
@@ -142,14 +142,14 @@ void PanelWidget::standAsideWhereCovered() {
         }
         const panes::Pane face = slot->faceRound();
         const Rect around = boundsOf(face);
-        float enemiesBehind = 0;
+        std::vector<panes::Pane> enemiesInk;
         if (enemiesShow) {
             for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
                 if (box.intersects(around))
-                    enemiesBehind += panes::areaOf(panes::common(shownOutline(*role), face));
+                    std::ranges::move(seeThrough::inkOf(*role), std::back_inserter(enemiesInk));
             }
         }
-        slot->standAside(enemiesBehind >= kEnemiesBehind * panes::areaOf(face) ||
+        slot->standAside(seeThrough::shareCovered(face, enemiesInk) >= kEnemiesBehind ||
                          seeThrough::shareCovered(face, held) >= kHeldBehind);
     }
 }
@@ -159,11 +159,17 @@ GlassCut::GiveWay PanelWidget::enemiesBehind() const {
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
+    // By the close outlines of the enemies' pictures, rather than the outline round all their
+    // boxes: a boss's ship, say, has much air in that, over which a face gave way to bare water.
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
         if (!seeThrough::coversAny(box, bounds, seeThrough::kAnyCover)) continue;
-        const panes::Pane outline = shownOutline(*role);
-        for (const panes::Pane& window : windows)
-            way.panes.push_back(panes::common(outline, window));
+        for (const panes::Pane& ink : seeThrough::inkOf(*role)) {
+            const Rect inkBounds = boundsOf(ink);
+            for (std::size_t i = 0; i < windows.size(); ++i) {
+                if (inkBounds.intersects(bounds[i]))
+                    way.panes.push_back(panes::common(ink, windows[i]));
+            }
+        }
     }
     if (seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown) way.kept = 0;
     return way;
