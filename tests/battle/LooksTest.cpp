@@ -1564,6 +1564,59 @@ TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonsFaceNorItsAmmunit
     EXPECT_EQ(changed(middle), 0);
 }
 
+// An idle slot stands aside for the gun in hand where the gun's picture draws over much of its
+// face, and not merely where the box round that picture reaches it: a hand that only grazes a
+// slot leaves it its icon.
+TEST_P(LooksTest, AnIdleSlotStandsAsideWhereTheGunDrawsNotWhereItsBoxReaches) {
+    startQuiet();
+    int boxedOnly = 0, drawnOver = 0;
+    for (int at = 0; at < 18 && !(boxedOnly && drawnOver); ++at) {
+        const Point aim{-150.0f - 50 * static_cast<float>(at % 6),
+                        250.0f + 100 * static_cast<float>(at / 6)};
+        aimAt({board->visibleRect().right() + aim.x, aim.y});
+        wait(0.5f);
+        Node& hand =
+            *findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0)->parent();
+        const auto frame = [&](bool gun) {
+            hand.setVisible(gun);
+            board->panel().setVisible(false);
+            Image image = capture();
+            hand.setVisible(true);
+            board->panel().setVisible(true);
+            return image;
+        };
+        const Image withGun = frame(true), withoutGun = frame(false);
+        capture();
+        capture();
+        const std::vector<panes::Pane> box = seeThrough::inkOf(hand);
+        std::set<const WeaponSlot*> idle;
+        for (const char* part : {"weaponhasbg.png", "slotaside.png"}) {
+            for (const Node* node : findAll(part)) {
+                if (slotOf(*node).isIdle(hero().getCurrWeapon())) idle.insert(&slotOf(*node));
+            }
+        }
+        for (const WeaponSlot* each : idle) {
+            const WeaponSlot& slot = *each;
+            const std::vector<Point> face = faceOf(slot.button(), 0.35f);
+            const auto drawn = std::ranges::count_if(face, [&](Point at) {
+                const Point pixel = toView(at);
+                const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+                return withGun.at(x, y) != withoutGun.at(x, y);
+            });
+            const double share = static_cast<double>(drawn) / std::ssize(face);
+            if (share < 0.02 && seeThrough::shareCovered(slot.faceRound(), box) > 0.3) {
+                ++boxedOnly;
+                EXPECT_FALSE(slot.isAside()) << aim.x << " " << aim.y;
+            } else if (share > 0.4) {
+                ++drawnOver;
+                EXPECT_TRUE(slot.isAside()) << aim.x << " " << aim.y;
+            }
+        }
+    }
+    EXPECT_GT(boxedOnly, 0);
+    EXPECT_GT(drawnOver, 0);
+}
+
 // A target behind an idle slot shows through its face, and one behind the fire button through the
 // gold round its face; a blackout over the battle hides it there just as it does everywhere else.
 // The fire button's face, a control at work, stays whole over it.

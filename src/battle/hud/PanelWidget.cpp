@@ -132,7 +132,8 @@ void PanelWidget::standAsideWhereCovered() {
     std::vector<panes::Pane> held;
     for (const Weak<Node>& node : m_inHand) {
         if (node && node->isOnStage())
-            std::ranges::move(seeThrough::inkOf(*node), std::back_inserter(held));
+            std::ranges::move(seeThrough::inkOf(*node, seeThrough::Ink::Pieces),
+                              std::back_inserter(held));
     }
     for (WeaponSlot* slot : m_slots) {
         if (slot->isEmpty()) continue;

@@ -38,9 +38,11 @@ inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& 
     });
 }
 
-/// In the world, the close outlines of the pictures that a node and its shown children draw.
-inline std::vector<engine::panes::Pane> inkOf(const engine::Node& node) {
-    std::vector<engine::panes::Pane> ink;
+/// Of the pictures that a node and its shown children draw, in the world: the close outline round
+/// the ink of each, or the pieces of each that have ink.
+enum class Ink { Outlines, Pieces };
+inline std::vector<engine::panes::Pane> inkOf(const engine::Node& node, Ink ink = Ink::Outlines) {
+    std::vector<engine::panes::Pane> drawn;
     std::vector<const engine::Node*> nodes{&node};
     while (!nodes.empty()) {
         const engine::Node* each = nodes.back();
@@ -49,10 +51,13 @@ inline std::vector<engine::panes::Pane> inkOf(const engine::Node& node) {
         for (const engine::Node* child : each->children()) nodes.push_back(child);
         const auto* picture = dynamic_cast<const engine::Sprite*>(each);
         if (!picture) continue;
-        if (engine::panes::Pane outline = picture->inkOutline(); outline.size() >= 3)
-            ink.push_back(std::move(outline));
+        if (ink == Ink::Pieces) {
+            std::ranges::move(picture->inkPieces(), std::back_inserter(drawn));
+        } else if (engine::panes::Pane outline = picture->inkOutline(); outline.size() >= 3) {
+            drawn.push_back(std::move(outline));
+        }
     }
-    return ink;
+    return drawn;
 }
 
 /// Of a pane, the share that the others cover together, told at points spread over it: where they
