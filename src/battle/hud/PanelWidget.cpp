@@ -74,7 +74,9 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     // holds is in front of the enemies, and of those: it is drawn whole there, their rims and
     // plates over it, so that the player sees one solid gun and the slots still read by their
     // shapes. The fire button's burst and the slot in hand's parchment and icon, the controls at
-    // work, are drawn once more over all, so that they stay whole and read as live.
+    // work, are drawn once more over all, so that they stay whole and read as live: over
+    // themselves, which only deepens their soft shading a little, since cutting them out of the
+    // rack below took the main thread far longer than the second drawing does.
     m_overEnemies.setFeather(kGlassFeather);
     m_overTheHand = addChild(make<Echo>(), kGlassZ);
     m_overTheHand->setFeather(kHandFeather);
@@ -100,10 +102,6 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     standAsideWhereCovered();
     const GlassCut::GiveWay overEnemies = enemiesBehind();
-    // The working faces are drawn after the hand, and only there.
-    const GlassCut::GiveWay faces{workingFaces(), 0};
-    std::vector<Rect> facesBounds;
-    for (const panes::Pane& face : faces.panes) facesBounds.push_back(boundsOf(face));
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -117,11 +115,7 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
             continue;
         }
         const bool cut = m_overEnemies.push(canvas, overEnemies);
-        const bool underFaces =
-            seeThrough::coversAny(child->worldBox(), facesBounds, seeThrough::kAnyCover) &&
-            m_underWorkingFaces.push(canvas, faces);
         child->visit(canvas, toWorld);
-        if (underFaces) canvas.popClip();
         if (cut) canvas.popClip();
     }
     if (!drawn) draw(canvas, toWorld);

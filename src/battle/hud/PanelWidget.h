@@ -84,8 +84,6 @@ private:
     /// In the order in which they came.
     std::vector<engine::Weak<engine::Node>> m_inHand;
     engine::GlassCut m_overEnemies;
-    /// Leaves the working faces out of the rack's pieces, to be drawn once over the hand.
-    engine::GlassCut m_underWorkingFaces;
     /// The glass over the hand: the children drawn before it are the rack's pieces.
     engine::Echo* m_overTheHand = nullptr;
     engine::Echo* m_workingFaces = nullptr;

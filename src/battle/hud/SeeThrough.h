@@ -76,6 +76,11 @@ inline float shareCovered(const engine::panes::Pane& pane,
     };
     if (pane.size() < 3 || over.empty()) return 0;
     const engine::Rect box = engine::boundsOf(pane);
+    std::vector<const engine::panes::Pane*> near;
+    for (const engine::panes::Pane& other : over) {
+        if (other.size() >= 3 && engine::boundsOf(other).intersects(box)) near.push_back(&other);
+    }
+    if (near.empty()) return 0;
     int points = 0, covered = 0;
     for (int i = 0; i < kAcross; ++i) {
         for (int k = 0; k < kAcross; ++k) {
@@ -84,7 +89,7 @@ inline float shareCovered(const engine::panes::Pane& pane,
             if (!inside(pane, at)) continue;
             ++points;
             covered += std::ranges::any_of(
-                over, [&](const engine::panes::Pane& other) { return inside(other, at); });
+                near, [&](const engine::panes::Pane* other) { return inside(*other, at); });
         }
     }
     return points ? static_cast<float>(covered) / static_cast<float>(points) : 0;
