@@ -431,23 +431,29 @@ protected:
         return points;
     }
 
-    /// A piece of the rack, and where its face and rim lie, in shares of its picture's width from
-    /// its middle: the fire button's face round its glyph, which its line is drawn over, and
-    /// clear of the soft edge.
+    /// A piece of the rack, and where its face, its rim and the wood between lie, in shares of
+    /// its picture's width from its middle: the fire button's face round its glyph, and clear of
+    /// the soft edges. Of an idle slot, the wood is part of the face.
     struct RackPiece {
         std::string name;
         const Node* node;
         float faceFrom, faceTo, rim;
+        float woodFrom = 0, woodTo = 0;
     };
+    static const WeaponSlot& slotOf(const Node& part) {
+        const Node* slot = &part;
+        while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
+        return dynamic_cast<const WeaponSlot&>(*slot);
+    }
     std::vector<RackPiece> racksPieces() const {
         const WeaponId inHand = hero().getCurrWeapon();
         std::vector<RackPiece> pieces{
-            {"fire button", findAll("firebutton.png").at(0), 0.305f, 0.33f, 0.43f}};
+            {"fire button", findAll("firebutton.png").at(0), 0.305f, 0.33f, 0.43f, 0.41f, 0.46f}};
         for (const Node* button : findAll("weaponhasbg.png")) {
-            const Node* slot = button;
-            while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
-            const bool idle = dynamic_cast<const WeaponSlot&>(*slot).isIdle(inHand);
-            pieces.push_back({idle ? "idle slot" : "slot in hand", button, 0, 0.3f, 0.52f});
+            if (slotOf(*button).isIdle(inHand))
+                pieces.push_back({"idle slot", button, 0, 0.3f, 0.52f});
+            else
+                pieces.push_back({"slot in hand", button, 0, 0.3f, 0.52f, 0.42f, 0.46f});
         }
         return pieces;
     }
@@ -1602,8 +1608,10 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 }
 
 // The gun in hand reads as one solid object over the rack: it is drawn whole over the faces of the
-// idle slots, and no slot's icon prints over it; their rims stay over it, so that they still read
-// by their shapes. The fire button and the slot in hand, the controls at work, stay whole over it.
+// idle slots, and an idle slot that it lies behind stands aside, so that no icon knots with the
+// gun's parts and the slot's rim thins to a ring through which the gun shows. The fire button and
+// the slot in hand, the controls at work, keep their faces whole over it, and only the wood round
+// those gives way to it.
 TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtWork) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
@@ -1611,9 +1619,16 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtW
     aimAt({board->visibleRect().right() - 300, 350});
     wait(0.5f);
     const std::vector<RackPiece> pieces = racksPieces();
-    std::set<std::string> seen;
-    for (const auto& [name, node, faceFrom, faceTo, rim] : pieces) {
+    std::set<std::string> seen, throughWood;
+    for (const auto& [name, node, faceFrom, faceTo, rim, woodFrom, woodTo] : pieces) {
         const std::optional<double> share = gunsShareThrough(ringOf(*node, faceFrom, faceTo));
+        if (name != "idle slot") {
+            if (const std::optional<double> wood =
+                    gunsShareThrough(ringOf(*node, woodFrom, woodTo))) {
+                throughWood.insert(name);
+                EXPECT_GT(*wood, 0.8) << name;
+            }
+        }
         if (!share) continue;
         seen.insert(name);
         if (name != "idle slot") {
@@ -1622,15 +1637,18 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtW
         }
         // All but the gun's own soft edges, where it blends with what it lies over.
         EXPECT_GT(*share, 0.8) << name;
-        if (const std::optional<double> overRim =
-                gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f))) {
-            EXPECT_LT(*overRim, 0.1) << name;
-        }
+        capture();
+        EXPECT_TRUE(slotOf(*node).isAside());
+        const std::optional<double> overRim =
+            gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f));
+        ASSERT_TRUE(overRim);
+        EXPECT_GT(*overRim, 0.5);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"fire button", "idle slot", "slot in hand"}));
+    EXPECT_EQ(throughWood, (std::set<std::string>{"fire button", "slot in hand"}));
 }
 
-TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonNorItsAmmunitionsPlate) {
+TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonsFaceNorItsAmmunitionsPlate) {
     startQuiet();
     // Far to the right and low, which brings the gun behind the fire button and the plate.
     aimAt({board->visibleRect().right() - 300, 250});
@@ -1651,14 +1669,8 @@ TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonNorItsAmmunitionsP
         });
     };
 
-    // Inside the button's round face, clear of the corners of its picture.
-    const Rect fire = findAll("firebutton.png").at(0)->worldBox();
-    std::vector<Point> face;
-    for (float dx = -0.35f; dx <= 0.35f; dx += 0.05f) {
-        for (float dy = -0.35f; dy <= 0.35f; dy += 0.05f)
-            face.push_back(fire.center() + Point{dx * fire.size.width, dy * fire.size.height});
-    }
-    EXPECT_EQ(changed(face), 0);
+    // Inside the button's burst face, clear of the gold round it, which gives way to the gun.
+    EXPECT_EQ(changed(faceOf(*findAll("firebutton.png").at(0))), 0);
 
     // Along the plate's middle, clear of its rounded ends.
     const Rect plate = shownBox(*findAll("bulleticon.png").at(0)->parent());
@@ -1670,8 +1682,62 @@ TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonNorItsAmmunitionsP
     EXPECT_EQ(changed(middle), 0);
 }
 
-// A target behind an idle slot shows through its face; a blackout over the battle hides it there
-// just as it does everywhere else. The fire button, a control at work, stays whole over it.
+// An idle slot stands aside for the gun in hand where the gun's picture draws over much of its
+// face, and not merely where the box round that picture reaches it: a hand that only grazes a
+// slot leaves it its icon.
+TEST_P(LooksTest, AnIdleSlotStandsAsideWhereTheGunDrawsNotWhereItsBoxReaches) {
+    startQuiet();
+    int boxedOnly = 0, drawnOver = 0;
+    for (int at = 0; at < 18 && !(boxedOnly && drawnOver); ++at) {
+        const Point aim{-150.0f - 50 * static_cast<float>(at % 6),
+                        250.0f + 100 * static_cast<float>(at / 6)};
+        aimAt({board->visibleRect().right() + aim.x, aim.y});
+        wait(0.5f);
+        Node& hand =
+            *findAll(GameCoreStatus::getWeaponAnim(hero().getCurrWeapon())).at(0)->parent();
+        const auto frame = [&](bool gun) {
+            hand.setVisible(gun);
+            board->panel().setVisible(false);
+            Image image = capture();
+            hand.setVisible(true);
+            board->panel().setVisible(true);
+            return image;
+        };
+        const Image withGun = frame(true), withoutGun = frame(false);
+        capture();
+        capture();
+        const std::vector<panes::Pane> box = seeThrough::inkOf(hand);
+        std::set<const WeaponSlot*> idle;
+        for (const char* part : {"weaponhasbg.png", "slotaside.png"}) {
+            for (const Node* node : findAll(part)) {
+                if (slotOf(*node).isIdle(hero().getCurrWeapon())) idle.insert(&slotOf(*node));
+            }
+        }
+        for (const WeaponSlot* each : idle) {
+            const WeaponSlot& slot = *each;
+            const std::vector<Point> face = faceOf(slot.button(), 0.35f);
+            const auto drawn = std::ranges::count_if(face, [&](Point at) {
+                const Point pixel = toView(at);
+                const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+                return withGun.at(x, y) != withoutGun.at(x, y);
+            });
+            const double share = static_cast<double>(drawn) / std::ssize(face);
+            if (share < 0.02 && seeThrough::shareCovered(slot.faceRound(), box) > 0.3) {
+                ++boxedOnly;
+                EXPECT_FALSE(slot.isAside()) << aim.x << " " << aim.y;
+            } else if (share > 0.4) {
+                ++drawnOver;
+                EXPECT_TRUE(slot.isAside()) << aim.x << " " << aim.y;
+            }
+        }
+    }
+    EXPECT_GT(boxedOnly, 0);
+    EXPECT_GT(drawnOver, 0);
+}
+
+// A target behind an idle slot shows through its face, and one behind the fire button through the
+// gold round its face; a blackout over the battle hides it there just as it does everywhere else.
+// The fire button's face, a control at work, stays whole over it.
 TEST_P(LooksTest, ATargetShowsThroughAnIdleSlotNoMoreThanTheVeilsLetIt) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     std::vector<RackPiece> pieces = racksPieces();
@@ -1717,21 +1783,34 @@ TEST_P(LooksTest, ATargetShowsThroughAnIdleSlotNoMoreThanTheVeilsLetIt) {
             }
         }
         ASSERT_GT(covered.size(), 50u);
-        const auto showsThrough = [&] {
+        const auto showsThrough = [&](const std::vector<std::pair<int, int>>& where) {
             const Image with = seen(true, true);
             const Image without = seen(false, true);
-            return std::ranges::count_if(covered, [&](const std::pair<int, int>& at) {
+            return std::ranges::count_if(where, [&](const std::pair<int, int>& at) {
                 return with.at(at.first, at.second) != without.at(at.first, at.second);
             });
         };
         if (rackPiece.name == "fire button") {
-            // Only through the soft shadow round its rim.
-            EXPECT_LT(showsThrough(), std::ssize(covered) / 10) << covered.size();
-        } else {
-            EXPECT_GT(showsThrough(), std::ssize(covered) / 4);
+            // Of what it covers, the burst face, and the gold round it.
+            const Rect button = onScreen(shown);
+            const Point middle = button.center();
+            const float face = 0.38f * button.size.width;
+            std::vector<std::pair<int, int>> burst, gold;
+            for (const auto& at : covered) {
+                const float out = std::hypot(at.first - middle.x, at.second - middle.y);
+                (out < face ? burst : gold).push_back(at);
+            }
+            ASSERT_GT(gold.size(), 50u);
+            EXPECT_EQ(showsThrough(burst), 0) << burst.size();
+            EXPECT_GT(showsThrough(gold), std::ssize(gold) / 4) << gold.size();
             blackout->setOpacity(kOpaque);
-            EXPECT_EQ(showsThrough(), 0);
+            EXPECT_EQ(showsThrough(gold), 0);
+        } else {
+            EXPECT_GT(showsThrough(covered), std::ssize(covered) / 4);
+            blackout->setOpacity(kOpaque);
+            EXPECT_EQ(showsThrough(covered), 0);
         }
+        blackout->setOpacity(0);
         killAll();
         wait(3);
     }
@@ -1833,16 +1912,16 @@ TEST_P(LooksTest, ARaiderThroughTheRacksGlassIsAsLitInAStormAsOneBesideIt) {
 }
 
 // A target behind the rack shows whole through the face of an idle slot, however many lie there,
-// while its rim stays over it: the slot gives way by its shape, not as a faded porthole printed on
-// a face. The fire button, a control at work, keeps its face whole over them.
-TEST_P(LooksTest, AnIdleSlotsFaceGivesWayWholeToATargetOrACrowdAndKeepsItsRim) {
+// and the slot's rim thins to a ring that lets most of it show: no dark rim sits on a target's
+// face like a monocle. The fire button, a control at work, keeps its face whole over them.
+TEST_P(LooksTest, AnIdleSlotsFaceGivesWayWholeToATargetOrACrowdAndItsRimThins) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     std::vector<RackPiece> pieces = racksPieces();
     // The fire button and the first idle slot.
     std::erase_if(pieces, [](const RackPiece& piece) { return piece.name == "slot in hand"; });
     pieces.resize(std::min<std::size_t>(pieces.size(), 2));
     ASSERT_EQ(pieces.size(), 2u);
-    for (const auto& [name, node, faceFrom, faceTo, rim] : pieces) {
+    for (const auto& [name, node, faceFrom, faceTo, rim, woodFrom, woodTo] : pieces) {
         const Point spot = standingOver(node->worldBox().center());
         for (const int count : {1, 4}) {
             std::vector<Role*> crowd;
@@ -1864,19 +1943,19 @@ TEST_P(LooksTest, AnIdleSlotsFaceGivesWayWholeToATargetOrACrowdAndKeepsItsRim) {
             }
             // All but the soft edges along the targets' outlines.
             EXPECT_GT(*share, 0.75) << name << " " << count;
-            if (const std::optional<double> overRim =
-                    rolesShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f), crowd)) {
-                EXPECT_LT(*overRim, 0.1) << name << " " << count;
-            }
+            const std::optional<double> overRim =
+                rolesShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f), crowd);
+            ASSERT_TRUE(overRim) << name << " " << count;
+            EXPECT_GT(*overRim, 0.5) << name << " " << count;
             killAll();
             wait(3);
         }
     }
 }
 
-// A slot with a target behind most of its face drops its icon whole, rather than show it in pieces
-// round the target's outline; one that the target only grazes keeps it.
-TEST_P(LooksTest, ASlotWithATargetBehindMostOfItsFaceDropsItsIcon) {
+// A slot with a target behind much of its face stands aside and drops its icon whole, rather than
+// show it in pieces round the target's outline; one that the target only grazes keeps it.
+TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     const Node& icon = *findAll(GameCoreStatus::getWeaponIcon(arsenal().p2)).at(0);
     const Rect face = icon.parent()->worldBox();
@@ -1893,10 +1972,12 @@ TEST_P(LooksTest, ASlotWithATargetBehindMostOfItsFaceDropsItsIcon) {
         ASSERT_GT(box.size.width, face.size.width) << where;
         capture();
         EXPECT_EQ(icon.isVisible(), !dropped) << where;
+        EXPECT_EQ(slotOf(icon).isAside(), dropped) << where;
         killAll();
         wait(3);
         capture();
         EXPECT_TRUE(icon.isVisible()) << where;
+        EXPECT_FALSE(slotOf(icon).isAside()) << where;
     }
     // The slot in hand keeps its icon, which tells what is in hand.
     const Node& inHand = *findAll(GameCoreStatus::getWeaponIcon(hero().getCurrWeapon())).at(0);
@@ -1904,6 +1985,54 @@ TEST_P(LooksTest, ASlotWithATargetBehindMostOfItsFaceDropsItsIcon) {
     wait(0.2f);
     capture();
     EXPECT_TRUE(inHand.isVisible());
+}
+
+// A slot gives way where a target's pictures have ink, not wherever the outline round all its
+// boxes reaches: over the air in those boxes, as under a boss's wake, it keeps its icon and the
+// rest of its face whole, rather than show them cut by an edge that nothing on screen draws.
+TEST_P(LooksTest, ASlotGivesWayOnlyWhereATargetsPicturesHaveInk) {
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
+    const Node& icon = *findAll(GameCoreStatus::getWeaponIcon(arsenal().p2)).at(0);
+    const WeaponSlot& slot = slotOf(icon);
+    const panes::Pane face = slot.faceRound();
+    const float area = panes::areaOf(face);
+    Role* target = addTarget(standingOver(boundsOf(face).center()));
+    wait(0.2f);
+    // About the face, a place where the outline round the target's boxes covers most of the face
+    // while its pictures' ink covers little of it.
+    const Point middle = target->position();
+    std::optional<Point> found;
+    for (float dx = -150; dx <= 150 && !found; dx += 3) {
+        for (float dy = -150; dy <= 150 && !found; dy += 3) {
+            target->setPosition(middle + Point{dx, dy});
+            const float boxes = panes::areaOf(panes::common(shownOutline(*target), face));
+            if (boxes >= 0.6f * area &&
+                seeThrough::shareCovered(face, seeThrough::inkOf(*target)) < 0.2f)
+                found = target->position();
+        }
+    }
+    ASSERT_TRUE(found);
+    target->setPosition(*found);
+    const Image with = capture();
+    EXPECT_TRUE(icon.isVisible());
+    EXPECT_FALSE(slot.isAside());
+    // Where no ink of the target lies, the face shows as it does without the target.
+    const std::vector<panes::Pane> ink = seeThrough::inkOf(*target);
+    target->setPosition(*found - Point{0, 5000});
+    const Image without = capture();
+    int clear = 0, changed = 0;
+    for (const Point at : faceOf(slot.button(), 0.3f)) {
+        const bool inInk = std::ranges::any_of(ink, [at](const panes::Pane& pane) {
+            return panes::areaOf(panes::common(panes::round(at, 1, 4), pane)) > 0;
+        });
+        if (inInk) continue;
+        ++clear;
+        const Point pixel = toView(at);
+        const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+        changed += with.at(x, y) != without.at(x, y);
+    }
+    ASSERT_GT(clear, 30);
+    EXPECT_LT(changed, clear / 20) << clear;
 }
 
 TEST_P(LooksTest, TheRackHoldsTheFireButtonAndEverySlot) {

@@ -154,5 +154,16 @@ TEST(CoverageTest, AFrameThatMostlyShowsOrHasNoSizeIsDrawnWhole) {
     EXPECT_TRUE(clear.parts.empty());
 }
 
+// Asked where a frame has ink, it keeps its parts however much of the frame they cover, and they
+// still hold everything shown and leave out what is clear.
+TEST(CoverageTest, WhereAFrameHasInkItKeepsItsPartsThoughDrawnWhole) {
+    const Image blob = pictureOf({40, 40}, [](int x, int y) { return x > 2 && y > 1 && x < 38; });
+    const FrameParts parts = Coverage(blob).partsOf({0, 0, 40, 40}, kPartCost, Coverage::Use::Ink);
+    ASSERT_FALSE(parts.whole);
+    expectEverythingShownIsInAPart(blob, {0, 0, 40, 40}, parts);
+    expectNoOverlap({0, 0, 40, 40}, parts);
+    EXPECT_LT(shareOf(parts), 1);
+}
+
 }  // namespace
 }  // namespace engine

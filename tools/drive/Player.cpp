@@ -77,6 +77,10 @@ Sight Player::see(const Target& target) const {
 Image Player::drawFrame() {
     Window* window = Window::openOrOffscreen();
     if (!window) throw Failure("there is no GL to draw with");
+    // The game has drawn many frames before any that it shows, and what the scene learns only
+    // from a picture's pixels, such as where it has ink, is known from the frame after the one
+    // that first draws it.
+    window->renderer().capture(director().scene(), letterbox());
     return window->renderer().capture(director().scene(), letterbox());
 }
 

@@ -33,8 +33,15 @@ constexpr float kGlassFeather = 8;
 /// And the glass over the hand: the gun lies in front of the faces, and ends only just inside the
 /// rims.
 constexpr float kHandFeather = 2;
-/// Of a slot's face, the share that enemies behind it take for the slot to drop its icon.
-constexpr float kMostlyBehind = 0.5f;
+/// Of the fire button's half width: inside its mount's rim, the gold that gives way, and the
+/// burst's round with its ink line, which stays.
+constexpr float kFireInsideRim = 0.96f;
+constexpr float kFireFace = 0.8f;
+/// Of an idle slot's face, the share that enemies behind it take for the slot to stand aside,
+/// rather than show its icon in pieces round them, and the share that the gun in hand takes,
+/// whose parts would knot with the icon.
+constexpr float kEnemiesBehind = 1.0f / 3;
+constexpr float kHeldBehind = 0.2f;
 
 }  // namespace
 
@@ -62,17 +69,29 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
         m_slots[static_cast<int>(type)] = slot;
     }
 
-    // The idle slots and the empty sockets give way as glass where enemies lie behind them: see
-    // `drawSubtree`. What the hero holds is in front of the enemies, and of those: it is drawn
-    // whole over their faces, their rims and plates over it, so that the player sees one solid
-    // gun and the slots still read by their shapes. The fire button and the slot in hand are the
-    // controls at work, and stay whole over all.
+    // The idle slots and the empty sockets, and the wood round the fire button and the slot in
+    // hand, give way as glass where enemies lie behind them: see `drawSubtree`. What the hero
+    // holds is in front of the enemies, and of those: it is drawn whole there, their rims and
+    // plates over it, so that the player sees one solid gun and the slots still read by their
+    // shapes. The fire button's burst and the slot in hand's parchment and icon, the controls at
+    // work, are drawn once more over all, so that they stay whole and read as live: over
+    // themselves, which only deepens their soft shading a little, since cutting them out of the
+    // rack below took the main thread far longer than the second drawing does.
     m_overEnemies.setFeather(kGlassFeather);
     m_overTheHand = addChild(make<Echo>(), kGlassZ);
     m_overTheHand->setFeather(kHandFeather);
     m_overTheHand->setWindows([this] { return glassWindows(); });
     m_overTheHand->setSources(
         [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
+    m_workingFaces = addChild(make<Echo>(), kGlassZ);
+    m_workingFaces->setWindows([this] { return workingFaces(); });
+    m_workingFaces->setSources([this](const std::vector<Rect>&) {
+        std::vector<Echo::Source> faces{{m_fireButton, shownBox(*m_fireButton)}};
+        for (WeaponSlot* slot : m_slots) {
+            if (slot->isInHand()) faces.push_back({&slot->button(), shownBox(slot->button())});
+        }
+        return faces;
+    });
 }
 
 // Where enemies lie behind the faces of the idle slots and the empty sockets, the faces give way
@@ -81,8 +100,8 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
 // porthole sits on a face. The pieces are the children drawn before the glass over the hand,
 // which then shows the hand over them, and the HUD after it.
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
+    standAsideWhereCovered();
     const GlassCut::GiveWay overEnemies = enemiesBehind();
-    dropIconsOverEnemies(overEnemies.kept < kOpaque);
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -102,19 +121,31 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     if (!drawn) draw(canvas, toWorld);
 }
 
-void PanelWidget::dropIconsOverEnemies(bool givingWay) {
+void PanelWidget::standAsideWhereCovered() {
+    const bool enemiesShow = seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown;
+    std::vector<panes::Pane> held;
+    for (const Weak<Node>& node : m_inHand) {
+        if (node && node->isOnStage())
+            std::ranges::move(seeThrough::inkOf(*node, seeThrough::Ink::Pieces),
+                              std::back_inserter(held));
+    }
     for (WeaponSlot* slot : m_slots) {
         if (slot->isEmpty()) continue;
-        const panes::Pane face = slot->facePanes().front();
+        if (slot->isInHand()) {
+            slot->standAside(false);
+            continue;
+        }
+        const panes::Pane face = slot->faceRound();
         const Rect around = boundsOf(face);
-        float behind = 0;
-        if (givingWay && !slot->isInHand()) {
+        std::vector<panes::Pane> enemiesInk;
+        if (enemiesShow) {
             for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
                 if (box.intersects(around))
-                    behind += panes::areaOf(panes::common(shownOutline(*role), face));
+                    std::ranges::move(seeThrough::inkOf(*role), std::back_inserter(enemiesInk));
             }
         }
-        slot->dropIcon(behind >= kMostlyBehind * panes::areaOf(face));
+        slot->standAside(seeThrough::shareCovered(face, enemiesInk) >= kEnemiesBehind ||
+                         seeThrough::shareCovered(face, held) >= kHeldBehind);
     }
 }
 
@@ -123,11 +154,17 @@ GlassCut::GiveWay PanelWidget::enemiesBehind() const {
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
+    // By the close outlines of the enemies' pictures, rather than the outline round all their
+    // boxes: a boss's ship, say, has much air in that, over which a face gave way to bare water.
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
         if (!seeThrough::coversAny(box, bounds, seeThrough::kAnyCover)) continue;
-        const panes::Pane outline = shownOutline(*role);
-        for (const panes::Pane& window : windows)
-            way.panes.push_back(panes::common(outline, window));
+        for (const panes::Pane& ink : seeThrough::inkOf(*role)) {
+            const Rect inkBounds = boundsOf(ink);
+            for (std::size_t i = 0; i < windows.size(); ++i) {
+                if (inkBounds.intersects(bounds[i]))
+                    way.panes.push_back(panes::common(ink, windows[i]));
+            }
+        }
     }
     if (seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown) way.kept = 0;
     return way;
@@ -148,12 +185,23 @@ void PanelWidget::letShowThrough(Node& inHand) {
     m_inHand.emplace_back(&inHand);
 }
 
+std::vector<Echo::Pane> PanelWidget::workingFaces() const {
+    const Rect fire = m_fireButton->face()->worldBox();
+    std::vector<Echo::Pane> faces{panes::round(fire.center(), fire.size.width / 2 * kFireFace, 32)};
+    for (const WeaponSlot* slot : m_slots) {
+        if (slot->isInHand()) faces.push_back(slot->parchmentPane());
+    }
+    return faces;
+}
+
 std::vector<Echo::Pane> PanelWidget::glassWindows() const {
-    std::vector<Echo::Pane> windows;
+    const Rect fire = m_fireButton->face()->worldBox();
+    std::vector<Echo::Pane> windows{
+        panes::round(fire.center(), fire.size.width / 2 * kFireInsideRim, 32)};
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
-        if (!slot->isInHand()) std::ranges::copy(slot->facePanes(), std::back_inserter(windows));
+        std::ranges::copy(slot->facePanes(), std::back_inserter(windows));
     }
     for (Echo::Pane& window : windows) {
         for (const Rect& plate : plates) panes::cutAway(window, plate);

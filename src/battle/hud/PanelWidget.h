@@ -31,10 +31,11 @@ public:
     /// `delay`, over `seconds`: whatever stood over it has time to leave first.
     void showFadingIn(float delay, float seconds);
 
-    /// What the hero holds, a gun or a bomb, is drawn whole over the faces of the rack's pieces
-    /// wherever it passes behind them, and their rims and the plates of the ammunition and the
-    /// stock stay over it, so that the controls still read by their shapes. Until the thing has
-    /// gone.
+    /// What the hero holds, a gun or a bomb, is drawn whole over the faces of the idle slots and
+    /// over the wood of the fire button and the slot in hand wherever it passes behind them; their
+    /// rims, the plates of the ammunition and the stock, the fire button's burst and the slot in
+    /// hand's parchment stay over it, so that the controls still read by their shapes and as
+    /// live. Until the thing has gone.
     void letShowThrough(engine::Node& inHand);
 
     /// Fills the slots from the arsenal.
@@ -53,17 +54,23 @@ private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
     void fitSlotsToHand();
-    /// In the world, where the faces of the idle slots and the empty sockets lie over the play,
-    /// inside their rims and without the plates; they only touch.
+    /// In the world, where the rack's pieces give way: the faces of the idle slots and the empty
+    /// sockets, and the wood of the fire button and of the slot in hand, inside their rims and
+    /// without the plates; they only touch.
     std::vector<engine::Echo::Pane> glassWindows() const;
+    /// In the world, the faces of the controls at work, the fire button's burst and the parchment
+    /// of the slot in hand, which stay whole over the gun and the enemies where the wood round
+    /// them gives way.
+    std::vector<engine::Echo::Pane> workingFaces() const;
     /// Where live enemies lie behind the faces, and what the faces keep there.
     engine::GlassCut::GiveWay enemiesBehind() const;
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
-    /// Each slot that gives way, with enemies behind most of its face, drops its icon while the
-    /// faces give way; the slot in hand, which does not, keeps it and so tells what is in hand.
-    void dropIconsOverEnemies(bool givingWay);
+    /// Each idle slot with enemies behind most of its face, while the veils let them show, or
+    /// with what the hero holds behind much of it, stands aside; the slot in hand, a control at
+    /// work, never does, and so tells what is in hand.
+    void standAsideWhereCovered();
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;
@@ -79,4 +86,5 @@ private:
     engine::GlassCut m_overEnemies;
     /// The glass over the hand: the children drawn before it are the rack's pieces.
     engine::Echo* m_overTheHand = nullptr;
+    engine::Echo* m_workingFaces = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "engine/base/Color.h"
 #include "engine/drawing/Echo.h"
 #include "engine/drawing/Glass.h"
+#include "engine/drawing/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace seeThrough {
@@ -35,6 +36,63 @@ inline bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& 
         const std::optional<engine::Rect> common = getIntersectRect(box, other);
         return common && std::min(common->size.width, common->size.height) >= least;
     });
+}
+
+/// Of the pictures that a node and its shown children draw, in the world: the close outline round
+/// the ink of each, or the pieces of each that have ink.
+enum class Ink { Outlines, Pieces };
+inline std::vector<engine::panes::Pane> inkOf(const engine::Node& node, Ink ink = Ink::Outlines) {
+    std::vector<engine::panes::Pane> drawn;
+    std::vector<const engine::Node*> nodes{&node};
+    while (!nodes.empty()) {
+        const engine::Node* each = nodes.back();
+        nodes.pop_back();
+        if (!each->isVisible() || each->opacity() == 0) continue;
+        for (const engine::Node* child : each->children()) nodes.push_back(child);
+        const auto* picture = dynamic_cast<const engine::Sprite*>(each);
+        if (!picture) continue;
+        if (ink == Ink::Pieces) {
+            std::ranges::move(picture->inkPieces(), std::back_inserter(drawn));
+        } else if (engine::panes::Pane outline = picture->inkOutline(); outline.size() >= 3) {
+            drawn.push_back(std::move(outline));
+        }
+    }
+    return drawn;
+}
+
+/// Of a pane, the share that the others cover together, told at points spread over it: where they
+/// overlap, what they cover counts once.
+inline float shareCovered(const engine::panes::Pane& pane,
+                          const std::vector<engine::panes::Pane>& over) {
+    constexpr int kAcross = 12;
+    const auto inside = [](const engine::panes::Pane& convex, engine::Point at) {
+        for (std::size_t i = 0; i < convex.size(); ++i) {
+            const engine::Point from = convex[i];
+            const engine::Point to = convex[(i + 1) % convex.size()];
+            if ((to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x) < 0)
+                return false;
+        }
+        return true;
+    };
+    if (pane.size() < 3 || over.empty()) return 0;
+    const engine::Rect box = engine::boundsOf(pane);
+    std::vector<const engine::panes::Pane*> near;
+    for (const engine::panes::Pane& other : over) {
+        if (other.size() >= 3 && engine::boundsOf(other).intersects(box)) near.push_back(&other);
+    }
+    if (near.empty()) return 0;
+    int points = 0, covered = 0;
+    for (int i = 0; i < kAcross; ++i) {
+        for (int k = 0; k < kAcross; ++k) {
+            const engine::Point at{box.left() + box.size.width * (i + 0.5f) / kAcross,
+                                   box.bottom() + box.size.height * (k + 0.5f) / kAcross};
+            if (!inside(pane, at)) continue;
+            ++points;
+            covered += std::ranges::any_of(
+                near, [&](const engine::panes::Pane* other) { return inside(*other, at); });
+        }
+    }
+    return points ? static_cast<float>(covered) / static_cast<float>(points) : 0;
 }
 
 /// Whether the figures and words of a piece fade with it, or stay solid over whatever shows

@@ -33,6 +33,10 @@ constexpr float kEmptyDrawn = 0.4f;
 /// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
 /// part of the face, and only the mount's dark ring is left as the rim.
 constexpr float kFaceInsideRim = 0.96f;
+/// Of the button's half width, the parchment and its ink line.
+constexpr float kParchment = 0.82f;
+/// From the middle, where the thin ring of a slot that stands aside runs, as its picture draws it.
+constexpr float kAsideRing = 38.5f;
 /// Of the socket's half width, the ring of rope and what it holds.
 constexpr float kSocketRing = 0.5f;
 
@@ -62,8 +66,19 @@ WeaponSlot::WeaponSlot(WeaponType type, ClickCB onClick)
 }
 
 void WeaponSlot::braceTo(float holderDrawn) {
-    const float length = controls::braceOf(m_type, holderDrawn).length;
-    m_brace->setScaleX(length / std::max(m_brace->contentSize().width, 1.0f));
+    m_holderDrawn = holderDrawn;
+    placeBrace();
+}
+
+void WeaponSlot::placeBrace() {
+    // Standing aside, it starts at the thin ring rather than under the mount that has gone.
+    const float from = m_aside ? kAsideRing * m_drawn : 0;
+    const float length = controls::braceOf(m_type, m_holderDrawn).length - from;
+    m_brace->setScaleX(std::max(length, 0.0f) / std::max(m_brace->contentSize().width, 1.0f));
+    const Affine toParent = m_brace->toParentTransform();
+    const Point along = toParent.apply({1, 0}) - toParent.apply({0, 0});
+    m_brace->setPosition(anchoredSize().center() +
+                         along * (from / std::max(along.length(), 1e-6f)));
 }
 
 void WeaponSlot::fitToHand(WeaponId inHand) {
@@ -76,8 +91,10 @@ void WeaponSlot::drawAt(float scale) {
     m_drawn = scale;
     m_button->face()->setScale(m_faceScale * scale);
     m_mount->setScale(scale);
+    m_asideRing->setScale(scale);
     // Slimmer, as long as ever: it still reaches the mount it is braced to.
     m_brace->setScaleY(scale);
+    placeBrace();
     if (m_icon) m_icon->setScale(kIconScale * scale);
     // Onto the top of the smaller round.
     if (m_supply) showSupply();
@@ -90,6 +107,8 @@ void WeaponSlot::addMount() {
     m_brace->setRotation(-controls::braceOf(m_type).direction.angle());
     braceTo(1);
     m_mount = put(*this, Sprite::fromFrame("slotmount.png"), centre, kMountZ);
+    m_asideRing = put(*this, Sprite::fromFrame("slotaside.png"), centre, kMountZ);
+    m_asideRing->setVisible(false);
 }
 
 void WeaponSlot::setWeapon(WeaponId id) {
@@ -101,6 +120,7 @@ void WeaponSlot::setWeapon(WeaponId id) {
     m_brace->setVisible(filled);
     m_mount->setVisible(filled);
     discard(m_icon);
+    standAside(false);
     if (!filled) return hideSupply();
     m_icon = put(*m_button, Sprite::fromFrame(GameCoreStatus::getWeaponIcon(id)),
                  m_button->buttonSize().center(), 1);
@@ -113,7 +133,6 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
         const Rect socket = m_socket->worldBox();
         return {panes::round(socket.center(), socket.size.width / 2 * kSocketRing)};
     }
-    const Rect face = m_button->face()->worldBox();
     const Rect round = getMergeRect(m_button->face()->worldBox(), m_mount->worldBox());
     const float radius = std::max(round.size.width, round.size.height) / 2;
     Echo::Pane brace;
@@ -129,11 +148,29 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     const float leaves = std::sqrt(std::max(radius * radius - halfWidth * halfWidth, 0.0f));
     const Point centre = round.center();
     panes::keepWhere(brace, ahead, dot(ahead, centre) + leaves);
-    return {panes::round(centre, face.size.width / 2 * kFaceInsideRim), std::move(brace)};
+    if (m_aside) return {std::move(brace)};
+    return {faceRound(), std::move(brace)};
 }
 
-void WeaponSlot::dropIcon(bool dropped) {
-    if (m_icon) m_icon->setVisible(!dropped);
+Echo::Pane WeaponSlot::faceRound() const {
+    const Rect face = m_button->face()->worldBox();
+    return panes::round(face.center(), face.size.width / 2 * kFaceInsideRim);
+}
+
+Echo::Pane WeaponSlot::parchmentPane() const {
+    const Rect face = m_button->face()->worldBox();
+    return panes::round(face.center(), face.size.width / 2 * kParchment, 32);
+}
+
+void WeaponSlot::standAside(bool aside) {
+    if (aside == m_aside) return;
+    // Under the finger it comes back whole.
+    m_aside = aside && !isEmpty() && !m_pressed;
+    m_button->face()->setVisible(!m_aside);
+    if (m_icon) m_icon->setVisible(!m_aside);
+    m_mount->setVisible(!m_aside && !isEmpty());
+    m_asideRing->setVisible(m_aside);
+    placeBrace();
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {

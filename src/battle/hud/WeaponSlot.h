@@ -38,12 +38,22 @@ public:
 
     /// In the world, where it gives way to what lies behind it, the gun in hand or an enemy: the
     /// face of its button, inside the thin rim of its mount, and its brace from where it leaves
-    /// the mount; or the slim empty socket whole. The rim stays drawn, so that the slot still
-    /// reads by its shape.
+    /// the mount; or the slim empty socket whole; or, while it stands aside, its brace alone. The
+    /// rim stays drawn, so that the slot still reads by its shape.
     std::vector<engine::Echo::Pane> facePanes() const;
-    /// Where an enemy lies behind most of its face, the icon goes whole, rather than show in
-    /// pieces round the enemy's outline, and the rim alone marks the slot.
-    void dropIcon(bool dropped);
+    /// In the world, the face of its button inside the rim of its mount.
+    engine::Echo::Pane faceRound() const;
+    /// In the world, the parchment with the icon inside the button's wood: while the weapon is in
+    /// hand, it stays over the gun and over an enemy where the wood round it gives way to them.
+    engine::Echo::Pane parchmentPane() const;
+    /// The button, with its face, icon and plate.
+    engine::Node& button() const { return *m_button; }
+    /// While an enemy lies behind most of its face, or the gun in hand behind much of it, a filled
+    /// slot stands aside: its button, icon and mount go, rather than show in pieces round the
+    /// enemy's outline or knot with the gun's own parts, and a thin ring marks it where its rim
+    /// was. Its brace and its plate stay, and tell a filled slot from an empty socket.
+    void standAside(bool aside);
+    bool isAside() const { return m_aside; }
     /// In the world, around the plate of the ammunition or the stock, while it shows.
     std::optional<engine::Rect> supplyBox() const;
 
@@ -52,6 +62,7 @@ private:
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
     void drawAt(float scale);
+    void placeBrace();
 
     WeaponType m_type;
     WeaponId m_weapon = weapon::kNone;
@@ -59,12 +70,15 @@ private:
     uilib::BasWidget* m_socket;
     engine::Sprite* m_brace = nullptr;
     engine::Sprite* m_mount = nullptr;
+    engine::Sprite* m_asideRing = nullptr;
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
     /// Of its button, mount and icon, against their whole size.
     float m_drawn = 1;
     float m_faceScale = 1;
+    float m_holderDrawn = 1;
     WeaponId m_inHand = weapon::kNone;
     bool m_pressed = false;
+    bool m_aside = false;
 };

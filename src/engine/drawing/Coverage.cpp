@@ -109,7 +109,7 @@ void Coverage::addRows(int top, const Image& rows) {
     if (top + rows.size.height >= m_height) m_growing = {};
 }
 
-FrameParts Coverage::partsOf(const Rect& pixels, float partCost) const {
+FrameParts Coverage::partsOf(const Rect& pixels, float partCost, Use use) const {
     if (!(pixels.size.width > 0 && pixels.size.height > 0) || m_boxes.empty()) return {};
     const Span frame{pixels.left(), pixels.origin.y, pixels.right(),
                      pixels.origin.y + pixels.size.height};
@@ -178,7 +178,8 @@ FrameParts Coverage::partsOf(const Rect& pixels, float partCost) const {
     float area = 0;
     for (const Span& span : spans) area += span.area();
     const float whole = frame.area();
-    if (spans.size() > kMostParts || area > kMostShare * whole || best[bands] >= whole + partCost)
+    if (use == Use::Drawing &&
+        (spans.size() > kMostParts || area > kMostShare * whole || best[bands] >= whole + partCost))
         return {};
 
     FrameParts parts{.whole = false};

@@ -41,8 +41,11 @@ public:
     void addRows(int top, const Image& rows);
 
     /// For the frame at these pixels of the picture. `partCost` is what one more rectangle costs,
-    /// in the picture's square pixels.
-    FrameParts partsOf(const Rect& pixels, float partCost) const;
+    /// in the picture's square pixels. For drawing, a frame that such parts would save too little
+    /// of is drawn whole; for telling where it has ink, the parts are kept however many they are
+    /// and however much they cover.
+    enum class Use { Drawing, Ink };
+    FrameParts partsOf(const Rect& pixels, float partCost, Use use = Use::Drawing) const;
 
 private:
     /// The box of one cell's pixels that are not clear, within the cell, packed.

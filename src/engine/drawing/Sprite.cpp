@@ -1,6 +1,8 @@
 #include "engine/drawing/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/drawing/Panes.h"
@@ -74,6 +76,20 @@ Affine Sprite::flipped() const {
 }
 
 std::vector<Point> Sprite::inkOutline() const {
+    std::vector<Point> corners;
+    for (const std::vector<Point>& piece : piecesBy(m_frame ? partsOf(*m_frame) : nullptr))
+        std::ranges::copy(piece, std::back_inserter(corners));
+    return corners.empty() ? corners : panes::hull(std::move(corners));
+}
+
+std::vector<std::vector<Point>> Sprite::inkPieces() const {
+    const FrameParts* parts = m_frame ? inkPartsOf(*m_frame) : nullptr;
+    // A clear picture has no ink at all.
+    if (parts && parts->parts.empty()) return {};
+    return piecesBy(parts);
+}
+
+std::vector<std::vector<Point>> Sprite::piecesBy(const FrameParts* parts) const {
     if (!m_frame) return {};
     const Affine toWorld = toWorldTransform() * flipped();
     const Rect& place = m_frame->place;
@@ -81,16 +97,14 @@ std::vector<Point> Sprite::inkOutline() const {
         return toWorld.apply({std::lerp(place.left(), place.right(), across),
                               std::lerp(place.bottom(), place.top(), up)});
     };
-    const FrameParts* parts = partsOf(*m_frame);
-    if (!parts || parts->parts.empty())
-        return panes::hull({at(0, 0), at(1, 0), at(1, 1), at(0, 1)});
-    std::vector<Point> corners;
-    for (const FrameParts::Part& part : parts->parts) {
-        for (const Point corner : {at(part.left, part.bottom), at(part.right, part.bottom),
-                                   at(part.right, part.top), at(part.left, part.top)})
-            corners.push_back(corner);
-    }
-    return panes::hull(std::move(corners));
+    const auto quad = [&at](float left, float bottom, float right, float top) {
+        return panes::hull({at(left, bottom), at(right, bottom), at(right, top), at(left, top)});
+    };
+    if (!parts || parts->parts.empty()) return {quad(0, 0, 1, 1)};
+    std::vector<std::vector<Point>> pieces;
+    for (const FrameParts::Part& part : parts->parts)
+        pieces.push_back(quad(part.left, part.bottom, part.right, part.top));
+    return pieces;
 }
 
 }  // namespace engine

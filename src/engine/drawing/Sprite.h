@@ -41,6 +41,9 @@ public:
     /// In the world, the convex outline around where the picture has ink, as closely as its sheet
     /// tells, or around its trimmed picture; empty without one.
     std::vector<Point> inkOutline() const;
+    /// In the world, pieces that keep close to where the picture has ink, which never overlap; or
+    /// its trimmed picture whole until its pixels are known.
+    std::vector<std::vector<Point>> inkPieces() const;
     /// Draws the picture alone, for a node that shows it in its own tint and opacity.
     void drawPicture(Canvas& canvas, const Affine& toWorld, Color color, int opacity) const;
 
@@ -49,6 +52,7 @@ protected:
 
 private:
     Affine flipped() const;
+    std::vector<std::vector<Point>> piecesBy(const FrameParts* parts) const;
 
     SpriteFramePtr m_frame;
     std::shared_ptr<Shader> m_shader;

@@ -9,6 +9,13 @@ namespace {
 constexpr float kPartCost = 2000;
 /// A frame smaller than a few parts' cost cannot save enough to be worth working out.
 constexpr float kLeastArea = 4 * kPartCost;
+/// For telling where it has ink: about one cell of the coverage, in the texture's pixels.
+constexpr float kInkPartCost = Coverage::kCell * Coverage::kCell;
+
+float pixelAreaOf(const SpriteFrame& frame) {
+    return frame.place.size.width / frame.pixels.size.width * frame.place.size.height /
+           frame.pixels.size.height;
+}
 
 }  // namespace
 
@@ -29,12 +36,21 @@ const FrameParts* partsOf(const SpriteFrame& frame) {
         const Coverage* coverage = frame.place.size.width * frame.place.size.height < kLeastArea
                                        ? nullptr
                                        : frame.texture->coverage();
-        const float pixelArea = frame.place.size.width / frame.pixels.size.width *
-                                frame.place.size.height / frame.pixels.size.height;
-        frame.parts =
-            coverage ? coverage->partsOf(frame.pixels, kPartCost / pixelArea) : FrameParts{};
+        frame.parts = coverage ? coverage->partsOf(frame.pixels, kPartCost / pixelAreaOf(frame))
+                               : FrameParts{};
     }
     return frame.parts->whole ? nullptr : &*frame.parts;
+}
+
+const FrameParts* inkPartsOf(const SpriteFrame& frame) {
+    if (!frame.inkParts) {
+        if (!frame.texture->hasTakenPixels()) return nullptr;
+        const Coverage* coverage = frame.texture->coverage();
+        frame.inkParts = coverage
+                             ? coverage->partsOf(frame.pixels, kInkPartCost, Coverage::Use::Ink)
+                             : FrameParts{};
+    }
+    return frame.inkParts->whole ? nullptr : &*frame.inkParts;
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ struct SpriteFrame {
     Rect pixels;
     /// Worked out by `partsOf` once the texture's pixels are known.
     mutable std::optional<FrameParts> parts{};
+    /// Worked out by `inkPartsOf` once the texture's pixels are known.
+    mutable std::optional<FrameParts> inkParts{};
 };
 
 using SpriteFramePtr = std::shared_ptr<const SpriteFrame>;
@@ -31,5 +33,9 @@ SpriteFramePtr frameOf(const TexturePtr& texture, Rect part);
 /// The few rectangles that show all of the frame, where they cost less to draw than the whole;
 /// otherwise, and until its texture's pixels are known, null.
 const FrameParts* partsOf(const SpriteFrame& frame);
+/// Rectangles that keep close to where the frame has ink, cell by cell, for asking what it covers
+/// rather than for drawing; null until its texture's pixels are known, or where it has no
+/// coverage.
+const FrameParts* inkPartsOf(const SpriteFrame& frame);
 
 }  // namespace engine
