@@ -1609,10 +1609,10 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 
 // The gun in hand reads as one solid object over the rack: it is drawn whole over the faces of the
 // idle slots, and an idle slot that it lies behind stands aside, so that no icon knots with the
-// gun's parts and the slot's rim thins to a ring through which the gun shows. The fire button and
-// the slot in hand, the controls at work, keep their faces whole over it, and only the wood round
-// those gives way to it.
-TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtWork) {
+// gun's parts and the slot's rim thins to a ring through which the gun shows. The slot in hand,
+// which shows that same gun, lets it lie over its face too, and stays where it is. The fire button,
+// the control at work, keeps its burst whole over it, and only the wood round that gives way.
+TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButtonsBurst) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
     // and an idle one.
@@ -1631,13 +1631,17 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtW
         }
         if (!share) continue;
         seen.insert(name);
-        if (name != "idle slot") {
+        if (name == "fire button") {
             EXPECT_LT(*share, 0.1) << name;
             continue;
         }
         // All but the gun's own soft edges, where it blends with what it lies over.
         EXPECT_GT(*share, 0.8) << name;
         capture();
+        if (name == "slot in hand") {
+            EXPECT_FALSE(slotOf(*node).isAside());
+            continue;
+        }
         EXPECT_TRUE(slotOf(*node).isAside());
         const std::optional<double> overRim =
             gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f));
@@ -1646,6 +1650,32 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheIdleSlotsAndUnderTheControlsAtW
     }
     EXPECT_EQ(seen, (std::set<std::string>{"fire button", "idle slot", "slot in hand"}));
     EXPECT_EQ(throughWood, (std::set<std::string>{"fire button", "slot in hand"}));
+}
+
+// A slot that a lesson glows round keeps its icon, whatever lies behind it, so that it shows what
+// the words promise; once the glow has gone it stands aside again.
+TEST_P(LooksTest, ASlotALessonPointsAtNeverStandsAside) {
+    startQuiet();
+    aimAt({board->visibleRect().right() - 300, 350});
+    wait(0.5f);
+    capture();
+    const auto asideSlots = [this] {
+        std::set<const WeaponSlot*> aside;
+        for (const char* part : {"weaponhasbg.png", "slotaside.png"}) {
+            for (const Node* node : findAll(part)) {
+                if (slotOf(*node).isAside()) aside.insert(&slotOf(*node));
+            }
+        }
+        return aside;
+    };
+    ASSERT_FALSE(asideSlots().empty());
+    Node* glow = board->panel().addChild(make<Node>());
+    for (const WeaponType type : controls::kSlotTypes) board->panel().keepWhole(type, *glow);
+    capture();
+    EXPECT_TRUE(asideSlots().empty());
+    glow->removeFromParent();
+    capture();
+    EXPECT_FALSE(asideSlots().empty());
 }
 
 TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonsFaceNorItsAmmunitionsPlate) {

@@ -69,14 +69,14 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
         m_slots[static_cast<int>(type)] = slot;
     }
 
-    // The idle slots and the empty sockets, and the wood round the fire button and the slot in
-    // hand, give way as glass where enemies lie behind them: see `drawSubtree`. What the hero
-    // holds is in front of the enemies, and of those: it is drawn whole there, their rims and
-    // plates over it, so that the player sees one solid gun and the slots still read by their
-    // shapes. The fire button's burst and the slot in hand's parchment and icon, the controls at
-    // work, are drawn once more over all, so that they stay whole and read as live: over
-    // themselves, which only deepens their soft shading a little, since cutting them out of the
-    // rack below took the main thread far longer than the second drawing does.
+    // The slots and the empty sockets, and the wood round the fire button, give way as glass
+    // where enemies lie behind them: see `drawSubtree`. What the hero holds is in front of the
+    // enemies, and of those: it is drawn whole there, their rims and plates over it, so that the
+    // player sees one solid gun and the slots still read by their shapes; the slot in hand shows
+    // that same gun. The fire button's burst, the control at work, is drawn once more over all,
+    // so that it stays whole and reads as live: over itself, which only deepens its soft shading
+    // a little, since cutting it out of the rack below took the main thread far longer than the
+    // second drawing does.
     m_overEnemies.setFeather(kGlassFeather);
     m_overTheHand = addChild(make<Echo>(), kGlassZ);
     m_overTheHand->setFeather(kHandFeather);
@@ -86,11 +86,7 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     m_workingFaces = addChild(make<Echo>(), kGlassZ);
     m_workingFaces->setWindows([this] { return workingFaces(); });
     m_workingFaces->setSources([this](const std::vector<Rect>&) {
-        std::vector<Echo::Source> faces{{m_fireButton, shownBox(*m_fireButton)}};
-        for (WeaponSlot* slot : m_slots) {
-            if (slot->isInHand()) faces.push_back({&slot->button(), shownBox(slot->button())});
-        }
-        return faces;
+        return std::vector<Echo::Source>{{m_fireButton, shownBox(*m_fireButton)}};
     });
 }
 
@@ -129,9 +125,11 @@ void PanelWidget::standAsideWhereCovered() {
             std::ranges::move(seeThrough::inkOf(*node, seeThrough::Ink::Pieces),
                               std::back_inserter(held));
     }
-    for (WeaponSlot* slot : m_slots) {
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        WeaponSlot* slot = m_slots[i];
         if (slot->isEmpty()) continue;
-        if (slot->isInHand()) {
+        const Node* pointer = m_pointedAt[i];
+        if (slot->isInHand() || (pointer && pointer->isOnStage())) {
             slot->standAside(false);
             continue;
         }
@@ -185,13 +183,13 @@ void PanelWidget::letShowThrough(Node& inHand) {
     m_inHand.emplace_back(&inHand);
 }
 
+void PanelWidget::keepWhole(WeaponType type, Node& pointer) {
+    m_pointedAt[static_cast<int>(type)] = &pointer;
+}
+
 std::vector<Echo::Pane> PanelWidget::workingFaces() const {
     const Rect fire = m_fireButton->face()->worldBox();
-    std::vector<Echo::Pane> faces{panes::round(fire.center(), fire.size.width / 2 * kFireFace, 32)};
-    for (const WeaponSlot* slot : m_slots) {
-        if (slot->isInHand()) faces.push_back(slot->parchmentPane());
-    }
-    return faces;
+    return {panes::round(fire.center(), fire.size.width / 2 * kFireFace, 32)};
 }
 
 std::vector<Echo::Pane> PanelWidget::glassWindows() const {

@@ -31,12 +31,15 @@ public:
     /// `delay`, over `seconds`: whatever stood over it has time to leave first.
     void showFadingIn(float delay, float seconds);
 
-    /// What the hero holds, a gun or a bomb, is drawn whole over the faces of the idle slots and
-    /// over the wood of the fire button and the slot in hand wherever it passes behind them; their
-    /// rims, the plates of the ammunition and the stock, the fire button's burst and the slot in
-    /// hand's parchment stay over it, so that the controls still read by their shapes and as
-    /// live. Until the thing has gone.
+    /// What the hero holds, a gun or a bomb, is drawn whole over the faces of the slots, the one
+    /// in hand with it, which shows the same gun, and over the wood of the fire button wherever it
+    /// passes behind them; their rims, the plates of the ammunition and the stock and the fire
+    /// button's burst stay over it, so that the controls still read by their shapes and the fire
+    /// button as live. Until the thing has gone.
     void letShowThrough(engine::Node& inHand);
+    /// While `pointer` is on the stage, the slot it points the player at keeps its icon and never
+    /// stands aside, whatever passes behind it.
+    void keepWhole(WeaponType slot, engine::Node& pointer);
 
     /// Fills the slots from the arsenal.
     void triggerWeapon();
@@ -54,13 +57,12 @@ private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
     void fitSlotsToHand();
-    /// In the world, where the rack's pieces give way: the faces of the idle slots and the empty
-    /// sockets, and the wood of the fire button and of the slot in hand, inside their rims and
-    /// without the plates; they only touch.
+    /// In the world, where the rack's pieces give way: the faces of the slots and the empty
+    /// sockets, and the wood of the fire button, inside their rims and without the plates; they
+    /// only touch.
     std::vector<engine::Echo::Pane> glassWindows() const;
-    /// In the world, the faces of the controls at work, the fire button's burst and the parchment
-    /// of the slot in hand, which stay whole over the gun and the enemies where the wood round
-    /// them gives way.
+    /// In the world, the fire button's burst, which stays whole over the gun and the enemies where
+    /// the wood round it gives way.
     std::vector<engine::Echo::Pane> workingFaces() const;
     /// Where live enemies lie behind the faces, and what the faces keep there.
     engine::GlassCut::GiveWay enemiesBehind() const;
@@ -83,6 +85,8 @@ private:
     uilib::BasSpriteButton* m_fireButton = nullptr;
     /// In the order in which they came.
     std::vector<engine::Weak<engine::Node>> m_inHand;
+    /// Of each slot, what points the player at it, if anything does.
+    std::array<engine::Weak<engine::Node>, controls::kSlotTypes.size()> m_pointedAt{};
     engine::GlassCut m_overEnemies;
     /// The glass over the hand: the children drawn before it are the rack's pieces.
     engine::Echo* m_overTheHand = nullptr;

@@ -33,8 +33,6 @@ constexpr float kEmptyDrawn = 0.4f;
 /// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
 /// part of the face, and only the mount's dark ring is left as the rim.
 constexpr float kFaceInsideRim = 0.96f;
-/// Of the button's half width, the parchment and its ink line.
-constexpr float kParchment = 0.82f;
 /// From the middle, where the thin ring of a slot that stands aside runs, as its picture draws it.
 constexpr float kAsideRing = 38.5f;
 /// Of the socket's half width, the ring of rope and what it holds.
@@ -155,11 +153,6 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
 Echo::Pane WeaponSlot::faceRound() const {
     const Rect face = m_button->face()->worldBox();
     return panes::round(face.center(), face.size.width / 2 * kFaceInsideRim);
-}
-
-Echo::Pane WeaponSlot::parchmentPane() const {
-    const Rect face = m_button->face()->worldBox();
-    return panes::round(face.center(), face.size.width / 2 * kParchment, 32);
 }
 
 void WeaponSlot::standAside(bool aside) {

@@ -43,9 +43,6 @@ public:
     std::vector<engine::Echo::Pane> facePanes() const;
     /// In the world, the face of its button inside the rim of its mount.
     engine::Echo::Pane faceRound() const;
-    /// In the world, the parchment with the icon inside the button's wood: while the weapon is in
-    /// hand, it stays over the gun and over an enemy where the wood round it gives way to them.
-    engine::Echo::Pane parchmentPane() const;
     /// The button, with its face, icon and plate.
     engine::Node& button() const { return *m_button; }
     /// While an enemy lies behind most of its face, or the gun in hand behind much of it, a filled

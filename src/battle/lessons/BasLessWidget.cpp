@@ -5,6 +5,7 @@
 #include "battle/NpcMgr.h"
 #include "battle/hero/GunActor.h"
 #include "battle/hud/ControlLayout.h"
+#include "battle/hud/PanelWidget.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "engine/action/Actions.h"
@@ -97,8 +98,11 @@ void BasLessWidget::takeOneTap(BasSpriteButton* highlight, Step onTapped) {
 }
 
 void BasLessWidget::highlightSlot(WeaponType slot, Step onTapped) {
-    takeOneTap(addHighlight(controls::slotPlace(slot), controls::kSlotSide, kSlotHighlightSide),
-               std::move(onTapped));
+    BasSpriteButton* highlight =
+        addHighlight(controls::slotPlace(slot), controls::kSlotSide, kSlotHighlightSide);
+    // The slot it glows round shows what the words promise, whatever passes behind it.
+    m_gameBoard.panel().keepWhole(slot, *highlight);
+    takeOneTap(highlight, std::move(onTapped));
 }
 
 void BasLessWidget::teachSlot(int tip, WeaponType slot, WeaponId weapon, Step next) {
