@@ -2003,6 +2003,11 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
         capture();
         EXPECT_EQ(icon.isVisible(), !dropped) << where;
         EXPECT_EQ(slotOf(icon).isAside(), dropped) << where;
+        // Nor does its brace cross the target as a bar.
+        const auto braces = std::ranges::count_if(findAll("slotbrace.png"), [&](const Node* brace) {
+            return &slotOf(*brace) == &slotOf(icon) && brace->isVisible();
+        });
+        EXPECT_EQ(braces, dropped ? 0 : 1) << where;
         killAll();
         wait(3);
         capture();

@@ -33,8 +33,6 @@ constexpr float kEmptyDrawn = 0.4f;
 /// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
 /// part of the face, and only the mount's dark ring is left as the rim.
 constexpr float kFaceInsideRim = 0.96f;
-/// From the middle, where the thin ring of a slot that stands aside runs, as its picture draws it.
-constexpr float kAsideRing = 38.5f;
 /// Of the socket's half width, the ring of rope and what it holds.
 constexpr float kSocketRing = 0.5f;
 
@@ -69,14 +67,8 @@ void WeaponSlot::braceTo(float holderDrawn) {
 }
 
 void WeaponSlot::placeBrace() {
-    // Standing aside, it starts at the thin ring rather than under the mount that has gone.
-    const float from = m_aside ? kAsideRing * m_drawn : 0;
-    const float length = controls::braceOf(m_type, m_holderDrawn).length - from;
-    m_brace->setScaleX(std::max(length, 0.0f) / std::max(m_brace->contentSize().width, 1.0f));
-    const Affine toParent = m_brace->toParentTransform();
-    const Point along = toParent.apply({1, 0}) - toParent.apply({0, 0});
-    m_brace->setPosition(anchoredSize().center() +
-                         along * (from / std::max(along.length(), 1e-6f)));
+    const float length = controls::braceOf(m_type, m_holderDrawn).length;
+    m_brace->setScaleX(length / std::max(m_brace->contentSize().width, 1.0f));
 }
 
 void WeaponSlot::fitToHand(WeaponId inHand) {
@@ -131,6 +123,8 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
         const Rect socket = m_socket->worldBox();
         return {panes::round(socket.center(), socket.size.width / 2 * kSocketRing)};
     }
+    // Standing aside, it has nothing left there to give way.
+    if (m_aside) return {};
     const Rect round = getMergeRect(m_button->face()->worldBox(), m_mount->worldBox());
     const float radius = std::max(round.size.width, round.size.height) / 2;
     Echo::Pane brace;
@@ -146,7 +140,6 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     const float leaves = std::sqrt(std::max(radius * radius - halfWidth * halfWidth, 0.0f));
     const Point centre = round.center();
     panes::keepWhere(brace, ahead, dot(ahead, centre) + leaves);
-    if (m_aside) return {std::move(brace)};
     return {faceRound(), std::move(brace)};
 }
 
@@ -162,8 +155,8 @@ void WeaponSlot::standAside(bool aside) {
     m_button->face()->setVisible(!m_aside);
     if (m_icon) m_icon->setVisible(!m_aside);
     m_mount->setVisible(!m_aside && !isEmpty());
+    m_brace->setVisible(!m_aside && !isEmpty());
     m_asideRing->setVisible(m_aside);
-    placeBrace();
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {

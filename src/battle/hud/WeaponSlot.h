@@ -38,7 +38,7 @@ public:
 
     /// In the world, where it gives way to what lies behind it, the gun in hand or an enemy: the
     /// face of its button, inside the thin rim of its mount, and its brace from where it leaves
-    /// the mount; or the slim empty socket whole; or, while it stands aside, its brace alone. The
+    /// the mount; or the slim empty socket whole; or, while it stands aside, nothing. The
     /// rim stays drawn, so that the slot still reads by its shape.
     std::vector<engine::Echo::Pane> facePanes() const;
     /// In the world, the face of its button inside the rim of its mount.
@@ -48,7 +48,8 @@ public:
     /// While an enemy lies behind most of its face, or the gun in hand behind much of it, a filled
     /// slot stands aside: its button, icon and mount go, rather than show in pieces round the
     /// enemy's outline or knot with the gun's own parts, and a thin ring marks it where its rim
-    /// was. Its brace and its plate stay, and tell a filled slot from an empty socket.
+    /// was. Its brace goes too, which would cross what lies behind as a bar; its plate stays, and
+    /// tells a filled slot from an empty socket.
     void standAside(bool aside);
     bool isAside() const { return m_aside; }
     /// In the world, around the plate of the ammunition or the stock, while it shows.
