@@ -2014,10 +2014,16 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
         EXPECT_TRUE(icon.isVisible()) << where;
         EXPECT_FALSE(slotOf(icon).isAside()) << where;
     }
-    // The slot in hand keeps its icon, which tells what is in hand.
+    // The slot in hand, a control at work, stays where it is, but lets its icon go rather than
+    // show it in pieces beside the target; it comes back once the target has gone.
     const Node& inHand = *findAll(GameCoreStatus::getWeaponIcon(hero().getCurrWeapon())).at(0);
     addTarget(standingOver(inHand.parent()->worldBox().center()));
     wait(0.2f);
+    capture();
+    EXPECT_FALSE(inHand.isVisible());
+    EXPECT_FALSE(slotOf(inHand).isAside());
+    killAll();
+    wait(3);
     capture();
     EXPECT_TRUE(inHand.isVisible());
 }

@@ -129,8 +129,9 @@ void PanelWidget::standAsideWhereCovered() {
         WeaponSlot* slot = m_slots[i];
         if (slot->isEmpty()) continue;
         const Node* pointer = m_pointedAt[i];
-        if (slot->isInHand() || (pointer && pointer->isOnStage())) {
+        if (pointer && pointer->isOnStage()) {
             slot->standAside(false);
+            slot->showIcon(true);
             continue;
         }
         const panes::Pane face = slot->faceRound();
@@ -142,8 +143,12 @@ void PanelWidget::standAsideWhereCovered() {
                     std::ranges::move(seeThrough::inkOf(*role), std::back_inserter(enemiesInk));
             }
         }
-        slot->standAside(seeThrough::shareCovered(face, enemiesInk) >= kEnemiesBehind ||
-                         seeThrough::shareCovered(face, held) >= kHeldBehind);
+        const bool covered = seeThrough::shareCovered(face, enemiesInk) >= kEnemiesBehind ||
+                             seeThrough::shareCovered(face, held) >= kHeldBehind;
+        // The slot in hand, a control at work, stays where it is, but its icon goes rather than
+        // show in pieces beside what lies behind, as a second, smaller gun.
+        slot->standAside(covered && !slot->isInHand());
+        slot->showIcon(!covered || !slot->isInHand());
     }
 }
 

@@ -71,7 +71,7 @@ private:
         const std::vector<engine::Rect>& windows) const;
     /// Each idle slot with enemies behind most of its face, while the veils let them show, or
     /// with what the hero holds behind much of it, stands aside; the slot in hand, a control at
-    /// work, never does, and so tells what is in hand.
+    /// work, never does, and only lets its icon go. A slot that a lesson points at keeps all.
     void standAsideWhereCovered();
 
     // Raised by the fire button.

@@ -159,6 +159,11 @@ void WeaponSlot::standAside(bool aside) {
     m_asideRing->setVisible(m_aside);
 }
 
+void WeaponSlot::showIcon(bool shown) {
+    // Under the finger it comes back.
+    if (m_icon) m_icon->setVisible((shown || m_pressed) && !m_aside);
+}
+
 std::optional<Rect> WeaponSlot::supplyBox() const {
     if (!m_supply || !isVisible()) return std::nullopt;
     return shownBox(*m_supply);

@@ -51,6 +51,8 @@ public:
     /// was. Its brace goes too, which would cross what lies behind as a bar; its plate stays, and
     /// tells a filled slot from an empty socket.
     void standAside(bool aside);
+    /// Its icon, while it does not stand aside.
+    void showIcon(bool shown);
     bool isAside() const { return m_aside; }
     /// In the world, around the plate of the ammunition or the stock, while it shows.
     std::optional<engine::Rect> supplyBox() const;
