@@ -163,6 +163,28 @@ TEST_F(Art, WordsFillTheirBoxAndStayInItStrokeIncluded) {
     }
 }
 
+// Hanzi are drawn heavier than their outline, and a drawing whose words are small and busy sets
+// how much: less leaves the strokes of a busy hanzi apart, where the usual weight fills them in.
+TEST_F(Art, ADrawingSetsHowHeavilyItsHanziAreDrawn) {
+    const auto sign = [](const std::string& name, const std::string& weight) {
+        return R"(<svg data-drawing=")" + name + R"(" data-density="1" viewBox="0 0 120 60">
+            <text data-box="110 50" x="60" y="30" font-size="40" fill="#000")" +
+               weight + "/></svg>";
+    };
+    write("art/signs.svg", svg(sign("usual", "") + sign("light", R"( data-hanzi-weight="0.01")")));
+    write("art/signs.words", "usual | usual | Hm | 拿\nlight | light | Hm | 拿");
+    bake();
+    const auto ink = [this](const std::string& name) {
+        const Image image = frame("langdata_china_tp", name).image;
+        long sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) sum += image.at(x, y)[3];
+        }
+        return sum;
+    };
+    EXPECT_LT(ink("light.png"), 0.9 * ink("usual.png"));
+}
+
 TEST_F(Art, ALongLineOfLetteringKeepsItsEnd) {
     write("art/strip.svg", svg(R"(<svg data-drawing="strip" data-density="1" viewBox="0 0 2000 40">
         <text data-box="2000 40" y="20" text-anchor="start" font-size="20"/></svg>)"));

@@ -178,8 +178,10 @@ Element Flattener::setWords(Element text, const Trail& trail) {
         box.strokeWidth = lengthOf(inherited(trail, "stroke-width", "1"));
     const double spacing = lengthOf(inherited(trail, "letter-spacing", "0")) / box.fontSize;
     const double stroke = box.strokeWidth;
-    if (Lettering::hasHanzi(m_pose.words[index]))
-        box.strokeWidth += Lettering::kHanziWeight * box.fontSize;
+    // Small words in a busy hanzi would fill in, fattened: such a drawing sets less.
+    const double hanziWeight =
+        std::stod(inherited(trail, "data-hanzi-weight", toText(Lettering::kHanziWeight)));
+    if (Lettering::hasHanzi(m_pose.words[index])) box.strokeWidth += hanziWeight * box.fontSize;
     const auto outline =
         Lettering(m_pose.words[index], inherited(trail, "font-family", ""), spacing).fit(box);
     const double scale = outline.fontSize / box.fontSize;
@@ -193,7 +195,7 @@ Element Flattener::setWords(Element text, const Trail& trail) {
 
     // Under everything the ink, widened by the fattening; on top the fattened hanzi. Round joins
     // keep the fattened corners from growing spikes.
-    const double weight = Lettering::kHanziWeight * outline.fontSize;
+    const double weight = hanziWeight * outline.fontSize;
     const std::string fill = linkUrls(inherited(trail, "fill", "#000"), trail);
     Element under{.tag = "path",
                   .attributes = {{"d", outline.hanzi},
