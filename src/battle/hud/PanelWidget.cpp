@@ -96,8 +96,9 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
 // porthole sits on a face. The pieces are the children drawn before the glass over the hand,
 // which then shows the hand over them, and the HUD after it.
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
-    standAsideWhereCovered();
-    const GlassCut::GiveWay overEnemies = enemiesBehind();
+    const std::vector<EnemyInk> ink = enemiesInkByTheRack();
+    standAsideWhereCovered(ink);
+    const GlassCut::GiveWay overEnemies = enemiesBehind(ink);
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -117,7 +118,25 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     if (!drawn) draw(canvas, toWorld);
 }
 
-void PanelWidget::standAsideWhereCovered() {
+// Telling where a picture has ink is the dear part of giving way, and the pieces of the rack ask
+// about the same enemies: each is told once a frame.
+std::vector<PanelWidget::EnemyInk> PanelWidget::enemiesInkByTheRack() const {
+    // Round the fire button and every slot's face, whether it stands aside or not: the braces run
+    // between those, so what the rack may give way over lies inside.
+    Rect rack = m_fireButton->face()->worldBox();
+    for (const WeaponSlot* slot : m_slots) {
+        for (const Echo::Pane& face :
+             slot->isEmpty() ? slot->facePanes() : std::vector<Echo::Pane>{slot->faceRound()})
+            rack = getMergeRect(rack, boundsOf(face));
+    }
+    std::vector<EnemyInk> ink;
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+        if (box.intersects(rack)) ink.push_back({box, seeThrough::inkOf(*role)});
+    }
+    return ink;
+}
+
+void PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk>& ink) {
     const bool enemiesShow = seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown;
     std::vector<panes::Pane> held;
     for (const Weak<Node>& node : m_inHand) {
@@ -138,9 +157,9 @@ void PanelWidget::standAsideWhereCovered() {
         const Rect around = boundsOf(face);
         std::vector<panes::Pane> enemiesInk;
         if (enemiesShow) {
-            for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+            for (const auto& [box, outlines] : ink) {
                 if (box.intersects(around))
-                    std::ranges::move(seeThrough::inkOf(*role), std::back_inserter(enemiesInk));
+                    std::ranges::copy(outlines, std::back_inserter(enemiesInk));
             }
         }
         const bool covered = seeThrough::shareCovered(face, enemiesInk) >= kEnemiesBehind ||
@@ -152,20 +171,20 @@ void PanelWidget::standAsideWhereCovered() {
     }
 }
 
-GlassCut::GiveWay PanelWidget::enemiesBehind() const {
+GlassCut::GiveWay PanelWidget::enemiesBehind(const std::vector<EnemyInk>& ink) const {
     const std::vector<panes::Pane> windows = glassWindows();
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
     // By the close outlines of the enemies' pictures, rather than the outline round all their
     // boxes: a boss's ship, say, has much air in that, over which a face gave way to bare water.
-    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+    for (const auto& [box, outlines] : ink) {
         if (!seeThrough::coversAny(box, bounds, seeThrough::kAnyCover)) continue;
-        for (const panes::Pane& ink : seeThrough::inkOf(*role)) {
-            const Rect inkBounds = boundsOf(ink);
+        for (const panes::Pane& outline : outlines) {
+            const Rect outlineBounds = boundsOf(outline);
             for (std::size_t i = 0; i < windows.size(); ++i) {
-                if (inkBounds.intersects(bounds[i]))
-                    way.panes.push_back(panes::common(ink, windows[i]));
+                if (outlineBounds.intersects(bounds[i]))
+                    way.panes.push_back(panes::common(outline, windows[i]));
             }
         }
     }

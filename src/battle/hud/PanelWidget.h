@@ -61,18 +61,24 @@ private:
     /// sockets, and the wood of the fire button, inside their rims and without the plates; they
     /// only touch.
     std::vector<engine::Echo::Pane> glassWindows() const;
+    /// An enemy on show by the rack, in the world: its box and the close outlines of its pictures.
+    struct EnemyInk {
+        engine::Rect box;
+        std::vector<engine::panes::Pane> ink;
+    };
+    std::vector<EnemyInk> enemiesInkByTheRack() const;
     /// In the world, the fire button's burst, which stays whole over the gun and the enemies where
     /// the wood round it gives way.
     std::vector<engine::Echo::Pane> workingFaces() const;
     /// Where live enemies lie behind the faces, and what the faces keep there.
-    engine::GlassCut::GiveWay enemiesBehind() const;
+    engine::GlassCut::GiveWay enemiesBehind(const std::vector<EnemyInk>& ink) const;
     /// Of what the hero holds.
     std::vector<engine::Echo::Source> heldBehindGlass(
         const std::vector<engine::Rect>& windows) const;
     /// Each idle slot with enemies behind most of its face, while the veils let them show, or
     /// with what the hero holds behind much of it, stands aside; the slot in hand, a control at
     /// work, never does, and only lets its icon go. A slot that a lesson points at keeps all.
-    void standAsideWhereCovered();
+    void standAsideWhereCovered(const std::vector<EnemyInk>& ink);
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;
