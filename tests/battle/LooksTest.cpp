@@ -2241,7 +2241,10 @@ TEST_P(LooksTest, APraiseKeepsItsInkAsItRisesAway) {
     ASSERT_EQ(shade.size(), 1u);
     EXPECT_GE(words.front()->opacity(), kInked);
     EXPECT_GE(shade.front()->opacity(), kInked);
-    wait(0.3f);
+    // Three quarters through, pale fill and grey ink on the pale fog would read as under it.
+    wait(0.125f);
+    EXPECT_GE(words.front()->opacity(), kOpaque * 4 / 5);
+    wait(0.175f);
     EXPECT_TRUE(findAll(head).empty());
 }
 

@@ -59,6 +59,28 @@ char id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=24)");
     EXPECT_NEAR(rim.bottom(), glyphs.bottom() - 3, 1);
 }
 
+// Chinese written in two lines for a wide bubble flows on across its break when a narrow one
+// breaks its lines anyway, and its rows come out even: kept, the break left 点一下 alone on a
+// row above 发光的格子，.
+TEST_F(TextTest, ABitmapLabelFlowsChineseOnAcrossItsBreaksWhenItMustWrap) {
+    std::string font = "common lineHeight=20 base=15\npage id=0 file=\"page.png\"\n";
+    for (const char32_t character : std::u32string_view(U"点一下发光的格子，拔出你手枪。")) {
+        font += "char id=" + std::to_string(uint32_t(character)) +
+                " x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=10\n";
+    }
+    writeResource("fonts/b.fnt", font);
+    writePicture("fonts/page.png", {8, 8}, {kWhite});
+    BitmapLabel* label =
+        put(make<BitmapLabel>("点一下发光的格子，\n拔出你的手枪。", "fonts/b.fnt"), {0, 0});
+    EXPECT_EQ(label->contentSize(), Size(90, 40));
+    // Seven characters to a row: 点一下发光的 / 格子，拔出 / 你的手枪。
+    label->setWrapWidth(70);
+    EXPECT_EQ(label->contentSize(), Size(60, 60));
+    // Where it need not break, it keeps the lines it was written with.
+    label->setWrapWidth(95);
+    EXPECT_EQ(label->contentSize(), Size(90, 40));
+}
+
 // A number beyond reason anywhere in a font makes the whole file unreadable: a label in it is
 // empty, where it would have been sized by the number.
 TEST_F(TextTest, AFontWithANumberBeyondReasonIsNamedAndGivesNoGlyphs) {
@@ -119,8 +141,31 @@ TEST_F(TextTest, AChineseRowEndsAfterAClauseRatherThanInsideAPhrase) {
     // Six characters to a row.
     EXPECT_THAT(wrap(U"海怪来啦，快开火！", 3), ElementsAre(U"海怪来啦，", U"快开火！"));
     EXPECT_THAT(wrap(U"点一下发光的格子，", 3), ElementsAre(U"点一下", U"发光的格子，"));
-    // Not when the row would give up two thirds of its width for it: here eight characters.
-    EXPECT_THAT(wrap(U"好，一二三四五六七八", 4), ElementsAre(U"好，一二三四五六", U"七八"));
+    // Not when the row would give up two thirds of its width for it: here the rows even out.
+    EXPECT_THAT(wrap(U"好，一二三四五六七八", 4), ElementsAre(U"好，一二三", U"四五六七八"));
+}
+
+// Rows that came out far apart in width, one short beside a full one, are evened out; rows a
+// character or two apart stay as they filled.
+TEST_F(TextTest, ChineseRowsComeOutEven) {
+    const struct {
+        const char32_t* text;
+        float width;
+        std::vector<std::u32string> rows;
+    } cases[] = {
+        // Seven characters to a row: filled, 点一下 / 发光的格子， / 拔出你的手枪。
+        {U"点一下发光的格子，拔出你的手枪。",
+         3.5f,
+         {U"点一下发光的", U"格子，拔出", U"你的手枪。"}},
+        // Six: filled, the last row held one.
+        {U"一二三四五六七八九十甲乙丙", 3, {U"一二三四五", U"六七八九", U"十甲乙丙"}},
+        // Words set apart by spaces, and English, fill their rows.
+        {U"打不着 打不着 打不着!", 4, {U"打不着 打不着", U"打不着!"}},
+        {U"aa bb cc dd e", 3, {U"aa bb", U"cc dd", U"e"}},
+    };
+    for (const auto& [text, width, rows] : cases) {
+        EXPECT_EQ(TrueTypeFont::named("")->wrap(text, width), rows) << width;
+    }
 }
 
 TEST_F(TextTest, ATrueTypeLabelDrawsWhereItsBoxAndAlignmentSay) {

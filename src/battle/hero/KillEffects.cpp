@@ -28,8 +28,9 @@ constexpr float kMakeWaySeconds = 0.2f;
 constexpr float kStripesFeather = 8;
 /// Of the round hole that a taunt leaves in the cloth.
 constexpr int kTauntPaneCorners = 24;
-/// How late in its going a praise's ink goes: at half its going it keeps seven eighths.
-constexpr float kInkKept = 3;
+/// How late in its going a praise's ink goes: at three quarters of its going it keeps nine tenths,
+/// and then it goes at once. Faded sooner, on the pale fog, it read as lying under it.
+constexpr float kInkKept = 8;
 
 constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;

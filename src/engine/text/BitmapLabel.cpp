@@ -46,9 +46,23 @@ float BitmapLabel::widthOf(std::u32string_view line) const {
 }
 
 std::vector<std::u32string> BitmapLabel::wrappedLines() const {
+    const std::vector<std::u32string> written = paragraphs();
+    std::vector<std::u32string> lines = wrappedLines(written);
+    if (m_wrapWidth == 0 || lines.size() == written.size()) return lines;
+    // Chinese prose whose lines must break anyway flows on across the breaks it was written with,
+    // which suit a wider line: kept, they leave a short row above a full one.
+    if (!std::ranges::all_of(written, isChineseProse)) return lines;
+    std::u32string prose;
+    for (const std::u32string& paragraph : written) prose += paragraph;
+    std::vector<std::u32string> flowing = wrappedLines({prose});
+    return flowing.size() <= lines.size() ? flowing : lines;
+}
+
+std::vector<std::u32string> BitmapLabel::wrappedLines(
+    const std::vector<std::u32string>& paragraphs) const {
     std::vector<std::u32string> lines;
     const auto measure = [this](std::u32string_view piece) { return widthOf(piece); };
-    for (const std::u32string& paragraph : paragraphs()) {
+    for (const std::u32string& paragraph : paragraphs) {
         std::vector<std::u32string> rows{paragraph};
         if (m_wrapWidth > 0) rows = wrapText(paragraph, m_wrapWidth, measure);
         // The rows are evened out, so that no word is left alone on the last one.

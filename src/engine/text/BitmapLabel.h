@@ -33,6 +33,7 @@ private:
     float widthOf(std::u32string_view line) const;
     /// The text's lines, each broken further where it is wider than the wrap width.
     std::vector<std::u32string> wrappedLines() const;
+    std::vector<std::u32string> wrappedLines(const std::vector<std::u32string>& paragraphs) const;
 
     std::shared_ptr<const BitmapFont> m_font;
     std::vector<PlacedGlyph> m_glyphs;

@@ -14,9 +14,14 @@ namespace engine {
 /// starts a line, as a closing mark or the plural ending 们 does.
 bool mayBreakBetween(char32_t before, char32_t after);
 
+/// Hanzi without spaces between words, which may break between nearly any two characters. Words
+/// that spaces set apart break at the spaces only.
+bool isChineseProse(std::u32string_view text);
+
 /// Breaks at spaces, slashes and between Chinese characters; inside a word only when it must. The
 /// spaces at a break are dropped. A Chinese row may end a little short of the width, after a mark
-/// that closes a clause rather than inside it, and clear of a phrase tied by 的.
+/// that closes a clause rather than inside it, and clear of a phrase tied by 的; and the rows of
+/// Chinese prose come out as even in width as their breaks allow.
 std::vector<std::u32string> wrapText(std::u32string_view text, float width,
                                      const std::function<float(std::u32string_view)>& widthOf);
 

@@ -17,7 +17,8 @@ namespace {
 constexpr int kCanvas = 3;
 
 // Hanzi look faint beside the rounded Latin letters. Every layer of the font grows round the glyph
-// alike, so that the outline goes round the heavier shape. `weight` is in font sizes.
+// alike, so that the outline goes round the heavier shape. `weight` is in font sizes; the glyph
+// grows by whole pixels, at least one on every side, however little the weight asks for.
 void fatten(Element& defs, double fontSize, double weight) {
     const double radius = weight / 2 * fontSize;
     defs.children.push_back(
