@@ -1251,13 +1251,19 @@ TEST_P(LooksTest, ABosssLifeBarStandsOnTheTopOfItsFigure) {
     }
 }
 
-// A wounded boss, on the water and in the air, its bar brought down into the middle of its figure
-// as when it gives way to another's: the whole bar is drawn over the figure, none of it under a
-// dome or a fin, and a minion passing in front of the bar does not cut it either.
+// A wounded boss, on the water and in the air, by day and in a storm, its bar brought down into the
+// middle of its figure as when it gives way to another's: the whole bar is drawn over the figure,
+// none of it under a dome, a fin or a hat, and a minion passing in front of the bar does not cut it
+// either. In a storm the raiders are drawn again over its black, and the bars with them.
 TEST_P(LooksTest, ABosssLifeBarIsDrawnOverEveryFigure) {
-    for (const NpcKind kind : {NpcKind::SkyGulper, NpcKind::SirenQueen}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    playerSettings().setWeather(true);
+    for (const auto& [kind, storm] :
+         {std::pair{NpcKind::SkyGulper, false}, std::pair{NpcKind::SirenQueen, false},
+          std::pair{NpcKind::Inkbeard, true}, std::pair{NpcKind::SirenQueen, true}}) {
+        SCOPED_TRACE(concat(static_cast<int>(kind), storm ? " in a storm" : ""));
         startQuiet();
+        // The storm's black settles while the goal's banner goes.
+        if (storm) hero().lightBoard(3);
         wait(5);
         const Point place{board->visibleRect().center().x, 200};
         Role* boss = addTarget(place, kind, 100'000);
