@@ -166,16 +166,23 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     };
     const Rect view = getVisibleRect();
     const float air = LifeBar::kAirAtTheEdge;
-    const float reach = std::max(0.0f, (own->size.width - box.size.width) / 2);
+    // How far the bar may slide each way and still lie over the figure, rim and all, and in the
+    // view.
+    const float rim = boss.shownLifeBar() ? boss.shownLifeBar()->rimWidth() : 0;
+    const float toTheRight = std::min(view.right() - air, own->right() - rim) - box.right();
+    const float toTheLeft = box.left() - std::max(view.left() + air, own->left() + rim);
+    const float reach = std::max({0.0f, toTheRight, toTheLeft});
     const float step = box.size.width / 4, stepDown = box.size.height + 2 * kLifeBarGap;
-    // Along the top edge first, nearest the middle first, then let down onto the figure's top a
-    // bar at a time, down to this depth.
+    // Along the top edge first, nearest the middle first and out to the figure's very ends, then
+    // let down onto the figure's top a bar at a time, down to this depth.
     const auto along = [&](const std::vector<Rect>& onTheFigure,
                            float deepest) -> std::optional<Rect> {
         for (float down = 0; down <= deepest; down += stepDown) {
-            for (float aside = 0; aside <= reach; aside += step) {
+            for (float aside = 0; aside <= reach;
+                 aside = aside < reach ? std::min(aside + step, reach) : reach + step) {
                 for (const float side : {1.0f, -1.0f}) {
-                    const Rect at = box.movedBy({side * aside, -down});
+                    const float room = side > 0 ? toTheRight : toTheLeft;
+                    const Rect at = box.movedBy({side * std::min(aside, room), -down});
                     const bool over = at.left() >= std::max(view.left() + air, own->left()) &&
                                       at.right() <= std::min(view.right() - air, own->right());
                     if (!over) continue;

@@ -222,12 +222,13 @@ protected:
         }
     }
 
-    /// A quiet battle with the fire god seated, and an admiral wounded in the middle of the view.
-    Role* woundAnAdmiralBeforeTheFireGod() {
+    /// A quiet battle with the fire god seated, and an admiral, or a boss of another kind, wounded
+    /// in the middle of the view.
+    Role* woundAnAdmiralBeforeTheFireGod(NpcKind kind = NpcKind::Inkbeard) {
         HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
         startQuiet();
         wait(5);
-        Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
+        Role* boss = addTarget({board->visibleRect().center().x, 200}, kind);
         wait(0.5f);
         boss->getHurt(10);
         wait(0.1f);
@@ -1394,6 +1395,32 @@ TEST_P(LooksTest, ABosssLifeBarKeepsOffTheFaceOfAGodBehindIt) {
     keepTheBarsHomeAt(*boss, board->mapNode().toLocal(gods.front()->worldBox().center()));
     wait(0.3f);
     expectTheBarReadsAsItsOwn(*boss, {}, {{god, true}});
+}
+
+// A wounded boss whose top reaches in under the seated god from his right, as a queen's does at the
+// top row at 4:3, with the god over the first third of where her bar would stand: the bar slides
+// along her top to its far end, clear of him, rather than down across her chest.
+TEST_P(LooksTest, ABosssLifeBarSlidesAlongItsTopToItsEndToKeepOffAGod) {
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Role* boss = woundAnAdmiralBeforeTheFireGod(kind);
+        const std::vector<Node*> gods = findAll("fire_god_wait");
+        ASSERT_FALSE(gods.empty());
+        ASSERT_TRUE(boss->lifeBarBox());
+        const Node& map = board->mapNode();
+        const Node& seated = *gods.front();
+        const Rect god = boundsOf(dynamic_cast<const BasAnimSprite&>(seated).drawnPlace().corners(),
+                                  [&](Point at) { return map.toLocal(seated.toWorld(at)); });
+        const float wide = boss->lifeBarBox()->size.width;
+        const Point home{god.right() + wide / 2 - 0.3f * wide, god.center().y};
+        keepTheBarsHomeAt(*boss, home);
+        wait(0.3f);
+        ASSERT_TRUE(boss->shownLifeBar());
+        expectTheBarReadsAsItsOwn(*boss, {}, {{figureOnScreen(*gods.front()), false}});
+        EXPECT_NEAR(map.toLocal(shownBox(*boss->shownLifeBar()).center()).y, home.y, 1);
+        board->failGame();
+        wait(5);
+    }
 }
 
 // A wounded boss whose top stands just under the feet and the seat of the god seated on it, as a
