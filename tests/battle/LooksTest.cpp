@@ -1341,6 +1341,48 @@ TEST_P(LooksTest, AMinionsLifeBarDoesNotLieAcrossABoss) {
     EXPECT_TRUE(minion->shownLifeBar());
 }
 
+// A wounded boss with wounded escorts close behind her, their heads up where her bar stands, as a
+// wave she has called crowds round her crown: her bar stays where it stands, and theirs give way to
+// it, none of them over it or stacked on it, so that hers reads alone as hers.
+TEST_P(LooksTest, EscortsLifeBarsGiveWayToTheirBosss) {
+    startQuiet();
+    wait(5);
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::SirenQueen, 100'000);
+    boss->setTriggered(true);
+    wait(1);
+    boss->getHurt(10);
+    wait(0.3f);
+    ASSERT_TRUE(boss->lifeBarBox());
+    const Rect home = *boss->lifeBarBox();
+    std::vector<Role*> escorts;
+    const float high = home.size.height;
+    for (const Point by :
+         {Point{0, high}, Point{-40, 1.5f * high}, Point{40, 0.5f * high}, Point{-20, 2 * high}}) {
+        Role* escort = addTarget(kOpenWater);
+        wait(0.1f);
+        ASSERT_TRUE(shootTheHead(*escort));
+        keepTheBarsHomeAt(*escort, home.center() + by);
+        escorts.push_back(escort);
+    }
+    wait(0.3f);
+    const Node& map = board->mapNode();
+    const auto inMap = [&map](const Rect& world) {
+        return boundsOf(world.corners(), [&map](Point at) { return map.toLocal(at); });
+    };
+    ASSERT_TRUE(boss->shownLifeBar());
+    const Rect bar = inMap(shownBox(*boss->shownLifeBar()));
+    EXPECT_NEAR(bar.center().y, home.center().y, 1);
+    // And half a bar's height above and below it.
+    const Rect around{bar.origin - Point{0, bar.size.height / 2},
+                      {bar.size.width, 2 * bar.size.height}};
+    for (const Role* escort : escorts) {
+        ASSERT_TRUE(escort->lifeBarBox());
+        if (const LifeBar* theirs = escort->shownLifeBar()) {
+            EXPECT_FALSE(inMap(shownBox(*theirs)).intersects(around));
+        }
+    }
+}
+
 // Two bosses, twins or of two kinds, in their rows and nearly on one spot: the one behind shows
 // nearly all of its figure beside the one in front, and each is hit where it is drawn.
 TEST_P(LooksTest, TheBossBehindAnotherShowsBesideIt) {
