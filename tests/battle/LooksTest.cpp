@@ -506,6 +506,55 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
 
 // Goo that a hit throws onto the glass lies over the enemies, but under the crosshair, the combo
 // plate and the HUD, whose counters read through it.
+// Goo thrown onto the glass over a boss lets her show through it, face and body, while over open
+// water it lies as thick as ever.
+TEST_P(LooksTest, HitGooLetsABossUnderItShow) {
+    startQuiet();
+    wait(5);
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::SirenQueen, 100'000);
+    wait(1);
+    const Node& map = board->mapNode();
+    hero().addScreenBlood(map.toLocal(boss->shownFigure().center()));
+    wait(0.15f);
+    std::vector<Node*> goo;
+    for (int splat = 1; splat <= 7; ++splat)
+        std::ranges::copy(findAll(concat("sblood", splat, ".png")), std::back_inserter(goo));
+    ASSERT_FALSE(goo.empty());
+    const auto showGoo = [&goo](bool shown) {
+        for (Node* splat : goo) splat->setVisible(shown);
+    };
+    const Image both = capture();
+    showGoo(false);
+    const Image bossAlone = capture();
+    boss->setVisible(false);
+    const Image neither = capture();
+    showGoo(true);
+    const Image gooAlone = capture();
+    boss->setVisible(true);
+    const auto apart = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    const Rect figure =
+        boundsOf(boss->shownFigure().corners(), [](Point at) { return toView(at); });
+    long overBoss = 0, overWater = 0, count = 0;
+    for (const Node* splat : goo) {
+        const std::optional<Rect> common = getIntersectRect(onScreen(*splat), figure);
+        if (!common) continue;
+        for (int y = static_cast<int>(common->bottom()); y < static_cast<int>(common->top()); ++y) {
+            for (int x = static_cast<int>(common->left()); x < static_cast<int>(common->right());
+                 ++x) {
+                if (apart(bossAlone.at(x, y), neither.at(x, y)) <= 24) continue;
+                overBoss += apart(both.at(x, y), bossAlone.at(x, y));
+                overWater += apart(gooAlone.at(x, y), neither.at(x, y));
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, 200);
+    ASSERT_GT(overWater, 20 * count);
+    EXPECT_LT(overBoss, overWater / 3);
+}
+
 TEST_P(LooksTest, HitGooLiesUnderTheCrosshairTheComboPlateAndTheHud) {
     ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
     for (const Node* over : {findAll("combobg.png").front(), findAll("goldicon.png").front()})
