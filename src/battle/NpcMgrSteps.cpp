@@ -73,9 +73,15 @@ void NpcMgr::keepLifeBarsApart() {
     for (const auto& [role, figure] : figures) {
         if (role->isLive() && isBoss(role->getAnimId())) bosses.push_back(figure);
     }
-    // The nearest first: each bar then needs to clear only those of roles in front of it.
-    std::ranges::stable_sort(shown, {}, &Shown::depth);
+    // The bosses' first, whose bars the others' give way to; then the nearest first: each bar
+    // then needs to clear only those of roles in front of it.
+    std::ranges::stable_sort(shown, {}, [](const Shown& one) {
+        return std::pair{!isBoss(one.role->getAnimId()), one.depth};
+    });
     std::vector<Rect> placed;
+    // Round each boss's bar, a bar's height above and below: an escort's bar there, stacked on
+    // the boss's or just under it, would make a heap in which none reads as whose it is.
+    std::vector<Rect> bossBars;
     for (auto& [role, box, depth] : shown) {
         const bool boss = isBoss(role->getAnimId());
         // A crowd comes in past the window's edge, and there the bars of all its wounded, drawn in
@@ -100,9 +106,9 @@ void NpcMgr::keepLifeBarsApart() {
         const std::optional<Rect> onOutline =
             boss ? placeBossLifeBar(*role, box, placed, hud, gods, figures) : std::nullopt;
         box = onOutline ? *onOutline : placeLifeBar(box, placed, hud);
-        const bool acrossABoss = !boss && std::ranges::any_of(bosses, [&box](const Rect& figure) {
-            return figure.intersects(box);
-        });
+        const auto crosses = [&box](const Rect& other) { return other.intersects(box); };
+        const bool acrossABoss = !boss && (std::ranges::any_of(bosses, crosses) ||
+                                           std::ranges::any_of(bossBars, crosses));
         role->tuckLifeBar(acrossABoss);
         if (acrossABoss) {
             role->moveLifeBar({});
@@ -110,6 +116,10 @@ void NpcMgr::keepLifeBarsApart() {
         }
         role->moveLifeBar(box.origin - own);
         placed.push_back(box);
+        if (boss) {
+            bossBars.push_back(
+                {box.origin - Point{0, box.size.height}, {box.size.width, 3 * box.size.height}});
+        }
     }
 }
 
@@ -166,16 +176,23 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     };
     const Rect view = getVisibleRect();
     const float air = LifeBar::kAirAtTheEdge;
-    const float reach = std::max(0.0f, (own->size.width - box.size.width) / 2);
+    // How far the bar may slide each way and still lie over the figure, rim and all, and in the
+    // view.
+    const float rim = boss.shownLifeBar() ? boss.shownLifeBar()->rimWidth() : 0;
+    const float toTheRight = std::min(view.right() - air, own->right() - rim) - box.right();
+    const float toTheLeft = box.left() - std::max(view.left() + air, own->left() + rim);
+    const float reach = std::max({0.0f, toTheRight, toTheLeft});
     const float step = box.size.width / 4, stepDown = box.size.height + 2 * kLifeBarGap;
-    // Along the top edge first, nearest the middle first, then let down onto the figure's top a
-    // bar at a time, down to this depth.
+    // Along the top edge first, nearest the middle first and out to the figure's very ends, then
+    // let down onto the figure's top a bar at a time, down to this depth.
     const auto along = [&](const std::vector<Rect>& onTheFigure,
                            float deepest) -> std::optional<Rect> {
         for (float down = 0; down <= deepest; down += stepDown) {
-            for (float aside = 0; aside <= reach; aside += step) {
+            for (float aside = 0; aside <= reach;
+                 aside = aside < reach ? std::min(aside + step, reach) : reach + step) {
                 for (const float side : {1.0f, -1.0f}) {
-                    const Rect at = box.movedBy({side * aside, -down});
+                    const float room = side > 0 ? toTheRight : toTheLeft;
+                    const Rect at = box.movedBy({side * std::min(aside, room), -down});
                     const bool over = at.left() >= std::max(view.left() + air, own->left()) &&
                                       at.right() <= std::min(view.right() - air, own->right());
                     if (!over) continue;

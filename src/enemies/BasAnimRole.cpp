@@ -17,7 +17,8 @@ namespace {
 constexpr int kMapHeight = 550;
 constexpr int kLifeBarZ = 20;
 /// A boss's bar: over every figure, the bosses in the air included, who draw over those on the
-/// water; level with the goo on the glass, which, thrown after it, still lies over it.
+/// water; level with the goo on the glass, and so over it or under it as the one or the other
+/// came on first.
 constexpr int kBossLifeBarZ = 24;
 constexpr int kBubbleZ = 10;
 /// Between a bubble and what it must keep clear of.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BasAnimSprite.h"
@@ -64,6 +65,7 @@ public:
     engine::Point lifeBarHome() const { return position() + m_lifeOffset; }
     /// The life bar while it shows over the live role, else null.
     const LifeBar* shownLifeBar() const;
+    LifeBar* shownLifeBar() { return const_cast<LifeBar*>(std::as_const(*this).shownLifeBar()); }
     /// Moves the life bar so far from its own place, so that in a crowd it clears another's, or
     /// along its role's outline clear of what it must not cover.
     void moveLifeBar(engine::Point by);

@@ -29,6 +29,7 @@ LifeBar::LifeBar(bool rimmed) {
         rim->setScale((size.width + 2 * kRimWidth) / size.width,
                       (size.height + 2 * kRimWidth) / size.height);
         rim->setColor(kRimColor);
+        m_rim = kRimWidth;
     }
     m_box = addChild(Sprite::fromFrame("life_box.png"));
     m_fill = addChild(Sprite::fromFrame("life_bg.png"));
@@ -59,6 +60,10 @@ void LifeBar::hide() {
 
 float LifeBar::halfWidth() const {
     return m_box->contentSize().width * scaleX() / 2;
+}
+
+float LifeBar::rimWidth() const {
+    return m_rim * scaleX();
 }
 
 Rect LifeBar::boxAt(Point place) const {

@@ -26,7 +26,9 @@ public:
     bool isShown() const { return m_shown; }
     /// Half its drawn width, in its parent's units.
     float halfWidth() const;
-    /// What it covers when placed there, in its parent's units.
+    /// How far its rim, if it wears one, stands out round that, in its parent's units.
+    float rimWidth() const;
+    /// What its frame covers when placed there, in its parent's units.
     engine::Rect boxAt(engine::Point place) const;
 
 private:
@@ -35,6 +37,8 @@ private:
     engine::Sprite* m_box;
     engine::Sprite* m_fill;
     engine::ProgressBar* m_lost;
+    /// How far the rim stands out round the frame, in the bar's own units.
+    float m_rim = 0;
     bool m_shown = false;
     bool m_tucked = false;
 };

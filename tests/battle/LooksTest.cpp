@@ -222,12 +222,13 @@ protected:
         }
     }
 
-    /// A quiet battle with the fire god seated, and an admiral wounded in the middle of the view.
-    Role* woundAnAdmiralBeforeTheFireGod() {
+    /// A quiet battle with the fire god seated, and an admiral, or a boss of another kind, wounded
+    /// in the middle of the view.
+    Role* woundAnAdmiralBeforeTheFireGod(NpcKind kind = NpcKind::Inkbeard) {
         HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
         startQuiet();
         wait(5);
-        Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
+        Role* boss = addTarget({board->visibleRect().center().x, 200}, kind);
         wait(0.5f);
         boss->getHurt(10);
         wait(0.1f);
@@ -505,6 +506,55 @@ TEST_P(LooksTest, TheComboPlateCoversNeitherAGodNorTheHud) {
 
 // Goo that a hit throws onto the glass lies over the enemies, but under the crosshair, the combo
 // plate and the HUD, whose counters read through it.
+// Goo thrown onto the glass over a boss lets her show through it, face and body, while over open
+// water it lies as thick as ever.
+TEST_P(LooksTest, HitGooLetsABossUnderItShow) {
+    startQuiet();
+    wait(5);
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::SirenQueen, 100'000);
+    wait(1);
+    const Node& map = board->mapNode();
+    hero().addScreenBlood(map.toLocal(boss->shownFigure().center()));
+    wait(0.15f);
+    std::vector<Node*> goo;
+    for (int splat = 1; splat <= 7; ++splat)
+        std::ranges::copy(findAll(concat("sblood", splat, ".png")), std::back_inserter(goo));
+    ASSERT_FALSE(goo.empty());
+    const auto showGoo = [&goo](bool shown) {
+        for (Node* splat : goo) splat->setVisible(shown);
+    };
+    const Image both = capture();
+    showGoo(false);
+    const Image bossAlone = capture();
+    boss->setVisible(false);
+    const Image neither = capture();
+    showGoo(true);
+    const Image gooAlone = capture();
+    boss->setVisible(true);
+    const auto apart = [](Pixel a, Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    const Rect figure =
+        boundsOf(boss->shownFigure().corners(), [](Point at) { return toView(at); });
+    long overBoss = 0, overWater = 0, count = 0;
+    for (const Node* splat : goo) {
+        const std::optional<Rect> common = getIntersectRect(onScreen(*splat), figure);
+        if (!common) continue;
+        for (int y = static_cast<int>(common->bottom()); y < static_cast<int>(common->top()); ++y) {
+            for (int x = static_cast<int>(common->left()); x < static_cast<int>(common->right());
+                 ++x) {
+                if (apart(bossAlone.at(x, y), neither.at(x, y)) <= 24) continue;
+                overBoss += apart(both.at(x, y), bossAlone.at(x, y));
+                overWater += apart(gooAlone.at(x, y), neither.at(x, y));
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, 200);
+    ASSERT_GT(overWater, 20 * count);
+    EXPECT_LT(overBoss, overWater / 3);
+}
+
 TEST_P(LooksTest, HitGooLiesUnderTheCrosshairTheComboPlateAndTheHud) {
     ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
     for (const Node* over : {findAll("combobg.png").front(), findAll("goldicon.png").front()})
@@ -1251,13 +1301,19 @@ TEST_P(LooksTest, ABosssLifeBarStandsOnTheTopOfItsFigure) {
     }
 }
 
-// A wounded boss, on the water and in the air, its bar brought down into the middle of its figure
-// as when it gives way to another's: the whole bar is drawn over the figure, none of it under a
-// dome or a fin, and a minion passing in front of the bar does not cut it either.
+// A wounded boss, on the water and in the air, by day and in a storm, its bar brought down into the
+// middle of its figure as when it gives way to another's: the whole bar is drawn over the figure,
+// none of it under a dome, a fin or a hat, and a minion passing in front of the bar does not cut it
+// either. In a storm the raiders are drawn again over its black, and the bars with them.
 TEST_P(LooksTest, ABosssLifeBarIsDrawnOverEveryFigure) {
-    for (const NpcKind kind : {NpcKind::SkyGulper, NpcKind::SirenQueen}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    playerSettings().setWeather(true);
+    for (const auto& [kind, storm] :
+         {std::pair{NpcKind::SkyGulper, false}, std::pair{NpcKind::SirenQueen, false},
+          std::pair{NpcKind::Inkbeard, true}, std::pair{NpcKind::SirenQueen, true}}) {
+        SCOPED_TRACE(concat(static_cast<int>(kind), storm ? " in a storm" : ""));
         startQuiet();
+        // The storm's black settles while the goal's banner goes.
+        if (storm) hero().lightBoard(3);
         wait(5);
         const Point place{board->visibleRect().center().x, 200};
         Role* boss = addTarget(place, kind, 100'000);
@@ -1334,6 +1390,48 @@ TEST_P(LooksTest, AMinionsLifeBarDoesNotLieAcrossABoss) {
     EXPECT_TRUE(minion->shownLifeBar());
 }
 
+// A wounded boss with wounded escorts close behind her, their heads up where her bar stands, as a
+// wave she has called crowds round her crown: her bar stays where it stands, and theirs give way to
+// it, none of them over it or stacked on it, so that hers reads alone as hers.
+TEST_P(LooksTest, EscortsLifeBarsGiveWayToTheirBosss) {
+    startQuiet();
+    wait(5);
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::SirenQueen, 100'000);
+    boss->setTriggered(true);
+    wait(1);
+    boss->getHurt(10);
+    wait(0.3f);
+    ASSERT_TRUE(boss->lifeBarBox());
+    const Rect home = *boss->lifeBarBox();
+    std::vector<Role*> escorts;
+    const float high = home.size.height;
+    for (const Point by :
+         {Point{0, high}, Point{-40, 1.5f * high}, Point{40, 0.5f * high}, Point{-20, 2 * high}}) {
+        Role* escort = addTarget(kOpenWater);
+        wait(0.1f);
+        ASSERT_TRUE(shootTheHead(*escort));
+        keepTheBarsHomeAt(*escort, home.center() + by);
+        escorts.push_back(escort);
+    }
+    wait(0.3f);
+    const Node& map = board->mapNode();
+    const auto inMap = [&map](const Rect& world) {
+        return boundsOf(world.corners(), [&map](Point at) { return map.toLocal(at); });
+    };
+    ASSERT_TRUE(boss->shownLifeBar());
+    const Rect bar = inMap(shownBox(*boss->shownLifeBar()));
+    EXPECT_NEAR(bar.center().y, home.center().y, 1);
+    // And half a bar's height above and below it.
+    const Rect around{bar.origin - Point{0, bar.size.height / 2},
+                      {bar.size.width, 2 * bar.size.height}};
+    for (const Role* escort : escorts) {
+        ASSERT_TRUE(escort->lifeBarBox());
+        if (const LifeBar* theirs = escort->shownLifeBar()) {
+            EXPECT_FALSE(inMap(shownBox(*theirs)).intersects(around));
+        }
+    }
+}
+
 // Two bosses, twins or of two kinds, in their rows and nearly on one spot: the one behind shows
 // nearly all of its figure beside the one in front, and each is hit where it is drawn.
 TEST_P(LooksTest, TheBossBehindAnotherShowsBesideIt) {
@@ -1388,6 +1486,32 @@ TEST_P(LooksTest, ABosssLifeBarKeepsOffTheFaceOfAGodBehindIt) {
     keepTheBarsHomeAt(*boss, board->mapNode().toLocal(gods.front()->worldBox().center()));
     wait(0.3f);
     expectTheBarReadsAsItsOwn(*boss, {}, {{god, true}});
+}
+
+// A wounded boss whose top reaches in under the seated god from his right, as a queen's does at the
+// top row at 4:3, with the god over the first third of where her bar would stand: the bar slides
+// along her top to its far end, clear of him, rather than down across her chest.
+TEST_P(LooksTest, ABosssLifeBarSlidesAlongItsTopToItsEndToKeepOffAGod) {
+    for (const NpcKind kind : {NpcKind::SirenQueen, NpcKind::Inkbeard}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Role* boss = woundAnAdmiralBeforeTheFireGod(kind);
+        const std::vector<Node*> gods = findAll("fire_god_wait");
+        ASSERT_FALSE(gods.empty());
+        ASSERT_TRUE(boss->lifeBarBox());
+        const Node& map = board->mapNode();
+        const Node& seated = *gods.front();
+        const Rect god = boundsOf(dynamic_cast<const BasAnimSprite&>(seated).drawnPlace().corners(),
+                                  [&](Point at) { return map.toLocal(seated.toWorld(at)); });
+        const float wide = boss->lifeBarBox()->size.width;
+        const Point home{god.right() + wide / 2 - 0.3f * wide, god.center().y};
+        keepTheBarsHomeAt(*boss, home);
+        wait(0.3f);
+        ASSERT_TRUE(boss->shownLifeBar());
+        expectTheBarReadsAsItsOwn(*boss, {}, {{figureOnScreen(*gods.front()), false}});
+        EXPECT_NEAR(map.toLocal(shownBox(*boss->shownLifeBar()).center()).y, home.y, 1);
+        board->failGame();
+        wait(5);
+    }
 }
 
 // A wounded boss whose top stands just under the feet and the seat of the god seated on it, as a

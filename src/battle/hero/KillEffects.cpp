@@ -12,6 +12,7 @@
 #include "core/SoundMgr.h"
 #include "dialogs/Banners.h"
 #include "enemies/Chance.h"
+#include "enemies/RoleFactory.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/Panes.h"
@@ -36,6 +37,8 @@ constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;
 constexpr int kSplats = 7;
 constexpr int kSplatPercent = 19;
+/// What goo keeps of itself over a boss.
+constexpr int kGooOverABoss = 50;
 constexpr int kPieceZ = 21;
 constexpr int kComboDamage = 800;
 
@@ -95,8 +98,8 @@ void KillEffects::addScreenBlood(Point point) {
 
 void KillEffects::addSplat(Point point, float scale, bool lingers) {
     Node* splat =
-        put(map(), Sprite::fromFrame(concat("sblood", firstPlusRandomBelow(1, kSplats), ".png")),
-            point, mapZ::kGoo);
+        put(goo(), Sprite::fromFrame(concat("sblood", firstPlusRandomBelow(1, kSplats), ".png")),
+            point);
     const auto seconds = [lingers] { return lingers ? randomBetween(1, 7) : 0.5f; };
     const float stretching = seconds();
     const float sinking = seconds();
@@ -225,6 +228,25 @@ Glass::GiveWay KillEffects::tauntsBehind() const {
             kTauntPaneCorners));
     }
     return way;
+}
+
+// Over a boss, whose face and body the player has to see to aim at and who takes many shots, the
+// goo thins to a stain.
+Node& KillEffects::goo() {
+    if (!m_goo) {
+        Glass* glass = put(map(), make<Glass>(), {}, mapZ::kGoo);
+        glass->setFeather(kStripesFeather);
+        glass->setGiveWay([] {
+            Glass::GiveWay way{.kept = kGooOverABoss};
+            for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+                if (role->isLive() && isBoss(role->getAnimId()))
+                    way.panes.push_back(shownOutline(*role));
+            }
+            return way;
+        });
+        m_goo = glass;
+    }
+    return *m_goo;
 }
 
 Node& KillEffects::stripes() {

@@ -64,6 +64,8 @@ private:
     engine::Glass::GiveWay tauntsBehind() const;
     /// What holds the banners' stripes, on the map.
     engine::Node& stripes();
+    /// Holds the goo on the glass, which gives way where a boss lies behind it.
+    engine::Node& goo();
 
     /// The words of the praise for a kill that is up now.
     engine::Weak<engine::Node> m_praise;
@@ -74,6 +76,7 @@ private:
     /// Every banner's words from when they are laid out until they have gone.
     std::vector<Settled> m_banners;
     engine::Weak<engine::Glass> m_stripes;
+    engine::Weak<engine::Glass> m_goo;
     std::function<std::optional<engine::Rect>()> m_turtle;
     std::function<std::optional<engine::Rect>()> m_crosshair;
 };

@@ -169,6 +169,11 @@ void Weather::lightTheRaiders() {
         // The nearer in front.
         std::ranges::stable_sort(raiders, {},
                                  [](const Echo::Source& raider) { return raider.node->zOrder(); });
+        // And their life bars over them all, as in the scene, or the raiders drawn again would
+        // lie over the bars, a boss's over its own hat.
+        for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+            if (lifeBar) raiders.push_back({role->shownLifeBar(), *lifeBar});
+        }
         return raiders;
     });
     m_raidersLit = lit;
