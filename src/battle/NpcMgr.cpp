@@ -145,7 +145,10 @@ void NpcMgr::standApartFromTheOtherBosses(Role& boss) {
         return std::ranges::all_of(
             others, [&](float x) { return std::abs(at + aside - x) >= kBossesApart; });
     };
-    const float aside = *std::ranges::find_if(asides, isApart);
+    // In sums of floats the furthest can come out a hair short of apart: it is taken then all the
+    // same, rather than reading past the end.
+    const auto apart = std::ranges::find_if(asides, isApart);
+    const float aside = apart != asides.end() ? *apart : asides.back();
     boss.standFigureAside({aside / unitsOf(boss).x, 0});
 }
 

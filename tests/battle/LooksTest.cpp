@@ -1432,6 +1432,28 @@ TEST_P(LooksTest, EscortsLifeBarsGiveWayToTheirBosss) {
     }
 }
 
+// A second admiral that sails in on its lane while the first already stands near the edge: where it
+// comes to stand, it is drawn apart from the first, and it is hit where it is drawn.
+TEST_P(LooksTest, ABossThatSailsInStandsApartFromTheOneStanding) {
+    startQuiet();
+    wait(5);
+    Role* first = enemies().addNpc(NpcKind::Inkbeard);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(waitUntil([first] { return first->position().x >= first->standingX(); }, 20));
+    Role* second = enemies().addNpc(NpcKind::Inkbeard);
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(waitUntil([second] { return second->position().x >= second->standingX(); }, 20));
+    const Node& map = board->mapNode();
+    const auto middle = [&map](const Role& boss) {
+        return map.toLocal(boss.shownFigure().center()).x;
+    };
+    EXPECT_GE(std::abs(middle(*second) - middle(*first)), 200);
+    const Rect figure = second->shownFigure();
+    const int hp = second->getHp();
+    enemies().getShoot(map.toLocal(figure.origin + figure.size.at(0.5f, 0.5f)), 1);
+    EXPECT_LT(second->getHp(), hp);
+}
+
 // Two bosses, twins or of two kinds, in their rows and nearly on one spot: the one behind shows
 // nearly all of its figure beside the one in front, and each is hit where it is drawn.
 TEST_P(LooksTest, TheBossBehindAnotherShowsBesideIt) {
