@@ -2259,8 +2259,8 @@ TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
         ASSERT_EQ(shown.size(), 1u) << banner;
         Node& goal = *shown.front();
         EXPECT_EQ(goal.opacity(), kOpaque) << banner;
-        // Over the crosshair, whose arms would print into the words as a stroke.
-        EXPECT_LT(drawnAt("beadline.png"), drawnAt(banner)) << banner;
+        // Under the crosshair, which keeps all four arms over the words and their cloth.
+        EXPECT_GT(drawnAt("beadline.png"), drawnAt(banner)) << banner;
         const std::optional<Rect> boatBox = board->harbor().diamondBoatBox();
         if (type == GameType::DefendDiamondBoat) {
             ASSERT_TRUE(boatBox);

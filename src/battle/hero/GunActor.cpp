@@ -301,16 +301,21 @@ void GunActor::clearCombo() {
 
 // Words
 
+// The banners share the crosshair's depth and come after it: it is drawn after them again, so that
+// the player's aim keeps all four arms over their words and cloth.
 void GunActor::showReadyInfo() {
     showReadyBanners(*this, bannersMakeWay());
+    m_sightBead->bringToFront();
 }
 
 void GunActor::showFirstWaveInfo() {
     showWaveBanner(*this, "firstwave", bannersMakeWay());
+    m_sightBead->bringToFront();
 }
 
 void GunActor::showLastWaveInfo() {
     showWaveBanner(*this, "finalwave", bannersMakeWay());
+    m_sightBead->bringToFront();
 }
 
 std::function<void(const Rect&)> GunActor::bannersMakeWay() {
