@@ -7,6 +7,7 @@
 
 #include "battle/gods/BasHelpSprite.h"
 #include "battle/gods/GodAttacks.h"
+#include "battle/hero/ComboShow.h"
 #include "battle/hero/WaveBanners.h"
 #include "battle/hud/SeeThrough.h"
 #include "battle/hud/WeaponSlot.h"
@@ -678,6 +679,55 @@ TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
     wait(3);
     EXPECT_FALSE(tagOf(*counter));
     EXPECT_EQ(counter->opacity(), kOpaque);
+}
+
+// A craft that sinks under the round's gold is still drawn there as it goes down: the figure keeps
+// its tag over the wreck until the wreck has gone, rather than lie bare on its sail.
+TEST_P(LooksTest, TheRoundsGoldKeepsItsTagOverAWreckSinkingBehindIt) {
+    startQuiet();
+    wait(1);
+    records().addRoundGetGold(175'550);
+    wait(1);
+    Node* counter = findAll("goldicon.png").front();
+    const Label* figure = figureOf(*counter);
+    ASSERT_TRUE(figure);
+    addTarget(board->mapNode().toLocal(shownBox(*figure).center()));
+    wait(0.5f);
+    ASSERT_TRUE(tagOf(*counter));
+    killAll();
+    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
+    wait(2 * seeThrough::kLookSeconds);
+    ASSERT_FALSE(std::ranges::empty(enemies().roles().all()));
+    EXPECT_TRUE(tagOf(*counter));
+    ASSERT_TRUE(waitUntil([] { return std::ranges::empty(enemies().roles().all()); }, 10));
+    wait(2 * seeThrough::kLookSeconds);
+    EXPECT_FALSE(tagOf(*counter));
+}
+
+// The combo plate may come up beside the round's gold while it reads little, and the figure then
+// grows by digits at once as gains land: the plate stands clear of all six from the first, with
+// air between, so that no digit ever runs into the cloud's bolt.
+TEST_P(LooksTest, TheComboPlateLeavesRoomForTheRoundsGoldToGrow) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    Node* counter = findAll("goldicon.png").front();
+    const Label* figure = figureOf(*counter);
+    ASSERT_TRUE(figure);
+    auto& plate = dynamic_cast<ComboShow&>(*findAll("combobg.png").front());
+    // The first place clear of the HUD beside the figure, low first, each row from its left.
+    const Point row = hero().toLocal(shownBox(*counter).center());
+    std::vector<Point> spots;
+    for (float y = row.y - 60; y < row.y + 40; y += 10) {
+        for (float x = row.x; x < row.x + 800; x += 4) spots.push_back({x, y});
+    }
+    plate.placeClearOf(spots, board->panel().hud().partBoxes());
+    records().addRoundGetGold(999'999);
+    for (int step = 0; step < 60 && plate.isVisible(); ++step) {
+        wait(0.02f);
+        const Rect digits = onScreen(*figure);
+        const Rect withAir{digits.origin, {digits.size.width + 8, digits.size.height}};
+        EXPECT_FALSE(withAir.intersects(onScreen(plate))) << step << " " << figure->text();
+    }
+    EXPECT_EQ(figure->text(), "999999");
 }
 
 TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
