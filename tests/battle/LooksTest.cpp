@@ -751,7 +751,8 @@ TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     wait(1);
     const Node* tag = tagOf(*counter);
     ASSERT_TRUE(tag);
-    EXPECT_GE(shownBox(*tag).right(), figure->worldBox().right());
+    // Far enough past the last digit to part it from the god's head.
+    EXPECT_GE(shownBox(*tag).right(), figure->worldBox().right() + 6);
     EXPECT_EQ(counter->opacity(), kOpaque);
     EXPECT_EQ(figure->opacity(), kOpaque);
 }

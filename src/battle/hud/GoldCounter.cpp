@@ -23,8 +23,12 @@ constexpr float kPulseScale = 0.65f;
 constexpr const char* kWidestFigure = "888888";
 /// Beyond the widest figure, where nothing beside the counter comes.
 constexpr float kAir = 12;
-/// Of the tag, beyond the coin and the figure.
-constexpr float kTagMargin = 4;
+/// Of the tag, beyond the coin and the figure: enough of it shows past the last digit to part the
+/// figure from what lies behind, a god's head or a wreck's sail.
+constexpr float kTagMargin = 8;
+/// A plate of the figure's own, dark enough that nothing behind joins its digits, and still clear
+/// enough to tell what lies there.
+constexpr int kTagOpacity = 200;
 
 }  // namespace
 
@@ -92,7 +96,7 @@ void GoldCounter::putOnTag() {
     const Rect along{{0, 0}, {m_label->position().x + figure.width, coin.height}};
     m_tag =
         woodTag::putBehind(*node(), along, kTagMargin, std::max(coin.height, figure.height), -1);
-    m_tag->setOpacity(seeThrough::kOpacity);
+    m_tag->setOpacity(kTagOpacity);
 }
 
 void GoldCounter::countIn(int gain) {
