@@ -2888,8 +2888,8 @@ TEST_P(LooksTest, TheHelpersNoticesPillLetsAnEnemyBehindItShow) {
     const std::string name = themeImage("helpwait");
     ASSERT_TRUE(waitFor(name, 1));
     Node& notice = *findAll(name).front();
-    // The words, and the pill under them as a piece of its own.
-    ASSERT_EQ(notice.children().size(), 1u);
+    // The words, and the pill under them as a piece of its own, first.
+    ASSERT_FALSE(notice.children().empty());
     Node& pill = *notice.children().front();
     const Rect band = shownBox(pill);
     // Under the pill's left end, clear of the gun on the right.
@@ -2934,6 +2934,66 @@ TEST_P(LooksTest, TheHelpersNoticesPillLetsAnEnemyBehindItShow) {
     }
     ASSERT_GT(counted, 100);
     EXPECT_GT(kept / counted, 0.4) << counted;
+}
+
+// A boss under the helpers' words keeps its face and its life bar in sight through them, as it
+// does through their pill; the words still draw over the rest of the view.
+TEST_P(LooksTest, TheHelpersWordsLetABosssFaceAndBarShowThrough) {
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard, 100'000);
+    // Its bar shows once it is hurt.
+    boss->getHurt(10);
+    tapSlot(weapon::kSkyGalleon);
+    const std::string name = themeImage("helpwait");
+    ASSERT_TRUE(waitFor(name, 1));
+    Node& notice = *findAll(name).front();
+    // The words lie along their pill.
+    ASSERT_FALSE(notice.children().empty());
+    ASSERT_FALSE(notice.children().front()->children().empty());
+    const Rect words = shownBox(*notice.children().front()->children().front());
+    for (const bool face : {true, false}) {
+        // Its face, or its bar, right under the middle of the words.
+        const std::optional<Rect> bar = enemies().shown().all().front().lifeBar;
+        ASSERT_TRUE(bar);
+        const Rect figure = boss->shownFigure();
+        const Point over =
+            face ? Point{figure.center().x, figure.top() - figure.size.height / 5} : bar->center();
+        const Point at = boss->position() + board->mapNode().toLocal(words.center()) -
+                         board->mapNode().toLocal(over);
+        boss->unschedule("stay");
+        boss->schedule("stay", {}, [boss, at] { boss->setPosition(at); });
+        wait(0.1f);
+        const Rect under = Rect::around(words.center(), {words.size.width / 3, 12});
+        // The words alone, without the pill, which gives way by itself.
+        Node& pill = *notice.children().front();
+        pill.setVisible(false);
+        // The bar is a piece of the map of its own.
+        ASSERT_TRUE(boss->shownLifeBar());
+        Node& behind =
+            face ? static_cast<Node&>(*boss) : const_cast<LifeBar&>(*boss->shownLifeBar());
+        const SeenThrough strokes = seenWith(under, notice, behind);
+        pill.setVisible(true);
+        ASSERT_GT(strokes.drawn, 100) << face;
+        EXPECT_GT(strokes.changed, strokes.drawn / 2)
+            << face << " " << strokes.changed << "/" << strokes.drawn;
+    }
+}
+
+// A blast's smoke shares the depth of the helpers' notice, and rises after the notice has come: the
+// words still draw over it as they fade.
+TEST_P(LooksTest, TheHelpersNoticeIsDrawnOverSmokeThatComesAfterIt) {
+    equip(weapon::kSkyGalleon);
+    startQuiet();
+    tapSlot(weapon::kSkyGalleon);
+    const std::string name = themeImage("helpwait");
+    ASSERT_TRUE(waitFor(name, 1));
+    Node& notice = *findAll(name).front();
+    Node& smoke = *put(*notice.parent(), Sprite::fromFrame("goldstar_1.png"), notice.position(),
+                       notice.zOrder());
+    wait(0.05f);
+    EXPECT_LT(drawnAt("goldstar_1.png"), drawnAt(name));
+    smoke.removeFromParent();
 }
 
 // The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.
