@@ -719,7 +719,7 @@ TEST_P(LooksTest, TheComboPlateLeavesRoomForTheRoundsGoldToGrow) {
     for (float y = row.y - 60; y < row.y + 40; y += 10) {
         for (float x = row.x; x < row.x + 800; x += 4) spots.push_back({x, y});
     }
-    plate.placeClearOf(spots, board->panel().hud().partBoxes());
+    plate.placeClearOf(spots, {.firmly = board->panel().hud().partBoxes(), .rather = {}});
     records().addRoundGetGold(999'999);
     for (int step = 0; step < 60 && plate.isVisible(); ++step) {
         wait(0.02f);
@@ -728,6 +728,20 @@ TEST_P(LooksTest, TheComboPlateLeavesRoomForTheRoundsGoldToGrow) {
         EXPECT_FALSE(withAir.intersects(onScreen(plate))) << step << " " << figure->text();
     }
     EXPECT_EQ(figure->text(), "999999");
+}
+
+// Where the fight crowds every spot the plate may take, it stands over an enemy rather than on the
+// HUD's figures or a seated god.
+TEST_P(LooksTest, TheComboPlateKeepsOffTheHudWhenEverySpotIsCrowded) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    auto& plate = dynamic_cast<ComboShow&>(*findAll("combobg.png").front());
+    const Point row = hero().toLocal(shownBox(*findAll("goldicon.png").front()).center());
+    std::vector<Point> spots;
+    for (float x = row.x; x < row.x + 800; x += 20) spots.push_back({x, row.y - 30});
+    const std::vector<Rect> hud = board->panel().hud().partBoxes();
+    const Rect crowd = Rect::around(scene().worldBox().center(), {10'000, 10'000});
+    plate.placeClearOf(spots, {.firmly = hud, .rather = {crowd}});
+    for (const Rect& part : hud) EXPECT_FALSE(part.intersects(plate.worldBox()));
 }
 
 TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {

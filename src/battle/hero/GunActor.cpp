@@ -277,9 +277,12 @@ std::vector<Rect> GunActor::godFigureBoxes() const {
     return m_gods->figureBoxes();
 }
 
-std::vector<Rect> GunActor::comboKeepsClearOf() const {
-    std::vector<Rect> taken = m_gods->figureBoxes();
-    std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(taken));
+ComboShow::Taken GunActor::comboKeepsClearOf() const {
+    // The gods and the HUD, which sit in the sky where the plate does, always: where the fight
+    // crowds every other spot, the plate stands over an enemy rather than on the HUD's figures.
+    ComboShow::Taken clearOf{.firmly = m_gods->figureBoxes(), .rather = {}};
+    std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(clearOf.firmly));
+    std::vector<Rect>& taken = clearOf.rather;
     std::ranges::copy(enemies().bossBoxes(), std::back_inserter(taken));
     std::ranges::copy(m_killEffects->bannerBoxes(), std::back_inserter(taken));
     if (const std::optional<Rect> treasure = m_board.harbor().treasureBox()) {
@@ -292,7 +295,7 @@ std::vector<Rect> GunActor::comboKeepsClearOf() const {
     std::ranges::copy(middleWordsBoxes(*this), std::back_inserter(taken));
     // And a notice's card at the right, from when it slides in.
     if (const std::optional<Rect> card = m_notices->cardBox()) taken.push_back(*card);
-    return taken;
+    return clearOf;
 }
 
 void GunActor::clearCombo() {
