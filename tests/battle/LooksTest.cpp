@@ -744,6 +744,35 @@ TEST_P(LooksTest, TheComboPlateKeepsOffTheHudWhenEverySpotIsCrowded) {
     for (const Rect& part : hud) EXPECT_FALSE(part.intersects(plate.worldBox()));
 }
 
+// The far boat that passes on the horizon goes by under the round's gold: it fades away there, so
+// that its sail never stands under the digits, and comes back beyond.
+TEST_P(LooksTest, TheFarBoatFadesAwayUnderTheRoundsGold) {
+    startQuiet();
+    wait(1);
+    records().addRoundGetGold(175'550);
+    wait(1);
+    const Rect count = shownBox(*findAll("goldicon.png").front());
+    hero().addsceneBoat();
+    Node& boat = *findAll("boat").front();
+    bool under = false, beyond = false;
+    for (int step = 0; step < 400 && !(under && beyond); ++step) {
+        wait(0.1f);
+        if (boat.isGone()) break;
+        const float middle = shownBox(boat).center().x;
+        if (middle > count.left() && middle < count.right()) {
+            if (!under) wait(0.5f);
+            under = true;
+            EXPECT_EQ(boat.opacity(), 0) << step;
+        } else if (under && shownBox(boat).left() > count.right() + 100) {
+            if (!beyond) wait(0.5f);
+            beyond = true;
+            EXPECT_GT(boat.opacity(), 0) << step;
+        }
+    }
+    EXPECT_TRUE(under);
+    EXPECT_TRUE(beyond);
+}
+
 TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     startQuiet();
     // Until the gods have sat down.
