@@ -305,6 +305,16 @@ protected:
         ASSERT_TRUE(waitFor("combobg.png", 1));
     }
 
+    /// A quiet battle in which the galleon has been called, and the helpers' notice that tells to
+    /// wait for the next call.
+    void showTheHelpersNotice(Node*& notice) {
+        equip(weapon::kSkyGalleon);
+        startQuiet();
+        tapSlot(weapon::kSkyGalleon);
+        ASSERT_TRUE(waitFor(themeImage("helpwait"), 1));
+        notice = findAll(themeImage("helpwait")).front();
+    }
+
     /// The picture of the gun in hand in a quiet battle, aimed left of the middle of the view.
     Sprite* gunAimedLeftOfTheMiddle() {
         startQuiet();
@@ -646,7 +656,8 @@ Node* tagOf(const Node& counter) {
 }
 
 // A boss behind the round's gold shows around its coin and figure and through the tag
-// they lie on then, which sets them off from it; they stay solid, and the tag goes when it has.
+// they lie on then, which sets them off from it; they stay solid, and the tag goes when it has
+// gone, its wreck too.
 TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
     startQuiet();
     wait(1);
@@ -674,26 +685,8 @@ TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
     ASSERT_GT(tagOverEnemy.drawn, 200);
     EXPECT_GT(tagOverEnemy.changed, tagOverEnemy.drawn / 3);
 
-    killAll();
-    ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
-    wait(3);
-    EXPECT_FALSE(tagOf(*counter));
-    EXPECT_EQ(counter->opacity(), kOpaque);
-}
-
-// A craft that sinks under the round's gold is still drawn there as it goes down: the figure keeps
-// its tag over the wreck until the wreck has gone, rather than lie bare on its sail.
-TEST_P(LooksTest, TheRoundsGoldKeepsItsTagOverAWreckSinkingBehindIt) {
-    startQuiet();
-    wait(1);
-    records().addRoundGetGold(175'550);
-    wait(1);
-    Node* counter = findAll("goldicon.png").front();
-    const Label* figure = figureOf(*counter);
-    ASSERT_TRUE(figure);
-    addTarget(board->mapNode().toLocal(shownBox(*figure).center()));
-    wait(0.5f);
-    ASSERT_TRUE(tagOf(*counter));
+    // The wreck is still drawn there as it sinks: the figure keeps its tag until it has gone,
+    // rather than lie bare on its sail.
     killAll();
     ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
     wait(2 * seeThrough::kLookSeconds);
@@ -702,6 +695,7 @@ TEST_P(LooksTest, TheRoundsGoldKeepsItsTagOverAWreckSinkingBehindIt) {
     ASSERT_TRUE(waitUntil([] { return std::ranges::empty(enemies().roles().all()); }, 10));
     wait(2 * seeThrough::kLookSeconds);
     EXPECT_FALSE(tagOf(*counter));
+    EXPECT_EQ(counter->opacity(), kOpaque);
 }
 
 // The combo plate may come up beside the round's gold while it reads little, and the figure then
@@ -2925,12 +2919,9 @@ TEST_P(LooksTest, TheHelpersNoticesPillLetsAnEnemyBehindItShow) {
     const auto apart = [](Pixel a, Pixel b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     };
-    equip(weapon::kSkyGalleon);
-    startQuiet();
-    tapSlot(weapon::kSkyGalleon);
-    const std::string name = themeImage("helpwait");
-    ASSERT_TRUE(waitFor(name, 1));
-    Node& notice = *findAll(name).front();
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheHelpersNotice(shown));
+    Node& notice = *shown;
     // The words, and the pill under them as a piece of its own, first.
     ASSERT_FALSE(notice.children().empty());
     Node& pill = *notice.children().front();
@@ -2982,15 +2973,13 @@ TEST_P(LooksTest, TheHelpersNoticesPillLetsAnEnemyBehindItShow) {
 // A boss under the helpers' words keeps its face and its life bar in sight through them, as it
 // does through their pill; the words still draw over the rest of the view.
 TEST_P(LooksTest, TheHelpersWordsLetABosssFaceAndBarShowThrough) {
-    equip(weapon::kSkyGalleon);
-    startQuiet();
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheHelpersNotice(shown));
+    Node& notice = *shown;
     Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard, 100'000);
     // Its bar shows once it is hurt.
     boss->getHurt(10);
-    tapSlot(weapon::kSkyGalleon);
-    const std::string name = themeImage("helpwait");
-    ASSERT_TRUE(waitFor(name, 1));
-    Node& notice = *findAll(name).front();
+    wait(0.1f);
     // The words lie along their pill.
     ASSERT_FALSE(notice.children().empty());
     ASSERT_FALSE(notice.children().front()->children().empty());
@@ -3026,16 +3015,13 @@ TEST_P(LooksTest, TheHelpersWordsLetABosssFaceAndBarShowThrough) {
 // A blast's smoke shares the depth of the helpers' notice, and rises after the notice has come: the
 // words still draw over it as they fade.
 TEST_P(LooksTest, TheHelpersNoticeIsDrawnOverSmokeThatComesAfterIt) {
-    equip(weapon::kSkyGalleon);
-    startQuiet();
-    tapSlot(weapon::kSkyGalleon);
-    const std::string name = themeImage("helpwait");
-    ASSERT_TRUE(waitFor(name, 1));
-    Node& notice = *findAll(name).front();
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheHelpersNotice(shown));
+    Node& notice = *shown;
     Node& smoke = *put(*notice.parent(), Sprite::fromFrame("goldstar_1.png"), notice.position(),
                        notice.zOrder());
     wait(0.05f);
-    EXPECT_LT(drawnAt("goldstar_1.png"), drawnAt(name));
+    EXPECT_LT(drawnAt("goldstar_1.png"), drawnAt(themeImage("helpwait")));
     smoke.removeFromParent();
 }
 
