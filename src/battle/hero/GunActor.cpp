@@ -278,12 +278,13 @@ std::vector<Rect> GunActor::godFigureBoxes() const {
 }
 
 ComboShow::Taken GunActor::comboKeepsClearOf() const {
-    // The gods and the HUD, which sit in the sky where the plate does, always: where the fight
-    // crowds every other spot, the plate stands over an enemy rather than on the HUD's figures.
+    // The gods and the HUD, which sit in the sky where the plate does, and the bosses, always:
+    // where the fight crowds every other spot, the plate stands over a minion rather than on the
+    // HUD's figures or a boss's crown.
     ComboShow::Taken clearOf{.firmly = m_gods->figureBoxes(), .rather = {}};
     std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(clearOf.firmly));
+    std::ranges::copy(enemies().bossBoxes(), std::back_inserter(clearOf.firmly));
     std::vector<Rect>& taken = clearOf.rather;
-    std::ranges::copy(enemies().bossBoxes(), std::back_inserter(taken));
     std::ranges::copy(m_killEffects->bannerBoxes(), std::back_inserter(taken));
     if (const std::optional<Rect> treasure = m_board.harbor().treasureBox()) {
         taken.push_back(*treasure);
