@@ -7,6 +7,7 @@
 
 #include "battle/gods/BasHelpSprite.h"
 #include "battle/gods/GodAttacks.h"
+#include "battle/hero/ComboShow.h"
 #include "battle/hero/WaveBanners.h"
 #include "battle/hud/SeeThrough.h"
 #include "battle/hud/WeaponSlot.h"
@@ -303,6 +304,16 @@ protected:
         wait(2);
         for (int shot = 0; shot < 3; ++shot) board->fireAt(kOpenWater, 1);
         ASSERT_TRUE(waitFor("combobg.png", 1));
+    }
+
+    /// A quiet battle in which the galleon has been called, and the helpers' notice that tells to
+    /// wait for the next call.
+    void showTheHelpersNotice(Node*& notice) {
+        equip(weapon::kSkyGalleon);
+        startQuiet();
+        tapSlot(weapon::kSkyGalleon);
+        ASSERT_TRUE(waitFor(themeImage("helpwait"), 1));
+        notice = findAll(themeImage("helpwait")).front();
     }
 
     /// The picture of the gun in hand in a quiet battle, aimed left of the middle of the view.
@@ -695,7 +706,8 @@ Node* tagOf(const Node& counter) {
 }
 
 // A boss behind the round's gold shows around its coin and figure and through the tag
-// they lie on then, which sets them off from it; they stay solid, and the tag goes when it has.
+// they lie on then, which sets them off from it; they stay solid, and the tag goes when it has
+// gone, its wreck too.
 TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
     startQuiet();
     wait(1);
@@ -723,11 +735,86 @@ TEST_P(LooksTest, TheRoundsGoldLiesOnASeeThroughTagWhileAnEnemyIsBehindIt) {
     ASSERT_GT(tagOverEnemy.drawn, 200);
     EXPECT_GT(tagOverEnemy.changed, tagOverEnemy.drawn / 3);
 
+    // The wreck is still drawn there as it sinks: the figure keeps its tag until it has gone,
+    // rather than lie bare on its sail.
     killAll();
     ASSERT_TRUE(waitUntil([] { return !enemies().roles().hasLive(); }, 5));
-    wait(3);
+    wait(2 * seeThrough::kLookSeconds);
+    ASSERT_FALSE(std::ranges::empty(enemies().roles().all()));
+    EXPECT_TRUE(tagOf(*counter));
+    ASSERT_TRUE(waitUntil([] { return std::ranges::empty(enemies().roles().all()); }, 10));
+    wait(2 * seeThrough::kLookSeconds);
     EXPECT_FALSE(tagOf(*counter));
     EXPECT_EQ(counter->opacity(), kOpaque);
+}
+
+// The combo plate may come up beside the round's gold while it reads little, and the figure then
+// grows by digits at once as gains land: the plate stands clear of all six from the first, with
+// air between, so that no digit ever runs into the cloud's bolt.
+TEST_P(LooksTest, TheComboPlateLeavesRoomForTheRoundsGoldToGrow) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    Node* counter = findAll("goldicon.png").front();
+    const Label* figure = figureOf(*counter);
+    ASSERT_TRUE(figure);
+    auto& plate = dynamic_cast<ComboShow&>(*findAll("combobg.png").front());
+    // The first place clear of the HUD beside the figure, low first, each row from its left.
+    const Point row = hero().toLocal(shownBox(*counter).center());
+    std::vector<Point> spots;
+    for (float y = row.y - 60; y < row.y + 40; y += 10) {
+        for (float x = row.x; x < row.x + 800; x += 4) spots.push_back({x, y});
+    }
+    plate.placeClearOf(spots, {.firmly = board->panel().hud().partBoxes(), .rather = {}});
+    records().addRoundGetGold(999'999);
+    for (int step = 0; step < 60 && plate.isVisible(); ++step) {
+        wait(0.02f);
+        const Rect digits = onScreen(*figure);
+        const Rect withAir{digits.origin, {digits.size.width + 8, digits.size.height}};
+        EXPECT_FALSE(withAir.intersects(onScreen(plate))) << step << " " << figure->text();
+    }
+    EXPECT_EQ(figure->text(), "999999");
+}
+
+// Where the fight crowds every spot the plate may take, it stands over an enemy rather than on the
+// HUD's figures or a seated god.
+TEST_P(LooksTest, TheComboPlateKeepsOffTheHudWhenEverySpotIsCrowded) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    auto& plate = dynamic_cast<ComboShow&>(*findAll("combobg.png").front());
+    const Point row = hero().toLocal(shownBox(*findAll("goldicon.png").front()).center());
+    std::vector<Point> spots;
+    for (float x = row.x; x < row.x + 800; x += 20) spots.push_back({x, row.y - 30});
+    const std::vector<Rect> hud = board->panel().hud().partBoxes();
+    const Rect crowd = Rect::around(scene().worldBox().center(), {10'000, 10'000});
+    plate.placeClearOf(spots, {.firmly = hud, .rather = {crowd}});
+    for (const Rect& part : hud) EXPECT_FALSE(part.intersects(plate.worldBox()));
+}
+
+// The far boat that passes on the horizon goes by under the round's gold: it fades away there, so
+// that its sail never stands under the digits, and comes back beyond.
+TEST_P(LooksTest, TheFarBoatFadesAwayUnderTheRoundsGold) {
+    startQuiet();
+    wait(1);
+    records().addRoundGetGold(175'550);
+    wait(1);
+    const Rect count = shownBox(*findAll("goldicon.png").front());
+    hero().addsceneBoat();
+    Node& boat = *findAll("boat").front();
+    bool under = false, beyond = false;
+    for (int step = 0; step < 400 && !(under && beyond); ++step) {
+        wait(0.1f);
+        if (boat.isGone()) break;
+        const float middle = shownBox(boat).center().x;
+        if (middle > count.left() && middle < count.right()) {
+            if (!under) wait(0.5f);
+            under = true;
+            EXPECT_EQ(boat.opacity(), 0) << step;
+        } else if (under && shownBox(boat).left() > count.right() + 100) {
+            if (!beyond) wait(0.5f);
+            beyond = true;
+            EXPECT_GT(boat.opacity(), 0) << step;
+        }
+    }
+    EXPECT_TRUE(under);
+    EXPECT_TRUE(beyond);
 }
 
 TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
@@ -751,7 +838,8 @@ TEST_P(LooksTest, TheRoundsGoldGivesWayToAGodThatItGrowsInto) {
     wait(1);
     const Node* tag = tagOf(*counter);
     ASSERT_TRUE(tag);
-    EXPECT_GE(shownBox(*tag).right(), figure->worldBox().right());
+    // Far enough past the last digit to part it from the god's head.
+    EXPECT_GE(shownBox(*tag).right(), figure->worldBox().right() + 6);
     EXPECT_EQ(counter->opacity(), kOpaque);
     EXPECT_EQ(figure->opacity(), kOpaque);
 }
@@ -2408,8 +2496,8 @@ TEST_P(LooksTest, TheDiamondBoatShowsWholeBetweenTheHalvesOfItsGoal) {
         ASSERT_EQ(shown.size(), 1u) << banner;
         Node& goal = *shown.front();
         EXPECT_EQ(goal.opacity(), kOpaque) << banner;
-        // Over the crosshair, whose arms would print into the words as a stroke.
-        EXPECT_LT(drawnAt("beadline.png"), drawnAt(banner)) << banner;
+        // Under the crosshair, which keeps all four arms over the words and their cloth.
+        EXPECT_GT(drawnAt("beadline.png"), drawnAt(banner)) << banner;
         const std::optional<Rect> boatBox = board->harbor().diamondBoatBox();
         if (type == GameType::DefendDiamondBoat) {
             ASSERT_TRUE(boatBox);
@@ -2980,14 +3068,11 @@ TEST_P(LooksTest, TheHelpersNoticesPillLetsAnEnemyBehindItShow) {
     const auto apart = [](Pixel a, Pixel b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     };
-    equip(weapon::kSkyGalleon);
-    startQuiet();
-    tapSlot(weapon::kSkyGalleon);
-    const std::string name = themeImage("helpwait");
-    ASSERT_TRUE(waitFor(name, 1));
-    Node& notice = *findAll(name).front();
-    // The words, and the pill under them as a piece of its own.
-    ASSERT_EQ(notice.children().size(), 1u);
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheHelpersNotice(shown));
+    Node& notice = *shown;
+    // The words, and the pill under them as a piece of its own, first.
+    ASSERT_FALSE(notice.children().empty());
     Node& pill = *notice.children().front();
     const Rect band = shownBox(pill);
     // Under the pill's left end, clear of the gun on the right.
@@ -3032,6 +3117,61 @@ TEST_P(LooksTest, TheHelpersNoticesPillLetsAnEnemyBehindItShow) {
     }
     ASSERT_GT(counted, 100);
     EXPECT_GT(kept / counted, 0.4) << counted;
+}
+
+// A boss under the helpers' words keeps its face and its life bar in sight through them, as it
+// does through their pill; the words still draw over the rest of the view.
+TEST_P(LooksTest, TheHelpersWordsLetABosssFaceAndBarShowThrough) {
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheHelpersNotice(shown));
+    Node& notice = *shown;
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard, 100'000);
+    // Its bar shows once it is hurt.
+    boss->getHurt(10);
+    wait(0.1f);
+    // The words lie along their pill.
+    ASSERT_FALSE(notice.children().empty());
+    ASSERT_FALSE(notice.children().front()->children().empty());
+    const Rect words = shownBox(*notice.children().front()->children().front());
+    for (const bool face : {true, false}) {
+        // Its face, or its bar, right under the middle of the words.
+        const std::optional<Rect> bar = enemies().shown().all().front().lifeBar;
+        ASSERT_TRUE(bar);
+        const Rect figure = boss->shownFigure();
+        const Point over =
+            face ? Point{figure.center().x, figure.top() - figure.size.height / 5} : bar->center();
+        const Point at = boss->position() + board->mapNode().toLocal(words.center()) -
+                         board->mapNode().toLocal(over);
+        boss->unschedule("stay");
+        boss->schedule("stay", {}, [boss, at] { boss->setPosition(at); });
+        wait(0.1f);
+        const Rect under = Rect::around(words.center(), {words.size.width / 3, 12});
+        // The words alone, without the pill, which gives way by itself.
+        Node& pill = *notice.children().front();
+        pill.setVisible(false);
+        // The bar is a piece of the map of its own.
+        ASSERT_TRUE(boss->shownLifeBar());
+        Node& behind =
+            face ? static_cast<Node&>(*boss) : const_cast<LifeBar&>(*boss->shownLifeBar());
+        const SeenThrough strokes = seenWith(under, notice, behind);
+        pill.setVisible(true);
+        ASSERT_GT(strokes.drawn, 100) << face;
+        EXPECT_GT(strokes.changed, strokes.drawn / 2)
+            << face << " " << strokes.changed << "/" << strokes.drawn;
+    }
+}
+
+// A blast's smoke shares the depth of the helpers' notice, and rises after the notice has come: the
+// words still draw over it as they fade.
+TEST_P(LooksTest, TheHelpersNoticeIsDrawnOverSmokeThatComesAfterIt) {
+    Node* shown = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showTheHelpersNotice(shown));
+    Node& notice = *shown;
+    Node& smoke = *put(*notice.parent(), Sprite::fromFrame("goldstar_1.png"), notice.position(),
+                       notice.zOrder());
+    wait(0.05f);
+    EXPECT_LT(drawnAt("goldstar_1.png"), drawnAt(themeImage("helpwait")));
+    smoke.removeFromParent();
 }
 
 // The helpers' notice lies low in the view, where the gun often is; the gun shows whole over it.

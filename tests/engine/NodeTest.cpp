@@ -63,6 +63,11 @@ TEST_F(NodeTest, EqualDepthsKeepTheOrderOfAdding) {
     EXPECT_EQ(scene().children(), (std::vector{third, second, first}));
     first->setZOrder(0);
     EXPECT_EQ(scene().children(), (std::vector{third, first, second}));
+    // Among its equals only: the lowest z stays under the rest.
+    first->bringToFront();
+    EXPECT_EQ(scene().children(), (std::vector{third, second, first}));
+    third->bringToFront();
+    EXPECT_EQ(scene().children(), (std::vector{third, second, first}));
 }
 
 TEST_F(NodeTest, ConversionsFollowAnchorRotationAndMirror) {

@@ -71,6 +71,20 @@ TEST_F(RenderTest, ClipsFollowTheirAncestorsNestAndMayBeConcave) {
                   {52, 52, kRed}});
 }
 
+TEST_F(RenderTest, AClipsSoftEdgeFadesItsChildrenEvenlyTowardsIt) {
+    auto* clip = put(make<ClippingNode>(Rect{0, 0, 40, 40}), {10, 10});
+    clip->setFeather(10);
+    clip->addChild(make<ColorLayer>(color::kWhite, kOpaque, Size{60, 60}))->setPosition({-10, -10});
+    const Image frame = drawFrame();
+    const auto light = [&frame](int x, int y) { return frame.at(x, frame.size.height - 1 - y).r; };
+    EXPECT_EQ(light(30, 30), 255);
+    EXPECT_EQ(light(30, 5), 0);
+    // Along the bottom edge, at a quarter, a half and three quarters of the band in.
+    EXPECT_NEAR(light(30, 12), 64, 16);
+    EXPECT_NEAR(light(30, 15), 128, 16);
+    EXPECT_NEAR(light(30, 17), 191, 16);
+}
+
 TEST_F(RenderTest, AProgressBarCropsItsPicture) {
     writePicture("bar.png", {90, 20}, {kRed, kGreen, kBlue});
     using enum ProgressBar::Grows;

@@ -1,5 +1,7 @@
 #include "battle/hero/ComboShow.h"
 
+#include <optional>
+
 #include "battle/BattleMap.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
@@ -46,28 +48,36 @@ void ComboShow::clearCombo() {
     m_bar->setPercentage(0);
 }
 
-void ComboShow::placeClearOf(const std::vector<Point>& spots, const std::vector<Rect>& taken) {
+namespace {
+
+bool coversAny(const Rect& plate, const std::vector<Rect>& boxes) {
+    return std::ranges::any_of(boxes, [&plate](const Rect& box) { return box.intersects(plate); });
+}
+
+}  // namespace
+
+void ComboShow::placeClearOf(const std::vector<Point>& spots, const Taken& taken) {
     if (spots.empty()) return;
     setScale(1);
+    std::optional<Point> firmlyClear;
     for (const Point spot : spots) {
         setPosition(spot);
         const Rect plate = worldBox();
-        if (std::ranges::none_of(taken,
-                                 [&plate](const Rect& box) { return box.intersects(plate); }))
-            return;
+        if (coversAny(plate, taken.firmly)) continue;
+        if (!coversAny(plate, taken.rather)) return;
+        if (!firmlyClear) firmlyClear = spot;
     }
-    setPosition(spots.front());
+    setPosition(firmlyClear.value_or(spots.front()));
 }
 
 void ComboShow::keepClearOf(std::function<std::vector<Point>()> spots,
-                            std::function<std::vector<Rect>()> taken) {
+                            std::function<Taken()> taken) {
     schedule("keepClear", {.interval = kLookSeconds},
              [this, spots = std::move(spots), taken = std::move(taken)] {
                  if (!isVisible()) return;
-                 const std::vector<Rect> boxes = taken();
+                 const Taken boxes = taken();
                  const Rect plate = worldBox();
-                 if (std::ranges::any_of(
-                         boxes, [&plate](const Rect& box) { return box.intersects(plate); }))
+                 if (coversAny(plate, boxes.firmly) || coversAny(plate, boxes.rather))
                      placeClearOf(spots(), boxes);
              });
 }

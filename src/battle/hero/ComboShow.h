@@ -17,14 +17,19 @@ public:
     /// True for the hit after the bar is full, which starts the count over.
     bool addCombo();
     void clearCombo();
-    /// Goes to the first of the spots where the plate covers none of these world boxes, or to the
-    /// first spot when there is none.
-    void placeClearOf(const std::vector<engine::Point>& spots,
-                      const std::vector<engine::Rect>& taken);
+    /// World boxes the plate keeps clear of: those it must not cover at all, and the others, which
+    /// it covers only when no spot is clear of them.
+    struct Taken {
+        std::vector<engine::Rect> firmly;
+        std::vector<engine::Rect> rather;
+    };
+    /// Goes to the first of the spots where the plate covers none of the boxes, or else to the
+    /// first where it covers none of those taken firmly, or else to the first spot.
+    void placeClearOf(const std::vector<engine::Point>& spots, const Taken& taken);
     /// Looks now and then whether something has come over the plate where it shows, a banner that
     /// has settled on it for one, and then goes to the first of the spots clear of all that.
     void keepClearOf(std::function<std::vector<engine::Point>()> spots,
-                     std::function<std::vector<engine::Rect>()> taken);
+                     std::function<Taken()> taken);
     /// Goes to the bar and the digits too.
     void setOpacity(int opacity) override;
 

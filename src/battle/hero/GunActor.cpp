@@ -277,10 +277,14 @@ std::vector<Rect> GunActor::godFigureBoxes() const {
     return m_gods->figureBoxes();
 }
 
-std::vector<Rect> GunActor::comboKeepsClearOf() const {
-    std::vector<Rect> taken = m_gods->figureBoxes();
-    std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(taken));
-    std::ranges::copy(enemies().bossBoxes(), std::back_inserter(taken));
+ComboShow::Taken GunActor::comboKeepsClearOf() const {
+    // The gods and the HUD, which sit in the sky where the plate does, and the bosses, always:
+    // where the fight crowds every other spot, the plate stands over a minion rather than on the
+    // HUD's figures or a boss's crown.
+    ComboShow::Taken clearOf{.firmly = m_gods->figureBoxes(), .rather = {}};
+    std::ranges::copy(m_board.panel().hud().partBoxes(), std::back_inserter(clearOf.firmly));
+    std::ranges::copy(enemies().bossBoxes(), std::back_inserter(clearOf.firmly));
+    std::vector<Rect>& taken = clearOf.rather;
     std::ranges::copy(m_killEffects->bannerBoxes(), std::back_inserter(taken));
     if (const std::optional<Rect> treasure = m_board.harbor().treasureBox()) {
         taken.push_back(*treasure);
@@ -292,7 +296,7 @@ std::vector<Rect> GunActor::comboKeepsClearOf() const {
     std::ranges::copy(middleWordsBoxes(*this), std::back_inserter(taken));
     // And a notice's card at the right, from when it slides in.
     if (const std::optional<Rect> card = m_notices->cardBox()) taken.push_back(*card);
-    return taken;
+    return clearOf;
 }
 
 void GunActor::clearCombo() {
@@ -301,16 +305,21 @@ void GunActor::clearCombo() {
 
 // Words
 
+// The banners share the crosshair's depth and come after it: it is drawn after them again, so that
+// the player's aim keeps all four arms over their words and cloth.
 void GunActor::showReadyInfo() {
     showReadyBanners(*this, bannersMakeWay());
+    m_sightBead->bringToFront();
 }
 
 void GunActor::showFirstWaveInfo() {
     showWaveBanner(*this, "firstwave", bannersMakeWay());
+    m_sightBead->bringToFront();
 }
 
 void GunActor::showLastWaveInfo() {
     showWaveBanner(*this, "finalwave", bannersMakeWay());
+    m_sightBead->bringToFront();
 }
 
 std::function<void(const Rect&)> GunActor::bannersMakeWay() {

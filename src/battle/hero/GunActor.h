@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/hero/ComboShow.h"
 #include "battle/hero/HeldWeapon.h"
 #include "data/GameCoreStatus.h"
 #include "data/HelpSpriteDef.h"
@@ -24,7 +25,6 @@ class Blasts;
 class Bombs;
 class BonusBoxes;
 class Charges;
-class ComboShow;
 class Fires;
 class GameBoard;
 class GodAttacks;
@@ -145,7 +145,7 @@ private:
     void placeCombo();
     /// What the plate must not cover: the gods and the HUD, which both sit in the sky, and the
     /// bosses' faces.
-    std::vector<engine::Rect> comboKeepsClearOf() const;
+    ComboShow::Taken comboKeepsClearOf() const;
     /// Sends the praises away from where a wave's banner settles.
     std::function<void(const engine::Rect&)> bannersMakeWay();
 

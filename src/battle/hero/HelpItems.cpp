@@ -14,8 +14,11 @@
 #include "core/Resources.h"
 #include "data/GateMgr.h"
 #include "data/WeaponTable.h"
+#include "enemies/RoleFactory.h"
 #include "engine/action/Actions.h"
+#include "engine/drawing/Echo.h"
 #include "engine/drawing/Glass.h"
+#include "engine/drawing/Panes.h"
 #include "engine/drawing/Sprite.h"
 
 using namespace engine;
@@ -32,6 +35,37 @@ constexpr float kMakeWaySeconds = 0.3f;
 constexpr float kLookSeconds = 0.1f;
 /// How far in from the edge of what lies behind it the notice's pill fades in as glass.
 constexpr float kPillFeather = 8;
+/// Of a boss's figure, the upper share, where its face and hat are.
+constexpr float kFaceShare = 0.5f;
+/// How far in from the edge of a boss's face or bar it shows through the words: little, as a bar
+/// is hardly taller than the words.
+constexpr float kFaceFeather = 3;
+
+/// In the world, the faces and the life bars of the live bosses, the figure with each: what the
+/// helpers' words give way to.
+struct BossLook {
+    engine::Node* boss;
+    std::vector<engine::Rect> places;
+    engine::Node* lifeBar;
+};
+std::vector<BossLook> bossLooks() {
+    std::vector<BossLook> looks;
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+        if (!isBoss(role->getAnimId())) continue;
+        const Rect figure = role->shownFigure();
+        const float height = figure.size.height * kFaceShare;
+        BossLook look{role,
+                      {Rect{{figure.left(), figure.top() - height}, {figure.size.width, height}}},
+                      nullptr};
+        // The echo only draws the bar.
+        if (const LifeBar* bar = role->shownLifeBar()) {
+            look.places.push_back(shownBox(*bar));
+            look.lifeBar = const_cast<LifeBar*>(bar);
+        }
+        looks.push_back(std::move(look));
+    }
+    return looks;
+}
 
 }  // namespace
 
@@ -88,7 +122,40 @@ void HelpItems::startCooldown() {
 Node* HelpItems::putNotice(const std::string& key) {
     Node* notice = putInAir(themeSprite(key), kNoticePlace, kNoticeZ);
     layPill(*notice);
+    letBossesShowThrough(*notice);
+    // Blasts and their smoke share its depth and come after it: it stays over them, so that its
+    // words read as they fade.
+    notice->schedule("keepOverTheSmoke", {}, [notice] { notice->bringToFront(); });
     return notice;
+}
+
+// A boss's face and life bar under the words are drawn again over them, as much as the pill lets
+// an enemy show through itself: the words lay whole across the face and under the bar. Their
+// letters still read there, as the pill's do over the rest of the boss.
+void HelpItems::letBossesShowThrough(Node& notice) const {
+    auto* again = notice.addChild(make<Echo>(), 1);
+    again->setOpacity(kOpaque - seeThrough::kOpacity);
+    again->setFeather(kFaceFeather);
+    again->setWindows([&notice] {
+        std::vector<Echo::Pane> windows;
+        if (!notice.isVisible() || notice.opacity() == 0) return windows;
+        const Echo::Pane words = panes::ofBox(helpersWords(notice));
+        for (const BossLook& look : bossLooks()) {
+            for (const Rect& place : look.places) {
+                Echo::Pane common = panes::common(panes::ofBox(place), words);
+                if (common.size() >= 3) windows.push_back(std::move(common));
+            }
+        }
+        return windows;
+    });
+    again->setSources([](const std::vector<Rect>&) {
+        std::vector<Echo::Source> sources;
+        for (const BossLook& look : bossLooks()) {
+            sources.push_back({look.boss, shownBox(*look.boss)});
+            if (look.lifeBar) sources.push_back({look.lifeBar, shownBox(*look.lifeBar)});
+        }
+        return sources;
+    });
 }
 
 // The words lie on a dark pill of their own, along the top of their picture, in a glass that lets

@@ -36,6 +36,7 @@ private:
     /// A notice in the middle of the view, its words on their pill.
     engine::Node* putNotice(const std::string& key);
     void layPill(engine::Node& notice) const;
+    void letBossesShowThrough(engine::Node& notice) const;
     void showHelpNoTimeInfo();
     /// Shows a notice whole that holds and then fades out, and gone at the end when `goes`.
     void showNotice(engine::Node& notice, float hold, float fade, bool goes);

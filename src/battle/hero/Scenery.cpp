@@ -1,6 +1,9 @@
 #include "battle/hero/Scenery.h"
 
+#include "battle/GameBoard.h"
 #include "battle/NpcMgr.h"
+#include "battle/hud/PanelWidget.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/SoundMgr.h"
 #include "enemies/Chance.h"
@@ -16,6 +19,9 @@ constexpr int kRippleCount = 3;
 constexpr float kSwimSeconds = 30;
 constexpr float kBoatLane = 380;
 constexpr int kHazeOpacity = 100;
+/// How quickly the far boat fades away under the HUD, and back beyond it, and how often it looks.
+constexpr float kUnderTheHudSeconds = 0.3f;
+constexpr float kLookSeconds = 0.1f;
 /// The crow flies this high where nothing covers the sky, and keeps this far under what does.
 constexpr float kCrowTop = kMapSize.height - 50;
 constexpr float kCrowGap = 8;
@@ -127,4 +133,29 @@ void Scenery::addsceneBoat() {
         put(*haze.part, Sprite::fromFile(haze.under), middle, -1);
         put(*haze.part, Sprite::fromFile(haze.over), middle, 1);
     }
+    fadeUnderTheHud(*boat);
+}
+
+// The boat sails along the horizon, where the HUD's counters stand in the sky above the water: it
+// fades away while it passes under one, rather than lay its pale sail under the digits, and comes
+// back beyond. A node's opacity does not reach its children, so each piece fades to nothing from
+// its own and back to it.
+void Scenery::fadeUnderTheHud(Node& boat) const {
+    std::vector<std::pair<Node*, int>> pieces;
+    std::vector<Node*> nodes{&boat};
+    while (!nodes.empty()) {
+        Node* each = nodes.back();
+        nodes.pop_back();
+        pieces.emplace_back(each, each->opacity());
+        for (Node* child : each->children()) nodes.push_back(child);
+    }
+    boat.schedule("clearOfTheHud", {.interval = kLookSeconds},
+                  [this, &boat, pieces, under = false]() mutable {
+                      const bool now =
+                          seeThrough::coversAny(shownBox(boat), m_board.panel().hud().partBoxes());
+                      if (now == under) return;
+                      under = now;
+                      for (const auto& [piece, own] : pieces)
+                          piece->run(fadeTo(kUnderTheHudSeconds, under ? 0 : own));
+                  });
 }

@@ -16,6 +16,7 @@ private:
     void addStartCrowBird();
     float crowHeight(float fromX, float toX, float halfHeight) const;
     void addFish();
+    void fadeUnderTheHud(engine::Node& boat) const;
     engine::Point randomNearWater() const;
 
     engine::Weak<engine::Node> m_crow;

@@ -33,8 +33,8 @@ void layCloth(Node& words, const char* frame, float fadeAfter) {
 
 // A banner pops up, holds long enough to be read, and leaves upwards, fading out in the first half
 // of its going: the goal grows in where the "ready" banner leaves, and only one of them should be
-// read at a time. It lies over the crosshair, whose arms would otherwise print into its words as a
-// stroke, and over the gun.
+// read at a time. It lies over the gun, and under the crosshair, which its flags would otherwise
+// cut down to a tick or two.
 Node* showBanner(Node& parent, const std::string& stem, const MakeWay& makeWay, float wait,
                  float scale, float hold, const char* cloth = nullptr) {
     Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kCrosshair);

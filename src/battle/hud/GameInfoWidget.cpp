@@ -191,6 +191,8 @@ void GameInfoWidget::addBalances(const BasWidget* treasureFrame) {
 std::vector<Rect> GameInfoWidget::partBoxes() const {
     std::vector<Rect> boxes;
     for (const Node* part : uiChildren()) boxes.push_back(shownBox(*part));
+    // The round's gold takes the room it may grow into as well.
+    boxes.push_back(m_roundGold->roomBox());
     return boxes;
 }
 
@@ -213,12 +215,17 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
 }
 
 // An enemy that comes in behind a sign or a counter, as the gold boats do under the goal and a
-// boss under the round's gold, shows through it while it is there; the words still read. So does a
+// boss under the round's gold, shows through it while it is there, and until its wreck has sunk;
+// the words still read. So does a
 // god in his seat. A craft the player called does not: it is no target, and the signs stay whole
 // over it as it passes behind them at the top right, rather than fade into a ghost of its hull.
 void GameInfoWidget::giveWayToEnemies() {
     const ShownEnemies& shown = enemies().shown();
     std::vector<Rect> behind = shown.boxes();
+    // A wreck too, until it has sunk: its sail lay bare under the figures as it went down.
+    for (const BasMultiAnimRole* role : enemies().roles().all()) {
+        if (!role->isInPlay() && role->isVisible()) behind.push_back(role->shownFigure());
+    }
     std::ranges::copy(m_gods, std::back_inserter(behind));
     for (auto& [part, giveWay, where, givingWay] : m_yielding) {
         const bool wanted = seeThrough::coversAny(where ? where() : shownBox(*part), behind);

@@ -50,7 +50,8 @@ public:
     void addEvilDiamod(int count);
     void addBossDiamod(int count);
 
-    /// In the world, around each bar, counter and sign with whatever it shows now.
+    /// In the world, around each bar, counter and sign with whatever it shows now, and the room
+    /// that the round's gold may yet grow into.
     std::vector<engine::Rect> partBoxes() const;
     /// The counters and signs that stand in front of these world boxes, the gods' figures, turn
     /// see-through, so that what sits behind them in the sky shows. The bars never do. Those that

@@ -15,10 +15,20 @@ namespace {
 constexpr Color kGain{110, 255, 90};
 constexpr float kRise = 30;
 constexpr float kGainGap = 8;
-/// The figure's scale once it has pulsed, the first time gold is counted in.
+/// The figure's scale once it has pulsed, the first time gold is counted in, and at the height of
+/// its pulse.
 constexpr float kCountedScale = 0.6f;
-/// Of the tag, beyond the coin and the figure.
-constexpr float kTagMargin = 4;
+constexpr float kPulseScale = 0.65f;
+/// The widest figure of a round's gold.
+constexpr const char* kWidestFigure = "888888";
+/// Beyond the widest figure, where nothing beside the counter comes.
+constexpr float kAir = 12;
+/// Of the tag, beyond the coin and the figure: enough of it shows past the last digit to part the
+/// figure from what lies behind, a god's head or a wreck's sail.
+constexpr float kTagMargin = 8;
+/// A plate of the figure's own, dark enough that nothing behind joins its digits, and still clear
+/// enough to tell what lies there.
+constexpr int kTagOpacity = 200;
 
 }  // namespace
 
@@ -30,6 +40,9 @@ GoldCounter::GoldCounter(CallBackDef<int> onCounted)
     m_label->setAnchorPoint(anchor::kLeft);
     m_label->setScale(0.55f);
     m_label->setColor(kGold);
+    m_label->setText(kWidestFigure);
+    m_roomWidth = m_label->contentSize().width;
+    m_label->setText("0");
 }
 
 // The gain rises to the right of the counter's figure, never under it, and is counted in there.
@@ -63,6 +76,16 @@ Rect GoldCounter::figureBox() const {
     return boundsOf(corners);
 }
 
+Rect GoldCounter::roomBox() const {
+    const Rect coin = node()->worldBox();
+    const float width = std::max(m_roomWidth, m_label->contentSize().width) * kPulseScale;
+    const Point end = m_label->parent()->toWorld(m_label->position() + Point{width + kAir, 0});
+    std::vector<Point> corners;
+    std::ranges::copy(coin.corners(), std::back_inserter(corners));
+    corners.push_back({end.x, coin.center().y});
+    return boundsOf(corners);
+}
+
 // From the coin's left to the figure's end, and as tall as the figure, at the size the figure
 // settles at when it pulses.
 void GoldCounter::putOnTag() {
@@ -73,7 +96,7 @@ void GoldCounter::putOnTag() {
     const Rect along{{0, 0}, {m_label->position().x + figure.width, coin.height}};
     m_tag =
         woodTag::putBehind(*node(), along, kTagMargin, std::max(coin.height, figure.height), -1);
-    m_tag->setOpacity(seeThrough::kOpacity);
+    m_tag->setOpacity(kTagOpacity);
 }
 
 void GoldCounter::countIn(int gain) {
@@ -83,7 +106,7 @@ void GoldCounter::countIn(int gain) {
     // Only the last pulse: a fade that brings the panel back runs on the figure too, and stopped
     // halfway it would leave the figure pale for the rest of the battle.
     m_label->stopAction(m_pulse);
-    m_pulse = m_label->run(sequence(together(tintTo(0.3f, kGain), scaleTo(0.3f, 0.65f)),
-                                    together(tintTo(0.3f, kGold), scaleTo(0.3f, 0.6f))));
+    m_pulse = m_label->run(sequence(together(tintTo(0.3f, kGain), scaleTo(0.3f, kPulseScale)),
+                                    together(tintTo(0.3f, kGold), scaleTo(0.3f, kCountedScale))));
     m_onCounted(m_shown);
 }

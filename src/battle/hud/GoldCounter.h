@@ -19,6 +19,10 @@ public:
     void giveWay(bool behind);
     /// In the world, around the coin and the figure, without the gains that rise beside them.
     engine::Rect figureBox() const;
+    /// In the world, around the coin and the widest figure a round may reach, six digits at the
+    /// size of its pulse, and a little air beyond: what stands beside the counter keeps out of it,
+    /// so that the figure never grows into it nor touches it.
+    engine::Rect roomBox() const;
     /// Where flying stars land, in the world.
     engine::Point starTarget() const { return m_label->toWorld({80, 20}); }
 
@@ -30,5 +34,7 @@ private:
     engine::Label* m_label;
     engine::Weak<engine::Node> m_tag;
     engine::ActionId m_pulse = engine::ActionId::None;
+    /// Of the widest figure, unscaled.
+    float m_roomWidth = 0;
     int m_shown = 0;
 };

@@ -11,6 +11,9 @@ using namespace engine;
 namespace {
 
 constexpr int kSplashZ = 19;
+/// In world units, how far above the line a craft fades into the water as it goes under: cut at a
+/// hard straight line, it read as sliced rather than sinking.
+constexpr float kWaterFeather = 18;
 
 }  // namespace
 
@@ -24,6 +27,7 @@ void WaterLine::dive() {
     const Rect aboveWater{m_outline.left(), m_outline.bottom() + sinking.waterLine, 3 * width,
                           2 * height - sinking.waterLine};
     ClippingNode* container = make<ClippingNode>(aboveWater);
+    container->setFeather(kWaterFeather);
     m_figure.keepOnMap(container, sinking.z);
     m_container = container;
     m_container->addChild(&m_role);

@@ -16,7 +16,13 @@ void ClippingNode::setWindow(Rect window) {
 }
 
 void ClippingNode::drawSubtree(Canvas& canvas, const Affine& toWorld) {
-    canvas.pushClip(m_polygon, toWorld);
+    if (m_feather > 0) {
+        std::vector<Point> corners;
+        for (const Point corner : m_polygon) corners.push_back(toWorld.apply(corner));
+        canvas.pushClip(ClipRegion(std::move(corners), m_feather));
+    } else {
+        canvas.pushClip(m_polygon, toWorld);
+    }
     Node::drawSubtree(canvas, toWorld);
     canvas.popClip();
 }

@@ -13,6 +13,9 @@ public:
     explicit ClippingNode(std::vector<Point> polygon);
 
     void setWindow(Rect window);
+    /// In world units, a band along the window's edges in which the children fade out evenly
+    /// towards them; for a window that is convex. 0, the default, is a hard edge.
+    void setFeather(float width) { m_feather = width; }
 
     Appearance appearance() const override { return {.window = m_polygon}; }
 
@@ -21,6 +24,7 @@ protected:
 
 private:
     std::vector<Point> m_polygon;
+    float m_feather = 0;
 };
 
 }  // namespace engine

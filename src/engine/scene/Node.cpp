@@ -64,6 +64,12 @@ void Node::setZOrder(int z) {
     if (std::exchange(m_zOrder, z) != z && m_parent) m_parent->m_orderStale = true;
 }
 
+void Node::bringToFront() {
+    if (!m_parent || m_arrival == m_parent->m_arrivalCount) return;
+    m_arrival = ++m_parent->m_arrivalCount;
+    m_parent->m_orderStale = true;
+}
+
 void Node::sortChildren() const {
     if (!std::exchange(m_orderStale, false)) return;
     std::ranges::sort(m_children, [](const Node* a, const Node* b) {

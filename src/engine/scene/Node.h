@@ -71,6 +71,9 @@ public:
     void setTag(int tag) { m_tag = tag; }
     int zOrder() const { return m_zOrder; }
     void setZOrder(int z);
+    /// Draws it after every sibling of the same z, as if it had just been added; nothing for a
+    /// node without a parent.
+    void bringToFront();
 
     /// A removed node's descendants are gone with it, unless something else owns them.
     bool isGone() const override;
