@@ -29,8 +29,9 @@ constexpr float kBubbleStepAside = 32;
 constexpr float kBubblePop = 1.3f;
 /// The middle of the bubble's round part, above its tail, where the words go.
 constexpr Point kBubbleWords{64, 63};
-/// Over the roles on the map, as the life bars are.
-constexpr int kBubbleAgainZ = 20;
+/// Over the roles on the water, and over the bosses that fly above them, at 21 and their row's
+/// rank.
+constexpr int kBubbleAgainZ = 24;
 /// What a bubble's frame keeps of itself over one that passes in front of it: the passer still
 /// shows through, and the words stay whole.
 constexpr int kFrameOverPasser = 140;
@@ -298,6 +299,12 @@ const LifeBar* BasAnimRole::shownLifeBar() const {
     return bar && bar->isVisible() && isLive() ? bar : nullptr;
 }
 
+std::vector<Node*> BasAnimRole::shownTauntWords() const {
+    const Sprite* bubble = m_bubble;
+    if (!bubble || !bubble->isVisible()) return {};
+    return bubble->children();
+}
+
 std::optional<Rect> BasAnimRole::lifeBarBox() const {
     const LifeBar* bar = m_lifeBar;
     if (!bar || !bar->isShown() || !isLive()) return std::nullopt;
@@ -486,7 +493,13 @@ bool BasAnimRole::bubblePassedOver() const {
     const std::vector<Node*> onWater = water->children();
     const auto after = std::ranges::find(onWater, this);
     if (after == onWater.end()) return false;
-    return std::any_of(std::next(after), onWater.end(), [&box](const Node* other) {
+    const auto over = [&box](const Node* other) {
         return other->isVisible() && shownBox(*other).intersects(box);
-    });
+    };
+    if (std::any_of(std::next(after), onWater.end(), over)) return true;
+    // A boss that flies is drawn over all on the water.
+    const Node* map = m_field.getBoardBgNode();
+    return map && map != water && std::ranges::any_of(map->children(), [&over](const Node* other) {
+               return dynamic_cast<const BasAnimRole*>(other) && over(other);
+           });
 }

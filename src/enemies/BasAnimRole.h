@@ -66,6 +66,8 @@ public:
     /// The life bar while it shows over the live role, else null.
     const LifeBar* shownLifeBar() const;
     LifeBar* shownLifeBar() { return const_cast<LifeBar*>(std::as_const(*this).shownLifeBar()); }
+    /// The words of the taunt that shows over the role, if one does.
+    std::vector<engine::Node*> shownTauntWords() const;
     /// Moves the life bar so far from its own place, so that in a crowd it clears another's, or
     /// along its role's outline clear of what it must not cover.
     void moveLifeBar(engine::Point by);

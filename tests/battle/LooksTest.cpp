@@ -86,13 +86,24 @@ protected:
                            drawnFrom);
     }
 
+    /// A passer in front of the taunt, on its words: the words stay whole over it, and by day it
+    /// shows through the frame. Under the storm's black all is dimmer, the words' strokes too.
+    void expectTauntWordsOverAPasser(Role& speaker, Node& bubble, NpcKind kind, bool byDay);
+
     /// A quiet battle with one role in open water, and its taunt popped up and resting.
-    void showATaunt(Role*& speaker, Node*& bubble) {
+    void showATaunt(Role*& speaker, Node*& bubble, bool storm = false) {
         startQuiet();
+        if (storm) {
+            // Its black settles while the goal's banner goes.
+            hero().lightBoard(3);
+            wait(5);
+        }
         speaker = addTarget(kOpenWater);
         speaker->showVorgleWord(1, 3);
         wait(1.5f);
-        const std::vector<Node*> bubbles = findAll("wordbg.png");
+        std::vector<Node*> bubbles = findAll("wordbg.png");
+        // Another may have something to say of its own.
+        std::erase_if(bubbles, [speaker](const Node* each) { return each->parent() != speaker; });
         ASSERT_EQ(bubbles.size(), 1u);
         bubble = bubbles.front();
         ASSERT_EQ(bubble->children().size(), 1u);
@@ -2648,29 +2659,53 @@ TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
 // One that passes in front of a taunt, nearer on the water, leaves its words whole and still shows
 // through its frame.
 TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
+    playerSettings().setWeather(true);
+    for (const bool storm : {false, true}) {
+        SCOPED_TRACE(storm ? "in a storm" : "by day");
+        Role* speaker = nullptr;
+        Node* shown = nullptr;
+        // In a storm the raiders are drawn again over its black, and the words with them.
+        ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown, storm));
+        expectTauntWordsOverAPasser(*speaker, *shown, NpcKind::Swabby, !storm);
+    }
+}
+
+// A boss that flies is drawn over all that is on the water, and a taunt's words over it.
+TEST_P(LooksTest, ATauntsWordsReadOverABossFlyingInFront) {
     Role* speaker = nullptr;
     Node* shown = nullptr;
     ASSERT_NO_FATAL_FAILURE(showATaunt(speaker, shown));
-    Node& bubble = *shown;
+    expectTauntWordsOverAPasser(*speaker, *shown, NpcKind::SkyGulper, true);
+}
+
+void LooksTest::expectTauntWordsOverAPasser(Role& speakerRole, Node& shown, NpcKind kind,
+                                            bool byDay) {
+    Role* speaker = &speakerRole;
+    Node& bubble = shown;
     Node& words = *bubble.children().front();
     // Its middle on the words, drawn after the speaker whatever its depth.
     const Node& map = board->mapNode();
-    Role* passer = addTarget(kOpenWater + Point{0, -150});
+    Role* passer = addTarget(kOpenWater + Point{0, -150}, kind);
     step();
     const Point middle = map.toLocal(shownBox(*passer).center()) - passer->position();
     const Point at = map.toLocal(words.worldBox().center()) - middle;
+    const bool onTheWater = passer->parent() == speaker->parent();
     passer->unschedule("stay");
-    passer->schedule("stay", {}, [passer, speaker, at] {
+    passer->schedule("stay", {}, [passer, speaker, at, onTheWater] {
         passer->setPosition(at);
-        passer->setZOrder(speaker->zOrder() + 1);
+        if (onTheWater) passer->setZOrder(speaker->zOrder() + 1);
     });
     step();
     ASSERT_TRUE(shownBox(*passer).intersects(words.worldBox()));
 
-    const SeenThrough wordsUnderPasser = strokesSeenWith(words, *passer);
+    const SeenThrough wordsUnderPasser =
+        seenWith(words.worldBox(), words, *passer, byDay ? 400 : 150);
     ASSERT_GT(wordsUnderPasser.drawn, 100);
-    EXPECT_LT(wordsUnderPasser.changed, wordsUnderPasser.drawn / 20)
+    // Under the black the scene still shows a little beside what is drawn again over it, the
+    // passer on the words too.
+    EXPECT_LT(wordsUnderPasser.changed, wordsUnderPasser.drawn / (byDay ? 20 : 12))
         << wordsUnderPasser.changed << "/" << wordsUnderPasser.drawn;
+    if (!byDay) return;
     const std::optional<Rect> common = getIntersectRect(bubble.worldBox(), shownBox(*passer));
     ASSERT_TRUE(common);
     const SeenThrough passerOverFrame = seenWith(*common, bubble, *passer);

@@ -174,6 +174,12 @@ void Weather::lightTheRaiders() {
         for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
             if (lifeBar) raiders.push_back({role->shownLifeBar(), *lifeBar});
         }
+        // And a taunt's words over every raider, as in the scene: drawn again with their speaker
+        // only, the raiders in front of it cut through the words.
+        for (const auto& shown : enemies().shown().all()) {
+            for (Node* words : shown.role->shownTauntWords())
+                raiders.push_back({words, words->worldBox()});
+        }
         return raiders;
     });
     m_raidersLit = lit;
