@@ -2028,6 +2028,39 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
     EXPECT_TRUE(inHand.isVisible());
 }
 
+// A slot that stands aside takes its count of stock with its icon, rather than leave the number
+// floating over the target behind its ring; the count comes back with the icon.
+TEST_P(LooksTest, ASlotThatStandsAsideTakesItsCountWithIt) {
+    equip(weapon::kDepthKeg, 20);
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
+    const WeaponSlot* bombs = nullptr;
+    for (const Node* icon : findAll(GameCoreStatus::getWeaponIcon(arsenal().p3))) {
+        for (const Node* up = icon; up && !bombs; up = up->parent())
+            bombs = dynamic_cast<const WeaponSlot*>(up);
+    }
+    ASSERT_TRUE(bombs);
+    const WeaponSlot& slot = *bombs;
+    const std::string count = concat("x", arsenal().getStock(arsenal().p3));
+    const auto countShown = [&] {
+        return std::ranges::any_of(findAll(count), [&slot](const Node* label) {
+            while (label && label != &slot) label = label->parent();
+            return label != nullptr;
+        });
+    };
+    capture();
+    ASSERT_TRUE(countShown());
+    addTarget(standingOver(boundsOf(slot.faceRound()).center()));
+    wait(0.2f);
+    capture();
+    ASSERT_TRUE(slot.isAside());
+    EXPECT_FALSE(countShown());
+    EXPECT_FALSE(slot.supplyBox());
+    killAll();
+    wait(3);
+    capture();
+    EXPECT_TRUE(countShown());
+}
+
 // A slot gives way where a target's pictures have ink, not wherever the outline round all its
 // boxes reaches: over the air in those boxes, as under a boss's wake, it keeps its icon and the
 // rest of its face whole, rather than show them cut by an edge that nothing on screen draws.

@@ -157,6 +157,8 @@ void WeaponSlot::standAside(bool aside) {
     m_mount->setVisible(!m_aside && !isEmpty());
     m_brace->setVisible(!m_aside && !isEmpty());
     m_asideRing->setVisible(m_aside);
+    // Its count goes with the icon, rather than float over what lies behind the ring.
+    if (m_supply) m_supply->setVisible(!m_aside);
 }
 
 void WeaponSlot::showIcon(bool shown) {
@@ -165,7 +167,7 @@ void WeaponSlot::showIcon(bool shown) {
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {
-    if (!m_supply || !isVisible()) return std::nullopt;
+    if (!m_supply || !m_supply->isVisible() || !isVisible()) return std::nullopt;
     return shownBox(*m_supply);
 }
 
@@ -186,6 +188,7 @@ void WeaponSlot::showSupply() {
     // On a plate of its own, which keeps it readable over the gun and the arm.
     woodTag::putBehind(*m_supply, Rect{{}, m_supply->anchoredSize()}, kPlateMargin,
                        woodTag::kHeight, -1);
+    m_supply->setVisible(!m_aside);
 }
 
 void WeaponSlot::hideSupply() {
