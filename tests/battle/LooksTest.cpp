@@ -2,6 +2,7 @@
 #include "BattleTest.h"
 
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <set>
 
@@ -2078,6 +2079,34 @@ TEST_P(LooksTest, TheSlotInHandFadesEvenlyOverATargetBehindIt) {
     capture();
     EXPECT_TRUE(icon.isVisible());
     EXPECT_EQ(icon.opacity(), kOpaque);
+}
+
+// An empty socket reads as one of the rack's slots, empty, rather than as a speck in the water: it
+// draws a solid round large enough to hold its anchor, less than an idle slot.
+TEST_P(LooksTest, AnEmptySocketReadsAsASlotOfTheRack) {
+    // Clear of the gun, which is drawn over the sockets of the row, and of the panel's fading in.
+    startQuiet();
+    aimAt({board->visibleRect().right() - 250, 200});
+    wait(3);
+    const std::vector<Node*> sockets = findAll("weaponnobg.png");
+    ASSERT_FALSE(sockets.empty());
+    for (Node* socket : sockets) {
+        const Rect box = onScreen(*socket);
+        const Image with = capture();
+        socket->setVisible(false);
+        const Image without = capture();
+        socket->setVisible(true);
+        long drawn = 0;
+        for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+                const Pixel a = with.at(x, y), b = without.at(x, y);
+                drawn += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+            }
+        }
+        // Across, in window pixels.
+        const double across = 2 * std::sqrt(static_cast<double>(drawn) / std::numbers::pi);
+        EXPECT_GT(across, 20) << socket->worldBox().center().x;
+    }
 }
 
 // A slot that stands aside takes its count of stock with its icon, rather than leave the number

@@ -28,8 +28,8 @@ constexpr float kIconScale = 0.65f;
 /// gun in hand in sight. Smaller in a 4:3 view, where the rack takes a larger share of the play.
 constexpr float kIdleDrawnWide = 0.7f;
 constexpr float kIdleDrawnNarrow = 0.56f;
-/// And an empty socket, which is only a marker.
-constexpr float kEmptyDrawn = 0.4f;
+/// And an empty socket, which is only a marker, but large enough to read as a socket of the rack.
+constexpr float kEmptyDrawn = 0.56f;
 /// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
 /// part of the face, and only the mount's dark ring is left as the rim.
 constexpr float kFaceInsideRim = 0.96f;
