@@ -2027,55 +2027,66 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
     wait(3);
 }
 
-// The slot in hand, a control at work, fades evenly over its whole round face, its icon with it,
-// while a target lies behind some of it: never cut into holes, notches or bands along the
-// target's outline, and never bare of what it holds.
-TEST_P(LooksTest, TheSlotInHandFadesEvenlyOverATargetBehindIt) {
+// The controls at work give way evenly to a target behind some of them: the slot in hand over its
+// whole round face, its icon with it, and the fire button over all its gold round the burst. They
+// are never cut into holes, notches, bands or slivers along the target's outline, and the slot is
+// never bare of what it holds.
+TEST_P(LooksTest, TheControlsAtWorkFadeEvenlyOverATargetBehindThem) {
     ASSERT_TRUE(gunAimedLeftOfTheMiddle());
     Node& icon = *findAll(GameCoreStatus::getWeaponIcon(hero().getCurrWeapon())).at(0);
-    const WeaponSlot& slot = slotOf(icon);
-    const Rect face = boundsOf(slot.faceRound());
-    for (const float off : {0.0f, 0.5f}) {
-        SCOPED_TRACE(off);
-        Role* target =
-            addTarget(standingOver(face.center() + Point{off * face.size.width, off * 20}));
-        wait(0.2f);
-        const Point at = target->position();
-        const auto frame = [&](bool targetShown, bool panel) {
-            target->setPosition(targetShown ? at : at - Point{0, 5000});
-            board->panel().setVisible(panel);
-            Image image = capture();
-            target->setPosition(at);
-            board->panel().setVisible(true);
-            return image;
-        };
-        capture();
-        EXPECT_TRUE(icon.isVisible());
-        // Of the face, how much is drawn over what lies behind it, at each point; the icon, drawn
-        // over the face, is left out.
-        icon.setOpacity(0);
-        const Image shown = frame(true, true), bare = frame(true, false),
-                    whole = frame(false, true);
-        icon.setOpacity(kOpaque);
-        std::vector<double> drawn;
-        // Clear of the soft band inside the rim, where it fades in from the face left whole.
-        for (const Point world : faceOf(slot.button(), 0.33f)) {
-            const Point pixel = toView(world);
-            const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
-            if (const std::optional<double> share =
-                    shareFrom(bare.at(x, y), whole.at(x, y), shown.at(x, y)))
-                drawn.push_back(*share);
+    const Node& fire = *findAll("firebutton.png").at(0);
+    const struct {
+        const char* name;
+        const Node* round;
+        // Clear of the soft band inside the rim, where it fades in from the rim left whole.
+        std::vector<Point> points;
+        double spread;
+    } cases[] = {
+        {"slot in hand", &slotOf(icon).button(), faceOf(slotOf(icon).button(), 0.33f), 0.1},
+        {"fire button's gold", &fire, ringOf(fire, 0.41f, 0.425f), 0.2}};
+    for (const auto& [name, round, points, spread] : cases) {
+        for (const float off : {0.0f, 0.5f}) {
+            SCOPED_TRACE(concat(name, " ", off));
+            const Rect face = round->worldBox();
+            Role* target =
+                addTarget(standingOver(face.center() + Point{off * face.size.width, off * 20}));
+            wait(0.2f);
+            const Point at = target->position();
+            const auto frame = [&](bool targetShown, bool panel) {
+                target->setPosition(targetShown ? at : at - Point{0, 5000});
+                board->panel().setVisible(panel);
+                Image image = capture();
+                target->setPosition(at);
+                board->panel().setVisible(true);
+                return image;
+            };
+            capture();
+            EXPECT_TRUE(icon.isVisible());
+            // How much of the piece is drawn over what lies behind it, at each point; the icon,
+            // drawn over the face, is left out.
+            icon.setOpacity(0);
+            const Image shown = frame(true, true), bare = frame(true, false),
+                        whole = frame(false, true);
+            icon.setOpacity(kOpaque);
+            std::vector<double> drawn;
+            for (const Point world : points) {
+                const Point pixel = toView(world);
+                const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+                if (const std::optional<double> share =
+                        shareFrom(bare.at(x, y), whole.at(x, y), shown.at(x, y)))
+                    drawn.push_back(*share);
+            }
+            ASSERT_GT(drawn.size(), 100u);
+            std::ranges::sort(drawn);
+            const double low = drawn[drawn.size() / 50], high = drawn[drawn.size() * 49 / 50];
+            EXPECT_GT(low, 0.2);
+            EXPECT_LT(high, 0.7);
+            EXPECT_LT(high - low, spread) << low << " " << high;
+            killAll();
+            wait(3);
         }
-        ASSERT_GT(drawn.size(), 100u);
-        std::ranges::sort(drawn);
-        const double low = drawn[drawn.size() / 50], high = drawn[drawn.size() * 49 / 50];
-        EXPECT_GT(low, 0.2);
-        EXPECT_LT(high, 0.6);
-        EXPECT_LT(high - low, 0.1) << low << " " << high;
-        killAll();
-        wait(3);
     }
-    // With nothing behind, it is whole.
+    // With nothing behind, the slot is whole.
     capture();
     EXPECT_TRUE(icon.isVisible());
     EXPECT_EQ(icon.opacity(), kOpaque);

@@ -42,9 +42,9 @@ constexpr float kFireFace = 0.8f;
 /// whose parts would knot with the icon.
 constexpr float kEnemiesBehind = 1.0f / 3;
 constexpr float kHeldBehind = 0.2f;
-/// What the face of the slot in hand keeps, evenly, while enemies lie behind some of it, and the
-/// share of it that they must take: it still reads as the slot, with what it holds, and they read
-/// through it.
+/// What the face of the slot in hand and the fire button's gold keep, evenly, while enemies lie
+/// behind some of them, and the share of them that they must take: they still read as the controls
+/// at work, the slot with what it holds, and the enemies read through them.
 constexpr int kInHandKept = 90;
 constexpr float kEnemiesBehindInHand = 0.05f;
 
@@ -87,7 +87,7 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     m_inHandGhost->setFeather(kGlassFeather);
     m_inHandGhost->setWindows([this] { return m_inHandFaded; });
     m_inHandGhost->setSources([this](const std::vector<Rect>&) {
-        std::vector<Echo::Source> faces;
+        std::vector<Echo::Source> faces{{m_fireButton, shownBox(*m_fireButton)}};
         for (WeaponSlot* slot : m_slots) {
             if (slot->isInHand()) faces.push_back({&slot->button(), shownBox(slot->button())});
         }
@@ -200,9 +200,21 @@ GlassCut::GiveWay PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk
         // a second, smaller gun.
         slot->standAside(false);
         slot->showIcon(!heldBehind);
-        if (enemiesShow && enemiesShare >= kEnemiesBehindInHand)
-            fade = {{face}, seeThrough::keptThroughVeils(m_board.hero(), kInHandKept)};
+        if (enemiesShow && enemiesShare >= kEnemiesBehindInHand) fade.panes.push_back(face);
     }
+    // So does the fire button's gold round its burst, rather than show a sliver of the enemy
+    // through it like dirt on the button; the burst stays whole over all.
+    if (enemiesShow) {
+        const Rect fire = m_fireButton->face()->worldBox();
+        panes::Pane round = panes::round(fire.center(), fire.size.width / 2 * kFireInsideRim, 32);
+        std::vector<panes::Pane> enemiesInk;
+        for (const auto& [box, outlines] : ink) {
+            if (box.intersects(fire)) std::ranges::copy(outlines, std::back_inserter(enemiesInk));
+        }
+        if (seeThrough::shareCovered(round, enemiesInk) >= kEnemiesBehindInHand)
+            fade.panes.push_back(std::move(round));
+    }
+    if (!fade.panes.empty()) fade.kept = seeThrough::keptThroughVeils(m_board.hero(), kInHandKept);
     return fade;
 }
 

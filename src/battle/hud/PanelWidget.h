@@ -80,8 +80,8 @@ private:
     /// Each idle slot with enemies behind most of its face, while the veils let them show, or
     /// with what the hero holds behind much of it, stands aside; the slot in hand, a control at
     /// work, never does: it lets its icon go under what the hero holds, and gives way to enemies
-    /// behind it evenly over its whole round face, which this tells. A slot that a lesson points
-    /// at keeps all.
+    /// behind it evenly over its whole round face, as the fire button does round its burst, which
+    /// this tells. A slot that a lesson points at keeps all.
     engine::GlassCut::GiveWay standAsideWhereCovered(const std::vector<EnemyInk>& ink);
 
     // Raised by the fire button.
@@ -98,7 +98,8 @@ private:
     /// Of each slot, what points the player at it, if anything does.
     std::array<engine::Weak<engine::Node>, controls::kSlotTypes.size()> m_pointedAt{};
     engine::GlassCut m_overEnemies;
-    /// The face of the slot in hand, faded evenly while enemies lie behind it, and where.
+    /// The face of the slot in hand and the fire button, faded evenly while enemies lie behind
+    /// them, and where.
     engine::Echo* m_inHandGhost = nullptr;
     std::vector<engine::Echo::Pane> m_inHandFaded;
     /// The glass over the hand: the children drawn before it are the rack's pieces.
