@@ -2,6 +2,7 @@
 #include "BattleTest.h"
 
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <set>
 
@@ -1856,7 +1857,8 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 // idle slots, and an idle slot that it lies behind stands aside, so that no icon knots with the
 // gun's parts and the slot's rim thins to a ring through which the gun shows. The slot in hand,
 // which shows that same gun, lets it lie over its face too, and stays where it is. The fire button,
-// the control at work, keeps its burst whole over it, and only the wood round that gives way.
+// the control at work, lets it show through its burst as through coloured glass, and through the
+// gold round that wholly.
 TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButtonsBurst) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
@@ -1877,7 +1879,9 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButtonsBurs
         if (!share) continue;
         seen.insert(name);
         if (name == "fire button") {
-            EXPECT_LT(*share, 0.1) << name;
+            // Through its burst as through coloured glass: the gun reads, and so does the burst.
+            EXPECT_GT(*share, 0.4) << name;
+            EXPECT_LT(*share, 0.8) << name;
             continue;
         }
         // All but the gun's own soft edges, where it blends with what it lies over.
@@ -1923,7 +1927,7 @@ TEST_P(LooksTest, ASlotALessonPointsAtNeverStandsAside) {
     EXPECT_FALSE(asideSlots().empty());
 }
 
-TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonsFaceNorItsAmmunitionsPlate) {
+TEST_P(LooksTest, TheGunInHandShowsThroughNotTheAmmunitionsPlate) {
     startQuiet();
     // Far to the right and low, which brings the gun behind the fire button and the plate.
     aimAt({board->visibleRect().right() - 300, 250});
@@ -1943,9 +1947,6 @@ TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonsFaceNorItsAmmunit
             return withGun.at(x, y) != withoutGun.at(x, y);
         });
     };
-
-    // Inside the button's burst face, clear of the gold round it, which gives way to the gun.
-    EXPECT_EQ(changed(faceOf(*findAll("firebutton.png").at(0))), 0);
 
     // Along the plate's middle, clear of its rounded ends.
     const Rect plate = shownBox(*findAll("bulleticon.png").at(0)->parent());
@@ -2259,18 +2260,142 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
         EXPECT_TRUE(icon.isVisible()) << where;
         EXPECT_FALSE(slotOf(icon).isAside()) << where;
     }
-    // The slot in hand, a control at work, stays where it is, but lets its icon go rather than
-    // show it in pieces beside the target; it comes back once the target has gone.
+    // The slot in hand, a control at work, stays where it is, its icon and all: it fades as a
+    // whole instead (see below).
     const Node& inHand = *findAll(GameCoreStatus::getWeaponIcon(hero().getCurrWeapon())).at(0);
     addTarget(standingOver(inHand.parent()->worldBox().center()));
     wait(0.2f);
     capture();
-    EXPECT_FALSE(inHand.isVisible());
+    EXPECT_TRUE(inHand.isVisible());
     EXPECT_FALSE(slotOf(inHand).isAside());
     killAll();
     wait(3);
+}
+
+// The controls at work give way evenly to a target behind some of them: the slot in hand over its
+// whole round face, its icon with it, and the fire button over all its gold round the burst. They
+// are never cut into holes, notches, bands or slivers along the target's outline, and the slot is
+// never bare of what it holds.
+TEST_P(LooksTest, TheControlsAtWorkFadeEvenlyOverATargetBehindThem) {
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
+    Node& icon = *findAll(GameCoreStatus::getWeaponIcon(hero().getCurrWeapon())).at(0);
+    const Node& fire = *findAll("firebutton.png").at(0);
+    const struct {
+        const char* name;
+        const Node* round;
+        // Clear of the soft band inside the rim, where it fades in from the rim left whole.
+        std::vector<Point> points;
+        double spread;
+    } cases[] = {
+        {"slot in hand", &slotOf(icon).button(), faceOf(slotOf(icon).button(), 0.33f), 0.1},
+        {"fire button's gold", &fire, ringOf(fire, 0.41f, 0.425f), 0.2}};
+    for (const auto& [name, round, points, spread] : cases) {
+        for (const float off : {0.0f, 0.5f}) {
+            SCOPED_TRACE(concat(name, " ", off));
+            const Rect face = round->worldBox();
+            Role* target =
+                addTarget(standingOver(face.center() + Point{off * face.size.width, off * 20}));
+            wait(0.2f);
+            const Point at = target->position();
+            const auto frame = [&](bool targetShown, bool panel) {
+                target->setPosition(targetShown ? at : at - Point{0, 5000});
+                board->panel().setVisible(panel);
+                Image image = capture();
+                target->setPosition(at);
+                board->panel().setVisible(true);
+                return image;
+            };
+            capture();
+            EXPECT_TRUE(icon.isVisible());
+            // How much of the piece is drawn over what lies behind it, at each point; the icon,
+            // drawn over the face, is left out.
+            icon.setOpacity(0);
+            const Image shown = frame(true, true), bare = frame(true, false),
+                        whole = frame(false, true);
+            icon.setOpacity(kOpaque);
+            std::vector<double> drawn;
+            for (const Point world : points) {
+                const Point pixel = toView(world);
+                const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+                if (const std::optional<double> share =
+                        shareFrom(bare.at(x, y), whole.at(x, y), shown.at(x, y)))
+                    drawn.push_back(*share);
+            }
+            ASSERT_GT(drawn.size(), 100u);
+            std::ranges::sort(drawn);
+            const double low = drawn[drawn.size() / 50], high = drawn[drawn.size() * 49 / 50];
+            EXPECT_GT(low, 0.2);
+            EXPECT_LT(high, 0.7);
+            EXPECT_LT(high - low, spread) << low << " " << high;
+            killAll();
+            wait(3);
+        }
+    }
+    // With nothing behind, the slot is whole.
     capture();
-    EXPECT_TRUE(inHand.isVisible());
+    EXPECT_TRUE(icon.isVisible());
+    EXPECT_EQ(icon.opacity(), kOpaque);
+}
+
+// An empty socket reads as one of the rack's slots, empty, rather than as a speck in the water: it
+// draws a solid round large enough to hold its anchor, less than an idle slot.
+TEST_P(LooksTest, AnEmptySocketReadsAsASlotOfTheRack) {
+    // Clear of the gun, which is drawn over the sockets of the row, and of the panel's fading in.
+    startQuiet();
+    aimAt({board->visibleRect().right() - 250, 200});
+    wait(3);
+    const std::vector<Node*> sockets = findAll("weaponnobg.png");
+    ASSERT_FALSE(sockets.empty());
+    for (Node* socket : sockets) {
+        const Rect box = onScreen(*socket);
+        const Image with = capture();
+        socket->setVisible(false);
+        const Image without = capture();
+        socket->setVisible(true);
+        long drawn = 0;
+        for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+                const Pixel a = with.at(x, y), b = without.at(x, y);
+                drawn += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+            }
+        }
+        // Across, in window pixels.
+        const double across = 2 * std::sqrt(static_cast<double>(drawn) / std::numbers::pi);
+        EXPECT_GT(across, 20) << socket->worldBox().center().x;
+    }
+}
+
+// A slot that stands aside takes its count of stock with its icon, rather than leave the number
+// floating over the target behind its ring; the count comes back with the icon.
+TEST_P(LooksTest, ASlotThatStandsAsideTakesItsCountWithIt) {
+    equip(weapon::kDepthKeg, 20);
+    ASSERT_TRUE(gunAimedLeftOfTheMiddle());
+    const WeaponSlot* bombs = nullptr;
+    for (const Node* icon : findAll(GameCoreStatus::getWeaponIcon(arsenal().p3))) {
+        for (const Node* up = icon; up && !bombs; up = up->parent())
+            bombs = dynamic_cast<const WeaponSlot*>(up);
+    }
+    ASSERT_TRUE(bombs);
+    const WeaponSlot& slot = *bombs;
+    const std::string count = concat("x", arsenal().getStock(arsenal().p3));
+    const auto countShown = [&] {
+        return std::ranges::any_of(findAll(count), [&slot](const Node* label) {
+            while (label && label != &slot) label = label->parent();
+            return label != nullptr;
+        });
+    };
+    capture();
+    ASSERT_TRUE(countShown());
+    addTarget(standingOver(boundsOf(slot.faceRound()).center()));
+    wait(0.2f);
+    capture();
+    ASSERT_TRUE(slot.isAside());
+    EXPECT_FALSE(countShown());
+    EXPECT_FALSE(slot.supplyBox());
+    killAll();
+    wait(3);
+    capture();
+    EXPECT_TRUE(countShown());
 }
 
 // A slot gives way where a target's pictures have ink, not wherever the outline round all its

@@ -42,6 +42,15 @@ constexpr float kFireFace = 0.8f;
 /// whose parts would knot with the icon.
 constexpr float kEnemiesBehind = 1.0f / 3;
 constexpr float kHeldBehind = 0.2f;
+/// What the face of the slot in hand and the fire button's gold keep, evenly, while enemies lie
+/// behind some of them, and the share of them that they must take: they still read as the controls
+/// at work, the slot with what it holds, and the enemies read through them.
+constexpr int kInHandKept = 90;
+constexpr float kEnemiesBehindInHand = 0.05f;
+/// What the fire button's burst keeps over the gun in hand where that lies behind this share of
+/// it.
+constexpr int kBurstOverHeld = 100;
+constexpr float kHeldUnderBurst = 0.1f;
 
 }  // namespace
 
@@ -78,6 +87,16 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     // a little, since cutting it out of the rack below took the main thread far longer than the
     // second drawing does.
     m_overEnemies.setFeather(kGlassFeather);
+    m_inHandGhost = addChild(make<Echo>(), kGlassZ);
+    m_inHandGhost->setFeather(kGlassFeather);
+    m_inHandGhost->setWindows([this] { return m_inHandFaded; });
+    m_inHandGhost->setSources([this](const std::vector<Rect>&) {
+        std::vector<Echo::Source> faces{{m_fireButton, shownBox(*m_fireButton)}};
+        for (WeaponSlot* slot : m_slots) {
+            if (slot->isInHand()) faces.push_back({&slot->button(), shownBox(slot->button())});
+        }
+        return faces;
+    });
     m_overTheHand = addChild(make<Echo>(), kGlassZ);
     m_overTheHand->setFeather(kHandFeather);
     m_overTheHand->setWindows([this] { return glassWindows(); });
@@ -93,12 +112,21 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
 // Where enemies lie behind the faces of the idle slots and the empty sockets, the faces give way
 // to them along their outlines, whole, wherever the veils under the hand leave them in sight at
 // all: the rims and the plates stay, so that the slots still read by their shapes, and no faded
-// porthole sits on a face. The pieces are the children drawn before the glass over the hand,
-// which then shows the hand over them, and the HUD after it.
+// porthole sits on a face. The slot in hand gives way over its whole round face at once, and its
+// face and icon come back over that, faded evenly. The pieces are the children drawn before that
+// ghost and the glass over the hand, which then shows the hand over them, and the HUD after it.
 void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
     const std::vector<EnemyInk> ink = enemiesInkByTheRack();
-    standAsideWhereCovered(ink);
-    const GlassCut::GiveWay overEnemies = enemiesBehind(ink);
+    const GlassCut::GiveWay inHandFade = standAsideWhereCovered(ink);
+    GlassCut::GiveWay overEnemies = enemiesBehind(ink);
+    // The face of the slot in hand, with what lies under it, goes whole from the pieces, and
+    // comes back over them as a ghost of itself.
+    m_inHandFaded = inHandFade.panes;
+    if (!m_inHandFaded.empty()) {
+        std::ranges::copy(m_inHandFaded, std::back_inserter(overEnemies.panes));
+        overEnemies.kept = 0;
+        m_inHandGhost->setOpacity(inHandFade.kept);
+    }
     bool pieces = true;
     bool drawn = false;
     for (Node* child : children()) {
@@ -106,7 +134,7 @@ void PanelWidget::drawSubtree(Canvas& canvas, const Affine& toWorld) {
             draw(canvas, toWorld);
             drawn = true;
         }
-        if (child == m_overTheHand) pieces = false;
+        if (child == m_inHandGhost) pieces = false;
         if (!pieces) {
             child->visit(canvas, toWorld);
             continue;
@@ -136,7 +164,8 @@ std::vector<PanelWidget::EnemyInk> PanelWidget::enemiesInkByTheRack() const {
     return ink;
 }
 
-void PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk>& ink) {
+GlassCut::GiveWay PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk>& ink) {
+    GlassCut::GiveWay fade;
     const bool enemiesShow = seeThrough::shownThroughVeils(m_board.hero()) >= kLeastShown;
     std::vector<panes::Pane> held;
     for (const Weak<Node>& node : m_inHand) {
@@ -162,17 +191,44 @@ void PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk>& ink) {
                     std::ranges::copy(outlines, std::back_inserter(enemiesInk));
             }
         }
-        const bool covered = seeThrough::shareCovered(face, enemiesInk) >= kEnemiesBehind ||
-                             seeThrough::shareCovered(face, held) >= kHeldBehind;
-        // The slot in hand, a control at work, stays where it is, but its icon goes rather than
-        // show in pieces beside what lies behind, as a second, smaller gun.
-        slot->standAside(covered && !slot->isInHand());
-        slot->showIcon(!covered || !slot->isInHand());
+        const float enemiesShare = seeThrough::shareCovered(face, enemiesInk);
+        const bool heldBehind = seeThrough::shareCovered(face, held) >= kHeldBehind;
+        if (!slot->isInHand()) {
+            slot->standAside(enemiesShare >= kEnemiesBehind || heldBehind);
+            slot->showIcon(true);
+            continue;
+        }
+        // The slot in hand, a control at work, stays where it is. Over enemies its face fades
+        // evenly, icon and all, rather than be cut along their outlines into holes and bands;
+        // under the gun, which it shows, its icon goes rather than show in pieces beside it, as
+        // a second, smaller gun.
+        slot->standAside(false);
+        slot->showIcon(!heldBehind);
+        if (enemiesShow && enemiesShare >= kEnemiesBehindInHand) fade.panes.push_back(face);
     }
+    // So does the fire button's gold round its burst, rather than show a sliver of the enemy
+    // through it like dirt on the button; the burst stays whole over all.
+    if (enemiesShow) {
+        const Rect fire = m_fireButton->face()->worldBox();
+        panes::Pane round = panes::round(fire.center(), fire.size.width / 2 * kFireInsideRim, 32);
+        std::vector<panes::Pane> enemiesInk;
+        for (const auto& [box, outlines] : ink) {
+            if (box.intersects(fire)) std::ranges::copy(outlines, std::back_inserter(enemiesInk));
+        }
+        if (seeThrough::shareCovered(round, enemiesInk) >= kEnemiesBehindInHand)
+            fade.panes.push_back(std::move(round));
+    }
+    if (!fade.panes.empty()) fade.kept = seeThrough::keptThroughVeils(m_board.hero(), kInHandKept);
+    // Over the gun, the burst turns to coloured glass, its ink lines and all, so that the gun
+    // reads through it whole and the button still reads as live.
+    const bool heldUnderBurst =
+        seeThrough::shareCovered(workingFaces().front(), held) >= kHeldUnderBurst;
+    m_workingFaces->setOpacity(heldUnderBurst ? kBurstOverHeld : kOpaque);
+    return fade;
 }
 
 GlassCut::GiveWay PanelWidget::enemiesBehind(const std::vector<EnemyInk>& ink) const {
-    const std::vector<panes::Pane> windows = glassWindows();
+    const std::vector<panes::Pane> windows = glassWindows(InHand::BraceOnly);
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
@@ -216,14 +272,18 @@ std::vector<Echo::Pane> PanelWidget::workingFaces() const {
     return {panes::round(fire.center(), fire.size.width / 2 * kFireFace, 32)};
 }
 
-std::vector<Echo::Pane> PanelWidget::glassWindows() const {
+std::vector<Echo::Pane> PanelWidget::glassWindows(InHand inHand) const {
     const Rect fire = m_fireButton->face()->worldBox();
     std::vector<Echo::Pane> windows{
         panes::round(fire.center(), fire.size.width / 2 * kFireInsideRim, 32)};
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
-        std::ranges::copy(slot->facePanes(), std::back_inserter(windows));
+        std::vector<Echo::Pane> panes = slot->facePanes();
+        // Its face, the first, fades as a whole instead.
+        if (inHand == InHand::BraceOnly && slot->isInHand() && !panes.empty())
+            panes.erase(panes.begin());
+        std::ranges::move(panes, std::back_inserter(windows));
     }
     for (Echo::Pane& window : windows) {
         for (const Rect& plate : plates) panes::cutAway(window, plate);

@@ -59,8 +59,10 @@ private:
     void fitSlotsToHand();
     /// In the world, where the rack's pieces give way: the faces of the slots and the empty
     /// sockets, and the wood of the fire button, inside their rims and without the plates; they
-    /// only touch.
-    std::vector<engine::Echo::Pane> glassWindows() const;
+    /// only touch. Of the slot in hand, whose face gives way to enemies as a whole, maybe only
+    /// its brace.
+    enum class InHand { Face, BraceOnly };
+    std::vector<engine::Echo::Pane> glassWindows(InHand inHand = InHand::Face) const;
     /// An enemy on show by the rack, in the world: its box and the close outlines of its pictures.
     struct EnemyInk {
         engine::Rect box;
@@ -77,8 +79,10 @@ private:
         const std::vector<engine::Rect>& windows) const;
     /// Each idle slot with enemies behind most of its face, while the veils let them show, or
     /// with what the hero holds behind much of it, stands aside; the slot in hand, a control at
-    /// work, never does, and only lets its icon go. A slot that a lesson points at keeps all.
-    void standAsideWhereCovered(const std::vector<EnemyInk>& ink);
+    /// work, never does: it lets its icon go under what the hero holds, and gives way to enemies
+    /// behind it evenly over its whole round face, as the fire button does round its burst, which
+    /// this tells. A slot that a lesson points at keeps all.
+    engine::GlassCut::GiveWay standAsideWhereCovered(const std::vector<EnemyInk>& ink);
 
     // Raised by the fire button.
     void listenerPressEvent(const engine::Touch&) override;
@@ -94,6 +98,10 @@ private:
     /// Of each slot, what points the player at it, if anything does.
     std::array<engine::Weak<engine::Node>, controls::kSlotTypes.size()> m_pointedAt{};
     engine::GlassCut m_overEnemies;
+    /// The face of the slot in hand and the fire button, faded evenly while enemies lie behind
+    /// them, and where.
+    engine::Echo* m_inHandGhost = nullptr;
+    std::vector<engine::Echo::Pane> m_inHandFaded;
     /// The glass over the hand: the children drawn before it are the rack's pieces.
     engine::Echo* m_overTheHand = nullptr;
     engine::Echo* m_workingFaces = nullptr;

@@ -28,8 +28,8 @@ constexpr float kIconScale = 0.65f;
 /// gun in hand in sight. Smaller in a 4:3 view, where the rack takes a larger share of the play.
 constexpr float kIdleDrawnWide = 0.7f;
 constexpr float kIdleDrawnNarrow = 0.56f;
-/// And an empty socket, which is only a marker.
-constexpr float kEmptyDrawn = 0.4f;
+/// And an empty socket, which is only a marker, but large enough to read as a socket of the rack.
+constexpr float kEmptyDrawn = 0.56f;
 /// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
 /// part of the face, and only the mount's dark ring is left as the rim.
 constexpr float kFaceInsideRim = 0.96f;
@@ -157,6 +157,8 @@ void WeaponSlot::standAside(bool aside) {
     m_mount->setVisible(!m_aside && !isEmpty());
     m_brace->setVisible(!m_aside && !isEmpty());
     m_asideRing->setVisible(m_aside);
+    // Its count goes with the icon, rather than float over what lies behind the ring.
+    if (m_supply) m_supply->setVisible(!m_aside);
 }
 
 void WeaponSlot::showIcon(bool shown) {
@@ -165,7 +167,7 @@ void WeaponSlot::showIcon(bool shown) {
 }
 
 std::optional<Rect> WeaponSlot::supplyBox() const {
-    if (!m_supply || !isVisible()) return std::nullopt;
+    if (!m_supply || !m_supply->isVisible() || !isVisible()) return std::nullopt;
     return shownBox(*m_supply);
 }
 
@@ -186,6 +188,7 @@ void WeaponSlot::showSupply() {
     // On a plate of its own, which keeps it readable over the gun and the arm.
     woodTag::putBehind(*m_supply, Rect{{}, m_supply->anchoredSize()}, kPlateMargin,
                        woodTag::kHeight, -1);
+    m_supply->setVisible(!m_aside);
 }
 
 void WeaponSlot::hideSupply() {

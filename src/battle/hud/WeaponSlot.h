@@ -49,7 +49,8 @@ public:
     /// slot stands aside: its button, icon and mount go, rather than show in pieces round the
     /// enemy's outline or knot with the gun's own parts, and a thin ring marks it where its rim
     /// was. Its brace goes too, which would cross what lies behind as a bar; its plate stays, and
-    /// tells a filled slot from an empty socket.
+    /// tells a filled slot from an empty socket. Its count of ammunition or stock goes with the
+    /// icon.
     void standAside(bool aside);
     /// Its icon, while it does not stand aside.
     void showIcon(bool shown);
