@@ -1704,6 +1704,34 @@ TEST_P(LooksTest, TheHudsSignsMakeWayForANoticesCardAndComeBack) {
     }
 }
 
+// Nor does a praise that came down with the same kills stay under a multi-kill's card: where it
+// settled on the card, it leaves as the card slides in.
+TEST_P(LooksTest, APraiseLeavesAsANoticesCardSlidesInOverIt) {
+    constexpr int kFaint = kOpaque / 4;
+    startQuiet();
+    hero().addDoubleHit(2);
+    wait(0.5f);
+    ASSERT_EQ(findAll("killinfo_bg.png").size(), 1u);
+    const Rect card = findAll("killinfo_bg.png").front()->worldBox();
+    board->failGame();
+    wait(3);
+    for (const bool onTheCard : {false, true}) {
+        startQuiet();
+        const Point far{card.center().x - card.size.width * 2, card.center().y};
+        hero().addBlowHeadEffect(board->mapNode().toLocal(onTheCard ? card.center() : far));
+        const std::string praise = localizedPicture("effect_head");
+        ASSERT_TRUE(waitFor(praise, 1));
+        wait(0.35f);
+        hero().addDoubleHit(2);
+        wait(0.3f);
+        const bool praiseReads = std::ranges::any_of(
+            findAll(praise), [](const Node* shown) { return shown->opacity() >= kFaint; });
+        EXPECT_EQ(praiseReads, !onTheCard) << onTheCard;
+        board->failGame();
+        wait(3);
+    }
+}
+
 // A notice settles on the treasure ship's sail: its card is a solid plate there, so that the
 // captain's portrait on the sail does not show through behind its words.
 TEST_P(LooksTest, ANoticesCardIsSolidOverTheCaptainsPortrait) {

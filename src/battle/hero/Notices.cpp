@@ -1,6 +1,7 @@
 #include "battle/hero/Notices.h"
 
 #include "battle/GameBoard.h"
+#include "battle/hero/KillEffects.h"
 #include "battle/hud/PanelWidget.h"
 #include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
@@ -88,6 +89,8 @@ void Notices::settleIn(Node& card, Point slide) const {
     if (seeThrough::coversAny(settled, behind)) {
         card.setOpacity(kOverAnEnemy);
     }
-    // Until it has slid out again, by when its words have nearly faded.
+    // Until it has slid out again, by when its words have nearly faded. A praise that came down
+    // there with the same kills leaves at once.
     m_board.panel().hud().makeWayFor(settled, 2 * kSlideSeconds + kStaySeconds);
+    m_killEffects.makeWayFor(settled);
 }
