@@ -1705,7 +1705,7 @@ TEST_P(LooksTest, TheHudsSignsMakeWayForANoticesCardAndComeBack) {
 }
 
 // Nor does a praise that came down with the same kills stay under a multi-kill's card: where it
-// settled on the card, it leaves as the card slides in.
+// settled on the card, it leaves once the card has slid in.
 TEST_P(LooksTest, APraiseLeavesAsANoticesCardSlidesInOverIt) {
     constexpr int kFaint = kOpaque / 4;
     startQuiet();
@@ -1715,18 +1715,23 @@ TEST_P(LooksTest, APraiseLeavesAsANoticesCardSlidesInOverIt) {
     const Rect card = findAll("killinfo_bg.png").front()->worldBox();
     board->failGame();
     wait(3);
-    for (const bool onTheCard : {false, true}) {
+    // Where it comes down, and how long before the card.
+    const struct {
+        bool onTheCard;
+        float before;
+    } cases[] = {{false, 0.35f}, {true, 0.35f}, {true, 0}};
+    for (const auto& [onTheCard, before] : cases) {
         startQuiet();
         const Point far{card.center().x - card.size.width * 2, card.center().y};
         hero().addBlowHeadEffect(board->mapNode().toLocal(onTheCard ? card.center() : far));
         const std::string praise = localizedPicture("effect_head");
-        ASSERT_TRUE(waitFor(praise, 1));
-        wait(0.35f);
+        wait(before);
         hero().addDoubleHit(2);
-        wait(0.3f);
+        wait(0.6f);
+        ASSERT_TRUE(shows("killinfo_bg.png"));
         const bool praiseReads = std::ranges::any_of(
             findAll(praise), [](const Node* shown) { return shown->opacity() >= kFaint; });
-        EXPECT_EQ(praiseReads, !onTheCard) << onTheCard;
+        EXPECT_EQ(praiseReads, !onTheCard) << onTheCard << " " << before;
         board->failGame();
         wait(3);
     }

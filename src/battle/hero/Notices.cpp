@@ -70,7 +70,13 @@ void Notices::show(Node* words, float heightShare, float wait) {
     m_notice->run(sequence(delay(wait), call([this, card = Weak<Node>(m_notice), slide] {
                                if (card) settleIn(*card, slide);
                            }),
-                           moveBy(kSlideSeconds, -slide), delay(kStaySeconds),
+                           moveBy(kSlideSeconds, -slide),
+                           // A praise that came down there with the same kills, and has shown by
+                           // now, leaves at once.
+                           call([this, card = Weak<Node>(m_notice)] {
+                               if (card) m_killEffects.makeWayFor(card->worldBox());
+                           }),
+                           delay(kStaySeconds),
                            together(moveBy(kSlideSeconds, slide), fadeOut(0.3f)), removeSelf()));
 }
 
@@ -89,8 +95,6 @@ void Notices::settleIn(Node& card, Point slide) const {
     if (seeThrough::coversAny(settled, behind)) {
         card.setOpacity(kOverAnEnemy);
     }
-    // Until it has slid out again, by when its words have nearly faded. A praise that came down
-    // there with the same kills leaves at once.
+    // Until it has slid out again, by when its words have nearly faded.
     m_board.panel().hud().makeWayFor(settled, 2 * kSlideSeconds + kStaySeconds);
-    m_killEffects.makeWayFor(settled);
 }

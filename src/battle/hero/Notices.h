@@ -29,7 +29,7 @@ public:
 private:
     void show(engine::Node* words, float heightShare, float wait);
     /// Where it will stand once slid in, the card gives way over live enemies, and its words stay
-    /// whole; the HUD's signs and the praise there make way for it.
+    /// whole; the HUD's signs there make way for it.
     void settleIn(engine::Node& card, engine::Point slide) const;
 
     KillEffects& m_killEffects;
