@@ -22,7 +22,6 @@ constexpr std::array kRows{
                 .enemiesTaunt = true,
                 .leftEdgeReactions = true,
                 .suppliesInBoxes = true,
-                .noticesOverShip = true,
                 .offersRevival = true},
     GameTypeRow{.type = GameType::RobGold,
                 .signs = {"gametype2", "tarrowtip"},

@@ -95,8 +95,6 @@ struct GameTypeRow {
     bool storms = true;
     /// Boxes bring treasure and bullets too, not only weapons.
     bool suppliesInBoxes = false;
-    /// The kill notices show over the ship rather than high on the board.
-    bool noticesOverShip = false;
     /// The tree god would have nothing to guard.
     bool treeGodStaysHome = false;
     /// A defeat offers a revival rather than a better weapon.

@@ -1756,28 +1756,82 @@ TEST_P(LooksTest, TheComboPlateLeavesTheBossesFacesInSight) {
     }
 }
 
-TEST_P(LooksTest, ANoticeSlidesInClearOfTheHudAndOfTheShipsTreasure) {
+// A notice's card stands at the same height in every game type. Where the game type's sign or its
+// target reach down to it at the right, they step out of its way for its stay, so that their words
+// never print over the card's, and come back once it has gone.
+TEST_P(LooksTest, TheHudsSignsMakeWayForANoticesCardAndComeBack) {
+    const struct {
+        const char* what;
+        bool spokenInChinese;
+        std::function<void()> call;
+        /// From the call until it has slid in, and not yet begun to leave.
+        float settles;
+    } notices[] = {
+        {"multi-kill", false, [this] { hero().addDoubleHit(2); }, 0.5f},
+        {"captain", true, [this] { hero().addZarnWord(2); }, 1.3f},
+    };
+    const auto shownParts = [this] {
+        std::vector<const Node*> parts;
+        for (const Node* part : board->panel().hud().uiChildren()) {
+            if (part->isVisible()) parts.push_back(part);
+        }
+        return parts;
+    };
     for (const GameType type : {GameType::DefendTreasure, GameType::HoldLine, GameType::RobGold}) {
-        startQuiet(type, 10);
-        hero().addZarnWord(2);
+        for (const auto& notice : notices) {
+            if (notice.spokenInChinese && GetParam().language == Language::Chinese) continue;
+            startQuiet(type, 10);
+            wait(0.5f);
+            const std::vector<const Node*> before = shownParts();
+            notice.call();
+            wait(notice.settles);
+            const std::vector<Node*> cards = findAll("killinfo_bg.png");
+            ASSERT_EQ(cards.size(), 1u) << notice.what;
+            EXPECT_NEAR(cards.front()->position().y, 0.7f * kMapSize.height, 0.01f) << notice.what;
+            const Rect card = onScreen(*cards.front());
+            for (const Node* part : shownParts()) {
+                const Rect hud =
+                    boundsOf(shownBox(*part).corners(), [](Point world) { return toView(world); });
+                EXPECT_FALSE(seeThrough::coversAny(hud, {card}, seeThrough::kAnyCover))
+                    << static_cast<int>(type) << " " << notice.what;
+            }
+            wait(1.5f);
+            ASSERT_FALSE(shows("killinfo_bg.png")) << notice.what;
+            EXPECT_EQ(shownParts(), before) << static_cast<int>(type) << " " << notice.what;
+            board->failGame();
+            wait(3);
+        }
+    }
+}
+
+// Nor does a praise that came down with the same kills stay under a multi-kill's card: where it
+// settled on the card, it leaves once the card has slid in.
+TEST_P(LooksTest, APraiseLeavesAsANoticesCardSlidesInOverIt) {
+    constexpr int kFaint = kOpaque / 4;
+    startQuiet();
+    hero().addDoubleHit(2);
+    wait(0.5f);
+    ASSERT_EQ(findAll("killinfo_bg.png").size(), 1u);
+    const Rect card = findAll("killinfo_bg.png").front()->worldBox();
+    board->failGame();
+    wait(3);
+    // Where it comes down, and how long before the card.
+    const struct {
+        bool onTheCard;
+        float before;
+    } cases[] = {{false, 0.35f}, {true, 0.35f}, {true, 0}};
+    for (const auto& [onTheCard, before] : cases) {
+        startQuiet();
+        const Point far{card.center().x - card.size.width * 2, card.center().y};
+        hero().addBlowHeadEffect(board->mapNode().toLocal(onTheCard ? card.center() : far));
+        const std::string praise = localizedPicture("effect_head");
+        wait(before);
         hero().addDoubleHit(2);
-        wait(1.2f);
-        const std::vector<Node*> notices = findAll("killinfo_bg.png");
-        ASSERT_EQ(notices.size(), 1u);
-        const Rect notice = onScreen(*notices.front());
-        for (const Rect& part : board->panel().hud().partBoxes()) {
-            const Rect hud = boundsOf(part.corners(), [](Point world) { return toView(world); });
-            EXPECT_FALSE(hud.intersects(notice)) << static_cast<int>(type);
-        }
-        // The heap of gold and the chest on the deck, as the ship's picture draws them.
-        for (const Node* ship : findAll("boat.png")) {
-            const Size size = ship->contentSize();
-            const Rect heap{size.width * 40 / 240, size.height * 160 / 400, size.width * 150 / 240,
-                            size.height * 72 / 400};
-            const Rect treasure =
-                boundsOf(heap.corners(), [ship](Point at) { return toView(ship->toWorld(at)); });
-            EXPECT_FALSE(treasure.intersects(notice)) << static_cast<int>(type);
-        }
+        wait(0.6f);
+        ASSERT_TRUE(shows("killinfo_bg.png"));
+        const bool praiseReads = std::ranges::any_of(
+            findAll(praise), [](const Node* shown) { return shown->opacity() >= kFaint; });
+        EXPECT_EQ(praiseReads, !onTheCard) << onTheCard << " " << before;
         board->failGame();
         wait(3);
     }

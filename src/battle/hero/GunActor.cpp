@@ -77,7 +77,7 @@ GunActor::GunActor(GameBoard& board)
       m_fires(addPart<Fires>()),
       m_charges(addPart<Charges>(*m_blasts, *m_weather)),
       m_killEffects(addPart<KillEffects>()),
-      m_notices(addPart<Notices>()),
+      m_notices(addPart<Notices>(*m_killEffects)),
       m_scenery(addPart<Scenery>()),
       m_boxes(addPart<BonusBoxes>(*m_dialogs, static_cast<const HeldWeapon&>(*this))),
       m_shots(addPart<Shots>(*m_sightBead, *m_blasts, *m_boxes, std::as_const(*m_lessons))),

@@ -7,9 +7,12 @@
 #include "battle/hero/BattlePart.h"
 #include "data/WeaponTable.h"
 
+class KillEffects;
+
 class Notices : public BattlePart {
 public:
-    using BattlePart::BattlePart;
+    Notices(GameBoard& board, KillEffects& killEffects)
+        : BattlePart(board), m_killEffects(killEffects) {}
 
     /// From 1 to 4.
     void addZarnWord(int word);
@@ -24,12 +27,11 @@ public:
     std::optional<engine::Rect> cardBox() const;
 
 private:
-    /// The share of the map's height at which a notice slides in high.
-    float high() const;
     void show(engine::Node* words, float heightShare, float wait);
     /// Where it will stand once slid in, the card gives way over live enemies, and its words stay
-    /// whole.
-    void giveWayWhereItSettles(engine::Node& card, engine::Point slide) const;
+    /// whole; the HUD's signs there make way for it.
+    void settleIn(engine::Node& card, engine::Point slide) const;
 
+    KillEffects& m_killEffects;
     engine::Weak<engine::Node> m_notice;
 };

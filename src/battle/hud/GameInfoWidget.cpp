@@ -214,6 +214,26 @@ void GameInfoWidget::letShowThrough(const std::vector<Rect>& behind) {
     }
 }
 
+void GameInfoWidget::makeWayFor(const Rect& card, float seconds) {
+    for (Node* part : uiChildren()) {
+        if (std::ranges::find(m_gauges, part) != m_gauges.end() || !part->isVisible()) continue;
+        if (!seeThrough::coversAny(shownBox(*part), {card}, seeThrough::kAnyCover)) continue;
+        part->setVisible(false);
+        m_underTheCard.emplace_back(part);
+    }
+    unschedule("cardGone");
+    if (!m_underTheCard.empty())
+        scheduleOnce("cardGone", seconds, [this] { comeBackFromUnderTheCard(); });
+}
+
+void GameInfoWidget::comeBackFromUnderTheCard() {
+    unschedule("cardGone");
+    for (const Weak<Node>& part : m_underTheCard) {
+        if (part) part->setVisible(true);
+    }
+    m_underTheCard.clear();
+}
+
 // An enemy that comes in behind a sign or a counter, as the gold boats do under the goal and a
 // boss under the round's gold, shows through it while it is there, and until its wreck has sunk;
 // the words still read. So does a

@@ -31,6 +31,7 @@ public:
         m_stageBar->end();
         unschedule("giveWay");
         unschedule("giveWayAgain");
+        comeBackFromUnderTheCard();
     }
     /// Keeps the signs as they are for a while, as long as a fade brings their looks back; nothing
     /// while they do not look behind them.
@@ -57,6 +58,9 @@ public:
     /// see-through, so that what sits behind them in the sky shows. The bars never do. Those that
     /// give way to enemies do so to these boxes too, for as long as they stand in front of them.
     void letShowThrough(const std::vector<engine::Rect>& behind);
+    /// The signs that a notice's card settles on, a box in the world, step out of its way for its
+    /// stay, so that their words and the card's never print over each other. The bars stay.
+    void makeWayFor(const engine::Rect& card, float seconds);
 
 private:
     struct Yielding {
@@ -77,6 +81,7 @@ private:
     void putTargetOnTag();
     void onStageFinished(int stagesOver);
 
+    void comeBackFromUnderTheCard();
     void giveWayToEnemies();
     /// Null for a part that never gives way to an enemy.
     const Yielding* yieldingOf(const engine::Node& part) const;
@@ -109,4 +114,6 @@ private:
     std::vector<engine::Rect> m_gods;
     /// The other parts that let a god behind them show, for good.
     std::vector<const engine::Node*> m_seeThrough;
+    /// The signs hidden for a notice's card that stays over them.
+    std::vector<engine::Weak<engine::Node>> m_underTheCard;
 };
