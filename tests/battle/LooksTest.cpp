@@ -1911,8 +1911,7 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 // idle slots, and an idle slot that it lies behind stands aside, so that no icon knots with the
 // gun's parts and the slot's rim thins to a ring through which the gun shows. The slot in hand,
 // which shows that same gun, lets it lie over its face too, and stays where it is. The fire button,
-// the control at work, lets it show through its burst as through coloured glass, and through the
-// gold round that wholly.
+// the control at work, keeps its burst whole over it, and only the wood round that gives way.
 TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButtonsBurst) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
@@ -1933,9 +1932,7 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButtonsBurs
         if (!share) continue;
         seen.insert(name);
         if (name == "fire button") {
-            // Through its burst as through coloured glass: the gun reads, and so does the burst.
-            EXPECT_GT(*share, 0.4) << name;
-            EXPECT_LT(*share, 0.8) << name;
+            EXPECT_LT(*share, 0.1) << name;
             continue;
         }
         // All but the gun's own soft edges, where it blends with what it lies over.
@@ -1981,7 +1978,7 @@ TEST_P(LooksTest, ASlotALessonPointsAtNeverStandsAside) {
     EXPECT_FALSE(asideSlots().empty());
 }
 
-TEST_P(LooksTest, TheGunInHandShowsThroughNotTheAmmunitionsPlate) {
+TEST_P(LooksTest, TheGunInHandShowsThroughNeitherTheFireButtonsFaceNorItsAmmunitionsPlate) {
     startQuiet();
     // Far to the right and low, which brings the gun behind the fire button and the plate.
     aimAt({board->visibleRect().right() - 300, 250});
@@ -2001,6 +1998,9 @@ TEST_P(LooksTest, TheGunInHandShowsThroughNotTheAmmunitionsPlate) {
             return withGun.at(x, y) != withoutGun.at(x, y);
         });
     };
+
+    // Inside the button's burst face, clear of the gold round it, which gives way to the gun.
+    EXPECT_EQ(changed(faceOf(*findAll("firebutton.png").at(0))), 0);
 
     // Along the plate's middle, clear of its rounded ends.
     const Rect plate = shownBox(*findAll("bulleticon.png").at(0)->parent());

@@ -47,10 +47,6 @@ constexpr float kHeldBehind = 0.2f;
 /// at work, the slot with what it holds, and the enemies read through them.
 constexpr int kInHandKept = 90;
 constexpr float kEnemiesBehindInHand = 0.05f;
-/// What the fire button's burst keeps over the gun in hand where that lies behind this share of
-/// it.
-constexpr int kBurstOverHeld = 100;
-constexpr float kHeldUnderBurst = 0.1f;
 
 }  // namespace
 
@@ -219,11 +215,6 @@ GlassCut::GiveWay PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk
             fade.panes.push_back(std::move(round));
     }
     if (!fade.panes.empty()) fade.kept = seeThrough::keptThroughVeils(m_board.hero(), kInHandKept);
-    // Over the gun, the burst turns to coloured glass, its ink lines and all, so that the gun
-    // reads through it whole and the button still reads as live.
-    const bool heldUnderBurst =
-        seeThrough::shareCovered(workingFaces().front(), held) >= kHeldUnderBurst;
-    m_workingFaces->setOpacity(heldUnderBurst ? kBurstOverHeld : kOpaque);
     return fade;
 }
 
