@@ -33,6 +33,8 @@ constexpr float kHudGap = 8;
 /// How far down onto its figure a boss's bar may go, as a share of the figure's height: further
 /// down it would lie across the face.
 constexpr float kDeepestOnTheFigure = 0.4f;
+/// Of an escort's figure, the upper share, where its head and face are.
+constexpr float kHeadShare = 0.5f;
 
 bool isOutside(const Rect& view, float margin, Point point) {
     return point.x < view.left() - margin || point.x > view.right() + margin;
@@ -164,6 +166,19 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     }
     std::vector<Rect> onClearOf = inFront;
     std::ranges::copy(gods, std::back_inserter(onClearOf));
+    // Best also clear of the escorts' heads along the top, where the bar would lie on their chins
+    // and read as one of theirs; failing that, over them as before, rather than let down across
+    // the boss's own face.
+    std::vector<Rect> heads;
+    for (const auto& [role, figure] : figures) {
+        if (role == &boss || !role->isLive() || isBoss(role->getAnimId())) continue;
+        const float high = figure.size.height * kHeadShare;
+        heads.push_back({{figure.left(), figure.top() - high}, {figure.size.width, high}});
+    }
+    const auto andHeads = [&heads](std::vector<Rect> clearOf) {
+        std::ranges::copy(heads, std::back_inserter(clearOf));
+        return clearOf;
+    };
     std::vector<Rect> hudApart;
     for (const Rect& part : hud) {
         hudApart.push_back({part.origin - Point{kHudGap, kHudGap},
@@ -185,7 +200,7 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     const float step = box.size.width / 4, stepDown = box.size.height + 2 * kLifeBarGap;
     // Along the top edge first, nearest the middle first and out to the figure's very ends, then
     // let down onto the figure's top a bar at a time, down to this depth.
-    const auto along = [&](const std::vector<Rect>& onTheFigure,
+    const auto along = [&](const std::vector<Rect>& above, const std::vector<Rect>& onTheFigure,
                            float deepest) -> std::optional<Rect> {
         for (float down = 0; down <= deepest; down += stepDown) {
             for (float aside = 0; aside <= reach;
@@ -196,18 +211,19 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
                     const bool over = at.left() >= std::max(view.left() + air, own->left()) &&
                                       at.right() <= std::min(view.right() - air, own->right());
                     if (!over) continue;
-                    if (isClear(at, down == 0 ? aboveClearOf : onTheFigure)) return at;
+                    if (isClear(at, down == 0 ? above : onTheFigure)) return at;
                     if (aside == 0) break;
                 }
             }
         }
         return std::nullopt;
     };
-    if (const std::optional<Rect> at = along(onClearOf, own->size.height * kDeepestOnTheFigure))
-        return at;
+    const float deepest = own->size.height * kDeepestOnTheFigure;
+    if (std::optional<Rect> at = along(andHeads(aboveClearOf), onClearOf, 0)) return at;
+    if (std::optional<Rect> at = along(aboveClearOf, onClearOf, deepest)) return at;
     // A god whose figure fills the top down to the face: the bar lies just under the top, on
     // the figure, which it is drawn over, rather than over his face.
-    return along(inFront, stepDown);
+    return along(aboveClearOf, inFront, stepDown);
 }
 
 Rect NpcMgr::placeLifeBar(Rect box, const std::vector<Rect>& placed,

@@ -1636,6 +1636,35 @@ TEST_P(LooksTest, ABosssLifeBarSlidesAlongItsTopToItsEndToKeepOffAGod) {
     }
 }
 
+// A wounded boss with a rider's head over part of where its bar would stand, as a crowd of escorts
+// stands round a boss at the left edge: the bar slides along the top clear of the head, rather than
+// lie on the rider's chin and read as his.
+TEST_P(LooksTest, ABosssLifeBarSlidesOffAnEscortsHead) {
+    startQuiet();
+    wait(5);
+    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
+    wait(0.5f);
+    boss->getHurt(10);
+    wait(0.1f);
+    ASSERT_TRUE(boss->lifeBarBox());
+    const Node& map = board->mapNode();
+    Role* rider = addTarget(kOpenWater);
+    step();
+    const Point middle = map.toLocal(shownBox(*rider).center()) - rider->position();
+    // Over the left part of where the bar would stand, as a rider does beside a boss's crown.
+    const Point aside{0.6f * boss->lifeBarBox()->size.width, 0};
+    rider->unschedule("stay");
+    rider->schedule("stay", {}, [rider, boss, middle, aside] {
+        rider->setPosition(boss->lifeBarHome() - middle - aside);
+    });
+    wait(0.3f);
+    ASSERT_TRUE(boss->shownLifeBar());
+    const Rect figure = boundsOf(shownBox(*rider).corners(), [](Point at) { return toView(at); });
+    // The window's rows run down: the head is the upper half, from the box's least y.
+    const Rect head{figure.origin, {figure.size.width, figure.size.height / 2}};
+    expectTheBarReadsAsItsOwn(*boss, {}, {{head, false}});
+}
+
 // A wounded boss whose top stands just under the feet and the seat of the god seated on it, as a
 // god sits on an admiral's hat: the bar lies on the boss, clear of the god's figure and seat, not
 // across the god's feet, where hat, god and bar would merge.
