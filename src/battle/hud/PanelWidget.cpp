@@ -180,14 +180,8 @@ GlassCut::GiveWay PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk
         }
         const panes::Pane face = slot->faceRound();
         const Rect around = boundsOf(face);
-        std::vector<panes::Pane> enemiesInk;
-        if (enemiesShow) {
-            for (const auto& [box, outlines] : ink) {
-                if (box.intersects(around))
-                    std::ranges::copy(outlines, std::back_inserter(enemiesInk));
-            }
-        }
-        const float enemiesShare = seeThrough::shareCovered(face, enemiesInk);
+        const float enemiesShare =
+            enemiesShow ? seeThrough::shareCovered(face, inkNear(ink, around)) : 0;
         const bool heldBehind = seeThrough::shareCovered(face, held) >= kHeldBehind;
         if (!slot->isInHand()) {
             slot->standAside(enemiesShare >= kEnemiesBehind || heldBehind);
@@ -205,14 +199,10 @@ GlassCut::GiveWay PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk
     // So does the fire button's gold round its burst, rather than show a sliver of the enemy
     // through it like dirt on the button; the burst stays whole over all.
     if (enemiesShow) {
-        const Rect fire = m_fireButton->face()->worldBox();
-        panes::Pane round = panes::round(fire.center(), fire.size.width / 2 * kFireInsideRim, 32);
-        std::vector<panes::Pane> enemiesInk;
-        for (const auto& [box, outlines] : ink) {
-            if (box.intersects(fire)) std::ranges::copy(outlines, std::back_inserter(enemiesInk));
-        }
-        if (seeThrough::shareCovered(round, enemiesInk) >= kEnemiesBehindInHand)
-            fade.panes.push_back(std::move(round));
+        panes::Pane gold = firesGold();
+        if (seeThrough::shareCovered(gold, inkNear(ink, m_fireButton->face()->worldBox())) >=
+            kEnemiesBehindInHand)
+            fade.panes.push_back(std::move(gold));
     }
     if (!fade.panes.empty()) fade.kept = seeThrough::keptThroughVeils(m_board.hero(), kInHandKept);
     return fade;
@@ -263,10 +253,21 @@ std::vector<Echo::Pane> PanelWidget::workingFaces() const {
     return {panes::round(fire.center(), fire.size.width / 2 * kFireFace, 32)};
 }
 
-std::vector<Echo::Pane> PanelWidget::glassWindows(InHand inHand) const {
+Echo::Pane PanelWidget::firesGold() const {
     const Rect fire = m_fireButton->face()->worldBox();
-    std::vector<Echo::Pane> windows{
-        panes::round(fire.center(), fire.size.width / 2 * kFireInsideRim, 32)};
+    return panes::round(fire.center(), fire.size.width / 2 * kFireInsideRim, 32);
+}
+
+std::vector<panes::Pane> PanelWidget::inkNear(const std::vector<EnemyInk>& ink, const Rect& near) {
+    std::vector<panes::Pane> outlines;
+    for (const auto& [box, each] : ink) {
+        if (box.intersects(near)) std::ranges::copy(each, std::back_inserter(outlines));
+    }
+    return outlines;
+}
+
+std::vector<Echo::Pane> PanelWidget::glassWindows(InHand inHand) const {
+    std::vector<Echo::Pane> windows{firesGold()};
     std::vector<Rect> plates;
     for (const WeaponSlot* slot : m_slots) {
         if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);

@@ -69,6 +69,11 @@ private:
         std::vector<engine::panes::Pane> ink;
     };
     std::vector<EnemyInk> enemiesInkByTheRack() const;
+    /// The outlines of those whose boxes reach into this one.
+    static std::vector<engine::panes::Pane> inkNear(const std::vector<EnemyInk>& ink,
+                                                    const engine::Rect& near);
+    /// In the world, the fire button's gold inside its mount's rim, round the burst.
+    engine::Echo::Pane firesGold() const;
     /// In the world, the fire button's burst, which stays whole over the gun and the enemies where
     /// the wood round it gives way.
     std::vector<engine::Echo::Pane> workingFaces() const;
