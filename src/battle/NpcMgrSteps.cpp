@@ -94,11 +94,9 @@ void NpcMgr::keepLifeBarsApart() {
         // over it: drawn in, it would stand over whoever is in front there, and a wave coming in
         // would line the edge with bars.
         const float home = role->lifeBarHome().x, half = box.size.width / 2;
-        const bool waits = isCutByTheEdge(*role, figures) &&
-                           (home - half < view.left() || home + half > view.right() ||
-                            std::ranges::any_of(placed, [&box](const Rect& other) {
-                                return other.intersects(box);
-                            }));
+        const bool waits =
+            isCutByTheEdge(*role, figures) &&
+            (home - half < view.left() || home + half > view.right() || intersectsAny(box, placed));
         role->tuckLifeBar(waits);
         if (waits) {
             role->moveLifeBar({});
@@ -108,9 +106,8 @@ void NpcMgr::keepLifeBarsApart() {
         const std::optional<Rect> onOutline =
             boss ? placeBossLifeBar(*role, box, placed, hud, gods, figures) : std::nullopt;
         box = onOutline ? *onOutline : placeLifeBar(box, placed, hud);
-        const auto crosses = [&box](const Rect& other) { return other.intersects(box); };
-        const bool acrossABoss = !boss && (std::ranges::any_of(bosses, crosses) ||
-                                           std::ranges::any_of(bossBars, crosses));
+        const bool acrossABoss =
+            !boss && (intersectsAny(box, bosses) || intersectsAny(box, bossBars));
         role->tuckLifeBar(acrossABoss);
         if (acrossABoss) {
             role->moveLifeBar({});
@@ -185,9 +182,8 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
                             {part.size.width + 2 * kHudGap, part.size.height + 2 * kHudGap}});
     }
     const auto isClear = [&](const Rect& at, const std::vector<Rect>& figures) {
-        const auto crosses = [&at](const Rect& other) { return other.intersects(at); };
-        return std::ranges::none_of(hudApart, crosses) && std::ranges::none_of(placed, crosses) &&
-               std::ranges::none_of(figures, crosses);
+        return !intersectsAny(at, hudApart) && !intersectsAny(at, placed) &&
+               !intersectsAny(at, figures);
     };
     const Rect view = getVisibleRect();
     const float air = LifeBar::kAirAtTheEdge;

@@ -48,14 +48,6 @@ void ComboShow::clearCombo() {
     m_bar->setPercentage(0);
 }
 
-namespace {
-
-bool coversAny(const Rect& plate, const std::vector<Rect>& boxes) {
-    return std::ranges::any_of(boxes, [&plate](const Rect& box) { return box.intersects(plate); });
-}
-
-}  // namespace
-
 void ComboShow::placeClearOf(const std::vector<Point>& spots, const Taken& taken) {
     if (spots.empty()) return;
     setScale(1);
@@ -63,8 +55,8 @@ void ComboShow::placeClearOf(const std::vector<Point>& spots, const Taken& taken
     for (const Point spot : spots) {
         setPosition(spot);
         const Rect plate = worldBox();
-        if (coversAny(plate, taken.firmly)) continue;
-        if (!coversAny(plate, taken.rather)) return;
+        if (intersectsAny(plate, taken.firmly)) continue;
+        if (!intersectsAny(plate, taken.rather)) return;
         if (!firmlyClear) firmlyClear = spot;
     }
     setPosition(firmlyClear.value_or(spots.front()));
@@ -77,7 +69,7 @@ void ComboShow::keepClearOf(std::function<std::vector<Point>()> spots,
                  if (!isVisible()) return;
                  const Taken boxes = taken();
                  const Rect plate = worldBox();
-                 if (coversAny(plate, boxes.firmly) || coversAny(plate, boxes.rather))
+                 if (intersectsAny(plate, boxes.firmly) || intersectsAny(plate, boxes.rather))
                      placeClearOf(spots(), boxes);
              });
 }

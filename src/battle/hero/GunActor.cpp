@@ -261,8 +261,7 @@ void GunActor::placeCombo() {
 void GunActor::clearComboFor(const std::vector<Rect>& bosses) {
     if (!m_comboShow->isVisible()) return;
     const Rect plate = m_comboShow->worldBox();
-    if (std::ranges::none_of(bosses, [&plate](const Rect& boss) { return boss.intersects(plate); }))
-        return;
+    if (!intersectsAny(plate, bosses)) return;
     m_comboShow->placeClearOf(comboSpots(m_board.visibleRect()), comboKeepsClearOf());
 }
 

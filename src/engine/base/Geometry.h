@@ -109,6 +109,12 @@ struct Rect {
     }
 };
 
+/// Whether the box meets any of the others, edges that touch included.
+template <class Boxes>
+constexpr bool intersectsAny(const Rect& box, const Boxes& others) {
+    return std::ranges::any_of(others, [&box](const Rect& other) { return other.intersects(box); });
+}
+
 /// The upright box around some points, or around things that each have one. There must be some.
 template <class Things, class ToPoint = std::identity>
 Rect boundsOf(const Things& things, ToPoint toPoint = {}) {
