@@ -58,9 +58,9 @@ std::vector<BossLook> bossLooks() {
                       {Rect{{figure.left(), figure.top() - height}, {figure.size.width, height}}},
                       nullptr};
         // The echo only draws the bar.
-        if (const LifeBar* bar = role->shownLifeBar()) {
+        if (LifeBar* bar = role->shownLifeBar()) {
             look.places.push_back(shownBox(*bar));
-            look.lifeBar = const_cast<LifeBar*>(bar);
+            look.lifeBar = bar;
         }
         looks.push_back(std::move(look));
     }
