@@ -469,6 +469,19 @@ protected:
         while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
         return dynamic_cast<const WeaponSlot&>(*slot);
     }
+    /// The rack's slots that hold a weapon, also those that stand aside and draw nothing.
+    std::vector<const WeaponSlot*> filledSlots() const {
+        std::vector<const WeaponSlot*> found;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (const auto* slot = dynamic_cast<const WeaponSlot*>(&node)) {
+                if (!slot->isEmpty()) found.push_back(slot);
+                return;
+            }
+            for (const Node* child : node.children()) visit(*child);
+        };
+        visit(board->panel());
+        return found;
+    }
     std::vector<RackPiece> racksPieces() const {
         const WeaponId inHand = hero().getCurrWeapon();
         std::vector<RackPiece> pieces{
@@ -1990,10 +2003,8 @@ TEST_P(LooksTest, ASlotALessonPointsAtNeverStandsAside) {
     capture();
     const auto asideSlots = [this] {
         std::set<const WeaponSlot*> aside;
-        for (const char* part : {"weaponhasbg.png", "slotaside.png"}) {
-            for (const Node* node : findAll(part)) {
-                if (slotOf(*node).isAside()) aside.insert(&slotOf(*node));
-            }
+        for (const WeaponSlot* slot : filledSlots()) {
+            if (slot->isAside()) aside.insert(slot);
         }
         return aside;
     };
@@ -2067,10 +2078,8 @@ TEST_P(LooksTest, AnIdleSlotStandsAsideWhereTheGunDrawsNotWhereItsBoxReaches) {
         capture();
         const std::vector<panes::Pane> box = seeThrough::inkOf(hand);
         std::set<const WeaponSlot*> idle;
-        for (const char* part : {"weaponhasbg.png", "slotaside.png"}) {
-            for (const Node* node : findAll(part)) {
-                if (slotOf(*node).isIdle(hero().getCurrWeapon())) idle.insert(&slotOf(*node));
-            }
+        for (const WeaponSlot* slot : filledSlots()) {
+            if (slot->isIdle(hero().getCurrWeapon())) idle.insert(slot);
         }
         for (const WeaponSlot* each : idle) {
             const WeaponSlot& slot = *each;
@@ -2337,6 +2346,19 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
             return &slotOf(*brace) == &slotOf(icon) && brace->isVisible();
         });
         EXPECT_EQ(braces, dropped ? 0 : 1) << where;
+        if (dropped) {
+            // Nor is a ring left where its rim ran, to frame the target's face: nothing of the
+            // slot draws over it.
+            Node* slot = icon.parent();
+            while (slot != &slotOf(icon)) slot = slot->parent();
+            const Image with = capture();
+            slot->setVisible(false);
+            const Image without = capture();
+            slot->setVisible(true);
+            const Rect around{face.center() - Point{face.size.width, face.size.height} * 0.7f,
+                              face.size * 1.4f};
+            EXPECT_EQ(seenThrough(around, with, with, without, kTrace).drawn, 0) << where;
+        }
         killAll();
         wait(3);
         capture();

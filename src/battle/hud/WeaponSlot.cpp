@@ -81,7 +81,6 @@ void WeaponSlot::drawAt(float scale) {
     m_drawn = scale;
     m_button->face()->setScale(m_faceScale * scale);
     m_mount->setScale(scale);
-    m_asideRing->setScale(scale);
     // Slimmer, as long as ever: it still reaches the mount it is braced to.
     m_brace->setScaleY(scale);
     placeBrace();
@@ -97,8 +96,6 @@ void WeaponSlot::addMount() {
     m_brace->setRotation(-controls::braceOf(m_type).direction.angle());
     braceTo(1);
     m_mount = put(*this, Sprite::fromFrame("slotmount.png"), centre, kMountZ);
-    m_asideRing = put(*this, Sprite::fromFrame("slotaside.png"), centre, kMountZ);
-    m_asideRing->setVisible(false);
 }
 
 void WeaponSlot::setWeapon(WeaponId id) {
@@ -156,8 +153,7 @@ void WeaponSlot::standAside(bool aside) {
     if (m_icon) m_icon->setVisible(!m_aside);
     m_mount->setVisible(!m_aside && !isEmpty());
     m_brace->setVisible(!m_aside && !isEmpty());
-    m_asideRing->setVisible(m_aside);
-    // Its count goes with the icon, rather than float over what lies behind the ring.
+    // Its count goes with the icon, rather than float over what lies behind.
     if (m_supply) m_supply->setVisible(!m_aside);
 }
 

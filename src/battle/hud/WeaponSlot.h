@@ -46,11 +46,10 @@ public:
     /// The button, with its face, icon and plate.
     engine::Node& button() const { return *m_button; }
     /// While an enemy lies behind most of its face, or the gun in hand behind much of it, a filled
-    /// slot stands aside: its button, icon and mount go, rather than show in pieces round the
-    /// enemy's outline or knot with the gun's own parts, and a thin ring marks it where its rim
-    /// was. Its brace goes too, which would cross what lies behind as a bar; its plate stays, and
-    /// tells a filled slot from an empty socket. Its count of ammunition or stock goes with the
-    /// icon.
+    /// slot stands aside: it goes wholly, button, icon, mount, brace and count, rather than show in
+    /// pieces round the enemy's outline, knot with the gun's own parts, or leave a ring that frames
+    /// a face. It keeps its place and takes its taps there all the same, and comes back whole once
+    /// nothing lies behind it.
     void standAside(bool aside);
     /// Its icon, while it does not stand aside.
     void showIcon(bool shown);
@@ -71,7 +70,6 @@ private:
     uilib::BasWidget* m_socket;
     engine::Sprite* m_brace = nullptr;
     engine::Sprite* m_mount = nullptr;
-    engine::Sprite* m_asideRing = nullptr;
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
