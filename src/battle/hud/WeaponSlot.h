@@ -31,14 +31,16 @@ public:
     /// drawn smaller about its centre, smaller still in a 4:3 view, and an empty socket smallest.
     /// It takes its taps over the whole of its place all the same.
     void fitToHand(WeaponId inHand);
-    /// Of the mount that a slot braced to this one reaches into, against its whole size.
-    float mountDrawn() const { return isEmpty() ? 1 : m_drawn; }
+    /// Of the mount that a slot braced to this one reaches into, against its whole size: of an
+    /// empty slot, its socket's ring.
+    float mountDrawn() const;
     /// Its brace ends just inside the mount that holds it.
     void braceTo(float holderDrawn);
 
     /// In the world, where it gives way to what lies behind it, the gun in hand or an enemy: the
     /// face of its button, inside the thin rim of its mount, and its brace from where it leaves
-    /// the mount; or the slim empty socket whole; or, while it stands aside, nothing. The
+    /// the mount; or the small empty socket whole, and its arm from where it leaves the socket;
+    /// or, while it stands aside, nothing. The
     /// rim stays drawn, so that the slot still reads by its shape.
     std::vector<engine::Echo::Pane> facePanes() const;
     /// In the world, the face of its button inside the rim of its mount.
@@ -70,6 +72,7 @@ private:
     uilib::BasWidget* m_socket;
     engine::Sprite* m_brace = nullptr;
     engine::Sprite* m_mount = nullptr;
+    engine::Sprite* m_socketArm = nullptr;
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
