@@ -1006,6 +1006,11 @@ TEST_P(LooksTest, APraisesShadeAndStripesLetTheEnemiesUnderThemShow) {
         ASSERT_GT(enemyUnderCloth.drawn, 300) << cloth;
         EXPECT_GT(enemyUnderCloth.changed, enemyUnderCloth.drawn * 2 / 3)
             << cloth << " " << enemyUnderCloth.changed << "/" << enemyUnderCloth.drawn;
+        // And solid, not as a ghost behind a film of the cloth: but for the cloth's soft rim along
+        // its outline, the cloth leaves it as it is.
+        const SeenThrough clothOverEnemy = seenWith(shownBox(*target), *target, glass);
+        EXPECT_LT(clothOverEnemy.changed, clothOverEnemy.drawn / 4)
+            << cloth << " " << clothOverEnemy.changed << "/" << clothOverEnemy.drawn;
     }
 }
 
@@ -1037,6 +1042,9 @@ TEST_P(LooksTest, APraisesShadeAndStripesLetTheTurtleUnderThemShow) {
         ASSERT_GT(turtleUnderCloth.drawn, 300) << cloth;
         EXPECT_GT(turtleUnderCloth.changed, turtleUnderCloth.drawn * 2 / 3)
             << cloth << " " << turtleUnderCloth.changed << "/" << turtleUnderCloth.drawn;
+        const SeenThrough clothOverTurtle = seenWith(box, *turtle, glass);
+        EXPECT_LT(clothOverTurtle.changed, clothOverTurtle.drawn / 4)
+            << cloth << " " << clothOverTurtle.changed << "/" << clothOverTurtle.drawn;
     }
 }
 
