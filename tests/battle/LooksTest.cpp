@@ -87,8 +87,9 @@ protected:
                            drawnFrom);
     }
 
-    /// A passer in front of the taunt, on its words: the words stay whole over it, and by day it
-    /// shows through the frame. Under the storm's black all is dimmer, the words' strokes too.
+    /// A passer in front of the taunt, on its words: the words stay whole over it, and by day the
+    /// frame stays solid over it too. Under the storm's black all is dimmer, the words' strokes
+    /// too.
     void expectTauntWordsOverAPasser(Role& speaker, Node& bubble, NpcKind kind, bool byDay);
 
     /// A quiet battle with one role in open water, and its taunt popped up and resting.
@@ -2894,8 +2895,8 @@ TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
     EXPECT_GT(words.toWorld({10, 0}).x, words.toWorld({0, 0}).x);
 }
 
-// One that passes in front of a taunt, nearer on the water, leaves its words whole and still shows
-// through its frame.
+// One that passes in front of a taunt, nearer on the water, leaves its words whole, and its frame
+// solid rather than a film through which the passer shows as a ghost.
 TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
     playerSettings().setWeather(true);
     for (const bool storm : {false, true}) {
@@ -2948,14 +2949,15 @@ void LooksTest::expectTauntWordsOverAPasser(Role& speakerRole, Node& shown, NpcK
     ASSERT_TRUE(common);
     const SeenThrough passerOverFrame = seenWith(*common, bubble, *passer);
     ASSERT_GT(passerOverFrame.drawn, 300);
-    EXPECT_GT(passerOverFrame.changed, passerOverFrame.drawn / 2)
+    // All but the soft rim of its inked edge, which takes something of whatever lies under it.
+    EXPECT_LT(passerOverFrame.changed, passerOverFrame.drawn / 5)
         << passerOverFrame.changed << "/" << passerOverFrame.drawn;
 }
 
-// What flies or rows behind a taunt, across the left end of its words: an enemy, which can be
-// shot, shows through the frame; the crow, which is only scenery, is hidden by it, and would read
-// as a grey smudge in the bubble. The words stay whole over either.
-TEST_P(LooksTest, AnEnemyBehindATauntShowsThroughItsFrameAndTheCrowDoesNot) {
+// What flies or rows behind a taunt, across the left end of its words, an enemy or the crow, is
+// hidden by its frame, rather than read as a ghost or a smudge in the bubble. The words stay whole
+// over either.
+TEST_P(LooksTest, NothingBehindATauntShowsThroughItsFrame) {
     for (const bool crow : {true, false}) {
         Role* speaker = nullptr;
         Node* shown = nullptr;
@@ -2995,14 +2997,8 @@ TEST_P(LooksTest, AnEnemyBehindATauntShowsThroughItsFrameAndTheCrowDoesNot) {
         const SeenThrough underFrame = seenWith(*common, bubble, *behind);
         for (Node* line : bubble.children()) line->setVisible(true);
         ASSERT_GT(underFrame.drawn, 300) << crow;
-        if (crow) {
-            EXPECT_LT(underFrame.changed, underFrame.drawn / 50)
-                << underFrame.changed << "/" << underFrame.drawn;
-        } else {
-            // Much of the rower's box is air.
-            EXPECT_GT(underFrame.changed, underFrame.drawn / 5)
-                << underFrame.changed << "/" << underFrame.drawn;
-        }
+        EXPECT_LT(underFrame.changed, underFrame.drawn / 50)
+            << crow << " " << underFrame.changed << "/" << underFrame.drawn;
         const SeenThrough wordsOver = strokesSeenWith(words, *behind);
         ASSERT_GT(wordsOver.drawn, 100) << crow;
         EXPECT_LT(wordsOver.changed, wordsOver.drawn / 20)
