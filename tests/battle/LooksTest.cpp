@@ -2795,6 +2795,28 @@ TEST_P(LooksTest, AGoalsClothStaysSolidOverAnEnemyUnderIt) {
     }
 }
 
+// The bosun's words fade in over a second, and their bubble stands solid under them well before
+// that, rather than let what lies behind show through it as they come.
+TEST_P(LooksTest, TheBosunsBubbleIsSolidWhileHisWordsFadeIn) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    ASSERT_TRUE(waitFor("talkbubble_tail.png", 5));
+    wait(0.4f);
+    const std::vector<Node*> words = findAll(langString(101));
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_LT(words.front()->opacity(), kOpaque * 3 / 4);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    int pieces = 0;
+    for (const Node* node : order) {
+        if (!node->appearance().picture.starts_with("talkbubble")) continue;
+        ++pieces;
+        EXPECT_EQ(node->opacity(), kOpaque) << node->appearance().picture;
+    }
+    EXPECT_GT(pieces, 4);
+}
+
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
     ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));
