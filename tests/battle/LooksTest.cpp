@@ -3795,6 +3795,39 @@ TEST_P(LooksTest, ARowerInTheFireGodsFieldStillShowsThroughItsGlow) {
     EXPECT_LT(seen.changed, seen.drawn / 2) << seen.changed << " of " << seen.drawn;
 }
 
+// A boss is read whole for a long while: a god behind one is not drawn faintly over its hat or
+// face as a smudge, and comes back over the rowers once the boss has gone.
+TEST_P(LooksTest, AGodBehindABossDoesNotShowOverIt) {
+    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
+    startQuiet();
+    wait(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds + 0.2f);
+    const std::vector<Node*> gods = findAll("fire_god_wait");
+    ASSERT_FALSE(gods.empty());
+    const auto* god = dynamic_cast<const BasAnimSprite*>(gods.front());
+    ASSERT_TRUE(god);
+    const auto likenessShown = [this] {
+        std::vector<const Node*> order;
+        drawingOrder(scene(), order);
+        return std::ranges::any_of(order, [](const Node* node) {
+            return !dynamic_cast<const BasAnimSprite*>(node) &&
+                   node->appearance().picture.starts_with("fire_god_");
+        });
+    };
+    const Point seat = board->mapNode().toLocal(god->toWorld(god->anchorOffset()));
+    const struct {
+        NpcKind kind;
+        bool shows;
+    } cases[] = {{NpcKind::Inkbeard, false}, {NpcKind::Swabby, true}};
+    for (const auto& [kind, shows] : cases) {
+        Role* figure = addTarget(seat - Point{0, 30}, kind, 100'000);
+        wait(0.2f);
+        ASSERT_TRUE(shownBox(*figure).intersects(god->worldBox())) << shows;
+        EXPECT_EQ(likenessShown(), shows) << shows;
+        killAll();
+        wait(1);
+    }
+}
+
 TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
     HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Frost);
     startQuiet();
