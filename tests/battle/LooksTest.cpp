@@ -496,6 +496,21 @@ protected:
         return pieces;
     }
 
+    /// A quiet battle with this god seated on his seat, and the figure he waits in.
+    const BasAnimSprite* seatAGod(GodKind kind, const std::string& waiting) {
+        HelpSpriteInfo::getInstance()->setSelectIndex(kind);
+        startQuiet();
+        wait(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds + 0.2f);
+        const std::vector<Node*> gods = findAll(waiting);
+        return gods.empty() ? nullptr : dynamic_cast<const BasAnimSprite*>(gods.front());
+    }
+    /// The faint likeness of a god drawn over the enemies in front of him: a still picture of one
+    /// of his frames.
+    static bool isLikenessOf(const std::string& god, const Node& node) {
+        return !dynamic_cast<const BasAnimSprite*>(&node) &&
+               node.appearance().picture.starts_with(god);
+    }
+
     std::vector<Rect> godsOnScreen() const {
         std::vector<Rect> gods;
         for (const char* name : {"god_sit.png", "fire_god_wait", "frost_god_wait"}) {
@@ -3798,20 +3813,13 @@ TEST_P(LooksTest, ARowerInTheFireGodsFieldStillShowsThroughItsGlow) {
 // A boss is read whole for a long while: a god behind one is not drawn faintly over its hat or
 // face as a smudge, and comes back over the rowers once the boss has gone.
 TEST_P(LooksTest, AGodBehindABossDoesNotShowOverIt) {
-    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Fire);
-    startQuiet();
-    wait(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds + 0.2f);
-    const std::vector<Node*> gods = findAll("fire_god_wait");
-    ASSERT_FALSE(gods.empty());
-    const auto* god = dynamic_cast<const BasAnimSprite*>(gods.front());
+    const BasAnimSprite* god = seatAGod(GodKind::Fire, "fire_god_wait");
     ASSERT_TRUE(god);
     const auto likenessShown = [this] {
         std::vector<const Node*> order;
         drawingOrder(scene(), order);
-        return std::ranges::any_of(order, [](const Node* node) {
-            return !dynamic_cast<const BasAnimSprite*>(node) &&
-                   node->appearance().picture.starts_with("fire_god_");
-        });
+        return std::ranges::any_of(
+            order, [](const Node* node) { return isLikenessOf("fire_god_", *node); });
     };
     const Point seat = board->mapNode().toLocal(god->toWorld(god->anchorOffset()));
     const struct {
@@ -3829,17 +3837,9 @@ TEST_P(LooksTest, AGodBehindABossDoesNotShowOverIt) {
 }
 
 TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
-    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Frost);
-    startQuiet();
-    wait(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds + 0.2f);
-    const std::vector<Node*> gods = findAll("frost_god_wait");
-    ASSERT_FALSE(gods.empty());
-    const auto* god = dynamic_cast<const BasAnimSprite*>(gods.front());
+    const BasAnimSprite* god = seatAGod(GodKind::Frost, "frost_god_wait");
     ASSERT_TRUE(god);
-    const auto isLikeness = [](const Node* node) {
-        return !dynamic_cast<const BasAnimSprite*>(node) &&
-               node->appearance().picture.starts_with("frost_god_");
-    };
+    const auto isLikeness = [](const Node* node) { return isLikenessOf("frost_god_", *node); };
     const auto drawn = [this] {
         std::vector<const Node*> order;
         drawingOrder(scene(), order);
