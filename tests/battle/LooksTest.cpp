@@ -2401,6 +2401,32 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
     wait(3);
 }
 
+// An empty socket's arm goes with the slot that holds it while that stands aside, rather than end
+// in the open where nothing is drawn, and comes back with it.
+TEST_P(LooksTest, AnEmptySocketsArmGoesWhileTheSlotThatHoldsItStandsAside) {
+    equip(weapon::kPelicanPost);
+    // Clear of the gun, which is drawn over the slots of the row.
+    startQuiet();
+    aimAt({board->visibleRect().right() - 250, 200});
+    wait(3);
+    capture();
+    const WeaponSlot& help =
+        slotOf(*findAll(GameCoreStatus::getWeaponIcon(weapon::kPelicanPost)).at(0));
+    ASSERT_FALSE(help.isAside());
+    const std::size_t arms = findAll("socketbrace.png").size();
+    ASSERT_GT(arms, 0u);
+    addTarget(standingOver(boundsOf(help.faceRound()).center()));
+    wait(0.2f);
+    capture();
+    ASSERT_TRUE(help.isAside());
+    EXPECT_EQ(findAll("socketbrace.png").size(), arms - 1);
+    killAll();
+    wait(3);
+    capture();
+    EXPECT_FALSE(help.isAside());
+    EXPECT_EQ(findAll("socketbrace.png").size(), arms);
+}
+
 // The controls at work give way evenly to a target behind some of them: the slot in hand over its
 // whole round face, its icon with it, and the fire button over all its gold round the burst. They
 // are never cut into holes, notches, bands or slivers along the target's outline, and the slot is

@@ -67,6 +67,18 @@ WeaponSlot::WeaponSlot(WeaponType type, ClickCB onClick)
     setWeapon(weapon::kNone);
 }
 
+void WeaponSlot::braceTo(WeaponSlot& holder) {
+    holder.m_holds = this;
+    m_holderAside = holder.m_aside;
+    braceTo(holder.mountDrawn());
+    showBeams();
+}
+
+void WeaponSlot::showBeams() {
+    m_brace->setVisible(!isEmpty() && !m_aside && !m_holderAside);
+    m_socketArm->setVisible(isEmpty() && !m_holderAside);
+}
+
 void WeaponSlot::braceTo(float holderDrawn) {
     m_holderDrawn = holderDrawn;
     placeBrace();
@@ -115,8 +127,7 @@ void WeaponSlot::setWeapon(WeaponId id) {
     m_socket->setVisible(!filled);
     // An empty slot keeps only its small socket on a slim arm, and leaves the play beneath it in
     // sight.
-    m_brace->setVisible(filled);
-    m_socketArm->setVisible(!filled);
+    showBeams();
     m_mount->setVisible(filled);
     discard(m_icon);
     standAside(false);
@@ -155,13 +166,16 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     if (isEmpty()) {
         const Rect socket = m_socket->worldBox();
         const float radius = socket.size.width / 2 * kSocketRing;
-        return {panes::round(socket.center(), radius),
-                beamOutside(*m_socketArm, socket.center(), radius)};
+        std::vector<Echo::Pane> panes{panes::round(socket.center(), radius)};
+        if (m_socketArm->isVisible())
+            panes.push_back(beamOutside(*m_socketArm, socket.center(), radius));
+        return panes;
     }
     // Standing aside, it has nothing left there to give way.
     if (m_aside) return {};
     const Rect round = getMergeRect(m_button->face()->worldBox(), m_mount->worldBox());
     const float radius = std::max(round.size.width, round.size.height) / 2;
+    if (!m_brace->isVisible()) return {faceRound()};
     return {faceRound(), beamOutside(*m_brace, round.center(), radius)};
 }
 
@@ -177,7 +191,11 @@ void WeaponSlot::standAside(bool aside) {
     m_button->face()->setVisible(!m_aside);
     if (m_icon) m_icon->setVisible(!m_aside);
     m_mount->setVisible(!m_aside && !isEmpty());
-    m_brace->setVisible(!m_aside && !isEmpty());
+    showBeams();
+    if (m_holds) {
+        m_holds->m_holderAside = m_aside;
+        m_holds->showBeams();
+    }
     // Its count goes with the icon, rather than float over what lies behind.
     if (m_supply) m_supply->setVisible(!m_aside);
 }

@@ -34,8 +34,10 @@ public:
     /// Of the mount that a slot braced to this one reaches into, against its whole size: of an
     /// empty slot, its socket's ring.
     float mountDrawn() const;
-    /// Its brace ends just inside the mount that holds it.
-    void braceTo(float holderDrawn);
+    /// Its brace, or an empty socket's arm, ends just inside the mount of the slot that holds it.
+    /// While that slot stands aside, the brace or the arm goes with it, rather than end in the
+    /// open where nothing is drawn.
+    void braceTo(WeaponSlot& holder);
 
     /// In the world, where it gives way to what lies behind it, the gun in hand or an enemy: the
     /// face of its button, inside the thin rim of its mount, and its brace from where it leaves
@@ -64,7 +66,10 @@ private:
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
     void drawAt(float scale);
+    void braceTo(float holderDrawn);
     void placeBrace();
+    /// The brace of a filled slot, or the arm of an empty socket, while it has anything to join.
+    void showBeams();
 
     WeaponType m_type;
     WeaponId m_weapon = weapon::kNone;
@@ -83,4 +88,7 @@ private:
     WeaponId m_inHand = weapon::kNone;
     bool m_pressed = false;
     bool m_aside = false;
+    /// The slot braced to this one, and whether the slot that holds this one stands aside.
+    WeaponSlot* m_holds = nullptr;
+    bool m_holderAside = false;
 };
