@@ -32,9 +32,6 @@ constexpr Point kBubbleWords{64, 63};
 /// Over the roles on the water, and over the bosses that fly above them, at 21 and their row's
 /// rank.
 constexpr int kBubbleAgainZ = 24;
-/// What a bubble's frame keeps of itself over one that passes in front of it: the passer still
-/// shows through, and the words stay whole.
-constexpr int kFrameOverPasser = 140;
 
 std::vector<Echo::Pane> paneOf(const Rect& box) {
     return {panes::ofBox(box)};
@@ -420,21 +417,8 @@ void BasAnimRole::showVorgleWord(int word, float seconds) {
 
 void BasAnimRole::drawTheBubbleOverPassers() {
     if (m_bubbleAgain || !m_field.getBoardBgNode()) return;
-    // First the roles behind, again over the frame where they lie, then the frame over the
-    // passers, then the words over both.
-    auto* behind = leaveOnMap(make<Echo>(), kBubbleAgainZ);
-    behind->setOpacity(kOpaque - kFrameOverPasser);
-    behind->setWindows([this] {
-        const std::optional<Rect> through = whereRolesShowThrough();
-        return through ? paneOf(*through) : std::vector<Echo::Pane>{};
-    });
-    behind->setSources([this](const std::vector<Rect>& /*windows*/) {
-        std::vector<Echo::Source> roles;
-        for (Node* role : rolesBehindTheBubble()) roles.push_back({role, shownBox(*role)});
-        return roles;
-    });
+    // The frame over the passers, solid, and then the words over it.
     auto* frame = leaveOnMap(make<Echo>(), kBubbleAgainZ);
-    frame->setOpacity(kFrameOverPasser);
     frame->setWindows([this] {
         const Sprite* bubble = m_bubble;
         return bubble && bubblePassedOver() ? paneOf(bubble->worldBox())
@@ -447,9 +431,8 @@ void BasAnimRole::drawTheBubbleOverPassers() {
     auto* words = leaveOnMap(make<Echo>(), kBubbleAgainZ);
     words->setWindows([this] {
         const Sprite* bubble = m_bubble;
-        return bubble && (bubblePassedOver() || whereRolesShowThrough())
-                   ? paneOf(bubble->worldBox())
-                   : std::vector<Echo::Pane>{};
+        return bubble && bubblePassedOver() ? paneOf(bubble->worldBox())
+                                            : std::vector<Echo::Pane>{};
     });
     words->setSources([this](const std::vector<Rect>& /*windows*/) {
         std::vector<Echo::Source> words;
@@ -457,31 +440,6 @@ void BasAnimRole::drawTheBubbleOverPassers() {
         return words;
     });
     m_bubbleAgain = frame;
-}
-
-std::vector<Node*> BasAnimRole::rolesBehindTheBubble() const {
-    const Sprite* bubble = m_bubble;
-    const Node* water = parent();
-    if (!bubble || !water || !bubble->isVisible()) return {};
-    const Rect box = bubble->worldBox();
-    std::vector<Node*> behind;
-    // Only the enemies, which the player must see: the ship and the whirlpool stay where they are,
-    // and the crow is scenery, which would only smudge the bubble beside its words. Over them the
-    // bubble stays solid.
-    for (Node* other : water->children()) {
-        if (other == this) break;
-        const bool role = dynamic_cast<const BasAnimRole*>(other) != nullptr;
-        if (role && other->isVisible() && shownBox(*other).intersects(box)) behind.push_back(other);
-    }
-    return behind;
-}
-
-std::optional<Rect> BasAnimRole::whereRolesShowThrough() const {
-    const std::vector<Node*> behind = rolesBehindTheBubble();
-    if (behind.empty()) return std::nullopt;
-    Rect around = shownBox(*behind.front());
-    for (const Node* role : behind) around = getMergeRect(around, shownBox(*role));
-    return getIntersectRect(around, m_bubble->worldBox());
 }
 
 bool BasAnimRole::bubblePassedOver() const {

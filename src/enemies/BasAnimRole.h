@@ -164,16 +164,12 @@ protected:
     /// Turns the bubble's tail to the corner that faces the speaker's head, wherever the bubble
     /// has had to go.
     static void pointTheTail(engine::Sprite& bubble, const BasAnimSprite& speaker);
-    /// Draws the bubble again over what passes in front of it on the water: the frame as glass,
-    /// through which the passer still shows, and the words whole. An enemy behind it shows
-    /// through the frame too, as a target must; the scenery behind, as the crow, does not.
+    /// Draws the bubble again over what passes in front of it on the water, solid, its frame and
+    /// its words, as it stands in front of what lies behind it: a bubble is a plate to be read,
+    /// not a window, and nothing shows through it as a ghost.
     void drawTheBubbleOverPassers();
     /// Whether anything on the water is drawn over the bubble.
     bool bubblePassedOver() const;
-    /// The roles on the water drawn before this one, behind the bubble, as the bubble sees them:
-    /// the part of its box where they lie.
-    std::vector<engine::Node*> rolesBehindTheBubble() const;
-    std::optional<engine::Rect> whereRolesShowThrough() const;
     virtual int depthAt(engine::Point position) const;
 
     BattleField& m_field;

@@ -87,8 +87,9 @@ protected:
                            drawnFrom);
     }
 
-    /// A passer in front of the taunt, on its words: the words stay whole over it, and by day it
-    /// shows through the frame. Under the storm's black all is dimmer, the words' strokes too.
+    /// A passer in front of the taunt, on its words: the words stay whole over it, and by day the
+    /// frame stays solid over it too. Under the storm's black all is dimmer, the words' strokes
+    /// too.
     void expectTauntWordsOverAPasser(Role& speaker, Node& bubble, NpcKind kind, bool byDay);
 
     /// A quiet battle with one role in open water, and its taunt popped up and resting.
@@ -469,6 +470,19 @@ protected:
         while (!dynamic_cast<const WeaponSlot*>(slot)) slot = slot->parent();
         return dynamic_cast<const WeaponSlot&>(*slot);
     }
+    /// The rack's slots that hold a weapon, also those that stand aside and draw nothing.
+    std::vector<const WeaponSlot*> filledSlots() const {
+        std::vector<const WeaponSlot*> found;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (const auto* slot = dynamic_cast<const WeaponSlot*>(&node)) {
+                if (!slot->isEmpty()) found.push_back(slot);
+                return;
+            }
+            for (const Node* child : node.children()) visit(*child);
+        };
+        visit(board->panel());
+        return found;
+    }
     std::vector<RackPiece> racksPieces() const {
         const WeaponId inHand = hero().getCurrWeapon();
         std::vector<RackPiece> pieces{
@@ -480,6 +494,21 @@ protected:
                 pieces.push_back({"slot in hand", button, 0, 0.3f, 0.52f, 0.42f, 0.46f});
         }
         return pieces;
+    }
+
+    /// A quiet battle with this god seated on his seat, and the figure he waits in.
+    const BasAnimSprite* seatAGod(GodKind kind, const std::string& waiting) {
+        HelpSpriteInfo::getInstance()->setSelectIndex(kind);
+        startQuiet();
+        wait(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds + 0.2f);
+        const std::vector<Node*> gods = findAll(waiting);
+        return gods.empty() ? nullptr : dynamic_cast<const BasAnimSprite*>(gods.front());
+    }
+    /// The faint likeness of a god drawn over the enemies in front of him: a still picture of one
+    /// of his frames.
+    static bool isLikenessOf(const std::string& god, const Node& node) {
+        return !dynamic_cast<const BasAnimSprite*>(&node) &&
+               node.appearance().picture.starts_with(god);
     }
 
     std::vector<Rect> godsOnScreen() const {
@@ -993,6 +1022,11 @@ TEST_P(LooksTest, APraisesShadeAndStripesLetTheEnemiesUnderThemShow) {
         ASSERT_GT(enemyUnderCloth.drawn, 300) << cloth;
         EXPECT_GT(enemyUnderCloth.changed, enemyUnderCloth.drawn * 2 / 3)
             << cloth << " " << enemyUnderCloth.changed << "/" << enemyUnderCloth.drawn;
+        // And solid, not as a ghost behind a film of the cloth: but for the cloth's soft rim along
+        // its outline, the cloth leaves it as it is.
+        const SeenThrough clothOverEnemy = seenWith(shownBox(*target), *target, glass);
+        EXPECT_LT(clothOverEnemy.changed, clothOverEnemy.drawn / 4)
+            << cloth << " " << clothOverEnemy.changed << "/" << clothOverEnemy.drawn;
     }
 }
 
@@ -1024,6 +1058,9 @@ TEST_P(LooksTest, APraisesShadeAndStripesLetTheTurtleUnderThemShow) {
         ASSERT_GT(turtleUnderCloth.drawn, 300) << cloth;
         EXPECT_GT(turtleUnderCloth.changed, turtleUnderCloth.drawn * 2 / 3)
             << cloth << " " << turtleUnderCloth.changed << "/" << turtleUnderCloth.drawn;
+        const SeenThrough clothOverTurtle = seenWith(box, *turtle, glass);
+        EXPECT_LT(clothOverTurtle.changed, clothOverTurtle.drawn / 4)
+            << cloth << " " << clothOverTurtle.changed << "/" << clothOverTurtle.drawn;
     }
 }
 
@@ -1990,10 +2027,8 @@ TEST_P(LooksTest, ASlotALessonPointsAtNeverStandsAside) {
     capture();
     const auto asideSlots = [this] {
         std::set<const WeaponSlot*> aside;
-        for (const char* part : {"weaponhasbg.png", "slotaside.png"}) {
-            for (const Node* node : findAll(part)) {
-                if (slotOf(*node).isAside()) aside.insert(&slotOf(*node));
-            }
+        for (const WeaponSlot* slot : filledSlots()) {
+            if (slot->isAside()) aside.insert(slot);
         }
         return aside;
     };
@@ -2067,10 +2102,8 @@ TEST_P(LooksTest, AnIdleSlotStandsAsideWhereTheGunDrawsNotWhereItsBoxReaches) {
         capture();
         const std::vector<panes::Pane> box = seeThrough::inkOf(hand);
         std::set<const WeaponSlot*> idle;
-        for (const char* part : {"weaponhasbg.png", "slotaside.png"}) {
-            for (const Node* node : findAll(part)) {
-                if (slotOf(*node).isIdle(hero().getCurrWeapon())) idle.insert(&slotOf(*node));
-            }
+        for (const WeaponSlot* slot : filledSlots()) {
+            if (slot->isIdle(hero().getCurrWeapon())) idle.insert(slot);
         }
         for (const WeaponSlot* each : idle) {
             const WeaponSlot& slot = *each;
@@ -2337,6 +2370,19 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
             return &slotOf(*brace) == &slotOf(icon) && brace->isVisible();
         });
         EXPECT_EQ(braces, dropped ? 0 : 1) << where;
+        if (dropped) {
+            // Nor is a ring left where its rim ran, to frame the target's face: nothing of the
+            // slot draws over it.
+            Node* slot = icon.parent();
+            while (slot != &slotOf(icon)) slot = slot->parent();
+            const Image with = capture();
+            slot->setVisible(false);
+            const Image without = capture();
+            slot->setVisible(true);
+            const Rect around{face.center() - Point{face.size.width, face.size.height} * 0.7f,
+                              face.size * 1.4f};
+            EXPECT_EQ(seenThrough(around, with, with, without, kTrace).drawn, 0) << where;
+        }
         killAll();
         wait(3);
         capture();
@@ -2353,6 +2399,32 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
     EXPECT_FALSE(slotOf(inHand).isAside());
     killAll();
     wait(3);
+}
+
+// An empty socket's arm goes with the slot that holds it while that stands aside, rather than end
+// in the open where nothing is drawn, and comes back with it.
+TEST_P(LooksTest, AnEmptySocketsArmGoesWhileTheSlotThatHoldsItStandsAside) {
+    equip(weapon::kPelicanPost);
+    // Clear of the gun, which is drawn over the slots of the row.
+    startQuiet();
+    aimAt({board->visibleRect().right() - 250, 200});
+    wait(3);
+    capture();
+    const WeaponSlot& help =
+        slotOf(*findAll(GameCoreStatus::getWeaponIcon(weapon::kPelicanPost)).at(0));
+    ASSERT_FALSE(help.isAside());
+    const std::size_t arms = findAll("socketbrace.png").size();
+    ASSERT_GT(arms, 0u);
+    addTarget(standingOver(boundsOf(help.faceRound()).center()));
+    wait(0.2f);
+    capture();
+    ASSERT_TRUE(help.isAside());
+    EXPECT_EQ(findAll("socketbrace.png").size(), arms - 1);
+    killAll();
+    wait(3);
+    capture();
+    EXPECT_FALSE(help.isAside());
+    EXPECT_EQ(findAll("socketbrace.png").size(), arms);
 }
 
 // The controls at work give way evenly to a target behind some of them: the slot in hand over its
@@ -2764,6 +2836,28 @@ TEST_P(LooksTest, AGoalsClothStaysSolidOverAnEnemyUnderIt) {
     }
 }
 
+// The bosun's words fade in over a second, and their bubble stands solid under them well before
+// that, rather than let what lies behind show through it as they come.
+TEST_P(LooksTest, TheBosunsBubbleIsSolidWhileHisWordsFadeIn) {
+    makeQuietGate();
+    gate.waves[0].tips = {101};
+    start();
+    ASSERT_TRUE(waitFor("talkbubble_tail.png", 5));
+    wait(0.4f);
+    const std::vector<Node*> words = findAll(langString(101));
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_LT(words.front()->opacity(), kOpaque * 3 / 4);
+    std::vector<const Node*> order;
+    drawingOrder(scene(), order);
+    int pieces = 0;
+    for (const Node* node : order) {
+        if (!node->appearance().picture.starts_with("talkbubble")) continue;
+        ++pieces;
+        EXPECT_EQ(node->opacity(), kOpaque) << node->appearance().picture;
+    }
+    EXPECT_GT(pieces, 4);
+}
+
 TEST_P(LooksTest, TheBosunsLastLineHasGoneWhenTheReadyBannerComesUp) {
     ASSERT_NO_FATAL_FAILURE(skipTheBosunsFirstLine());
     ASSERT_TRUE(waitFor(localizedPicture("ready1"), 1));
@@ -2864,8 +2958,8 @@ TEST_P(LooksTest, ATauntReadsTheRightWayRoundOnARoleThatHasTurned) {
     EXPECT_GT(words.toWorld({10, 0}).x, words.toWorld({0, 0}).x);
 }
 
-// One that passes in front of a taunt, nearer on the water, leaves its words whole and still shows
-// through its frame.
+// One that passes in front of a taunt, nearer on the water, leaves its words whole, and its frame
+// solid rather than a film through which the passer shows as a ghost.
 TEST_P(LooksTest, ATauntsWordsReadOverWhatPassesInFront) {
     playerSettings().setWeather(true);
     for (const bool storm : {false, true}) {
@@ -2918,14 +3012,15 @@ void LooksTest::expectTauntWordsOverAPasser(Role& speakerRole, Node& shown, NpcK
     ASSERT_TRUE(common);
     const SeenThrough passerOverFrame = seenWith(*common, bubble, *passer);
     ASSERT_GT(passerOverFrame.drawn, 300);
-    EXPECT_GT(passerOverFrame.changed, passerOverFrame.drawn / 2)
+    // All but the soft rim of its inked edge, which takes something of whatever lies under it.
+    EXPECT_LT(passerOverFrame.changed, passerOverFrame.drawn / 5)
         << passerOverFrame.changed << "/" << passerOverFrame.drawn;
 }
 
-// What flies or rows behind a taunt, across the left end of its words: an enemy, which can be
-// shot, shows through the frame; the crow, which is only scenery, is hidden by it, and would read
-// as a grey smudge in the bubble. The words stay whole over either.
-TEST_P(LooksTest, AnEnemyBehindATauntShowsThroughItsFrameAndTheCrowDoesNot) {
+// What flies or rows behind a taunt, across the left end of its words, an enemy or the crow, is
+// hidden by its frame, rather than read as a ghost or a smudge in the bubble. The words stay whole
+// over either.
+TEST_P(LooksTest, NothingBehindATauntShowsThroughItsFrame) {
     for (const bool crow : {true, false}) {
         Role* speaker = nullptr;
         Node* shown = nullptr;
@@ -2965,14 +3060,8 @@ TEST_P(LooksTest, AnEnemyBehindATauntShowsThroughItsFrameAndTheCrowDoesNot) {
         const SeenThrough underFrame = seenWith(*common, bubble, *behind);
         for (Node* line : bubble.children()) line->setVisible(true);
         ASSERT_GT(underFrame.drawn, 300) << crow;
-        if (crow) {
-            EXPECT_LT(underFrame.changed, underFrame.drawn / 50)
-                << underFrame.changed << "/" << underFrame.drawn;
-        } else {
-            // Much of the rower's box is air.
-            EXPECT_GT(underFrame.changed, underFrame.drawn / 5)
-                << underFrame.changed << "/" << underFrame.drawn;
-        }
+        EXPECT_LT(underFrame.changed, underFrame.drawn / 50)
+            << crow << " " << underFrame.changed << "/" << underFrame.drawn;
         const SeenThrough wordsOver = strokesSeenWith(words, *behind);
         ASSERT_GT(wordsOver.drawn, 100) << crow;
         EXPECT_LT(wordsOver.changed, wordsOver.drawn / 20)
@@ -3747,18 +3836,36 @@ TEST_P(LooksTest, ARowerInTheFireGodsFieldStillShowsThroughItsGlow) {
     EXPECT_LT(seen.changed, seen.drawn / 2) << seen.changed << " of " << seen.drawn;
 }
 
-TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
-    HelpSpriteInfo::getInstance()->setSelectIndex(GodKind::Frost);
-    startQuiet();
-    wait(BasHelpSprite::kDropWait + BasHelpSprite::kDropSeconds + 0.2f);
-    const std::vector<Node*> gods = findAll("frost_god_wait");
-    ASSERT_FALSE(gods.empty());
-    const auto* god = dynamic_cast<const BasAnimSprite*>(gods.front());
+// A boss is read whole for a long while: a god behind one is not drawn faintly over its hat or
+// face as a smudge, and comes back over the rowers once the boss has gone.
+TEST_P(LooksTest, AGodBehindABossDoesNotShowOverIt) {
+    const BasAnimSprite* god = seatAGod(GodKind::Fire, "fire_god_wait");
     ASSERT_TRUE(god);
-    const auto isLikeness = [](const Node* node) {
-        return !dynamic_cast<const BasAnimSprite*>(node) &&
-               node->appearance().picture.starts_with("frost_god_");
+    const auto likenessShown = [this] {
+        std::vector<const Node*> order;
+        drawingOrder(scene(), order);
+        return std::ranges::any_of(
+            order, [](const Node* node) { return isLikenessOf("fire_god_", *node); });
     };
+    const Point seat = board->mapNode().toLocal(god->toWorld(god->anchorOffset()));
+    const struct {
+        NpcKind kind;
+        bool shows;
+    } cases[] = {{NpcKind::Inkbeard, false}, {NpcKind::Swabby, true}};
+    for (const auto& [kind, shows] : cases) {
+        Role* figure = addTarget(seat - Point{0, 30}, kind, 100'000);
+        wait(0.2f);
+        ASSERT_TRUE(shownBox(*figure).intersects(god->worldBox())) << shows;
+        EXPECT_EQ(likenessShown(), shows) << shows;
+        killAll();
+        wait(1);
+    }
+}
+
+TEST_P(LooksTest, AGodBehindAnEnemyShowsFaintlyOverItUntilTheEnemyHasGone) {
+    const BasAnimSprite* god = seatAGod(GodKind::Frost, "frost_god_wait");
+    ASSERT_TRUE(god);
+    const auto isLikeness = [](const Node* node) { return isLikenessOf("frost_god_", *node); };
     const auto drawn = [this] {
         std::vector<const Node*> order;
         drawingOrder(scene(), order);

@@ -91,6 +91,42 @@ TEST_F(WeaponTest, OnlyAFilledSlotHasAMountAndItsBraceReachesWhatHoldsIt) {
     }
 }
 
+// An empty socket is not left afloat: a slim arm joins it to what holds it, the fire button, a
+// filled slot's mount or the next empty socket, and ends inside that.
+TEST_F(WeaponTest, AnEmptySocketIsJoinedToWhatHoldsIt) {
+    for (const bool bomb : {false, true}) {
+        SCOPED_TRACE(bomb ? "a bomb" : "no bomb");
+        if (bomb) equip(kCocoBoom);
+        startQuiet();
+        const std::vector<Node*> sockets = findAll("weaponnobg.png");
+        ASSERT_EQ(sockets.size(), bomb ? 2u : 3u);
+        const auto inSocket = [](const Node& socket, Point at) {
+            const Rect box = socket.worldBox();
+            return distance(at, box.center()) < 0.35f * box.size.width / 2;
+        };
+        std::vector<Rect> mounts{findAll("firebutton.png").front()->worldBox()};
+        for (const Node* mount : findAll("slotmount.png")) mounts.push_back(mount->worldBox());
+        const std::vector<Node*> arms = findAll("socketbrace.png");
+        ASSERT_EQ(arms.size(), sockets.size());
+        for (const Node* arm : arms) {
+            const Size size = arm->contentSize();
+            const Point start = arm->toWorld({0, size.height / 2});
+            const Point end = arm->toWorld({size.width, size.height / 2});
+            const auto own = std::ranges::find_if(
+                sockets, [&](const Node* socket) { return inSocket(*socket, start); });
+            ASSERT_NE(own, sockets.end()) << start.x << " " << start.y;
+            const bool held =
+                std::ranges::any_of(mounts, [&](const Rect& m) { return m.contains(end); }) ||
+                std::ranges::any_of(sockets, [&](const Node* socket) {
+                    return socket != *own && inSocket(*socket, end);
+                });
+            EXPECT_TRUE(held) << end.x << " " << end.y;
+        }
+        board->failGame();
+        wait(3);
+    }
+}
+
 // An idle slot is drawn smaller about its centre, smaller still in a 4:3 view, and an empty socket
 // smaller again, so that they leave the play and the gun in sight; a slot grows whole under the
 // finger and while its weapon is in hand, and it takes a tap anywhere in its place.

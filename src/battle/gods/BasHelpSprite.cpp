@@ -89,11 +89,17 @@ void BasHelpSprite::prepareLikeness() {
     m_likeness->setVisible(false);
 }
 
-void BasHelpSprite::showThrough(const std::vector<Rect>& enemies) {
+void BasHelpSprite::showThrough(const std::vector<Rect>& enemies,
+                                const std::vector<panes::Pane>& bosses) {
     const BasAnimSprite* figure = shownFigure();
-    const bool covered =
-        figure && seeThrough::coversAny(inTheWorld(*figure, figure->drawnPlace()), enemies);
-    if (!covered) {
+    const Rect drawn = figure ? inTheWorld(*figure, figure->drawnPlace()) : Rect{};
+    const bool covered = figure && seeThrough::coversAny(drawn, enemies);
+    const panes::Pane god = panes::ofBox(drawn);
+    const bool underABoss = covered && std::ranges::any_of(bosses, [&god](const panes::Pane& boss) {
+                                return panes::areaOf(panes::common(boss, god)) >=
+                                       seeThrough::kLeastCover * seeThrough::kLeastCover;
+                            });
+    if (!covered || underABoss) {
         if (Sprite* likeness = m_likeness) likeness->setVisible(false);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "core/BasAnimSprite.h"
 #include "data/HelpSpriteDef.h"
+#include "engine/drawing/Panes.h"
 
 class BasHelpSprite : public engine::Sprite {
 public:
@@ -23,8 +24,11 @@ public:
     std::array<engine::Rect, 2> figureBoxes() const;
     /// The seat sits far out on the water, under every enemy on it. While some of these, in the
     /// world, stand over the god, a faint likeness of him is drawn over them, so that the player
-    /// still sees his helper; the enemies stay whole and in front.
-    void showThrough(const std::vector<engine::Rect>& enemies);
+    /// still sees his helper; the enemies stay whole and in front. Not while a boss's figure, one
+    /// of `bosses`, stands over him: the player reads a boss whole for a long while, and a faint
+    /// god on its hat or face reads as a smudge on it.
+    void showThrough(const std::vector<engine::Rect>& enemies,
+                     const std::vector<engine::panes::Pane>& bosses);
     /// Makes the likeness, unseen, beside the seat: once the god is on the map, before the battle's
     /// first enemy.
     void prepareLikeness();

@@ -6,8 +6,10 @@
 #include "battle/gods/GodAttacks.h"
 #include "battle/hud/PanelWidget.h"
 #include "battle/hud/SeeThrough.h"
+#include "core/Shapes.h"
 #include "data/GameTypeTable.h"
 #include "enemies/Chance.h"
+#include "enemies/RoleFactory.h"
 
 using namespace engine;
 
@@ -76,8 +78,12 @@ std::vector<Rect> HelpGods::figureBoxes() const {
 void HelpGods::updateHelp(float seconds) {
     if (m_gods.empty()) return;
     const std::vector<Rect> behind = enemies().shown().boxes();
+    std::vector<panes::Pane> bosses;
+    for (const auto& [role, box, lifeBar] : enemies().shown().all()) {
+        if (isBoss(role->getAnimId())) bosses.push_back(shownOutline(*role));
+    }
     for (BasHelpSprite* god : m_gods) {
         god->updateHelp(seconds);
-        god->showThrough(behind);
+        god->showThrough(behind, bosses);
     }
 }

@@ -1,5 +1,8 @@
 #include "battle/hero/FatGuy.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/BattleMap.h"
 #include "battle/hero/SpeechBubble.h"
 #include "core/Resources.h"
@@ -43,9 +46,13 @@ public:
         m_bubble = addChild(make<SpeechBubble>(contentSize(), tail), -1);
     }
 
+    /// The bubble comes in ahead of the words, and stands solid under them for most of their
+    /// coming, rather than show what lies behind it through itself.
     void setOpacity(int opacity) override {
         BitmapLabel::setOpacity(opacity);
-        if (!m_leaving && m_bubble) m_bubble->setOpacity(opacity);
+        const auto ahead = static_cast<float>(opacity) / kBubbleShareOfComing;
+        if (!m_leaving && m_bubble)
+            m_bubble->setOpacity(std::min(kOpaque, static_cast<int>(std::lround(ahead))));
     }
 
     /// The bubble goes ahead of the fading words, and leaves what comes up behind them in sight.
@@ -57,6 +64,7 @@ public:
 private:
     static constexpr Color kSailorBlue{36, 82, 170};
     static constexpr float kBubbleShareOfLeaving = 0.25f;
+    static constexpr float kBubbleShareOfComing = 0.25f;
 
     engine::Weak<SpeechBubble> m_bubble;
     bool m_leaving = false;

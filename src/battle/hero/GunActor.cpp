@@ -89,7 +89,7 @@ GunActor::GunActor(GameBoard& board)
       m_godAttacks(addPart<GodAttacks>(*m_killEffects, *m_fires, *m_bombs)),
       m_gods(addPart<HelpGods>(*m_godAttacks)) {
     setContentSize(kMapSize);
-    m_killEffects->setTurtle([this] { return m_helpItems->turtleBox(); });
+    m_killEffects->setTurtle([this] { return m_helpItems->turtleInk(); });
     m_killEffects->setCrosshair([this] {
         return m_sightBead->isVisible() ? std::optional(shownBox(*m_sightBead)) : std::nullopt;
     });

@@ -216,6 +216,10 @@ std::optional<Rect> HelpItems::turtleBox() const {
     return m_swimmer->figureBox();
 }
 
+std::vector<panes::Pane> HelpItems::turtleInk() const {
+    return m_swimmer->figureInk();
+}
+
 bool HelpItems::onTheTurtle(const Node& notice) const {
     const std::optional<Rect> turtle = turtleBox();
     return turtle && turtle->intersects(helpersWords(notice));

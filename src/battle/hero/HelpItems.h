@@ -7,6 +7,7 @@
 
 #include "battle/hero/BattlePart.h"
 #include "data/WeaponId.h"
+#include "engine/drawing/Panes.h"
 
 class AirRaid;
 class BattleDialogs;
@@ -27,6 +28,8 @@ public:
     void choose(WeaponId id);
     /// Around what shows of the turtle while he is at work, in the world.
     std::optional<engine::Rect> turtleBox() const;
+    /// The close outlines round the ink of what shows of him, in the world.
+    std::vector<engine::panes::Pane> turtleInk() const;
 
 private:
     void reset() override { clearHelp(); }

@@ -37,6 +37,10 @@ constexpr int kHeadPieces = 7;
 constexpr int kBodyPieces = 18;
 constexpr int kSplats = 7;
 constexpr int kSplatPercent = 19;
+/// What a banner's shade and stripes keep of themselves over the figures they come down on: next
+/// to nothing, so that a figure under the words shows solid, not as a ghost behind a pale film, and
+/// the words read over it by their own ink and glow.
+constexpr int kClothOverAFigure = 0;
 /// What goo keeps of itself over a boss.
 constexpr int kGooOverABoss = 50;
 constexpr int kPieceZ = 21;
@@ -197,13 +201,14 @@ Node* KillEffects::showBanner(const std::string& stem, Point at, bool easeIn, Ba
     return words;
 }
 
-// And to the turtle at work, whose gun stands as much in the middle of the view.
+// And to the turtle at work, whose gun stands as much in the middle of the view, along his
+// outline as along theirs.
 Glass::GiveWay KillEffects::enemiesBehind() const {
     const Rect seen = boundsOf(view().corners(), [this](Point at) { return map().toWorld(at); });
-    std::vector<Rect> helpers;
-    if (const std::optional<Rect> turtle = m_turtle ? m_turtle() : std::nullopt)
-        helpers.push_back(*turtle);
-    return seeThrough::givingWay(seen, air(), helpers);
+    Glass::GiveWay way = seeThrough::givingWay(seen, air(), kClothOverAFigure);
+    if (m_turtle) std::ranges::move(m_turtle(), std::back_inserter(way.panes));
+    if (!way.panes.empty()) way.kept = seeThrough::keptThroughVeils(air(), kClothOverAFigure);
+    return way;
 }
 
 // A taunt's words are thin, dark strokes on a pale bubble that even a faint cloth washes out: over

@@ -9,6 +9,7 @@
 
 #include "battle/hero/BattlePart.h"
 #include "engine/drawing/Glass.h"
+#include "engine/drawing/Panes.h"
 
 class KillEffects : public BattlePart {
 public:
@@ -39,9 +40,9 @@ public:
     /// Other words that come up where a banner shows send it on its way quickly, as the next praise
     /// does: `words` is where they stand, in the world.
     void makeWayFor(const engine::Rect& words);
-    /// Where the turtle shows while he is at work, in the world: the shade and the stripes give way
-    /// to him as to the enemies.
-    void setTurtle(std::function<std::optional<engine::Rect>()> turtle) {
+    /// The outlines of the turtle while he is at work, in the world: the shade and the stripes give
+    /// way to him as to the enemies.
+    void setTurtle(std::function<std::vector<engine::panes::Pane>()> turtle) {
         m_turtle = std::move(turtle);
     }
 
@@ -77,6 +78,6 @@ private:
     std::vector<Settled> m_banners;
     engine::Weak<engine::Glass> m_stripes;
     engine::Weak<engine::Glass> m_goo;
-    std::function<std::optional<engine::Rect>()> m_turtle;
+    std::function<std::vector<engine::panes::Pane>()> m_turtle;
     std::function<std::optional<engine::Rect>()> m_crosshair;
 };

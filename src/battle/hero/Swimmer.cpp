@@ -3,6 +3,7 @@
 #include "battle/NpcMgr.h"
 #include "battle/hero/Charges.h"
 #include "battle/hero/Supplies.h"
+#include "battle/hud/SeeThrough.h"
 #include "core/Resources.h"
 #include "core/Shapes.h"
 #include "core/SoundMgr.h"
@@ -61,6 +62,16 @@ std::optional<Rect> Swimmer::figureBox() const {
     if (shown.top() <= waterLine) return std::nullopt;
     return Rect{{shown.left(), std::max(shown.bottom(), waterLine)},
                 {shown.size.width, shown.top() - std::max(shown.bottom(), waterLine)}};
+}
+
+std::vector<panes::Pane> Swimmer::figureInk() const {
+    const Node* figure = m_figure;
+    const std::optional<Rect> above = figureBox();
+    if (!figure || !above) return {};
+    std::vector<panes::Pane> ink = seeThrough::inkOf(*figure);
+    for (panes::Pane& pane : ink) panes::keepWhere(pane, {0, 1}, above->bottom());
+    std::erase_if(ink, [](const panes::Pane& pane) { return pane.size() < 3; });
+    return ink;
 }
 
 BasAnimSprite* Swimmer::changeInto(const std::string& animation, Point at) {

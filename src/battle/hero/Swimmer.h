@@ -7,6 +7,7 @@
 
 #include "battle/hero/BattlePart.h"
 #include "core/BasAnimSprite.h"
+#include "engine/drawing/Panes.h"
 
 class Charges;
 
@@ -17,6 +18,9 @@ public:
     void surface();
     /// Around what shows of him and his gun above the water, in the world.
     std::optional<engine::Rect> figureBox() const;
+    /// The close outlines round the ink of what shows of him and his gun above the water, in the
+    /// world.
+    std::vector<engine::panes::Pane> figureInk() const;
 
 private:
     void reset() override;

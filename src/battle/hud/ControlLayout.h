@@ -54,9 +54,11 @@ inline std::optional<WeaponType> holderOf(WeaponType slot) {
     return std::nullopt;
 }
 
+/// The radius of a filled slot's mount, drawn whole.
+inline constexpr float kSlotMount = 41;
+
 inline Brace braceOf(WeaponType slot, float holderDrawn = 1) {
     constexpr float kFireMount = 64.5f;
-    constexpr float kSlotMount = 41;
     constexpr float kOverlap = 4;
     // Centres from the lower right corner of the screen, leftwards and upwards.
     const auto slotCentre = [](WeaponType type) {

@@ -330,7 +330,7 @@ void PanelWidget::fitSlotsToHand() {
     for (WeaponSlot* slot : m_slots) slot->fitToHand(inHand);
     for (const WeaponType type : controls::kSlotTypes) {
         if (const std::optional<WeaponType> holder = controls::holderOf(type))
-            slot(type).braceTo(slot(*holder).mountDrawn());
+            slot(type).braceTo(slot(*holder));
     }
 }
 

@@ -33,8 +33,14 @@ constexpr float kEmptyDrawn = 0.56f;
 /// Of the button's half width, the face inside the mount's rim: the wood round the parchment is
 /// part of the face, and only the mount's dark ring is left as the rim.
 constexpr float kFaceInsideRim = 0.96f;
-/// Of the socket's half width, the ring of rope and what it holds.
+/// Of the socket's half width, its wooden ring and the shadow under it.
 constexpr float kSocketRing = 0.5f;
+/// Of the socket's picture's half width, the outer edge of its ring.
+constexpr float kSocketRim = 14.5f / 37.5f;
+/// Of a filled slot's mount's radius, that of an empty socket's ring, which an arm braced to it
+/// reaches into.
+constexpr float kSocketDrawn =
+    kSocketRim * controls::kSlotSide / 2 * kEmptyDrawn / controls::kSlotMount;
 
 float idleDrawn() {
     return std::lerp(kIdleDrawnWide, kIdleDrawnNarrow, viewNarrowness(16.0f / 9, 4.0f / 3));
@@ -61,6 +67,18 @@ WeaponSlot::WeaponSlot(WeaponType type, ClickCB onClick)
     setWeapon(weapon::kNone);
 }
 
+void WeaponSlot::braceTo(WeaponSlot& holder) {
+    holder.m_holds = this;
+    m_holderAside = holder.m_aside;
+    braceTo(holder.mountDrawn());
+    showBeams();
+}
+
+void WeaponSlot::showBeams() {
+    m_brace->setVisible(!isEmpty() && !m_aside && !m_holderAside);
+    m_socketArm->setVisible(isEmpty() && !m_holderAside);
+}
+
 void WeaponSlot::braceTo(float holderDrawn) {
     m_holderDrawn = holderDrawn;
     placeBrace();
@@ -69,6 +87,7 @@ void WeaponSlot::braceTo(float holderDrawn) {
 void WeaponSlot::placeBrace() {
     const float length = controls::braceOf(m_type, m_holderDrawn).length;
     m_brace->setScaleX(length / std::max(m_brace->contentSize().width, 1.0f));
+    m_socketArm->setScaleX(length / std::max(m_socketArm->contentSize().width, 1.0f));
 }
 
 void WeaponSlot::fitToHand(WeaponId inHand) {
@@ -81,7 +100,6 @@ void WeaponSlot::drawAt(float scale) {
     m_drawn = scale;
     m_button->face()->setScale(m_faceScale * scale);
     m_mount->setScale(scale);
-    m_asideRing->setScale(scale);
     // Slimmer, as long as ever: it still reaches the mount it is braced to.
     m_brace->setScaleY(scale);
     placeBrace();
@@ -95,10 +113,11 @@ void WeaponSlot::addMount() {
     m_brace = put(*this, Sprite::fromFrame("slotbrace.png"), centre, kBraceZ);
     m_brace->setAnchorPoint(anchor::kLeft);
     m_brace->setRotation(-controls::braceOf(m_type).direction.angle());
+    m_socketArm = put(*this, Sprite::fromFrame("socketbrace.png"), centre, kBraceZ);
+    m_socketArm->setAnchorPoint(anchor::kLeft);
+    m_socketArm->setRotation(m_brace->rotation());
     braceTo(1);
     m_mount = put(*this, Sprite::fromFrame("slotmount.png"), centre, kMountZ);
-    m_asideRing = put(*this, Sprite::fromFrame("slotaside.png"), centre, kMountZ);
-    m_asideRing->setVisible(false);
 }
 
 void WeaponSlot::setWeapon(WeaponId id) {
@@ -106,8 +125,9 @@ void WeaponSlot::setWeapon(WeaponId id) {
     const bool filled = id != weapon::kNone;
     m_button->setVisible(filled);
     m_socket->setVisible(!filled);
-    // An empty slot keeps only its slim socket, and leaves the play beneath it in sight.
-    m_brace->setVisible(filled);
+    // An empty slot keeps only its small socket on a slim arm, and leaves the play beneath it in
+    // sight.
+    showBeams();
     m_mount->setVisible(filled);
     discard(m_icon);
     standAside(false);
@@ -118,29 +138,45 @@ void WeaponSlot::setWeapon(WeaponId id) {
     fitToHand(m_inHand);
 }
 
+float WeaponSlot::mountDrawn() const {
+    return isEmpty() ? kSocketDrawn : m_drawn;
+}
+
+namespace {
+
+/// In the world, a beam that starts at the middle of a round of this radius, from where it leaves
+/// the round: where its edges cross the rim, so that the two barely overlap.
+Echo::Pane beamOutside(const Sprite& beam, Point centre, float radius) {
+    Echo::Pane pane;
+    const std::array<Point, 4> corners = Rect{{}, beam.contentSize()}.corners();
+    const Affine toWorld = beam.toWorldTransform();
+    for (const Point corner : corners) pane.push_back(toWorld.apply(corner));
+    const Point along = toWorld.apply({1, 0}) - toWorld.apply({0, 0});
+    const Point ahead = along / std::max(along.length(), 1e-6f);
+    const float halfWidth =
+        distance(toWorld.apply({0, 0}), toWorld.apply({0, 1})) * beam.contentSize().height / 2;
+    const float leaves = std::sqrt(std::max(radius * radius - halfWidth * halfWidth, 0.0f));
+    panes::keepWhere(pane, ahead, dot(ahead, centre) + leaves);
+    return pane;
+}
+
+}  // namespace
+
 std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     if (isEmpty()) {
         const Rect socket = m_socket->worldBox();
-        return {panes::round(socket.center(), socket.size.width / 2 * kSocketRing)};
+        const float radius = socket.size.width / 2 * kSocketRing;
+        std::vector<Echo::Pane> panes{panes::round(socket.center(), radius)};
+        if (m_socketArm->isVisible())
+            panes.push_back(beamOutside(*m_socketArm, socket.center(), radius));
+        return panes;
     }
     // Standing aside, it has nothing left there to give way.
     if (m_aside) return {};
     const Rect round = getMergeRect(m_button->face()->worldBox(), m_mount->worldBox());
     const float radius = std::max(round.size.width, round.size.height) / 2;
-    Echo::Pane brace;
-    const std::array<Point, 4> corners = Rect{{}, m_brace->contentSize()}.corners();
-    const Affine toWorld = m_brace->toWorldTransform();
-    for (const Point corner : corners) brace.push_back(toWorld.apply(corner));
-    // The brace starts at the slot's middle; it leaves the round where its edges cross the rim, so
-    // that the two barely overlap.
-    const Point along = toWorld.apply({1, 0}) - toWorld.apply({0, 0});
-    const Point ahead = along / std::max(along.length(), 1e-6f);
-    const float halfWidth =
-        distance(toWorld.apply({0, 0}), toWorld.apply({0, 1})) * m_brace->contentSize().height / 2;
-    const float leaves = std::sqrt(std::max(radius * radius - halfWidth * halfWidth, 0.0f));
-    const Point centre = round.center();
-    panes::keepWhere(brace, ahead, dot(ahead, centre) + leaves);
-    return {faceRound(), std::move(brace)};
+    if (!m_brace->isVisible()) return {faceRound()};
+    return {faceRound(), beamOutside(*m_brace, round.center(), radius)};
 }
 
 Echo::Pane WeaponSlot::faceRound() const {
@@ -155,9 +191,12 @@ void WeaponSlot::standAside(bool aside) {
     m_button->face()->setVisible(!m_aside);
     if (m_icon) m_icon->setVisible(!m_aside);
     m_mount->setVisible(!m_aside && !isEmpty());
-    m_brace->setVisible(!m_aside && !isEmpty());
-    m_asideRing->setVisible(m_aside);
-    // Its count goes with the icon, rather than float over what lies behind the ring.
+    showBeams();
+    if (m_holds) {
+        m_holds->m_holderAside = m_aside;
+        m_holds->showBeams();
+    }
+    // Its count goes with the icon, rather than float over what lies behind.
     if (m_supply) m_supply->setVisible(!m_aside);
 }
 

@@ -31,14 +31,18 @@ public:
     /// drawn smaller about its centre, smaller still in a 4:3 view, and an empty socket smallest.
     /// It takes its taps over the whole of its place all the same.
     void fitToHand(WeaponId inHand);
-    /// Of the mount that a slot braced to this one reaches into, against its whole size.
-    float mountDrawn() const { return isEmpty() ? 1 : m_drawn; }
-    /// Its brace ends just inside the mount that holds it.
-    void braceTo(float holderDrawn);
+    /// Of the mount that a slot braced to this one reaches into, against its whole size: of an
+    /// empty slot, its socket's ring.
+    float mountDrawn() const;
+    /// Its brace, or an empty socket's arm, ends just inside the mount of the slot that holds it.
+    /// While that slot stands aside, the brace or the arm goes with it, rather than end in the
+    /// open where nothing is drawn.
+    void braceTo(WeaponSlot& holder);
 
     /// In the world, where it gives way to what lies behind it, the gun in hand or an enemy: the
     /// face of its button, inside the thin rim of its mount, and its brace from where it leaves
-    /// the mount; or the slim empty socket whole; or, while it stands aside, nothing. The
+    /// the mount; or the small empty socket whole, and its arm from where it leaves the socket;
+    /// or, while it stands aside, nothing. The
     /// rim stays drawn, so that the slot still reads by its shape.
     std::vector<engine::Echo::Pane> facePanes() const;
     /// In the world, the face of its button inside the rim of its mount.
@@ -46,11 +50,10 @@ public:
     /// The button, with its face, icon and plate.
     engine::Node& button() const { return *m_button; }
     /// While an enemy lies behind most of its face, or the gun in hand behind much of it, a filled
-    /// slot stands aside: its button, icon and mount go, rather than show in pieces round the
-    /// enemy's outline or knot with the gun's own parts, and a thin ring marks it where its rim
-    /// was. Its brace goes too, which would cross what lies behind as a bar; its plate stays, and
-    /// tells a filled slot from an empty socket. Its count of ammunition or stock goes with the
-    /// icon.
+    /// slot stands aside: it goes wholly, button, icon, mount, brace and count, rather than show in
+    /// pieces round the enemy's outline, knot with the gun's own parts, or leave a ring that frames
+    /// a face. It keeps its place and takes its taps there all the same, and comes back whole once
+    /// nothing lies behind it.
     void standAside(bool aside);
     /// Its icon, while it does not stand aside.
     void showIcon(bool shown);
@@ -63,7 +66,10 @@ private:
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
     void drawAt(float scale);
+    void braceTo(float holderDrawn);
     void placeBrace();
+    /// The brace of a filled slot, or the arm of an empty socket, while it has anything to join.
+    void showBeams();
 
     WeaponType m_type;
     WeaponId m_weapon = weapon::kNone;
@@ -71,7 +77,7 @@ private:
     uilib::BasWidget* m_socket;
     engine::Sprite* m_brace = nullptr;
     engine::Sprite* m_mount = nullptr;
-    engine::Sprite* m_asideRing = nullptr;
+    engine::Sprite* m_socketArm = nullptr;
     engine::Weak<engine::Node> m_icon;
     engine::Weak<uilib::BasWidget> m_supply;
     engine::Weak<engine::Label> m_supplyLabel;
@@ -82,4 +88,7 @@ private:
     WeaponId m_inHand = weapon::kNone;
     bool m_pressed = false;
     bool m_aside = false;
+    /// The slot braced to this one, and whether the slot that holds this one stands aside.
+    WeaponSlot* m_holds = nullptr;
+    bool m_holderAside = false;
 };
