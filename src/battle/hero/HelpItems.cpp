@@ -16,6 +16,7 @@
 #include "data/WeaponTable.h"
 #include "enemies/RoleFactory.h"
 #include "engine/action/Actions.h"
+#include "engine/action/SubtreeFade.h"
 #include "engine/drawing/Echo.h"
 #include "engine/drawing/Glass.h"
 #include "engine/drawing/Panes.h"
@@ -177,8 +178,7 @@ void HelpItems::layPill(Node& notice) const {
         const Size grown{box.size.width + 2 * kPillFeather, box.size.height + 2 * kPillFeather};
         return seeThrough::givingWay(Rect::around(box.center(), grown), air(), helpers);
     });
-    pill->setOpacity(notice.opacity());
-    pill->schedule("keepToTheWords", {}, [pill, &notice] { pill->setOpacity(notice.opacity()); });
+    SubtreeFade(*pill).follow(notice);
 }
 
 void HelpItems::showHelpNoTimeInfo() {

@@ -12,6 +12,7 @@
 #include "core/Shapes.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/action/SubtreeFade.h"
 #include "engine/render/Canvas.h"
 
 using namespace engine;
@@ -305,16 +306,7 @@ void PanelWidget::endPanelTask() {
 
 void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
     setVisible(true);
-    std::vector<Node*> nodes = children();
-    while (!nodes.empty()) {
-        Node* node = nodes.back();
-        nodes.pop_back();
-        for (Node* child : node->children()) nodes.push_back(child);
-        const int opacity = node->opacity();
-        if (opacity == 0) continue;
-        node->setOpacity(0);
-        node->run(sequence(delay(delaySeconds), fadeTo(seconds, opacity)));
-    }
+    SubtreeFade(*this, SubtreeFade::Top::Stays, 0).fadeTo(seconds, 1, delaySeconds);
     // A sign that gave way, or came back, while its fade ran would end at the opacity it had
     // before, and stay there half seen: the signs keep as they are until the fade is over.
     m_hud->holdGivingWay(delaySeconds + seconds);
