@@ -425,20 +425,20 @@ void BasAnimRole::drawTheBubbleOverPassers() {
     auto* behind = leaveOnMap(make<Echo>(), kBubbleAgainZ);
     behind->setOpacity(kOpaque - kFrameOverPasser);
     behind->setWindows([this] {
-        const std::optional<Rect> through = whereRolesShowThrough();
+        const std::optional<Rect>& through = bubbleCover().through;
         return through ? paneOf(*through) : std::vector<Echo::Pane>{};
     });
     behind->setSources([this](const std::vector<Rect>& /*windows*/) {
         std::vector<Echo::Source> roles;
-        for (Node* role : rolesBehindTheBubble()) roles.push_back({role, shownBox(*role)});
+        for (Node* role : bubbleCover().behind) roles.push_back({role, shownBox(*role)});
         return roles;
     });
     auto* frame = leaveOnMap(make<Echo>(), kBubbleAgainZ);
     frame->setOpacity(kFrameOverPasser);
     frame->setWindows([this] {
         const Sprite* bubble = m_bubble;
-        return bubble && bubblePassedOver() ? paneOf(bubble->worldBox())
-                                            : std::vector<Echo::Pane>{};
+        return bubble && bubbleCover().passedOver ? paneOf(bubble->worldBox())
+                                                  : std::vector<Echo::Pane>{};
     });
     frame->setSources([this](const std::vector<Rect>& /*windows*/) {
         Sprite* bubble = m_bubble;
@@ -447,9 +447,9 @@ void BasAnimRole::drawTheBubbleOverPassers() {
     auto* words = leaveOnMap(make<Echo>(), kBubbleAgainZ);
     words->setWindows([this] {
         const Sprite* bubble = m_bubble;
-        return bubble && (bubblePassedOver() || whereRolesShowThrough())
-                   ? paneOf(bubble->worldBox())
-                   : std::vector<Echo::Pane>{};
+        const BubbleCover& cover = bubbleCover();
+        return bubble && (cover.passedOver || cover.through) ? paneOf(bubble->worldBox())
+                                                             : std::vector<Echo::Pane>{};
     });
     words->setSources([this](const std::vector<Rect>& /*windows*/) {
         std::vector<Echo::Source> words;
@@ -476,8 +476,16 @@ std::vector<Node*> BasAnimRole::rolesBehindTheBubble() const {
     return behind;
 }
 
-std::optional<Rect> BasAnimRole::whereRolesShowThrough() const {
-    const std::vector<Node*> behind = rolesBehindTheBubble();
+// The three echoes over the bubble look at the same passers and roles behind in a drawing.
+const BasAnimRole::BubbleCover& BasAnimRole::bubbleCover() const {
+    return m_bubbleCover.get([this] {
+        BubbleCover cover{bubblePassedOver(), rolesBehindTheBubble(), std::nullopt};
+        cover.through = whereRolesShowThrough(cover.behind);
+        return cover;
+    });
+}
+
+std::optional<Rect> BasAnimRole::whereRolesShowThrough(const std::vector<Node*>& behind) const {
     if (behind.empty()) return std::nullopt;
     Rect around = shownBox(*behind.front());
     for (const Node* role : behind) around = getMergeRect(around, shownBox(*role));

@@ -17,6 +17,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/Shader.h"
+#include "engine/scene/OncePerDrawing.h"
 
 class BasAnimRole : public engine::Sprite, public BasRoleAttr {
 public:
@@ -173,7 +174,15 @@ protected:
     /// The roles on the water drawn before this one, behind the bubble, as the bubble sees them:
     /// the part of its box where they lie.
     std::vector<engine::Node*> rolesBehindTheBubble() const;
-    std::optional<engine::Rect> whereRolesShowThrough() const;
+    std::optional<engine::Rect> whereRolesShowThrough(
+        const std::vector<engine::Node*>& behind) const;
+    /// Those, once a drawing.
+    struct BubbleCover {
+        bool passedOver = false;
+        std::vector<engine::Node*> behind;
+        std::optional<engine::Rect> through;
+    };
+    const BubbleCover& bubbleCover() const;
     virtual int depthAt(engine::Point position) const;
 
     BattleField& m_field;
@@ -205,6 +214,7 @@ private:
     engine::Weak<engine::Sprite> m_bubble;
     /// Made with the first taunt, for all of them.
     engine::Weak<engine::Node> m_bubbleAgain;
+    engine::OncePerDrawing<BubbleCover> m_bubbleCover;
     engine::Point m_lifeOffset;
     engine::Point m_lifeMove;
     std::vector<engine::Weak<engine::Node>> m_leftBehind;
