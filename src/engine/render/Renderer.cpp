@@ -94,7 +94,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
-    director().countDrawing();
+    noteDrawing();
     m_canvas.start(letterbox.view, letterbox.scale());
     if (root) root->visit(m_canvas, root->parent() ? root->parent()->toWorldTransform() : Affine{});
     const std::span<Batch> batches = m_canvas.finish();

@@ -54,7 +54,7 @@ public:
     /// it.
     void step();
     long stepCount() const { return m_stepCount; }
-    /// Each drawing of the scene, or of a part of it, is counted as it begins.
+    /// Each drawing of the scene, or of a part of it, is counted as it begins: see `noteDrawing`.
     long drawingCount() const { return m_drawingCount; }
     void countDrawing() { ++m_drawingCount; }
     /// Runs the work at the end of this step, once what was let go in it has been freed.
@@ -81,6 +81,10 @@ private:
 
 /// The director of the current run.
 Director& director();
+
+/// For the renderer, as a drawing begins: counts it in the current run. A window may draw before
+/// any run has begun, and then there is nothing to count.
+void noteDrawing();
 
 /// Runs the work at the start of the next step. Any thread may call it; outside a run the work is
 /// dropped.
