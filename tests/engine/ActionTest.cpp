@@ -181,6 +181,24 @@ TEST_F(ActionTest, ASubtreeThatStartsClearFadesInBelowItsTop) {
               (std::vector{255, 200, 200, 80}));
 }
 
+// A piece that leaves at once stops the fades of its own nodes first, also of one still clear
+// that was about to fade in.
+TEST_F(ActionTest, AStoppedSubtreeLeavesWithNoneOfItsOwnFades) {
+    Node* fading = withOpacity(*node, make<Node>(), 255);
+    Node* clear = withOpacity(*node, make<Node>(), 0);
+    fading->run(fadeOut(1));
+    clear->run(sequence(delay(1), fadeIn(1)));
+    wait(0.5f);
+    const SubtreeFade fade(*node, SubtreeFade::Top::Stays);
+    fade.stop();
+    fade.fadeTo(0.25f, 0);
+    wait(0.25f);
+    EXPECT_EQ((std::vector{node->opacity(), fading->opacity(), clear->opacity()}),
+              (std::vector{255, 0, 0}));
+    wait(1);
+    EXPECT_EQ(clear->opacity(), 0);
+}
+
 TEST_F(ActionTest, ASubtreeFollowsItsLeaderAtEveryStep) {
     Node* leader = scene().addChild(make<Node>());
     leader->setOpacity(102);

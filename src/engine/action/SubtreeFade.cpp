@@ -25,17 +25,22 @@ SubtreeFade::SubtreeFade(Node& top, Top self, std::optional<float> startAt) : m_
         nodes.pop_back();
         for (Node* child : node->children()) nodes.push_back(child);
         const int own = node->opacity();
-        if (own == 0) continue;
-        if (startAt) node->setOpacity(shareOf(own, *startAt));
+        if (startAt && own != 0) node->setOpacity(shareOf(own, *startAt));
         m_pieces.push_back({node, own});
     }
 }
 
 void SubtreeFade::fadeTo(float seconds, float share, std::optional<float> wait) const {
     for (const auto& [node, own] : m_pieces) {
-        if (!node) continue;
+        if (!node || own == 0) continue;
         Action fade = engine::fadeTo(seconds, shareOf(own, share));
         node->run(wait ? sequence(delay(*wait), std::move(fade)) : std::move(fade));
+    }
+}
+
+void SubtreeFade::stop() const {
+    for (const auto& [node, own] : m_pieces) {
+        if (node) node->stopAllActions();
     }
 }
 
@@ -45,7 +50,7 @@ void SubtreeFade::follow(const Node& leader) const {
     const auto keep = [pieces = m_pieces, &leader] {
         const float share = static_cast<float>(leader.opacity()) / kOpaque;
         for (const auto& [node, own] : pieces) {
-            if (node) node->setOpacity(shareOf(own, share));
+            if (node && own != 0) node->setOpacity(shareOf(own, share));
         }
     };
     keep();

@@ -31,8 +31,12 @@ public:
     /// `leader` shows of its full opacity, however the leader fades, is set or stops. The leader
     /// must outlast the top, as an ancestor does.
     void follow(const Node& leader) const;
+    /// Stops what each node of the piece runs, those that were clear too, so that a fade of its own
+    /// gives way to one of the whole.
+    void stop() const;
 
 private:
+    /// Those that were clear too, to be stopped.
     struct Piece {
         Weak<Node> node;
         int own;
