@@ -421,8 +421,8 @@ void BasAnimRole::drawTheBubbleOverPassers() {
     auto* frame = leaveOnMap(make<Echo>(), kBubbleAgainZ);
     frame->setWindows([this] {
         const Sprite* bubble = m_bubble;
-        return bubble && bubblePassedOver() ? paneOf(bubble->worldBox())
-                                            : std::vector<Echo::Pane>{};
+        return bubble && bubblePassedOverNow() ? paneOf(bubble->worldBox())
+                                               : std::vector<Echo::Pane>{};
     });
     frame->setSources([this](const std::vector<Rect>& /*windows*/) {
         Sprite* bubble = m_bubble;
@@ -431,8 +431,8 @@ void BasAnimRole::drawTheBubbleOverPassers() {
     auto* words = leaveOnMap(make<Echo>(), kBubbleAgainZ);
     words->setWindows([this] {
         const Sprite* bubble = m_bubble;
-        return bubble && bubblePassedOver() ? paneOf(bubble->worldBox())
-                                            : std::vector<Echo::Pane>{};
+        return bubble && bubblePassedOverNow() ? paneOf(bubble->worldBox())
+                                               : std::vector<Echo::Pane>{};
     });
     words->setSources([this](const std::vector<Rect>& /*windows*/) {
         std::vector<Echo::Source> words;
@@ -440,6 +440,10 @@ void BasAnimRole::drawTheBubbleOverPassers() {
         return words;
     });
     m_bubbleAgain = frame;
+}
+
+bool BasAnimRole::bubblePassedOverNow() const {
+    return m_bubblePassed.get([this] { return bubblePassedOver(); });
 }
 
 bool BasAnimRole::bubblePassedOver() const {

@@ -17,6 +17,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/Shader.h"
+#include "engine/scene/OncePerDrawing.h"
 
 class BasAnimRole : public engine::Sprite, public BasRoleAttr {
 public:
@@ -170,6 +171,8 @@ protected:
     void drawTheBubbleOverPassers();
     /// Whether anything on the water is drawn over the bubble.
     bool bubblePassedOver() const;
+    /// That, once a drawing: the frame's echo and the words' both ask.
+    bool bubblePassedOverNow() const;
     virtual int depthAt(engine::Point position) const;
 
     BattleField& m_field;
@@ -201,6 +204,7 @@ private:
     engine::Weak<engine::Sprite> m_bubble;
     /// Made with the first taunt, for all of them.
     engine::Weak<engine::Node> m_bubbleAgain;
+    engine::OncePerDrawing<bool> m_bubblePassed;
     engine::Point m_lifeOffset;
     engine::Point m_lifeMove;
     std::vector<engine::Weak<engine::Node>> m_leftBehind;

@@ -1030,6 +1030,22 @@ TEST_P(LooksTest, APraisesShadeAndStripesLetTheEnemiesUnderThemShow) {
     }
 }
 
+// A praise that a new one sends on its way takes its shade with it as it rises away, rather than
+// leave the shade standing without its words.
+TEST_P(LooksTest, APraiseThatLeavesQuicklyTakesItsShadeWithIt) {
+    startQuiet();
+    hero().addBlowHeadEffect(kMapSize.center());
+    wait(0.55f);
+    ASSERT_EQ(findAll("wordshade.png").size(), 1u);
+    EXPECT_EQ(findAll("wordshade.png").front()->opacity(), kOpaque);
+    hero().addBlowHeadEffect(kMapSize.center() + Point{0, -150});
+    // Half way out, while the new one's shade has hardly begun to show.
+    wait(0.1f);
+    const std::vector<Node*> shades = findAll("wordshade.png");
+    EXPECT_EQ(shades.size(), 2u);
+    for (const Node* shade : shades) EXPECT_LT(shade->opacity(), kOpaque * 3 / 4);
+}
+
 // So do they let the turtle at work show, whose gun is as much in the middle of the view.
 TEST_P(LooksTest, APraisesShadeAndStripesLetTheTurtleUnderThemShow) {
     equip(weapon::kSergeantShell);

@@ -1,4 +1,5 @@
 #include "engine/action/Actions.h"
+#include "engine/action/SubtreeFade.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -125,6 +126,95 @@ TEST_F(ActionTest, SchedulingAgainChangesOnlyTheIntervalAndATimerMayEndItself) {
     EXPECT_EQ(notes, "aa");
     wait(1);
     EXPECT_EQ(notes, "aaa");
+}
+
+/// A node that hands its opacity on to its children, as a box of pieces does.
+struct HandsItsOpacityOn : Node {
+    void setOpacity(int opacity) override {
+        Node::setOpacity(opacity);
+        for (Node* child : children()) child->setOpacity(opacity);
+    }
+};
+
+Node* withOpacity(Node& parent, Node* child, int opacity) {
+    parent.addChild(child)->setOpacity(opacity);
+    return child;
+}
+
+TEST_F(ActionTest, ASubtreeFadesEachPieceToAShareOfItsOwn) {
+    node->setOpacity(200);
+    Node* half = withOpacity(*node, make<Node>(), 100);
+    Node* clear = withOpacity(*half, make<Node>(), 0);
+    Node* whole = withOpacity(*node, make<Node>(), 255);
+    const SubtreeFade fade(*node);
+    Node* later = withOpacity(*node, make<Node>(), 255);
+    const struct {
+        float share;
+        std::optional<float> wait;
+        std::vector<int> opacities;  // Of the top, half, clear, whole and later.
+    } cases[] = {
+        {0.5f, {}, {100, 50, 0, 128, 255}},
+        {0, 0.5f, {0, 0, 0, 0, 255}},
+        {1, {}, {200, 100, 0, 255, 255}},
+    };
+    for (const auto& [share, wait, opacities] : cases) {
+        fade.fadeTo(0.5f, share, wait);
+        this->wait(0.5f + wait.value_or(0));
+        EXPECT_EQ((std::vector{node->opacity(), half->opacity(), clear->opacity(), whole->opacity(),
+                               later->opacity()}),
+                  opacities)
+            << share;
+    }
+}
+
+// The pieces of a box that hands its opacity on are cleared with it, and follow it back rather
+// than fade to the opacity that they had of their own.
+TEST_F(ActionTest, ASubtreeThatStartsClearFadesInBelowItsTop) {
+    Node* box = withOpacity(*node, make<HandsItsOpacityOn>(), 200);
+    Node* piece = withOpacity(*box, make<Node>(), 50);
+    Node* other = withOpacity(*node, make<Node>(), 80);
+    SubtreeFade(*node, SubtreeFade::Top::Stays, 0).fadeTo(0.5f, 1, 0.5f);
+    EXPECT_EQ((std::vector{node->opacity(), box->opacity(), piece->opacity(), other->opacity()}),
+              (std::vector{255, 0, 0, 0}));
+    wait(1);
+    EXPECT_EQ((std::vector{node->opacity(), box->opacity(), piece->opacity(), other->opacity()}),
+              (std::vector{255, 200, 200, 80}));
+}
+
+// A piece that leaves at once stops the fades of its own nodes first, also of one still clear
+// that was about to fade in.
+TEST_F(ActionTest, AStoppedSubtreeLeavesWithNoneOfItsOwnFades) {
+    Node* fading = withOpacity(*node, make<Node>(), 255);
+    Node* clear = withOpacity(*node, make<Node>(), 0);
+    fading->run(fadeOut(1));
+    clear->run(sequence(delay(1), fadeIn(1)));
+    wait(0.5f);
+    const SubtreeFade fade(*node, SubtreeFade::Top::Stays);
+    fade.stop();
+    fade.fadeTo(0.25f, 0);
+    wait(0.25f);
+    EXPECT_EQ((std::vector{node->opacity(), fading->opacity(), clear->opacity()}),
+              (std::vector{255, 0, 0}));
+    wait(1);
+    EXPECT_EQ(clear->opacity(), 0);
+}
+
+TEST_F(ActionTest, ASubtreeFollowsItsLeaderAtEveryStep) {
+    Node* leader = scene().addChild(make<Node>());
+    leader->setOpacity(102);
+    Node* part = withOpacity(*node, make<Node>(), 100);
+    Node* clear = withOpacity(*node, make<Node>(), 0);
+    SubtreeFade(*node).follow(*leader);
+    EXPECT_EQ((std::vector{node->opacity(), part->opacity()}), (std::vector{102, 40}));
+    for (const int opacity : {0, 255, 51}) {
+        leader->setOpacity(opacity);
+        step();
+        EXPECT_EQ(part->opacity(), opacity * 100 / 255);
+        EXPECT_EQ(clear->opacity(), 0);
+    }
+    leader->run(fadeOut(0.5f));
+    wait(0.5f);
+    EXPECT_EQ((std::vector{node->opacity(), part->opacity()}), (std::vector{0, 0}));
 }
 
 }  // namespace

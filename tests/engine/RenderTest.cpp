@@ -11,6 +11,7 @@
 #include "engine/drawing/TextureCache.h"
 #include "engine/drawing/TileMap.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/OncePerDrawing.h"
 
 namespace engine {
 namespace {
@@ -342,6 +343,30 @@ TEST_F(RenderTest, ARenderTextureSavesLayeredSubtreesWhereTheyAre) {
     }
     EXPECT_FALSE(texture.save("/no/such/folder/shot.png"));
     EXPECT_TRUE(logged("cannot save"));
+}
+
+// Every reader in one drawing sees what was worked out for it, and the next drawing works it out
+// again, whether it draws the scene or a picture of a part of it.
+TEST_F(RenderTest, WhatIsWorkedOutOncePerDrawingStandsForThatDrawingAlone) {
+    struct Reader : Node {
+        void draw(Canvas&, const Affine&) override { seen.push_back(cache->get(work)); }
+        const OncePerDrawing<int>* cache = nullptr;
+        std::function<int()> work;
+        std::vector<int> seen;
+    };
+    const OncePerDrawing<int> cache;
+    int works = 0;
+    std::vector<Reader*> readers;
+    for (int i = 0; i < 2; ++i) {
+        auto* reader = scene().addChild(make<Reader>());
+        reader->cache = &cache;
+        reader->work = [&works] { return ++works; };
+        readers.push_back(reader);
+    }
+    drawFrame();
+    RenderTexture(10, 10).draw(scene());
+    drawFrame();
+    for (const Reader* reader : readers) EXPECT_EQ(reader->seen, (std::vector{1, 2, 3}));
 }
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include "data/WeaponTable.h"
 #include "enemies/RoleFactory.h"
 #include "engine/action/Actions.h"
+#include "engine/action/SubtreeFade.h"
 #include "engine/drawing/Echo.h"
 #include "engine/drawing/Glass.h"
 #include "engine/drawing/Panes.h"
 #include "engine/drawing/Sprite.h"
+#include "engine/scene/OncePerDrawing.h"
 
 using namespace engine;
 
@@ -131,16 +133,18 @@ Node* HelpItems::putNotice(const std::string& key) {
 
 // A boss's face and life bar under the words are drawn again over them, as much as the pill lets
 // an enemy show through itself: the words lay whole across the face and under the bar. Their
-// letters still read there, as the pill's do over the rest of the boss.
+// letters still read there, as the pill's do over the rest of the boss. The windows and the
+// sources of a drawing look at the same bosses.
 void HelpItems::letBossesShowThrough(Node& notice) const {
     auto* again = notice.addChild(make<Echo>(), 1);
     again->setOpacity(kOpaque - seeThrough::kOpacity);
     again->setFeather(kFaceFeather);
-    again->setWindows([&notice] {
+    const auto looks = std::make_shared<OncePerDrawing<std::vector<BossLook>>>();
+    again->setWindows([&notice, looks] {
         std::vector<Echo::Pane> windows;
         if (!notice.isVisible() || notice.opacity() == 0) return windows;
         const Echo::Pane words = panes::ofBox(helpersWords(notice));
-        for (const BossLook& look : bossLooks()) {
+        for (const BossLook& look : looks->get(bossLooks)) {
             for (const Rect& place : look.places) {
                 Echo::Pane common = panes::common(panes::ofBox(place), words);
                 if (common.size() >= 3) windows.push_back(std::move(common));
@@ -148,9 +152,9 @@ void HelpItems::letBossesShowThrough(Node& notice) const {
         }
         return windows;
     });
-    again->setSources([](const std::vector<Rect>&) {
+    again->setSources([looks](const std::vector<Rect>&) {
         std::vector<Echo::Source> sources;
-        for (const BossLook& look : bossLooks()) {
+        for (const BossLook& look : looks->get(bossLooks)) {
             sources.push_back({look.boss, shownBox(*look.boss)});
             if (look.lifeBar) sources.push_back({look.lifeBar, shownBox(*look.lifeBar)});
         }
@@ -177,8 +181,7 @@ void HelpItems::layPill(Node& notice) const {
         const Size grown{box.size.width + 2 * kPillFeather, box.size.height + 2 * kPillFeather};
         return seeThrough::givingWay(Rect::around(box.center(), grown), air(), helpers);
     });
-    pill->setOpacity(notice.opacity());
-    pill->schedule("keepToTheWords", {}, [pill, &notice] { pill->setOpacity(notice.opacity()); });
+    SubtreeFade(*pill).follow(notice);
 }
 
 void HelpItems::showHelpNoTimeInfo() {

@@ -14,6 +14,7 @@
 #include "enemies/Chance.h"
 #include "enemies/RoleFactory.h"
 #include "engine/action/Actions.h"
+#include "engine/action/SubtreeFade.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/Panes.h"
 
@@ -134,13 +135,10 @@ void KillEffects::praise(const std::string& stem, Point point) {
 void KillEffects::leaveQuickly(Node& words) {
     const KillEffects::BannerExit exit;
     words.stopAllActions();
-    // Its shade lies in the glass that lets it give way to enemies.
-    for (Node* glass : words.children()) {
-        for (Node* shade : glass->children()) {
-            shade->stopAllActions();
-            shade->run(fadeOut(kMakeWaySeconds));
-        }
-    }
+    // Its shade, in the glasses that let it give way to enemies and to taunts, leaves with it.
+    const SubtreeFade shade(words, SubtreeFade::Top::Stays);
+    shade.stop();
+    shade.fadeTo(kMakeWaySeconds, 0);
     words.run(sequence(together(moveBy(kMakeWaySeconds, {0, exit.rise}), fadeOut(kMakeWaySeconds)),
                        removeSelf()));
 }

@@ -8,6 +8,7 @@
 #include "core/SoundMgr.h"
 #include "enemies/Chance.h"
 #include "engine/action/Actions.h"
+#include "engine/action/SubtreeFade.h"
 #include "engine/drawing/ParticleSystem.h"
 
 using namespace engine;
@@ -138,24 +139,14 @@ void Scenery::addsceneBoat() {
 
 // The boat sails along the horizon, where the HUD's counters stand in the sky above the water: it
 // fades away while it passes under one, rather than lay its pale sail under the digits, and comes
-// back beyond. A node's opacity does not reach its children, so each piece fades to nothing from
-// its own and back to it.
+// back beyond, each of its pieces to its own opacity.
 void Scenery::fadeUnderTheHud(Node& boat) const {
-    std::vector<std::pair<Node*, int>> pieces;
-    std::vector<Node*> nodes{&boat};
-    while (!nodes.empty()) {
-        Node* each = nodes.back();
-        nodes.pop_back();
-        pieces.emplace_back(each, each->opacity());
-        for (Node* child : each->children()) nodes.push_back(child);
-    }
     boat.schedule("clearOfTheHud", {.interval = kLookSeconds},
-                  [this, &boat, pieces, under = false]() mutable {
+                  [this, &boat, pieces = SubtreeFade(boat), under = false]() mutable {
                       const bool now =
                           seeThrough::coversAny(shownBox(boat), m_board.panel().hud().partBoxes());
                       if (now == under) return;
                       under = now;
-                      for (const auto& [piece, own] : pieces)
-                          piece->run(fadeTo(kUnderTheHudSeconds, under ? 0 : own));
+                      pieces.fadeTo(kUnderTheHudSeconds, under ? 0 : 1);
                   });
 }

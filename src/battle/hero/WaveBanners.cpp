@@ -7,6 +7,7 @@
 #include "data/GameTypeTable.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/action/SubtreeFade.h"
 #include "engine/drawing/Sprite.h"
 
 using namespace engine;
@@ -25,10 +26,10 @@ bool isNewPlayer() {
 // own. The cloth is solid, as the words are, over the enemies it comes down on: one showing through
 // it would be a ghost behind the words, which then read poorly, and the goal holds for a second
 // only. It moves and grows with the words, and as a node's opacity does not reach its children, it
-// fades out with them by itself, `fadeAfter` seconds on.
-void layCloth(Node& words, const char* frame, float fadeAfter) {
+// keeps to theirs as they fade.
+void layCloth(Node& words, const char* frame) {
     Sprite* cloth = put(words, Sprite::fromFrame(frame), words.contentSize().center(), -1);
-    cloth->run(sequence(delay(fadeAfter), fadeOut(kPopSeconds / 2)));
+    SubtreeFade(*cloth).follow(words);
 }
 
 // A banner pops up, holds long enough to be read, and leaves upwards, fading out in the first half
@@ -38,7 +39,7 @@ void layCloth(Node& words, const char* frame, float fadeAfter) {
 Node* showBanner(Node& parent, const std::string& stem, const MakeWay& makeWay, float wait,
                  float scale, float hold, const char* cloth = nullptr) {
     Node* banner = put(parent, localizedSprite(stem), kMapSize.center() - kRise, heroZ::kCrosshair);
-    if (cloth) layCloth(*banner, cloth, wait + kPopSeconds + hold);
+    if (cloth) layCloth(*banner, cloth);
     banner->setScale(0.2f);
     banner->setVisible(false);
     const Rect settled = parent.toWorldTransform().apply(

@@ -12,6 +12,7 @@
 #include "core/Shapes.h"
 #include "data/GateMgr.h"
 #include "engine/action/Actions.h"
+#include "engine/action/SubtreeFade.h"
 #include "engine/render/Canvas.h"
 
 using namespace engine;
@@ -209,7 +210,7 @@ GlassCut::GiveWay PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk
 }
 
 GlassCut::GiveWay PanelWidget::enemiesBehind(const std::vector<EnemyInk>& ink) const {
-    const std::vector<panes::Pane> windows = glassWindows(InHand::BraceOnly);
+    const std::vector<panes::Pane>& windows = glassWindows(InHand::BraceOnly);
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
@@ -266,22 +267,30 @@ std::vector<panes::Pane> PanelWidget::inkNear(const std::vector<EnemyInk>& ink, 
     return outlines;
 }
 
-std::vector<Echo::Pane> PanelWidget::glassWindows(InHand inHand) const {
-    std::vector<Echo::Pane> windows{firesGold()};
-    std::vector<Rect> plates;
-    for (const WeaponSlot* slot : m_slots) {
-        if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
-        std::vector<Echo::Pane> panes = slot->facePanes();
-        // Its face, the first, fades as a whole instead.
-        if (inHand == InHand::BraceOnly && slot->isInHand() && !panes.empty())
-            panes.erase(panes.begin());
-        std::ranges::move(panes, std::back_inserter(windows));
-    }
-    for (Echo::Pane& window : windows) {
-        for (const Rect& plate : plates) panes::cutAway(window, plate);
-    }
-    // A brace runs into the round it holds.
-    return panes::divided(std::move(windows));
+// The glass over the hand and the pieces that give way to enemies ask for these in every drawing.
+const std::vector<Echo::Pane>& PanelWidget::glassWindows(InHand inHand) const {
+    const GlassWindows& windows = m_glassWindows.get([this] {
+        std::vector<Echo::Pane> all{firesGold()};
+        std::vector<Rect> plates;
+        // Of the slot in hand, its face, the first of its panes, fades as a whole instead.
+        std::vector<std::size_t> inHandFaces;
+        for (const WeaponSlot* slot : m_slots) {
+            if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
+            std::vector<Echo::Pane> panes = slot->facePanes();
+            if (slot->isInHand() && !panes.empty()) inHandFaces.push_back(all.size());
+            std::ranges::move(panes, std::back_inserter(all));
+        }
+        for (Echo::Pane& window : all) {
+            for (const Rect& plate : plates) panes::cutAway(window, plate);
+        }
+        std::vector<Echo::Pane> braceOnly;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (std::ranges::find(inHandFaces, i) == inHandFaces.end()) braceOnly.push_back(all[i]);
+        }
+        // A brace runs into the round it holds.
+        return GlassWindows{panes::divided(std::move(all)), panes::divided(std::move(braceOnly))};
+    });
+    return inHand == InHand::Face ? windows.face : windows.braceOnly;
 }
 
 void PanelWidget::setGateInfo(GateInfo& gate) {
@@ -305,16 +314,7 @@ void PanelWidget::endPanelTask() {
 
 void PanelWidget::showFadingIn(float delaySeconds, float seconds) {
     setVisible(true);
-    std::vector<Node*> nodes = children();
-    while (!nodes.empty()) {
-        Node* node = nodes.back();
-        nodes.pop_back();
-        for (Node* child : node->children()) nodes.push_back(child);
-        const int opacity = node->opacity();
-        if (opacity == 0) continue;
-        node->setOpacity(0);
-        node->run(sequence(delay(delaySeconds), fadeTo(seconds, opacity)));
-    }
+    SubtreeFade(*this, SubtreeFade::Top::Stays, 0).fadeTo(seconds, 1, delaySeconds);
     // A sign that gave way, or came back, while its fade ran would end at the opacity it had
     // before, and stay there half seen: the signs keep as they are until the fade is over.
     m_hud->holdGivingWay(delaySeconds + seconds);

@@ -9,6 +9,7 @@
 #include "engine/drawing/Echo.h"
 #include "engine/drawing/GlassCut.h"
 #include "engine/drawing/Sprite.h"
+#include "engine/scene/OncePerDrawing.h"
 
 class GameBoard;
 class WeaponSlot;
@@ -62,7 +63,11 @@ private:
     /// only touch. Of the slot in hand, whose face gives way to enemies as a whole, maybe only
     /// its brace.
     enum class InHand { Face, BraceOnly };
-    std::vector<engine::Echo::Pane> glassWindows(InHand inHand = InHand::Face) const;
+    const std::vector<engine::Echo::Pane>& glassWindows(InHand inHand = InHand::Face) const;
+    struct GlassWindows {
+        std::vector<engine::Echo::Pane> face;
+        std::vector<engine::Echo::Pane> braceOnly;
+    };
     /// An enemy on show by the rack, in the world: its box and the close outlines of its pictures.
     struct EnemyInk {
         engine::Rect box;
@@ -110,4 +115,6 @@ private:
     /// The glass over the hand: the children drawn before it are the rack's pieces.
     engine::Echo* m_overTheHand = nullptr;
     engine::Echo* m_workingFaces = nullptr;
+    /// Both sets of the glass's windows, once a drawing.
+    engine::OncePerDrawing<GlassWindows> m_glassWindows;
 };

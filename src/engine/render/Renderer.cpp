@@ -8,6 +8,7 @@
 
 #include "engine/drawing/Shader.h"
 #include "engine/drawing/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -93,6 +94,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(Node* root, const Letterbox& letterbox, Backdrop backdrop) {
+    noteDrawing();
     m_canvas.start(letterbox.view, letterbox.scale());
     if (root) root->visit(m_canvas, root->parent() ? root->parent()->toWorldTransform() : Affine{});
     const std::span<Batch> batches = m_canvas.finish();

@@ -65,6 +65,10 @@ Director& director() {
     return *currentDirector;
 }
 
+void noteDrawing() {
+    if (currentDirector) currentDirector->countDrawing();
+}
+
 void postToMainThread(std::function<void()> work) {
     const std::lock_guard lock(postMutex);
     if (currentDirector) postedWork.push_back(std::move(work));

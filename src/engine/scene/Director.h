@@ -54,6 +54,9 @@ public:
     /// it.
     void step();
     long stepCount() const { return m_stepCount; }
+    /// Each drawing of the scene, or of a part of it, is counted as it begins: see `noteDrawing`.
+    long drawingCount() const { return m_drawingCount; }
+    void countDrawing() { ++m_drawingCount; }
     /// Runs the work at the end of this step, once what was let go in it has been freed.
     void runAfterFreeing(std::function<void()> work) { m_afterFreeing.push_back(std::move(work)); }
 
@@ -70,6 +73,7 @@ private:
     RunSettings m_settings;
     Ref<Node> m_scene;
     long m_stepCount = 0;
+    long m_drawingCount = 0;
     std::vector<std::function<void()>> m_afterFreeing;
     bool m_looping = true;
     bool m_ended = false;
@@ -77,6 +81,10 @@ private:
 
 /// The director of the current run.
 Director& director();
+
+/// For the renderer, as a drawing begins: counts it in the current run. A window may draw before
+/// any run has begun, and then there is nothing to count.
+void noteDrawing();
 
 /// Runs the work at the start of the next step. Any thread may call it; outside a run the work is
 /// dropped.

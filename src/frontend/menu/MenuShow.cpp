@@ -2,6 +2,7 @@
 
 #include "core/Resources.h"
 #include "engine/action/Actions.h"
+#include "engine/action/SubtreeFade.h"
 #include "engine/base/Strings.h"
 #include "engine/drawing/ParticleSystem.h"
 #include "frontend/Painting.h"
@@ -62,8 +63,8 @@ Action popUpAndBeRead() {
 }
 
 void fadeAway(Node& bubble, float seconds) {
-    for (Node* word : bubble.children()) word->run(fadeOut(seconds));
-    bubble.run(sequence(fadeOut(seconds), removeSelf()));
+    SubtreeFade(bubble).fadeTo(seconds, 0);
+    bubble.run(sequence(delay(seconds), removeSelf()));
 }
 
 /// Flies in from the side that its anchor faces away from, and stops at the blaze's centre.
