@@ -150,19 +150,23 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     };
     const std::optional<Rect> own = shownInMap(boss);
     if (!own) return std::nullopt;
-    // What the bar keeps clear of over the figure: the other bosses and the seated gods, whose
-    // faces it would cross; on the figure, the bosses in front of it, who cover it there, and the
-    // gods, whose feet and seats on the figure's top would merge with the bar and the head.
-    std::vector<Rect> aboveClearOf = gods, inFront;
+    // What the bar keeps clear of, over the figure and on it: the other bosses and the seated
+    // gods, whose faces it would cross, and whose feet and seats on the figure's top would merge
+    // with the bar and the head. Even drawn over its own figure in front of another boss, a bar
+    // that lies on the other's figure as well reads as either's.
+    std::vector<Rect> clearOf = gods, others, inFront;
     for (const Role* other : m_roles.live()) {
         if (other == &boss || !isBoss(other->getAnimId())) continue;
         const std::optional<Rect> figure = shownInMap(*other);
         if (!figure) continue;
-        aboveClearOf.push_back(*figure);
+        // Where its box just touches the other's, the bar stands by empty corners of the box.
+        const Rect within{
+            figure->origin + Point{kLifeBarGap, kLifeBarGap},
+            {figure->size.width - 2 * kLifeBarGap, figure->size.height - 2 * kLifeBarGap}};
+        clearOf.push_back(within);
+        others.push_back(within);
         if (other->zOrder() > boss.zOrder()) inFront.push_back(*figure);
     }
-    std::vector<Rect> onClearOf = inFront;
-    std::ranges::copy(gods, std::back_inserter(onClearOf));
     // Best also clear of the escorts' heads along the top, where the bar would lie on their chins
     // and read as one of theirs; failing that, over them as before, rather than let down across
     // the boss's own face.
@@ -214,12 +218,37 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
         }
         return std::nullopt;
     };
+    // Beside the figure, at the height of its top down to the deepest, where the bar stands
+    // plainly nearer its own figure than any other boss's.
+    const auto gap = [](const Rect& one, const Rect& other) {
+        const Rect common = one.overlap(other);
+        return std::max({0.0f, -common.size.width, -common.size.height});
+    };
+    const auto beside = [&](float deepest) -> std::optional<Rect> {
+        for (float down = 0; down <= deepest; down += stepDown) {
+            for (const float x :
+                 {own->right() + kLifeBarGap, own->left() - kLifeBarGap - box.size.width}) {
+                const Rect at{{x, box.bottom() - down}, box.size};
+                if (at.left() < view.left() + air || at.right() > view.right() - air) continue;
+                const bool plain = std::ranges::all_of(others, [&](const Rect& other) {
+                    return gap(at, other) >= gap(at, *own) + box.size.height;
+                });
+                if (plain && isClear(at, clearOf)) return at;
+            }
+        }
+        return std::nullopt;
+    };
     const float deepest = own->size.height * kDeepestOnTheFigure;
-    if (std::optional<Rect> at = along(andHeads(aboveClearOf), onClearOf, 0)) return at;
-    if (std::optional<Rect> at = along(aboveClearOf, onClearOf, deepest)) return at;
+    if (std::optional<Rect> at = along(andHeads(clearOf), clearOf, 0)) return at;
+    if (std::optional<Rect> at = along(clearOf, clearOf, deepest)) return at;
     // A god whose figure fills the top down to the face: the bar lies just under the top, on
     // the figure, which it is drawn over, rather than over his face.
-    return along(aboveClearOf, inFront, stepDown);
+    if (std::optional<Rect> at = along(clearOf, others, stepDown)) return at;
+    if (std::optional<Rect> at = beside(deepest)) return at;
+    // Another boss over all of the top: further down its own figure, below the other's, where
+    // only its own is round it.
+    if (std::optional<Rect> at = along(clearOf, clearOf, box.bottom() - own->bottom())) return at;
+    return along(clearOf, inFront, stepDown);
 }
 
 Rect NpcMgr::placeLifeBar(Rect box, const std::vector<Rect>& placed,

@@ -205,12 +205,13 @@ protected:
         return figures;
     }
 
-    /// Whether a boss's bar, in window pixels, reads as its own: at the top of its figure, within
-    /// its width, clear of the HUD by a little, and off the figures of others but where it lies on
-    /// its own figure in front of them.
-    static void expectTheBarReadsAsItsOwn(
-        const Role& boss, const std::vector<Rect>& hud,
-        const std::vector<std::pair<Rect, bool>>& othersAndBehind) {
+    /// Whether a boss's bar, in window pixels, reads as its own: at the top of its figure, or no
+    /// lower on it than `lowest` where others cover the top, within its width, clear of the HUD by
+    /// a little, and off the figures of others but where it lies on its own figure in front of
+    /// them.
+    static void expectTheBarReadsAsItsOwn(const Role& boss, const std::vector<Rect>& hud,
+                                          const std::vector<std::pair<Rect, bool>>& othersAndBehind,
+                                          std::optional<float> lowest = std::nullopt) {
         ASSERT_TRUE(boss.shownLifeBar());
         const auto inView = [](const Rect& world) {
             return boundsOf(world.corners(), [](Point at) { return toView(at); });
@@ -221,7 +222,8 @@ protected:
         EXPECT_LE(bar.right(), own.right() + 1);
         // The window's rows run down: the figure's top is its box's least y.
         EXPECT_GE(bar.bottom(), own.bottom() - 2 * bar.size.height);
-        EXPECT_LE(bar.top(), own.bottom() + 2 * bar.size.height);
+        EXPECT_LE(bar.top(), std::max(own.bottom() + 2 * bar.size.height, lowest.value_or(0)));
+        EXPECT_LE(bar.top(), std::max(own.top(), own.bottom() + 2 * bar.size.height));
         for (const Rect& part : hud) {
             const Rect apart{part.origin - Point{4, 4},
                              {part.size.width + 8, part.size.height + 8}};
@@ -1577,8 +1579,10 @@ TEST_P(LooksTest, TheBossBehindAnotherShowsBesideIt) {
 }
 
 // Two bosses, twins or of two kinds, in their rows, the one behind up under the round's gold, and
-// nearly on one spot, both wounded: each bar reads as its own, the one in front's off the other's
-// face and the one behind's not tucked under the counter.
+// nearly on one spot, both wounded: each bar reads as its own, the one behind's not tucked under
+// the counter, and neither lies on the other's figure, not even the one in front's on its own
+// figure over the other's: there the two bars read as one boss's over the other's. Where the other
+// covers all of the top, the bar goes no lower than just under the other's foot.
 TEST_P(LooksTest, EachOfTwoBossesLifeBarsReadsAsItsOwn) {
     withEachPairOfBosses([this](const std::array<Role*, 2>& pair) {
         for (Role* boss : pair) boss->getHurt(10);
@@ -1590,12 +1594,56 @@ TEST_P(LooksTest, EachOfTwoBossesLifeBarsReadsAsItsOwn) {
         for (const Rect& part : board->panel().hud().partBoxes()) hud.push_back(inView(part));
         for (const size_t one : {0u, 1u}) {
             SCOPED_TRACE(one);
-            const Role& other = *pair[1 - one];
-            expectTheBarReadsAsItsOwn(
-                *pair[one], hud,
-                {{inView(other.shownFigure()), other.zOrder() < pair[one]->zOrder()}});
+            const Rect other = inView(pair[1 - one]->shownFigure());
+            ASSERT_TRUE(pair[one]->shownLifeBar());
+            const float high = inView(shownBox(*pair[one]->shownLifeBar())).size.height;
+            expectTheBarReadsAsItsOwn(*pair[one], hud, {{other, false}},
+                                      other.top() + 2 * high + 6);
         }
     });
+}
+
+// Two wounded bosses a row apart and nearly level, the one in front with all of its top on the
+// other's figure, as the twin admirals stand at gate 40 and the queen before the admiral at gate
+// 70 at 4:3 while the second still sails in: neither bar lies on the other's figure.
+TEST_P(LooksTest, ABosssLifeBarStaysOffAnotherBossInFrontOfWhomItStands) {
+    using enum NpcKind;
+    struct Stand {
+        NpcKind kind;
+        Point at;
+    };
+    for (const auto& [behind, front] :
+         {std::pair{Stand{Inkbeard, {110, 230}}, Stand{Inkbeard, {100, 180}}},
+          std::pair{Stand{Inkbeard, {170, 230}}, Stand{SirenQueen, {100, 130}}}}) {
+        SCOPED_TRACE(
+            concat(static_cast<int>(front.kind), " before ", static_cast<int>(behind.kind)));
+        startQuiet();
+        wait(5);
+        const float left = board->visibleRect().left();
+        std::array<Role*, 2> pair{};
+        for (size_t one = 0; one < pair.size(); ++one) {
+            const Stand& stand = one == 0 ? behind : front;
+            pair[one] = addTarget({left + stand.at.x, stand.at.y}, stand.kind);
+            ASSERT_TRUE(pair[one]);
+            // Not yet drawn apart, as one still sailing in.
+            pair[one]->standFigureAside({});
+        }
+        wait(0.5f);
+        for (Role* boss : pair) boss->getHurt(10);
+        wait(0.3f);
+        const auto inView = [](const Rect& world) {
+            return boundsOf(world.corners(), [](Point at) { return toView(at); });
+        };
+        for (const size_t one : {0u, 1u}) {
+            SCOPED_TRACE(one);
+            const Rect other = inView(pair[1 - one]->shownFigure());
+            ASSERT_TRUE(pair[one]->shownLifeBar());
+            const float high = inView(shownBox(*pair[one]->shownLifeBar())).size.height;
+            expectTheBarReadsAsItsOwn(*pair[one], {}, {{other, false}}, other.top() + 2 * high + 6);
+        }
+        board->failGame();
+        wait(5);
+    }
 }
 
 // A wounded boss whose top stands across the face of the fire god seated behind it: its bar does
