@@ -55,6 +55,18 @@ void NpcMgr::keepLifeBarsApart() {
         Rect box;
         float depth;
     };
+    // The combo plate, drawn over the enemies, is one more piece of the HUD to the bars: one
+    // under its edge would stick out from it and read as cut.
+    std::vector<Rect> hud = hudRects();
+    if (m_board) {
+        if (const std::optional<Rect> combo = m_board->hero().comboBox()) hud.push_back(*combo);
+    }
+    // A fallen role's emptied bar stays where it fell for its moment, and a piece of the HUD may
+    // come over it there, as the combo plate does on a kill: it waits out its moment unseen.
+    for (Role* role : m_roles.all()) {
+        if (const std::optional<Rect> fallen = role->fallenLifeBarBox())
+            role->tuckLifeBar(intersectsAny(*fallen, hud));
+    }
     std::vector<Shown> shown;
     for (Role* role : m_roles.live()) {
         if (const std::optional<Rect> box = role->lifeBarBox()) {
@@ -65,7 +77,6 @@ void NpcMgr::keepLifeBarsApart() {
         }
     }
     if (shown.empty()) return;
-    const std::vector<Rect> hud = hudRects();
     const std::vector<Rect> gods =
         m_board ? inMap(m_board->hero().godFigureBoxes()) : std::vector<Rect>{};
     const Rect view = getVisibleRect();

@@ -1346,6 +1346,54 @@ TEST_P(LooksTest, TheComboPlateStepsOffAnEnemyThatComesUnderIt) {
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
+// A wounded minion just under the combo plate, the home of its bar reaching in under the plate's
+// lower corner, as a shark's does at the last gate: the bar shows clear of the plate, over its own
+// role, rather than stick out from under the plate; and once it has fallen, its emptied bar does
+// not show under the plate.
+TEST_P(LooksTest, AMinionsLifeBarStaysOutFromUnderTheComboPlate) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    const Node& map = board->mapNode();
+    Role* probe = addTarget(kOpenWater, NpcKind::Swabby, 1000);
+    probe->getHurt(10);
+    ASSERT_TRUE(probe->shownLifeBar());
+    const Rect bar = boundsOf(shownBox(*probe->shownLifeBar()).corners(),
+                              [&map](Point at) { return map.toLocal(at); });
+    const Point overHead = bar.center() - probe->position();
+    probe->getHurt(kOverkill);
+    ASSERT_TRUE(hero().comboBox());
+    // A third of the bar under the plate, and the top of the bar, while its role's figure stays
+    // just clear of the plate; kept there wherever the plate goes.
+    Role* under = addTarget(kOpenWater, NpcKind::Swabby, 1000);
+    under->unschedule("stay");
+    under->schedule(
+        "stay", {}, [this, under, overHead, wide = bar.size.width, high = bar.size.height] {
+            if (const std::optional<Rect> plate = hero().comboBox())
+                under->setPosition(Point{plate->right() + wide / 6, plate->bottom() - high / 4} -
+                                   overHead);
+        });
+    wait(0.3f);
+    under->getHurt(10);
+    wait(0.3f);
+    ASSERT_TRUE(hero().comboBox());
+    ASSERT_TRUE(under->shownLifeBar());
+    const Rect shown = boundsOf(shownBox(*under->shownLifeBar()).corners(),
+                                [&map](Point at) { return map.toLocal(at); });
+    EXPECT_FALSE(hero().comboBox()->intersects(shown));
+    EXPECT_NEAR(shown.center().x, under->position().x + overHead.x, 1);
+    // Fallen, its emptied bar stays where it fell for a moment: under the plate, as when the plate
+    // comes over it on the kill, it is not seen; clear of it, it is.
+    LifeBar& fallen = *under->shownLifeBar();
+    under->getHurt(kOverkill);
+    for (const bool covered : {true, false}) {
+        const Rect plate = *hero().comboBox();
+        fallen.setPosition(
+            covered ? plate.center()
+                    : Point{plate.right() + shown.size.width, plate.bottom() - shown.size.height});
+        step();
+        EXPECT_EQ(fallen.isVisible(), !covered);
+    }
+}
+
 // Each boss wounded in open water as it stands, and again as it attacks in another picture: its bar
 // stands on the top of what its figure draws, over the figure, neither afloat over the empty margin
 // of a picture nor sunk into it, and it follows the figure back to its standing picture.
