@@ -211,23 +211,46 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     const float step = box.size.width / 4, stepDown = box.size.height + 2 * kLifeBarGap;
     // Along the top edge first, nearest the middle first and out to the figure's very ends, then
     // let down onto the figure's top a bar at a time, down to this depth.
+    const auto placesAt = [&](float down) {
+        std::vector<Rect> places;
+        for (float aside = 0; aside <= reach;
+             aside = aside < reach ? std::min(aside + step, reach) : reach + step) {
+            for (const float side : {1.0f, -1.0f}) {
+                const float room = side > 0 ? toTheRight : toTheLeft;
+                const Rect at = box.movedBy({side * std::min(aside, room), -down});
+                const bool over = at.left() >= std::max(view.left() + air, own->left()) &&
+                                  at.right() <= std::min(view.right() - air, own->right());
+                if (over) places.push_back(at);
+                if (aside == 0) break;
+            }
+        }
+        return places;
+    };
     const auto along = [&](const std::vector<Rect>& above, const std::vector<Rect>& onTheFigure,
                            float deepest) -> std::optional<Rect> {
         for (float down = 0; down <= deepest; down += stepDown) {
-            for (float aside = 0; aside <= reach;
-                 aside = aside < reach ? std::min(aside + step, reach) : reach + step) {
-                for (const float side : {1.0f, -1.0f}) {
-                    const float room = side > 0 ? toTheRight : toTheLeft;
-                    const Rect at = box.movedBy({side * std::min(aside, room), -down});
-                    const bool over = at.left() >= std::max(view.left() + air, own->left()) &&
-                                      at.right() <= std::min(view.right() - air, own->right());
-                    if (!over) continue;
-                    if (isClear(at, down == 0 ? above : onTheFigure)) return at;
-                    if (aside == 0) break;
-                }
+            for (const Rect& at : placesAt(down)) {
+                if (isClear(at, down == 0 ? above : onTheFigure)) return at;
             }
         }
         return std::nullopt;
+    };
+    // Where every place along the top meets the escorts' heads, the one that covers the least of
+    // them, the nearest the middle of those.
+    const auto leastOnTheHeads = [&]() -> std::optional<Rect> {
+        const auto onTheHeads = [&heads](const Rect& at) {
+            float covered = 0;
+            for (const Rect& head : heads) {
+                const Rect common = at.overlap(head);
+                covered += std::max(0.0f, common.size.width) * std::max(0.0f, common.size.height);
+            }
+            return covered;
+        };
+        std::optional<Rect> least;
+        for (const Rect& at : placesAt(0)) {
+            if (isClear(at, clearOf) && (!least || onTheHeads(at) < onTheHeads(*least))) least = at;
+        }
+        return least;
     };
     // Beside the figure, at the height of its top down to the deepest, where the bar stands
     // plainly nearer its own figure than any other boss's.
@@ -251,6 +274,7 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     };
     const float deepest = own->size.height * kDeepestOnTheFigure;
     if (std::optional<Rect> at = along(andHeads(clearOf), clearOf, 0)) return at;
+    if (std::optional<Rect> at = leastOnTheHeads()) return at;
     if (std::optional<Rect> at = along(clearOf, clearOf, deepest)) return at;
     // A god whose figure fills the top down to the face: the bar lies just under the top, on
     // the figure, which it is drawn over, rather than over his face.

@@ -250,6 +250,17 @@ protected:
         return boss;
     }
 
+    /// A quiet battle with an admiral wounded in the middle of the view.
+    Role* woundAnAdmiralInTheMiddle() {
+        startQuiet();
+        wait(5);
+        Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
+        wait(0.5f);
+        boss->getHurt(10);
+        wait(0.1f);
+        return boss;
+    }
+
     /// Keeps a role where the home of its life bar, over its top, lies at this point of the map.
     static void keepTheBarsHomeAt(Role& role, Point at) {
         const Point home = role.lifeBarHome() - role.position();
@@ -1736,12 +1747,7 @@ TEST_P(LooksTest, ABosssLifeBarSlidesAlongItsTopToItsEndToKeepOffAGod) {
 // stands round a boss at the left edge: the bar slides along the top clear of the head, rather than
 // lie on the rider's chin and read as his.
 TEST_P(LooksTest, ABosssLifeBarSlidesOffAnEscortsHead) {
-    startQuiet();
-    wait(5);
-    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
-    wait(0.5f);
-    boss->getHurt(10);
-    wait(0.1f);
+    Role* boss = woundAnAdmiralInTheMiddle();
     ASSERT_TRUE(boss->lifeBarBox());
     const Node& map = board->mapNode();
     Role* rider = addTarget(kOpenWater);
@@ -1759,6 +1765,52 @@ TEST_P(LooksTest, ABosssLifeBarSlidesOffAnEscortsHead) {
     // The window's rows run down: the head is the upper half, from the box's least y.
     const Rect head{figure.origin, {figure.size.width, figure.size.height / 2}};
     expectTheBarReadsAsItsOwn(*boss, {}, {{head, false}});
+}
+
+// A wounded boss with a crowd of riders shoulder to shoulder over its top, but for one gap
+// narrower than its bar, as duck riders crowd the angler sub at 4:3: every place along the top
+// meets a head, and the bar takes the one by the gap, which covers less of them than the middle.
+TEST_P(LooksTest, ABosssLifeBarOverACrowdCoversTheLeastOfTheirHeads) {
+    Role* boss = woundAnAdmiralInTheMiddle();
+    ASSERT_TRUE(boss->lifeBarBox());
+    const Rect home = *boss->lifeBarBox();
+    const Node& map = board->mapNode();
+    const auto inMap = [&map](const Rect& world) {
+        return boundsOf(world.corners(), [&map](Point at) { return map.toLocal(at); });
+    };
+    std::vector<Role*> riders;
+    for (int place = -4; place <= 4; ++place) {
+        if (place == 1) continue;
+        Role* rider = addTarget(kOpenWater);
+        step();
+        const Rect figure = inMap(shownBox(*rider));
+        // Three quarters of a figure apart, where one is missing they leave a gap of half a figure.
+        ASSERT_LT(figure.size.width / 2, home.size.width);
+        const Point middle = figure.center() - rider->position();
+        const Point aside{0.75f * static_cast<float>(place) * figure.size.width, 0};
+        rider->unschedule("stay");
+        rider->schedule("stay", {}, [rider, boss, middle, aside] {
+            rider->setPosition(boss->lifeBarHome() - middle + aside);
+        });
+        riders.push_back(rider);
+    }
+    wait(0.3f);
+    ASSERT_TRUE(boss->shownLifeBar());
+    const auto onTheHeads = [&](const Rect& bar) {
+        float covered = 0;
+        for (const Role* rider : riders) {
+            const Rect figure = inMap(shownBox(*rider));
+            const Rect head = figure.overlap(
+                {{figure.left(), figure.center().y}, {figure.size.width, figure.size.height}});
+            const Rect common = bar.overlap(head);
+            covered += std::max(0.0f, common.size.width) * std::max(0.0f, common.size.height);
+        }
+        return covered;
+    };
+    const Rect bar = inMap(shownBox(*boss->shownLifeBar()));
+    EXPECT_GT(onTheHeads(bar), 0);
+    EXPECT_LT(onTheHeads(bar), onTheHeads(home) / 2);
+    EXPECT_NEAR(bar.center().y, home.center().y, 1);
 }
 
 // A wounded boss whose top stands just under the feet and the seat of the god seated on it, as a
