@@ -1664,16 +1664,24 @@ TEST_P(LooksTest, EachOfTwoBossesLifeBarsReadsAsItsOwn) {
 
 // Two wounded bosses a row apart and nearly level, the one in front with all of its top on the
 // other's figure, as the twin admirals stand at gate 40 and the queen before the admiral at gate
-// 70 at 4:3 while the second still sails in: neither bar lies on the other's figure.
+// 70 at 4:3 while the second still sails in, or with the one behind a little further on: neither
+// bar lies on the other's figure, and each stands plainly nearer its own, at its top, beside it
+// where the other leaves that side free, or no lower on it than just under the other's foot.
 TEST_P(LooksTest, ABosssLifeBarStaysOffAnotherBossInFrontOfWhomItStands) {
     using enum NpcKind;
     struct Stand {
         NpcKind kind;
         Point at;
     };
-    for (const auto& [behind, front] :
-         {std::pair{Stand{Inkbeard, {110, 230}}, Stand{Inkbeard, {100, 180}}},
-          std::pair{Stand{Inkbeard, {170, 230}}, Stand{SirenQueen, {100, 130}}}}) {
+    struct Case {
+        Stand behind, front;
+        /// Whether the one behind leaves the front one's side free at the height of its top.
+        bool sideFree;
+    };
+    for (const auto& [behind, front, sideFree] :
+         {Case{{Inkbeard, {110, 230}}, {Inkbeard, {100, 180}}, false},
+          Case{{Inkbeard, {170, 230}}, {SirenQueen, {100, 130}}, false},
+          Case{{Inkbeard, {330, 230}}, {Inkbeard, {280, 180}}, true}}) {
         SCOPED_TRACE(
             concat(static_cast<int>(front.kind), " before ", static_cast<int>(behind.kind)));
         startQuiet();
@@ -1693,12 +1701,24 @@ TEST_P(LooksTest, ABosssLifeBarStaysOffAnotherBossInFrontOfWhomItStands) {
         const auto inView = [](const Rect& world) {
             return boundsOf(world.corners(), [](Point at) { return toView(at); });
         };
+        const auto gap = [](const Rect& one, const Rect& other) {
+            const Rect common = one.overlap(other);
+            return std::max({0.0f, -common.size.width, -common.size.height});
+        };
         for (const size_t one : {0u, 1u}) {
             SCOPED_TRACE(one);
+            const Rect own = inView(pair[one]->shownFigure());
             const Rect other = inView(pair[1 - one]->shownFigure());
             ASSERT_TRUE(pair[one]->shownLifeBar());
-            const float high = inView(shownBox(*pair[one]->shownLifeBar())).size.height;
-            expectTheBarReadsAsItsOwn(*pair[one], {}, {{other, false}}, other.top() + 2 * high + 6);
+            const Rect bar = inView(shownBox(*pair[one]->shownLifeBar()));
+            const float high = bar.size.height;
+            EXPECT_FALSE(other.intersects(bar));
+            EXPECT_LT(gap(bar, own), gap(bar, other));
+            // The window's rows run down: the figure's top is its box's least y.
+            EXPECT_GE(bar.bottom(), own.bottom() - 2 * high);
+            EXPECT_LE(bar.top(),
+                      sideFree ? own.bottom() + 2 * high
+                               : std::max(own.bottom() + 2 * high, other.top() + 2 * high + 6));
         }
         board->failGame();
         wait(5);
