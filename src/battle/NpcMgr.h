@@ -126,7 +126,8 @@ private:
     /// Where a bar that would lie in this box goes, clear of those placed before it and of the HUD.
     /// Where a boss's bar that would lie in this box goes along its figure's top edge, or down onto
     /// the figure, clear of those placed before it, of the HUD, of the other bosses' figures and of
-    /// the gods' seated ones; none where no such place is free.
+    /// the gods' seated ones; where another boss covers the top, beside the figure or further down
+    /// it; none where no such place is free.
     std::optional<engine::Rect> placeBossLifeBar(const Role& boss, const engine::Rect& box,
                                                  const std::vector<engine::Rect>& placed,
                                                  const std::vector<engine::Rect>& hud,

@@ -55,6 +55,18 @@ void NpcMgr::keepLifeBarsApart() {
         Rect box;
         float depth;
     };
+    // The combo plate, drawn over the enemies, is one more piece of the HUD to the bars: one
+    // under its edge would stick out from it and read as cut.
+    std::vector<Rect> hud = hudRects();
+    if (m_board) {
+        if (const std::optional<Rect> combo = m_board->hero().comboBox()) hud.push_back(*combo);
+    }
+    // A fallen role's emptied bar stays where it fell for its moment, and a piece of the HUD may
+    // come over it there, as the combo plate does on a kill: it waits out its moment unseen.
+    for (Role* role : m_roles.all()) {
+        if (const std::optional<Rect> fallen = role->fallenLifeBarBox())
+            role->tuckLifeBar(intersectsAny(*fallen, hud));
+    }
     std::vector<Shown> shown;
     for (Role* role : m_roles.live()) {
         if (const std::optional<Rect> box = role->lifeBarBox()) {
@@ -65,7 +77,6 @@ void NpcMgr::keepLifeBarsApart() {
         }
     }
     if (shown.empty()) return;
-    const std::vector<Rect> hud = hudRects();
     const std::vector<Rect> gods =
         m_board ? inMap(m_board->hero().godFigureBoxes()) : std::vector<Rect>{};
     const Rect view = getVisibleRect();
@@ -150,19 +161,23 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     };
     const std::optional<Rect> own = shownInMap(boss);
     if (!own) return std::nullopt;
-    // What the bar keeps clear of over the figure: the other bosses and the seated gods, whose
-    // faces it would cross; on the figure, the bosses in front of it, who cover it there, and the
-    // gods, whose feet and seats on the figure's top would merge with the bar and the head.
-    std::vector<Rect> aboveClearOf = gods, inFront;
+    // What the bar keeps clear of, over the figure and on it: the other bosses and the seated
+    // gods, whose faces it would cross, and whose feet and seats on the figure's top would merge
+    // with the bar and the head. Even drawn over its own figure in front of another boss, a bar
+    // that lies on the other's figure as well reads as either's.
+    std::vector<Rect> clearOf = gods, others, inFront;
     for (const Role* other : m_roles.live()) {
         if (other == &boss || !isBoss(other->getAnimId())) continue;
         const std::optional<Rect> figure = shownInMap(*other);
         if (!figure) continue;
-        aboveClearOf.push_back(*figure);
+        // Where its box just touches the other's, the bar stands by empty corners of the box.
+        const Rect within{
+            figure->origin + Point{kLifeBarGap, kLifeBarGap},
+            {figure->size.width - 2 * kLifeBarGap, figure->size.height - 2 * kLifeBarGap}};
+        clearOf.push_back(within);
+        others.push_back(within);
         if (other->zOrder() > boss.zOrder()) inFront.push_back(*figure);
     }
-    std::vector<Rect> onClearOf = inFront;
-    std::ranges::copy(gods, std::back_inserter(onClearOf));
     // Best also clear of the escorts' heads along the top, where the bar would lie on their chins
     // and read as one of theirs; failing that, over them as before, rather than let down across
     // the boss's own face.
@@ -196,30 +211,79 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
     const float step = box.size.width / 4, stepDown = box.size.height + 2 * kLifeBarGap;
     // Along the top edge first, nearest the middle first and out to the figure's very ends, then
     // let down onto the figure's top a bar at a time, down to this depth.
+    const auto placesAt = [&](float down) {
+        std::vector<Rect> places;
+        for (float aside = 0; aside <= reach;
+             aside = aside < reach ? std::min(aside + step, reach) : reach + step) {
+            for (const float side : {1.0f, -1.0f}) {
+                const float room = side > 0 ? toTheRight : toTheLeft;
+                const Rect at = box.movedBy({side * std::min(aside, room), -down});
+                const bool over = at.left() >= std::max(view.left() + air, own->left()) &&
+                                  at.right() <= std::min(view.right() - air, own->right());
+                if (over) places.push_back(at);
+                if (aside == 0) break;
+            }
+        }
+        return places;
+    };
     const auto along = [&](const std::vector<Rect>& above, const std::vector<Rect>& onTheFigure,
                            float deepest) -> std::optional<Rect> {
         for (float down = 0; down <= deepest; down += stepDown) {
-            for (float aside = 0; aside <= reach;
-                 aside = aside < reach ? std::min(aside + step, reach) : reach + step) {
-                for (const float side : {1.0f, -1.0f}) {
-                    const float room = side > 0 ? toTheRight : toTheLeft;
-                    const Rect at = box.movedBy({side * std::min(aside, room), -down});
-                    const bool over = at.left() >= std::max(view.left() + air, own->left()) &&
-                                      at.right() <= std::min(view.right() - air, own->right());
-                    if (!over) continue;
-                    if (isClear(at, down == 0 ? above : onTheFigure)) return at;
-                    if (aside == 0) break;
-                }
+            for (const Rect& at : placesAt(down)) {
+                if (isClear(at, down == 0 ? above : onTheFigure)) return at;
+            }
+        }
+        return std::nullopt;
+    };
+    // Where every place along the top meets the escorts' heads, the one that covers the least of
+    // them, the nearest the middle of those.
+    const auto leastOnTheHeads = [&]() -> std::optional<Rect> {
+        const auto onTheHeads = [&heads](const Rect& at) {
+            float covered = 0;
+            for (const Rect& head : heads) {
+                const Rect common = at.overlap(head);
+                covered += std::max(0.0f, common.size.width) * std::max(0.0f, common.size.height);
+            }
+            return covered;
+        };
+        std::optional<Rect> least;
+        for (const Rect& at : placesAt(0)) {
+            if (isClear(at, clearOf) && (!least || onTheHeads(at) < onTheHeads(*least))) least = at;
+        }
+        return least;
+    };
+    // Beside the figure, at the height of its top down to the deepest, where the bar stands
+    // plainly nearer its own figure than any other boss's.
+    const auto gap = [](const Rect& one, const Rect& other) {
+        const Rect common = one.overlap(other);
+        return std::max({0.0f, -common.size.width, -common.size.height});
+    };
+    const auto beside = [&](float deepest) -> std::optional<Rect> {
+        for (float down = 0; down <= deepest; down += stepDown) {
+            for (const float x :
+                 {own->right() + kLifeBarGap, own->left() - kLifeBarGap - box.size.width}) {
+                const Rect at{{x, box.bottom() - down}, box.size};
+                if (at.left() < view.left() + air || at.right() > view.right() - air) continue;
+                const bool plain = std::ranges::all_of(others, [&](const Rect& other) {
+                    return gap(at, other) >= gap(at, *own) + box.size.height;
+                });
+                if (plain && isClear(at, clearOf)) return at;
             }
         }
         return std::nullopt;
     };
     const float deepest = own->size.height * kDeepestOnTheFigure;
-    if (std::optional<Rect> at = along(andHeads(aboveClearOf), onClearOf, 0)) return at;
-    if (std::optional<Rect> at = along(aboveClearOf, onClearOf, deepest)) return at;
+    if (std::optional<Rect> at = along(andHeads(clearOf), clearOf, 0)) return at;
+    if (std::optional<Rect> at = leastOnTheHeads()) return at;
+    if (std::optional<Rect> at = along(clearOf, clearOf, deepest)) return at;
     // A god whose figure fills the top down to the face: the bar lies just under the top, on
     // the figure, which it is drawn over, rather than over his face.
-    return along(aboveClearOf, inFront, stepDown);
+    if (std::optional<Rect> at = along(clearOf, others, stepDown)) return at;
+    if (std::optional<Rect> at = beside(deepest)) return at;
+    // Another boss over all of the top: further down its own figure, below the other's, where
+    // only its own is round it.
+    if (std::optional<Rect> at = along(clearOf, clearOf, box.bottom() - own->bottom())) return at;
+    return along(clearOf, inFront, stepDown);
 }
 
 Rect NpcMgr::placeLifeBar(Rect box, const std::vector<Rect>& placed,

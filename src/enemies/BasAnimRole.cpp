@@ -314,6 +314,12 @@ std::optional<Rect> BasAnimRole::tauntBox() const {
     return boundsOf(bubble->worldBox().corners());
 }
 
+std::optional<Rect> BasAnimRole::fallenLifeBarBox() const {
+    const LifeBar* bar = m_lifeBar;
+    if (!bar || !bar->isShown() || isLive()) return std::nullopt;
+    return bar->boxAt(bar->position());
+}
+
 void BasAnimRole::tuckLifeBar(bool tucked) {
     if (LifeBar* bar = m_lifeBar) bar->setTucked(tucked);
 }

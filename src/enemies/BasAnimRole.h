@@ -61,6 +61,8 @@ public:
     /// Where the life bar shows over the head, in the map, before any lift; none while it is
     /// hidden or the role is dead. A bar tucked away has its box all the same.
     std::optional<engine::Rect> lifeBarBox() const;
+    /// Where the emptied bar of a fallen role shows for its moment, in the map; none else.
+    std::optional<engine::Rect> fallenLifeBarBox() const;
     /// The middle of the life bar's own place over the head, in the map, as if the view had no
     /// edge: where the bar stands before it is drawn in to be seen whole, or lifted.
     engine::Point lifeBarHome() const { return position() + m_lifeOffset; }

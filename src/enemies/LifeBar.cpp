@@ -37,6 +37,11 @@ LifeBar::LifeBar(bool rimmed) {
         make<ProgressBar>(Sprite::fromFrame("life_black.png"), ProgressBar::Grows::Leftwards));
 }
 
+void LifeBar::setTint(Color color) {
+    m_box->setColor(color);
+    m_lost->setColor(color);
+}
+
 void LifeBar::show(int percent, float seconds) {
     m_shown = true;
     setVisible(!m_tucked);

@@ -13,6 +13,9 @@ public:
     /// A rimmed bar wears a dark rim round its light frame, to stand out on pale water and dark.
     explicit LifeBar(bool rimmed = false);
 
+    /// Tints the frame, and the dark that covers the lost share, so that a bar that is not an
+    /// enemy's wears the colours of what it is on; the life's own colours stay.
+    void setTint(engine::Color color);
     /// Shows this percentage of life for a time.
     void show(int percent, float seconds);
     /// Shows no life at all, for a moment, where the role fell.

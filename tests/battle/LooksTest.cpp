@@ -206,12 +206,13 @@ protected:
         return figures;
     }
 
-    /// Whether a boss's bar, in window pixels, reads as its own: at the top of its figure, within
-    /// its width, clear of the HUD by a little, and off the figures of others but where it lies on
-    /// its own figure in front of them.
-    static void expectTheBarReadsAsItsOwn(
-        const Role& boss, const std::vector<Rect>& hud,
-        const std::vector<std::pair<Rect, bool>>& othersAndBehind) {
+    /// Whether a boss's bar, in window pixels, reads as its own: at the top of its figure, or no
+    /// lower on it than `lowest` where others cover the top, within its width, clear of the HUD by
+    /// a little, and off the figures of others but where it lies on its own figure in front of
+    /// them.
+    static void expectTheBarReadsAsItsOwn(const Role& boss, const std::vector<Rect>& hud,
+                                          const std::vector<std::pair<Rect, bool>>& othersAndBehind,
+                                          std::optional<float> lowest = std::nullopt) {
         ASSERT_TRUE(boss.shownLifeBar());
         const auto inView = [](const Rect& world) {
             return boundsOf(world.corners(), [](Point at) { return toView(at); });
@@ -222,7 +223,8 @@ protected:
         EXPECT_LE(bar.right(), own.right() + 1);
         // The window's rows run down: the figure's top is its box's least y.
         EXPECT_GE(bar.bottom(), own.bottom() - 2 * bar.size.height);
-        EXPECT_LE(bar.top(), own.bottom() + 2 * bar.size.height);
+        EXPECT_LE(bar.top(), std::max(own.bottom() + 2 * bar.size.height, lowest.value_or(0)));
+        EXPECT_LE(bar.top(), std::max(own.top(), own.bottom() + 2 * bar.size.height));
         for (const Rect& part : hud) {
             const Rect apart{part.origin - Point{4, 4},
                              {part.size.width + 8, part.size.height + 8}};
@@ -243,6 +245,17 @@ protected:
         startQuiet();
         wait(5);
         Role* boss = addTarget({board->visibleRect().center().x, 200}, kind);
+        wait(0.5f);
+        boss->getHurt(10);
+        wait(0.1f);
+        return boss;
+    }
+
+    /// A quiet battle with an admiral wounded in the middle of the view.
+    Role* woundAnAdmiralInTheMiddle() {
+        startQuiet();
+        wait(5);
+        Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
         wait(0.5f);
         boss->getHurt(10);
         wait(0.1f);
@@ -1397,6 +1410,54 @@ TEST_P(LooksTest, TheComboPlateStepsOffAnEnemyThatComesUnderIt) {
     EXPECT_TRUE(fitsTheWindow(onScreen(combo)));
 }
 
+// A wounded minion just under the combo plate, the home of its bar reaching in under the plate's
+// lower corner, as a shark's does at the last gate: the bar shows clear of the plate, over its own
+// role, rather than stick out from under the plate; and once it has fallen, its emptied bar does
+// not show under the plate.
+TEST_P(LooksTest, AMinionsLifeBarStaysOutFromUnderTheComboPlate) {
+    ASSERT_NO_FATAL_FAILURE(showTheComboPlate());
+    const Node& map = board->mapNode();
+    Role* probe = addTarget(kOpenWater, NpcKind::Swabby, 1000);
+    probe->getHurt(10);
+    ASSERT_TRUE(probe->shownLifeBar());
+    const Rect bar = boundsOf(shownBox(*probe->shownLifeBar()).corners(),
+                              [&map](Point at) { return map.toLocal(at); });
+    const Point overHead = bar.center() - probe->position();
+    probe->getHurt(kOverkill);
+    ASSERT_TRUE(hero().comboBox());
+    // A third of the bar under the plate, and the top of the bar, while its role's figure stays
+    // just clear of the plate; kept there wherever the plate goes.
+    Role* under = addTarget(kOpenWater, NpcKind::Swabby, 1000);
+    under->unschedule("stay");
+    under->schedule(
+        "stay", {}, [this, under, overHead, wide = bar.size.width, high = bar.size.height] {
+            if (const std::optional<Rect> plate = hero().comboBox())
+                under->setPosition(Point{plate->right() + wide / 6, plate->bottom() - high / 4} -
+                                   overHead);
+        });
+    wait(0.3f);
+    under->getHurt(10);
+    wait(0.3f);
+    ASSERT_TRUE(hero().comboBox());
+    ASSERT_TRUE(under->shownLifeBar());
+    const Rect shown = boundsOf(shownBox(*under->shownLifeBar()).corners(),
+                                [&map](Point at) { return map.toLocal(at); });
+    EXPECT_FALSE(hero().comboBox()->intersects(shown));
+    EXPECT_NEAR(shown.center().x, under->position().x + overHead.x, 1);
+    // Fallen, its emptied bar stays where it fell for a moment: under the plate, as when the plate
+    // comes over it on the kill, it is not seen; clear of it, it is.
+    LifeBar& fallen = *under->shownLifeBar();
+    under->getHurt(kOverkill);
+    for (const bool covered : {true, false}) {
+        const Rect plate = *hero().comboBox();
+        fallen.setPosition(
+            covered ? plate.center()
+                    : Point{plate.right() + shown.size.width, plate.bottom() - shown.size.height});
+        step();
+        EXPECT_EQ(fallen.isVisible(), !covered);
+    }
+}
+
 // Each boss wounded in open water as it stands, and again as it attacks in another picture: its bar
 // stands on the top of what its figure draws, over the figure, neither afloat over the empty margin
 // of a picture nor sunk into it, and it follows the figure back to its standing picture.
@@ -1630,8 +1691,10 @@ TEST_P(LooksTest, TheBossBehindAnotherShowsBesideIt) {
 }
 
 // Two bosses, twins or of two kinds, in their rows, the one behind up under the round's gold, and
-// nearly on one spot, both wounded: each bar reads as its own, the one in front's off the other's
-// face and the one behind's not tucked under the counter.
+// nearly on one spot, both wounded: each bar reads as its own, the one behind's not tucked under
+// the counter, and neither lies on the other's figure, not even the one in front's on its own
+// figure over the other's: there the two bars read as one boss's over the other's. Where the other
+// covers all of the top, the bar goes no lower than just under the other's foot.
 TEST_P(LooksTest, EachOfTwoBossesLifeBarsReadsAsItsOwn) {
     withEachPairOfBosses([this](const std::array<Role*, 2>& pair) {
         for (Role* boss : pair) boss->getHurt(10);
@@ -1643,12 +1706,76 @@ TEST_P(LooksTest, EachOfTwoBossesLifeBarsReadsAsItsOwn) {
         for (const Rect& part : board->panel().hud().partBoxes()) hud.push_back(inView(part));
         for (const size_t one : {0u, 1u}) {
             SCOPED_TRACE(one);
-            const Role& other = *pair[1 - one];
-            expectTheBarReadsAsItsOwn(
-                *pair[one], hud,
-                {{inView(other.shownFigure()), other.zOrder() < pair[one]->zOrder()}});
+            const Rect other = inView(pair[1 - one]->shownFigure());
+            ASSERT_TRUE(pair[one]->shownLifeBar());
+            const float high = inView(shownBox(*pair[one]->shownLifeBar())).size.height;
+            expectTheBarReadsAsItsOwn(*pair[one], hud, {{other, false}},
+                                      other.top() + 2 * high + 6);
         }
     });
+}
+
+// Two wounded bosses a row apart and nearly level, the one in front with all of its top on the
+// other's figure, as the twin admirals stand at gate 40 and the queen before the admiral at gate
+// 70 at 4:3 while the second still sails in, or with the one behind a little further on: neither
+// bar lies on the other's figure, and each stands plainly nearer its own, at its top, beside it
+// where the other leaves that side free, or no lower on it than just under the other's foot.
+TEST_P(LooksTest, ABosssLifeBarStaysOffAnotherBossInFrontOfWhomItStands) {
+    using enum NpcKind;
+    struct Stand {
+        NpcKind kind;
+        Point at;
+    };
+    struct Case {
+        Stand behind, front;
+        /// Whether the one behind leaves the front one's side free at the height of its top.
+        bool sideFree;
+    };
+    for (const auto& [behind, front, sideFree] :
+         {Case{{Inkbeard, {110, 230}}, {Inkbeard, {100, 180}}, false},
+          Case{{Inkbeard, {170, 230}}, {SirenQueen, {100, 130}}, false},
+          Case{{Inkbeard, {330, 230}}, {Inkbeard, {280, 180}}, true}}) {
+        SCOPED_TRACE(
+            concat(static_cast<int>(front.kind), " before ", static_cast<int>(behind.kind)));
+        startQuiet();
+        wait(5);
+        const float left = board->visibleRect().left();
+        std::array<Role*, 2> pair{};
+        for (size_t one = 0; one < pair.size(); ++one) {
+            const Stand& stand = one == 0 ? behind : front;
+            pair[one] = addTarget({left + stand.at.x, stand.at.y}, stand.kind);
+            ASSERT_TRUE(pair[one]);
+            // Not yet drawn apart, as one still sailing in.
+            pair[one]->standFigureAside({});
+        }
+        wait(0.5f);
+        for (Role* boss : pair) boss->getHurt(10);
+        wait(0.3f);
+        const auto inView = [](const Rect& world) {
+            return boundsOf(world.corners(), [](Point at) { return toView(at); });
+        };
+        const auto gap = [](const Rect& one, const Rect& other) {
+            const Rect common = one.overlap(other);
+            return std::max({0.0f, -common.size.width, -common.size.height});
+        };
+        for (const size_t one : {0u, 1u}) {
+            SCOPED_TRACE(one);
+            const Rect own = inView(pair[one]->shownFigure());
+            const Rect other = inView(pair[1 - one]->shownFigure());
+            ASSERT_TRUE(pair[one]->shownLifeBar());
+            const Rect bar = inView(shownBox(*pair[one]->shownLifeBar()));
+            const float high = bar.size.height;
+            EXPECT_FALSE(other.intersects(bar));
+            EXPECT_LT(gap(bar, own), gap(bar, other));
+            // The window's rows run down: the figure's top is its box's least y.
+            EXPECT_GE(bar.bottom(), own.bottom() - 2 * high);
+            EXPECT_LE(bar.top(),
+                      sideFree ? own.bottom() + 2 * high
+                               : std::max(own.bottom() + 2 * high, other.top() + 2 * high + 6));
+        }
+        board->failGame();
+        wait(5);
+    }
 }
 
 // A wounded boss whose top stands across the face of the fire god seated behind it: its bar does
@@ -1693,12 +1820,7 @@ TEST_P(LooksTest, ABosssLifeBarSlidesAlongItsTopToItsEndToKeepOffAGod) {
 // stands round a boss at the left edge: the bar slides along the top clear of the head, rather than
 // lie on the rider's chin and read as his.
 TEST_P(LooksTest, ABosssLifeBarSlidesOffAnEscortsHead) {
-    startQuiet();
-    wait(5);
-    Role* boss = addTarget({board->visibleRect().center().x, 200}, NpcKind::Inkbeard);
-    wait(0.5f);
-    boss->getHurt(10);
-    wait(0.1f);
+    Role* boss = woundAnAdmiralInTheMiddle();
     ASSERT_TRUE(boss->lifeBarBox());
     const Node& map = board->mapNode();
     Role* rider = addTarget(kOpenWater);
@@ -1716,6 +1838,52 @@ TEST_P(LooksTest, ABosssLifeBarSlidesOffAnEscortsHead) {
     // The window's rows run down: the head is the upper half, from the box's least y.
     const Rect head{figure.origin, {figure.size.width, figure.size.height / 2}};
     expectTheBarReadsAsItsOwn(*boss, {}, {{head, false}});
+}
+
+// A wounded boss with a crowd of riders shoulder to shoulder over its top, but for one gap
+// narrower than its bar, as duck riders crowd the angler sub at 4:3: every place along the top
+// meets a head, and the bar takes the one by the gap, which covers less of them than the middle.
+TEST_P(LooksTest, ABosssLifeBarOverACrowdCoversTheLeastOfTheirHeads) {
+    Role* boss = woundAnAdmiralInTheMiddle();
+    ASSERT_TRUE(boss->lifeBarBox());
+    const Rect home = *boss->lifeBarBox();
+    const Node& map = board->mapNode();
+    const auto inMap = [&map](const Rect& world) {
+        return boundsOf(world.corners(), [&map](Point at) { return map.toLocal(at); });
+    };
+    std::vector<Role*> riders;
+    for (int place = -4; place <= 4; ++place) {
+        if (place == 1) continue;
+        Role* rider = addTarget(kOpenWater);
+        step();
+        const Rect figure = inMap(shownBox(*rider));
+        // Three quarters of a figure apart, where one is missing they leave a gap of half a figure.
+        ASSERT_LT(figure.size.width / 2, home.size.width);
+        const Point middle = figure.center() - rider->position();
+        const Point aside{0.75f * static_cast<float>(place) * figure.size.width, 0};
+        rider->unschedule("stay");
+        rider->schedule("stay", {}, [rider, boss, middle, aside] {
+            rider->setPosition(boss->lifeBarHome() - middle + aside);
+        });
+        riders.push_back(rider);
+    }
+    wait(0.3f);
+    ASSERT_TRUE(boss->shownLifeBar());
+    const auto onTheHeads = [&](const Rect& bar) {
+        float covered = 0;
+        for (const Role* rider : riders) {
+            const Rect figure = inMap(shownBox(*rider));
+            const Rect head = figure.overlap(
+                {{figure.left(), figure.center().y}, {figure.size.width, figure.size.height}});
+            const Rect common = bar.overlap(head);
+            covered += std::max(0.0f, common.size.width) * std::max(0.0f, common.size.height);
+        }
+        return covered;
+    };
+    const Rect bar = inMap(shownBox(*boss->shownLifeBar()));
+    EXPECT_GT(onTheHeads(bar), 0);
+    EXPECT_LT(onTheHeads(bar), onTheHeads(home) / 2);
+    EXPECT_NEAR(bar.center().y, home.center().y, 1);
 }
 
 // A wounded boss whose top stands just under the feet and the seat of the god seated on it, as a

@@ -196,6 +196,37 @@ TEST_F(SuppliesTest, BoxesOpenAfterAFixedNumberOfBulletsAndPay) {
     EXPECT_TRUE(board->isGamePaused()) << "for the showcase";
 }
 
+// A wounded enemy beside a box that has been hit: the box's bar is framed otherwise than the
+// enemy's, and the iron box's otherwise than the crate's, so that neither reads as the enemy's.
+TEST_F(SuppliesTest, ABoxsBarIsFramedAsItsBoxRatherThanAsAnEnemys) {
+    std::vector<Color> frames;
+    for (const BonusType type : {BonusType::Weapon, BonusType::Treasure}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        startQuiet();
+        Role* enemy = addTarget(kOpenWater - Point{150, 0});
+        step();
+        enemy->getHurt(10);
+        ASSERT_TRUE(enemy->shownLifeBar());
+        floatBox(type, kSwordfish);
+        shootBox(1);
+        step();
+        const std::vector<Node*> bars = findAll("life_box.png");
+        ASSERT_EQ(bars.size(), 2u);
+        const auto enemys = [&enemy](const Node* frame) {
+            return frame->parent() == enemy->shownLifeBar();
+        };
+        const auto own = std::ranges::find_if_not(bars, enemys);
+        const auto its = std::ranges::find_if(bars, enemys);
+        ASSERT_TRUE(own != bars.end() && its != bars.end());
+        EXPECT_NE((*own)->color(), (*its)->color());
+        frames.push_back((*own)->color());
+        board->failGame();
+        wait(5);
+    }
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_NE(frames[0], frames[1]);
+}
+
 TEST_F(SuppliesTest, WhichBoxesAreDropped) {
     startQuiet(GameType::HoldLine, 5);
     hero().addFloatBox(BonusType::Random, kNone, true);

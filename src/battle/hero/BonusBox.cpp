@@ -16,6 +16,10 @@ namespace {
 constexpr int kMostLentBullets = 100;
 constexpr int kBulletsForWeaponBox = 5;
 constexpr int kBulletsForOtherBoxes = 4;
+/// A box's bar is framed as the box is banded, the iron box's in its gold straps and the crate's
+/// in its light wood, so that it reads as the box's and not as an enemy's near it.
+constexpr Color kStrapGold{242, 193, 78};
+constexpr Color kLightWood{232, 182, 130};
 
 }  // namespace
 
@@ -62,6 +66,7 @@ void BonusBox::takeDamage(int damage) {
         const Rect box = m_animation->boundingBox();
         m_lifeBar = put(*enemies().getBoardBgNode(), make<LifeBar>(), {box.center().x, box.top()},
                         mapZ::kRoles);
+        m_lifeBar->setTint(holdsWeapon() ? kStrapGold : kLightWood);
     }
     m_lifeBar->show(m_hp * 100 / m_maxHp, Motion::kEndless);
 }
