@@ -2161,8 +2161,9 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 // idle slots, and an idle slot that it lies behind stands aside, so that no icon knots with the
 // gun's parts and the slot's rim thins to a ring through which the gun shows. The slot in hand,
 // which shows that same gun, lets it lie over its face too, and stays where it is. The fire button,
-// the control at work, keeps its burst whole over it, and only the wood round that gives way.
-TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButtonsBurst) {
+// the control at work, stands whole over it, wood and all: a gun over its gold and under its face
+// would lie between the two.
+TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButton) {
     startQuiet();
     // Low and right of the middle, which brings the gun behind the fire button, the slot in hand
     // and an idle one.
@@ -2176,7 +2177,11 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButtonsBurs
             if (const std::optional<double> wood =
                     gunsShareThrough(ringOf(*node, woodFrom, woodTo))) {
                 throughWood.insert(name);
-                EXPECT_GT(*wood, 0.8) << name;
+                if (name == "fire button") {
+                    EXPECT_LT(*wood, 0.1) << name;
+                } else {
+                    EXPECT_GT(*wood, 0.8) << name;
+                }
             }
         }
         if (!share) continue;

@@ -79,10 +79,11 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     // where enemies lie behind them: see `drawSubtree`. What the hero holds is in front of the
     // enemies, and of those: it is drawn whole there, their rims and plates over it, so that the
     // player sees one solid gun and the slots still read by their shapes; the slot in hand shows
-    // that same gun. The fire button's burst, the control at work, is drawn once more over all,
-    // so that it stays whole and reads as live: over itself, which only deepens its soft shading
-    // a little, since cutting it out of the rack below took the main thread far longer than the
-    // second drawing does.
+    // that same gun. Not the fire button's: it stands whole over the gun, rim and all, since a
+    // gun drawn over its gold would lie between that and its face. The fire button's burst, the
+    // control at work, is drawn once more over all, so that it stays whole and reads as live: over
+    // itself, which only deepens its soft shading a little, since cutting it out of the rack below
+    // took the main thread far longer than the second drawing does.
     m_overEnemies.setFeather(kGlassFeather);
     m_inHandGhost = addChild(make<Echo>(), kGlassZ);
     m_inHandGhost->setFeather(kGlassFeather);
@@ -96,7 +97,7 @@ PanelWidget::PanelWidget(GameBoard& board) : m_board(board) {
     });
     m_overTheHand = addChild(make<Echo>(), kGlassZ);
     m_overTheHand->setFeather(kHandFeather);
-    m_overTheHand->setWindows([this] { return glassWindows(); });
+    m_overTheHand->setWindows([this] { return glassWindows(GivesWayTo::TheHand); });
     m_overTheHand->setSources(
         [this](const std::vector<Rect>& windows) { return heldBehindGlass(windows); });
     m_workingFaces = addChild(make<Echo>(), kGlassZ);
@@ -210,7 +211,7 @@ GlassCut::GiveWay PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk
 }
 
 GlassCut::GiveWay PanelWidget::enemiesBehind(const std::vector<EnemyInk>& ink) const {
-    const std::vector<panes::Pane>& windows = glassWindows(InHand::BraceOnly);
+    const std::vector<panes::Pane>& windows = glassWindows(GivesWayTo::Enemies);
     std::vector<Rect> bounds;
     for (const panes::Pane& window : windows) bounds.push_back(boundsOf(window));
     GlassCut::GiveWay way;
@@ -268,29 +269,32 @@ std::vector<panes::Pane> PanelWidget::inkNear(const std::vector<EnemyInk>& ink, 
 }
 
 // The glass over the hand and the pieces that give way to enemies ask for these in every drawing.
-const std::vector<Echo::Pane>& PanelWidget::glassWindows(InHand inHand) const {
+const std::vector<Echo::Pane>& PanelWidget::glassWindows(GivesWayTo to) const {
     const GlassWindows& windows = m_glassWindows.get([this] {
-        std::vector<Echo::Pane> all{firesGold()};
+        std::vector<Echo::Pane> slots;
         std::vector<Rect> plates;
         // Of the slot in hand, its face, the first of its panes, fades as a whole instead.
         std::vector<std::size_t> inHandFaces;
         for (const WeaponSlot* slot : m_slots) {
             if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
             std::vector<Echo::Pane> panes = slot->facePanes();
-            if (slot->isInHand() && !panes.empty()) inHandFaces.push_back(all.size());
-            std::ranges::move(panes, std::back_inserter(all));
+            if (slot->isInHand() && !panes.empty()) inHandFaces.push_back(slots.size());
+            std::ranges::move(panes, std::back_inserter(slots));
         }
-        for (Echo::Pane& window : all) {
-            for (const Rect& plate : plates) panes::cutAway(window, plate);
+        std::vector<Echo::Pane> toEnemies{firesGold()};
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (std::ranges::find(inHandFaces, i) == inHandFaces.end())
+                toEnemies.push_back(slots[i]);
         }
-        std::vector<Echo::Pane> braceOnly;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (std::ranges::find(inHandFaces, i) == inHandFaces.end()) braceOnly.push_back(all[i]);
+        for (std::vector<Echo::Pane>* each : {&slots, &toEnemies}) {
+            for (Echo::Pane& window : *each) {
+                for (const Rect& plate : plates) panes::cutAway(window, plate);
+            }
         }
         // A brace runs into the round it holds.
-        return GlassWindows{panes::divided(std::move(all)), panes::divided(std::move(braceOnly))};
+        return GlassWindows{panes::divided(std::move(slots)), panes::divided(std::move(toEnemies))};
     });
-    return inHand == InHand::Face ? windows.face : windows.braceOnly;
+    return to == GivesWayTo::TheHand ? windows.toTheHand : windows.toEnemies;
 }
 
 void PanelWidget::setGateInfo(GateInfo& gate) {

@@ -58,15 +58,16 @@ private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
     void fitSlotsToHand();
-    /// In the world, where the rack's pieces give way: the faces of the slots and the empty
-    /// sockets, and the wood of the fire button, inside their rims and without the plates; they
-    /// only touch. Of the slot in hand, whose face gives way to enemies as a whole, maybe only
-    /// its brace.
-    enum class InHand { Face, BraceOnly };
-    const std::vector<engine::Echo::Pane>& glassWindows(InHand inHand = InHand::Face) const;
+    /// In the world, where the rack's pieces give way, inside their rims and without the plates;
+    /// they only touch. To enemies: the faces of the slots and the empty sockets, and the wood of
+    /// the fire button; of the slot in hand, whose face gives way to enemies as a whole, only its
+    /// brace. To the hand: the slots' faces and the sockets, all of them, but not the fire button,
+    /// which stands solid over the gun, rim and all.
+    enum class GivesWayTo { TheHand, Enemies };
+    const std::vector<engine::Echo::Pane>& glassWindows(GivesWayTo to) const;
     struct GlassWindows {
-        std::vector<engine::Echo::Pane> face;
-        std::vector<engine::Echo::Pane> braceOnly;
+        std::vector<engine::Echo::Pane> toTheHand;
+        std::vector<engine::Echo::Pane> toEnemies;
     };
     /// An enemy on show by the rack, in the world: its box and the close outlines of its pictures.
     struct EnemyInk {
