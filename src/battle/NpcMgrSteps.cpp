@@ -61,12 +61,6 @@ void NpcMgr::keepLifeBarsApart() {
     if (m_board) {
         if (const std::optional<Rect> combo = m_board->hero().comboBox()) hud.push_back(*combo);
     }
-    // A fallen role's emptied bar stays where it fell for its moment, and a piece of the HUD may
-    // come over it there, as the combo plate does on a kill: it waits out its moment unseen.
-    for (Role* role : m_roles.all()) {
-        if (const std::optional<Rect> fallen = role->fallenLifeBarBox())
-            role->tuckLifeBar(intersectsAny(*fallen, hud));
-    }
     std::vector<Shown> shown;
     for (Role* role : m_roles.live()) {
         if (const std::optional<Rect> box = role->lifeBarBox()) {
@@ -76,7 +70,19 @@ void NpcMgr::keepLifeBarsApart() {
             role->moveLifeBar({});
         }
     }
-    if (shown.empty()) return;
+    // A fallen role's emptied bar stays where it fell for its moment, and a piece of the HUD or
+    // a live role's bar may come over it there, as the combo plate does on a kill: it waits out
+    // its moment unseen, rather than stick out from under them as a stray.
+    const auto tuckTheFallen = [&](const std::vector<Rect>& placed) {
+        for (Role* role : m_roles.all()) {
+            if (const std::optional<Rect> fallen = role->fallenLifeBarBox())
+                role->tuckLifeBar(intersectsAny(*fallen, hud) || intersectsAny(*fallen, placed));
+        }
+    };
+    if (shown.empty()) {
+        tuckTheFallen({});
+        return;
+    }
     const std::vector<Rect> gods =
         m_board ? inMap(m_board->hero().godFigureBoxes()) : std::vector<Rect>{};
     const Rect view = getVisibleRect();
@@ -92,8 +98,9 @@ void NpcMgr::keepLifeBarsApart() {
         return std::pair{!isBoss(one.role->getAnimId()), one.depth};
     });
     std::vector<Rect> placed;
-    // Round each boss's bar, a bar's height above and below: an escort's bar there, stacked on
-    // the boss's or just under it, would make a heap in which none reads as whose it is.
+    // Round each boss's bar, a bar's height on every side: an escort's bar there, stacked on the
+    // boss's, just under it or end to end with it, would make a heap or one broken bar in which
+    // none reads as whose it is.
     std::vector<Rect> bossBars;
     for (auto& [role, box, depth] : shown) {
         const bool boss = isBoss(role->getAnimId());
@@ -127,10 +134,12 @@ void NpcMgr::keepLifeBarsApart() {
         role->moveLifeBar(box.origin - own);
         placed.push_back(box);
         if (boss) {
-            bossBars.push_back(
-                {box.origin - Point{0, box.size.height}, {box.size.width, 3 * box.size.height}});
+            const float around = box.size.height;
+            bossBars.push_back({box.origin - Point{around, around},
+                                {box.size.width + 2 * around, box.size.height + 2 * around}});
         }
     }
+    tuckTheFallen(placed);
 }
 
 NpcMgr::Figures NpcMgr::figuresInMap() const {

@@ -1619,8 +1619,9 @@ TEST_P(LooksTest, EscortsLifeBarsGiveWayToTheirBosss) {
     const Rect home = *boss->lifeBarBox();
     std::vector<Role*> escorts;
     const float high = home.size.height;
-    for (const Point by :
-         {Point{0, high}, Point{-40, 1.5f * high}, Point{40, 0.5f * high}, Point{-20, 2 * high}}) {
+    const float wide = home.size.width;
+    for (const Point by : {Point{0, high}, Point{-40, 1.5f * high}, Point{40, 0.5f * high},
+                           Point{-20, 2 * high}, Point{wide + high / 4, 0}}) {
         Role* escort = addTarget(kOpenWater);
         wait(0.1f);
         ASSERT_TRUE(shootTheHead(*escort));
@@ -1635,9 +1636,9 @@ TEST_P(LooksTest, EscortsLifeBarsGiveWayToTheirBosss) {
     ASSERT_TRUE(boss->shownLifeBar());
     const Rect bar = inMap(shownBox(*boss->shownLifeBar()));
     EXPECT_NEAR(bar.center().y, home.center().y, 1);
-    // And half a bar's height above and below it.
-    const Rect around{bar.origin - Point{0, bar.size.height / 2},
-                      {bar.size.width, 2 * bar.size.height}};
+    // And half a bar's height on every side of it: not stacked on it, nor end to end with it.
+    const Rect around{bar.origin - Point{bar.size.height / 2, bar.size.height / 2},
+                      {bar.size.width + bar.size.height, 2 * bar.size.height}};
     for (const Role* escort : escorts) {
         ASSERT_TRUE(escort->lifeBarBox());
         if (const LifeBar* theirs = escort->shownLifeBar()) {
@@ -3922,7 +3923,9 @@ TEST_P(LooksTest, LifeBarsOfACrowdAtTheEdgeDoNotStackIntoAColumn) {
     }
 }
 
-// A wounded rower that falls shows his bar emptied for a moment where he fell, and then it goes.
+// A wounded rower that falls shows his bar emptied for a moment where he fell, and then it goes;
+// in that moment, where a live role's bar comes over it, it is not seen, rather than stick out
+// from under that one as a stray.
 TEST_P(LooksTest, AFallenRolesBarShowsEmptyForAMomentAndGoes) {
     startQuiet();
     Role* rower = addTarget(kOpenWater, NpcKind::Swabby, 1000);
@@ -3934,6 +3937,22 @@ TEST_P(LooksTest, AFallenRolesBarShowsEmptyForAMomentAndGoes) {
     EXPECT_TRUE(shows("life_box.png"));
     wait(0.5f);
     EXPECT_FALSE(shows("life_box.png"));
+
+    Role* live = addTarget(kOpenWater, NpcKind::Swabby, 1000);
+    Role* falling = addTarget(kOpenWater + Point{0, 150}, NpcKind::Swabby, 1000);
+    for (Role* role : {live, falling}) role->getHurt(10);
+    wait(0.3f);
+    ASSERT_TRUE(live->shownLifeBar() && falling->shownLifeBar());
+    LifeBar& fallen = *falling->shownLifeBar();
+    ASSERT_EQ(fallen.parent(), live->shownLifeBar()->parent());
+    falling->getHurt(kOverkill);
+    for (const bool under : {true, false}) {
+        const LifeBar& over = *live->shownLifeBar();
+        fallen.setPosition(over.position() +
+                           Point{under ? over.contentSize().width / 3 : 0, under ? 0 : 200});
+        step();
+        EXPECT_EQ(fallen.isVisible(), !under) << under;
+    }
 }
 
 // Wounded rowers alone, each on his own, with his head just in, past the window's edge or wholly
