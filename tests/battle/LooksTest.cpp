@@ -2591,9 +2591,9 @@ TEST_P(LooksTest, ASlotWithATargetBehindMuchOfItsFaceStandsAside) {
     wait(3);
 }
 
-// An empty socket's arm goes with the slot that holds it while that stands aside, rather than end
-// in the open where nothing is drawn, and comes back with it.
-TEST_P(LooksTest, AnEmptySocketsArmGoesWhileTheSlotThatHoldsItStandsAside) {
+// An empty socket goes with the slot that holds it while that stands aside, its arm and itself,
+// rather than end or float in the open where nothing is drawn, and comes back with it.
+TEST_P(LooksTest, AnEmptySocketGoesWhileTheSlotThatHoldsItStandsAside) {
     equip(weapon::kPelicanPost);
     // Clear of the gun, which is drawn over the slots of the row.
     startQuiet();
@@ -2604,17 +2604,21 @@ TEST_P(LooksTest, AnEmptySocketsArmGoesWhileTheSlotThatHoldsItStandsAside) {
         slotOf(*findAll(GameCoreStatus::getWeaponIcon(weapon::kPelicanPost)).at(0));
     ASSERT_FALSE(help.isAside());
     const std::size_t arms = findAll("socketbrace.png").size();
+    const std::size_t sockets = findAll("weaponnobg.png").size();
     ASSERT_GT(arms, 0u);
+    ASSERT_EQ(sockets, arms);
     addTarget(standingOver(boundsOf(help.faceRound()).center()));
     wait(0.2f);
     capture();
     ASSERT_TRUE(help.isAside());
     EXPECT_EQ(findAll("socketbrace.png").size(), arms - 1);
+    EXPECT_EQ(findAll("weaponnobg.png").size(), sockets - 1);
     killAll();
     wait(3);
     capture();
     EXPECT_FALSE(help.isAside());
     EXPECT_EQ(findAll("socketbrace.png").size(), arms);
+    EXPECT_EQ(findAll("weaponnobg.png").size(), sockets);
 }
 
 // The controls at work give way evenly to a target behind some of them: the slot in hand over its

@@ -52,6 +52,7 @@ WeaponSlot::WeaponSlot(WeaponType type, ClickCB onClick)
     : m_type(type),
       m_button(addChild(pictureButton("weaponhasbg.png", std::move(onClick)), Place().centered())),
       m_socket(addChild(picture("weaponnobg.png"), Place().centered())) {
+    m_socketPicture = m_socket->node();
     setExplicitSize({controls::kSlotSide, controls::kSlotSide});
     m_faceScale = m_button->face()->scaleX();
     m_socket->setScale(kEmptyDrawn);
@@ -77,6 +78,13 @@ void WeaponSlot::braceTo(WeaponSlot& holder) {
 void WeaponSlot::showBeams() {
     m_brace->setVisible(!isEmpty() && !m_aside && !m_holderAside);
     m_socketArm->setVisible(isEmpty() && !m_holderAside);
+    // An empty socket hangs on the slot that holds it: without its arm it would float alone on
+    // the water, so its picture goes as well, and so does what hangs on it in turn.
+    m_socketPicture->setVisible(!m_holderAside);
+    if (m_holds) {
+        m_holds->m_holderAside = m_aside || (isEmpty() && m_holderAside);
+        m_holds->showBeams();
+    }
 }
 
 void WeaponSlot::braceTo(float holderDrawn) {
@@ -164,6 +172,8 @@ Echo::Pane beamOutside(const Sprite& beam, Point centre, float radius) {
 
 std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     if (isEmpty()) {
+        // Gone with the slot that holds it, it has nothing there to give way.
+        if (!m_socketPicture->isVisible()) return {};
         const Rect socket = m_socket->worldBox();
         const float radius = socket.size.width / 2 * kSocketRing;
         std::vector<Echo::Pane> panes{panes::round(socket.center(), radius)};
@@ -192,10 +202,6 @@ void WeaponSlot::standAside(bool aside) {
     if (m_icon) m_icon->setVisible(!m_aside);
     m_mount->setVisible(!m_aside && !isEmpty());
     showBeams();
-    if (m_holds) {
-        m_holds->m_holderAside = m_aside;
-        m_holds->showBeams();
-    }
     // Its count goes with the icon, rather than float over what lies behind.
     if (m_supply) m_supply->setVisible(!m_aside);
 }

@@ -36,7 +36,7 @@ public:
     float mountDrawn() const;
     /// Its brace, or an empty socket's arm, ends just inside the mount of the slot that holds it.
     /// While that slot stands aside, the brace or the arm goes with it, rather than end in the
-    /// open where nothing is drawn.
+    /// open where nothing is drawn; an empty socket goes whole, and so does one that hangs on it.
     void braceTo(WeaponSlot& holder);
 
     /// In the world, where it gives way to what lies behind it, the gun in hand or an enemy: the
@@ -74,7 +74,7 @@ private:
     WeaponType m_type;
     WeaponId m_weapon = weapon::kNone;
     uilib::BasSpriteButton* m_button;
-    uilib::BasWidget* m_socket;
+    uilib::BasNodeDelegateWidget* m_socket;
     engine::Sprite* m_brace = nullptr;
     engine::Sprite* m_mount = nullptr;
     engine::Sprite* m_socketArm = nullptr;
@@ -91,4 +91,6 @@ private:
     /// The slot braced to this one, and whether the slot that holds this one stands aside.
     WeaponSlot* m_holds = nullptr;
     bool m_holderAside = false;
+    /// The empty socket's picture, which goes with the slot that holds it.
+    engine::Node* m_socketPicture = nullptr;
 };
