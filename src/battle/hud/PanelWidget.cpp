@@ -151,9 +151,14 @@ std::vector<PanelWidget::EnemyInk> PanelWidget::enemiesInkByTheRack() const {
     // between those, so what the rack may give way over lies inside.
     Rect rack = m_fireButton->face()->worldBox();
     for (const WeaponSlot* slot : m_slots) {
-        for (const Echo::Pane& face :
-             slot->isEmpty() ? slot->facePanes() : std::vector<Echo::Pane>{slot->faceRound()})
-            rack = getMergeRect(rack, boundsOf(face));
+        // An empty socket's round, also while it has gone with the slot that holds it, which it
+        // comes back with in this drawing if that slot comes back.
+        rack =
+            getMergeRect(rack, boundsOf(slot->isEmpty() ? slot->socketRound() : slot->faceRound()));
+        if (slot->isEmpty()) {
+            for (const Echo::Pane& face : slot->facePanes())
+                rack = getMergeRect(rack, boundsOf(face));
+        }
     }
     std::vector<EnemyInk> ink;
     for (const auto& [role, box, lifeBar] : enemies().shown().all()) {

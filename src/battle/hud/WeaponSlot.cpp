@@ -175,10 +175,10 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
         // Gone with the slot that holds it, it has nothing there to give way.
         if (!m_socketPicture->isVisible()) return {};
         const Rect socket = m_socket->worldBox();
-        const float radius = socket.size.width / 2 * kSocketRing;
-        std::vector<Echo::Pane> panes{panes::round(socket.center(), radius)};
+        std::vector<Echo::Pane> panes{socketRound()};
         if (m_socketArm->isVisible())
-            panes.push_back(beamOutside(*m_socketArm, socket.center(), radius));
+            panes.push_back(
+                beamOutside(*m_socketArm, socket.center(), socket.size.width / 2 * kSocketRing));
         return panes;
     }
     // Standing aside, it has nothing left there to give way.
@@ -187,6 +187,11 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     const float radius = std::max(round.size.width, round.size.height) / 2;
     if (!m_brace->isVisible()) return {faceRound()};
     return {faceRound(), beamOutside(*m_brace, round.center(), radius)};
+}
+
+Echo::Pane WeaponSlot::socketRound() const {
+    const Rect socket = m_socket->worldBox();
+    return panes::round(socket.center(), socket.size.width / 2 * kSocketRing);
 }
 
 Echo::Pane WeaponSlot::faceRound() const {

@@ -47,6 +47,8 @@ public:
     std::vector<engine::Echo::Pane> facePanes() const;
     /// In the world, the face of its button inside the rim of its mount.
     engine::Echo::Pane faceRound() const;
+    /// In the world, the round of its empty socket, shown or gone.
+    engine::Echo::Pane socketRound() const;
     /// The button, with its face, icon and plate.
     engine::Node& button() const { return *m_button; }
     /// While an enemy lies behind most of its face, or the gun in hand behind much of it, a filled
