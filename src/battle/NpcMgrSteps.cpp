@@ -134,9 +134,7 @@ void NpcMgr::keepLifeBarsApart() {
         role->moveLifeBar(box.origin - own);
         placed.push_back(box);
         if (boss) {
-            const float around = box.size.height;
-            bossBars.push_back({box.origin - Point{around, around},
-                                {box.size.width + 2 * around, box.size.height + 2 * around}});
+            bossBars.push_back(box.grownBy(box.size.height));
         }
     }
     tuckTheFallen(placed);
@@ -180,9 +178,7 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
         const std::optional<Rect> figure = shownInMap(*other);
         if (!figure) continue;
         // Where its box just touches the other's, the bar stands by empty corners of the box.
-        const Rect within{
-            figure->origin + Point{kLifeBarGap, kLifeBarGap},
-            {figure->size.width - 2 * kLifeBarGap, figure->size.height - 2 * kLifeBarGap}};
+        const Rect within = figure->grownBy(-kLifeBarGap);
         clearOf.push_back(within);
         others.push_back(within);
         if (other->zOrder() > boss.zOrder()) inFront.push_back(*figure);
@@ -201,10 +197,7 @@ std::optional<Rect> NpcMgr::placeBossLifeBar(const Role& boss, const Rect& box,
         return clearOf;
     };
     std::vector<Rect> hudApart;
-    for (const Rect& part : hud) {
-        hudApart.push_back({part.origin - Point{kHudGap, kHudGap},
-                            {part.size.width + 2 * kHudGap, part.size.height + 2 * kHudGap}});
-    }
+    for (const Rect& part : hud) hudApart.push_back(part.grownBy(kHudGap));
     const auto isClear = [&](const Rect& at, const std::vector<Rect>& figures) {
         return !intersectsAny(at, hudApart) && !intersectsAny(at, placed) &&
                !intersectsAny(at, figures);

@@ -177,9 +177,7 @@ void HelpItems::layPill(Node& notice) const {
         if (const std::optional<Rect> turtle = turtleBox()) helpers.push_back(*turtle);
         // Grown by the soft rim, so that the pill gives way over its whole height and fades in
         // only at the edges of what lies behind it.
-        const Rect box = pill->worldBox();
-        const Size grown{box.size.width + 2 * kPillFeather, box.size.height + 2 * kPillFeather};
-        return seeThrough::givingWay(Rect::around(box.center(), grown), air(), helpers);
+        return seeThrough::givingWay(pill->worldBox().grownBy(kPillFeather), air(), helpers);
     });
     SubtreeFade(*pill).follow(notice);
 }

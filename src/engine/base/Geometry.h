@@ -93,6 +93,10 @@ struct Rect {
         return {origin, {right(), bottom()}, {right(), top()}, {left(), top()}};
     }
     constexpr Rect movedBy(Point offset) const { return {origin + offset, size}; }
+    /// Grown by this much on every side, or shrunk where it is negative.
+    constexpr Rect grownBy(float by) const {
+        return {origin - Point{by, by}, {size.width + 2 * by, size.height + 2 * by}};
+    }
 
     constexpr bool contains(Point p) const {
         return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();

@@ -21,10 +21,9 @@ bool GlassCut::push(Canvas& canvas, GiveWay giveWay) {
         std::vector<Point> corners;
         for (const Pane& pane : panes) std::ranges::copy(pane, std::back_inserter(corners));
         const Rect bounds = boundsOf(corners);
-        const Rect around{bounds.origin - Point{kReach, kReach},
-                          {bounds.size.width + 2 * kReach, bounds.size.height + 2 * kReach}};
-        m_cut = ClipRegion::dimmedIn(
-            panes, m_feather, static_cast<float>(std::max(giveWay.kept, 0)) / kOpaque, around);
+        m_cut = ClipRegion::dimmedIn(panes, m_feather,
+                                     static_cast<float>(std::max(giveWay.kept, 0)) / kOpaque,
+                                     bounds.grownBy(kReach));
         m_cutFor = std::move(panes);
         m_keptFor = giveWay.kept;
     }
