@@ -276,28 +276,27 @@ std::vector<panes::Pane> PanelWidget::inkNear(const std::vector<EnemyInk>& ink, 
 // The glass over the hand and the pieces that give way to enemies ask for these in every drawing.
 const std::vector<Echo::Pane>& PanelWidget::glassWindows(GivesWayTo to) const {
     const GlassWindows& windows = m_glassWindows.get([this] {
-        std::vector<Echo::Pane> slots;
         std::vector<Rect> plates;
-        // Of the slot in hand, its face, the first of its panes, fades as a whole instead.
-        std::vector<std::size_t> inHandFaces;
         for (const WeaponSlot* slot : m_slots) {
             if (const std::optional<Rect> plate = slot->supplyBox()) plates.push_back(*plate);
+        }
+        const auto withoutPlates = [&plates](Echo::Pane window) {
+            for (const Rect& plate : plates) panes::cutAway(window, plate);
+            return window;
+        };
+        GlassWindows all{.toTheHand = {}, .toEnemies = {withoutPlates(firesGold())}};
+        for (const WeaponSlot* slot : m_slots) {
             std::vector<Echo::Pane> panes = slot->facePanes();
-            if (slot->isInHand() && !panes.empty()) inHandFaces.push_back(slots.size());
-            std::ranges::move(panes, std::back_inserter(slots));
-        }
-        std::vector<Echo::Pane> toEnemies{firesGold()};
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (std::ranges::find(inHandFaces, i) == inHandFaces.end())
-                toEnemies.push_back(slots[i]);
-        }
-        for (std::vector<Echo::Pane>* each : {&slots, &toEnemies}) {
-            for (Echo::Pane& window : *each) {
-                for (const Rect& plate : plates) panes::cutAway(window, plate);
+            for (std::size_t i = 0; i < panes.size(); ++i) {
+                Echo::Pane window = withoutPlates(std::move(panes[i]));
+                // Of the slot in hand, its face, the first of its panes, fades as a whole instead.
+                if (!slot->isInHand() || i > 0) all.toEnemies.push_back(window);
+                all.toTheHand.push_back(std::move(window));
             }
         }
         // A brace runs into the round it holds.
-        return GlassWindows{panes::divided(std::move(slots)), panes::divided(std::move(toEnemies))};
+        return GlassWindows{panes::divided(std::move(all.toTheHand)),
+                            panes::divided(std::move(all.toEnemies))};
     });
     return to == GivesWayTo::TheHand ? windows.toTheHand : windows.toEnemies;
 }
