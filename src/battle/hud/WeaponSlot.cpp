@@ -52,7 +52,6 @@ WeaponSlot::WeaponSlot(WeaponType type, ClickCB onClick)
     : m_type(type),
       m_button(addChild(pictureButton("weaponhasbg.png", std::move(onClick)), Place().centered())),
       m_socket(addChild(picture("weaponnobg.png"), Place().centered())) {
-    m_socketPicture = m_socket->node();
     setExplicitSize({controls::kSlotSide, controls::kSlotSide});
     m_faceScale = m_button->face()->scaleX();
     m_socket->setScale(kEmptyDrawn);
@@ -80,7 +79,7 @@ void WeaponSlot::showBeams() {
     m_socketArm->setVisible(isEmpty() && !m_holderAside);
     // An empty socket hangs on the slot that holds it: without its arm it would float alone on
     // the water, so its picture goes as well, and so does what hangs on it in turn.
-    m_socketPicture->setVisible(!m_holderAside);
+    m_socket->node()->setVisible(!m_holderAside);
     if (m_holds) {
         m_holds->m_holderAside = m_aside || (isEmpty() && m_holderAside);
         m_holds->showBeams();
@@ -152,6 +151,11 @@ float WeaponSlot::mountDrawn() const {
 
 namespace {
 
+/// Of an empty socket shown in this box, the radius of its ring.
+float socketRadius(const Rect& socket) {
+    return socket.size.width / 2 * kSocketRing;
+}
+
 /// In the world, a beam that starts at the middle of a round of this radius, from where it leaves
 /// the round: where its edges cross the rim, so that the two barely overlap.
 Echo::Pane beamOutside(const Sprite& beam, Point centre, float radius) {
@@ -173,12 +177,11 @@ Echo::Pane beamOutside(const Sprite& beam, Point centre, float radius) {
 std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     if (isEmpty()) {
         // Gone with the slot that holds it, it has nothing there to give way.
-        if (!m_socketPicture->isVisible()) return {};
+        if (!m_socket->node()->isVisible()) return {};
         const Rect socket = m_socket->worldBox();
         std::vector<Echo::Pane> panes{socketRound()};
         if (m_socketArm->isVisible())
-            panes.push_back(
-                beamOutside(*m_socketArm, socket.center(), socket.size.width / 2 * kSocketRing));
+            panes.push_back(beamOutside(*m_socketArm, socket.center(), socketRadius(socket)));
         return panes;
     }
     // Standing aside, it has nothing left there to give way.
@@ -191,7 +194,7 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
 
 Echo::Pane WeaponSlot::socketRound() const {
     const Rect socket = m_socket->worldBox();
-    return panes::round(socket.center(), socket.size.width / 2 * kSocketRing);
+    return panes::round(socket.center(), socketRadius(socket));
 }
 
 Echo::Pane WeaponSlot::faceRound() const {

@@ -93,6 +93,4 @@ private:
     /// The slot braced to this one, and whether the slot that holds this one stands aside.
     WeaponSlot* m_holds = nullptr;
     bool m_holderAside = false;
-    /// The empty socket's picture, which goes with the slot that holds it.
-    engine::Node* m_socketPicture = nullptr;
 };
