@@ -2161,7 +2161,8 @@ TEST_P(LooksTest, TheLightGodsWordsRiseClearOfTheWeaponSlots) {
 // The gun in hand reads as one solid object over the rack: it is drawn whole over the faces of the
 // idle slots, and an idle slot that it lies behind stands aside, so that no icon knots with the
 // gun's parts and the slot's rim thins to a ring through which the gun shows. The slot in hand,
-// which shows that same gun, lets it lie over its face too, and stays where it is. The fire button,
+// which shows that same gun, lets it lie over its face and its rim too, rather than frame it as a
+// second picture of the slot's, and stays where it is. The fire button,
 // the control at work, stands whole over it, wood and all: a gun over its gold and under its face
 // would lie between the two.
 TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButton) {
@@ -2194,18 +2195,26 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButton) {
         // All but the gun's own soft edges, where it blends with what it lies over.
         EXPECT_GT(*share, 0.8) << name;
         capture();
-        if (name == "slot in hand") {
-            EXPECT_FALSE(slotOf(*node).isAside());
-            continue;
-        }
-        EXPECT_TRUE(slotOf(*node).isAside());
+        EXPECT_EQ(slotOf(*node).isAside(), name != "slot in hand") << name;
         const std::optional<double> overRim =
             gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f));
-        ASSERT_TRUE(overRim);
-        EXPECT_GT(*overRim, 0.5);
+        ASSERT_TRUE(overRim) << name;
+        EXPECT_GT(*overRim, 0.5) << name;
     }
     EXPECT_EQ(seen, (std::set<std::string>{"fire button", "idle slot", "slot in hand"}));
     EXPECT_EQ(throughWood, (std::set<std::string>{"fire button", "slot in hand"}));
+
+    // While a lesson glows round the slot in hand, its rim is drawn over the gun again.
+    Node* glow = board->panel().addChild(make<Node>());
+    board->panel().keepWhole(hero().getCurrWeaponType(), *glow);
+    capture();
+    for (const auto& [name, node, faceFrom, faceTo, rim, woodFrom, woodTo] : pieces) {
+        if (name != "slot in hand") continue;
+        const std::optional<double> overRim =
+            gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f));
+        ASSERT_TRUE(overRim);
+        EXPECT_LT(*overRim, 0.2);
+    }
 }
 
 // A slot that a lesson glows round keeps its icon, whatever lies behind it, so that it shows what

@@ -285,12 +285,19 @@ const std::vector<Echo::Pane>& PanelWidget::glassWindows(GivesWayTo to) const {
             return window;
         };
         GlassWindows all{.toTheHand = {}, .toEnemies = {withoutPlates(firesGold())}};
-        for (const WeaponSlot* slot : m_slots) {
+        for (std::size_t n = 0; n < m_slots.size(); ++n) {
+            const WeaponSlot* slot = m_slots[n];
+            const Node* pointer = m_pointedAt[n];
+            const bool pointedAt = pointer && pointer->isOnStage();
             std::vector<Echo::Pane> panes = slot->facePanes();
             for (std::size_t i = 0; i < panes.size(); ++i) {
                 Echo::Pane window = withoutPlates(std::move(panes[i]));
                 // Of the slot in hand, its face, the first of its panes, fades as a whole instead.
                 if (!slot->isInHand() || i > 0) all.toEnemies.push_back(window);
+                // And the gun that it shows lies over it whole, rim and all, rather than sit in
+                // its ring as a second picture of the slot's; unless a lesson points at the slot.
+                if (slot->isInHand() && i == 0 && !pointedAt)
+                    window = withoutPlates(slot->wholeRound());
                 all.toTheHand.push_back(std::move(window));
             }
         }

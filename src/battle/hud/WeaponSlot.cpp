@@ -172,6 +172,11 @@ Echo::Pane beamOutside(const Sprite& beam, Point centre, float radius) {
     return pane;
 }
 
+/// Of a box round a slot's face and mount, the radius of the round that holds them.
+float radiusOf(const Rect& whole) {
+    return std::max(whole.size.width, whole.size.height) / 2;
+}
+
 }  // namespace
 
 std::vector<Echo::Pane> WeaponSlot::facePanes() const {
@@ -186,10 +191,18 @@ std::vector<Echo::Pane> WeaponSlot::facePanes() const {
     }
     // Standing aside, it has nothing left there to give way.
     if (m_aside) return {};
-    const Rect round = getMergeRect(m_button->face()->worldBox(), m_mount->worldBox());
-    const float radius = std::max(round.size.width, round.size.height) / 2;
     if (!m_brace->isVisible()) return {faceRound()};
-    return {faceRound(), beamOutside(*m_brace, round.center(), radius)};
+    const Rect round = wholeBox();
+    return {faceRound(), beamOutside(*m_brace, round.center(), radiusOf(round))};
+}
+
+Rect WeaponSlot::wholeBox() const {
+    return getMergeRect(m_button->face()->worldBox(), m_mount->worldBox());
+}
+
+Echo::Pane WeaponSlot::wholeRound() const {
+    const Rect round = wholeBox();
+    return panes::round(round.center(), radiusOf(round));
 }
 
 Echo::Pane WeaponSlot::socketRound() const {

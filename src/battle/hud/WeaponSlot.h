@@ -47,6 +47,8 @@ public:
     std::vector<engine::Echo::Pane> facePanes() const;
     /// In the world, the face of its button inside the rim of its mount.
     engine::Echo::Pane faceRound() const;
+    /// In the world, the face of its button and the rim of its mount round it.
+    engine::Echo::Pane wholeRound() const;
     /// In the world, the round of its empty socket, shown or gone.
     engine::Echo::Pane socketRound() const;
     /// The button, with its face, icon and plate.
@@ -64,6 +66,8 @@ public:
     std::optional<engine::Rect> supplyBox() const;
 
 private:
+    /// In the world, round its button's face and its mount.
+    engine::Rect wholeBox() const;
     void addMount();
     bool isStock() const { return m_type == WeaponType::Bomb || m_type == WeaponType::Help; }
     std::string supplyText() const;
