@@ -31,9 +31,10 @@ constexpr float kLeastShown = 0.05f;
 /// How far in from a piece's rim the glass over the enemies fades in, so that it ends softly where
 /// the piece does.
 constexpr float kGlassFeather = 8;
-/// And the glass over the hand: the gun lies in front of the faces, and ends only just inside the
-/// rims.
-constexpr float kHandFeather = 2;
+/// And the glass over the hand: none. The gun lies in front of the faces and ends at the rims,
+/// which cover its edge there; and where two of the windows meet, as a slot's round does its brace,
+/// two soft edges would dim the gun along the seam, a stray dark stroke across it.
+constexpr float kHandFeather = 0;
 /// Of the fire button's half width: inside its mount's rim, the gold that gives way, and the
 /// burst's round with its ink line, which stays.
 constexpr float kFireInsideRim = 0.96f;
