@@ -2204,16 +2204,19 @@ TEST_P(LooksTest, TheGunInHandIsDrawnWholeOverTheSlotsAndUnderTheFireButton) {
     EXPECT_EQ(seen, (std::set<std::string>{"fire button", "idle slot", "slot in hand"}));
     EXPECT_EQ(throughWood, (std::set<std::string>{"fire button", "slot in hand"}));
 
-    // While a lesson glows round the slot in hand, its rim is drawn over the gun again.
+    // A slot that a lesson glows round stands whole over the gun, face and rim: it shows what the
+    // words promise.
     Node* glow = board->panel().addChild(make<Node>());
-    board->panel().keepWhole(hero().getCurrWeaponType(), *glow);
+    for (const WeaponType type : controls::kSlotTypes) board->panel().keepWhole(type, *glow);
     capture();
     for (const auto& [name, node, faceFrom, faceTo, rim, woodFrom, woodTo] : pieces) {
-        if (name != "slot in hand") continue;
-        const std::optional<double> overRim =
-            gunsShareThrough(ringOf(*node, rim - 0.01f, rim + 0.01f));
-        ASSERT_TRUE(overRim);
-        EXPECT_LT(*overRim, 0.2);
+        if (name == "fire button") continue;
+        for (const auto& [from, to] :
+             {std::pair{faceFrom, faceTo}, std::pair{rim - 0.01f, rim + 0.01f}}) {
+            const std::optional<double> share = gunsShareThrough(ringOf(*node, from, to));
+            ASSERT_TRUE(share) << name;
+            EXPECT_LT(*share, 0.2) << name;
+        }
     }
 }
 

@@ -288,17 +288,17 @@ const std::vector<Echo::Pane>& PanelWidget::glassWindows(GivesWayTo to) const {
         GlassWindows all{.toTheHand = {}, .toEnemies = {withoutPlates(firesGold())}};
         for (std::size_t n = 0; n < m_slots.size(); ++n) {
             const WeaponSlot* slot = m_slots[n];
+            // A slot that a lesson glows round stays whole over whatever passes behind it.
             const Node* pointer = m_pointedAt[n];
-            const bool pointedAt = pointer && pointer->isOnStage();
+            if (pointer && pointer->isOnStage()) continue;
             std::vector<Echo::Pane> panes = slot->facePanes();
             for (std::size_t i = 0; i < panes.size(); ++i) {
                 Echo::Pane window = withoutPlates(std::move(panes[i]));
                 // Of the slot in hand, its face, the first of its panes, fades as a whole instead.
                 if (!slot->isInHand() || i > 0) all.toEnemies.push_back(window);
                 // And the gun that it shows lies over it whole, rim and all, rather than sit in
-                // its ring as a second picture of the slot's; unless a lesson points at the slot.
-                if (slot->isInHand() && i == 0 && !pointedAt)
-                    window = withoutPlates(slot->wholeRound());
+                // its ring as a second picture of the slot's.
+                if (slot->isInHand() && i == 0) window = withoutPlates(slot->wholeRound());
                 all.toTheHand.push_back(std::move(window));
             }
         }
