@@ -390,6 +390,33 @@ TEST_F(WonPageTest, TakesTheNicknameOnlyWhenTheEditingEnds) {
     EXPECT_FALSE(shown("nicktag.png"));
 }
 
+// The empty field, once tapped, shows its caret before the prompt, inside the tag: it blinks, so on
+// the tag a lit frame and a dark one differ left of the prompt's middle, and nowhere else.
+TEST_F(WonPageTest, TheEmptyFieldShowsItsCaretBeforeThePrompt) {
+    win();
+    tapOn("nicktag.png");
+    wait(0.1f);
+    const Image lit = drawFrame();
+    wait(0.75f);
+    const Image dark = drawFrame();
+    const Node* prompt = findText("NickName");
+    ASSERT_TRUE(prompt);
+    const float middle = toView(prompt->worldBox().center()).x;
+    const Rect tag = shown("nicktag.png")->worldBox();
+    const Point corner = toView(tag.origin), opposite = toView({tag.right(), tag.top()});
+    int changed = 0, beforePrompt = 0;
+    for (int y = static_cast<int>(std::min(corner.y, opposite.y));
+         y < static_cast<int>(std::max(corner.y, opposite.y)); ++y) {
+        for (int x = static_cast<int>(corner.x); x < static_cast<int>(opposite.x); ++x) {
+            if (lit.at(x, y) == dark.at(x, y)) continue;
+            ++changed;
+            beforePrompt += x < middle;
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(beforePrompt, changed);
+}
+
 TEST_F(WonPageTest, TheFieldTakesOnlyWhatItsFontDraws) {
     win();
     // An emoji, control characters, and the marks that show nothing but make two names that look

@@ -58,8 +58,7 @@ void TextField::refresh() {
     // the field's size, which is that of the words.
     const Size size = m_label->contentSize();
     const float height = m_caretBar->contentSize().height;
-    const float x = m_text.empty() ? -kCaretWidth - m_placeholderGap.value_or(kCaretGap)
-                                   : size.width + kCaretGap;
+    const float x = m_text.empty() ? -caretReach() : size.width + kCaretGap;
     m_caret->setPosition({x, (size.height - height) / 2});
     m_caretBar->setColor(m_caretColor.value_or(m_textColor));
 }
@@ -116,6 +115,10 @@ void TextField::setPlaceholderFont(const std::string& fontName, float fontSize) 
 void TextField::setPlaceholderGap(float gap) {
     m_placeholderGap = gap;
     refresh();
+}
+
+float TextField::caretReach() const {
+    return kCaretWidth + (m_text.empty() ? m_placeholderGap.value_or(kCaretGap) : kCaretGap);
 }
 
 void TextField::setCaretColor(Color color) {

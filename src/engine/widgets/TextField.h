@@ -44,6 +44,9 @@ public:
     void setPlaceholderFont(const std::string& fontName, float fontSize);
     /// Between the caret and the placeholder after it, in place of the caret's usual gap.
     void setPlaceholderGap(float gap);
+    /// How far the caret stands out of the words, in the field's units: before the placeholder,
+    /// or after the text. Room kept beside the field keeps it in sight.
+    float caretReach() const;
     void setFilter(Filter filter) { m_filter = std::move(filter); }
     /// Shows a star for each character.
     void setMasked(bool masked);

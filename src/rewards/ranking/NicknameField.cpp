@@ -15,8 +15,8 @@ constexpr float kFontSize = 24;
 /// corner, above the words' row, so the words have the tag's whole length.
 constexpr float kBorder = 24;
 /// A longer name is not shrunk past this; it shows its end, where the typing goes on. The caret
-/// has room at either end, after a name and before the prompt, and a name keeps that much air
-/// from the tag's ends.
+/// has room at either end, after a name and before the prompt, as far as it reaches there, and a
+/// name keeps at least this much air from the tag's ends.
 constexpr float kLeastScale = 0.6f;
 constexpr float kCaretRoom = 5;
 /// Lettered like the buttons around it: a cream face in an ink rim.
@@ -78,7 +78,7 @@ void NicknameField::onFieldTapped(bool inside) {
 // Besides the caret, the tag lights up while the field listens.
 void NicknameField::update(float) {
     m_tag->setColor(isEditing() ? kEditingTint : color::kWhite);
-    const float room = this->room() - 2 * kCaretRoom;
+    const float room = this->room() - 2 * std::max(kCaretRoom, field().caretReach());
     const float width = field().contentSize().width;
     const float scale = std::max(kLeastScale, room / std::max(room, width));
     field().setScale(scale);
