@@ -180,8 +180,7 @@ GlassCut::GiveWay PanelWidget::standAsideWhereCovered(const std::vector<EnemyInk
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         WeaponSlot* slot = m_slots[i];
         if (slot->isEmpty()) continue;
-        const Node* pointer = m_pointedAt[i];
-        if (pointer && pointer->isOnStage()) {
+        if (isPointedAt(i)) {
             slot->standAside(false);
             slot->showIcon(true);
             continue;
@@ -256,6 +255,11 @@ void PanelWidget::keepWhole(WeaponType type, Node& pointer) {
     m_pointedAt[static_cast<int>(type)] = &pointer;
 }
 
+bool PanelWidget::isPointedAt(std::size_t slot) const {
+    const Node* pointer = m_pointedAt[slot];
+    return pointer && pointer->isOnStage();
+}
+
 std::vector<Echo::Pane> PanelWidget::workingFaces() const {
     const Rect fire = m_fireButton->face()->worldBox();
     return {panes::round(fire.center(), fire.size.width / 2 * kFireFace, 32)};
@@ -289,16 +293,18 @@ const std::vector<Echo::Pane>& PanelWidget::glassWindows(GivesWayTo to) const {
         for (std::size_t n = 0; n < m_slots.size(); ++n) {
             const WeaponSlot* slot = m_slots[n];
             // A slot that a lesson glows round stays whole over whatever passes behind it.
-            const Node* pointer = m_pointedAt[n];
-            if (pointer && pointer->isOnStage()) continue;
+            if (isPointedAt(n)) continue;
             std::vector<Echo::Pane> panes = slot->facePanes();
             for (std::size_t i = 0; i < panes.size(); ++i) {
+                // Of the slot in hand, its face, the first of its panes, fades as a whole to
+                // enemies instead; and the gun that it shows lies over it whole, rim and all,
+                // rather than sit in its ring as a second picture of the slot's.
+                if (slot->isInHand() && i == 0) {
+                    all.toTheHand.push_back(withoutPlates(slot->wholeRound()));
+                    continue;
+                }
                 Echo::Pane window = withoutPlates(std::move(panes[i]));
-                // Of the slot in hand, its face, the first of its panes, fades as a whole instead.
-                if (!slot->isInHand() || i > 0) all.toEnemies.push_back(window);
-                // And the gun that it shows lies over it whole, rim and all, rather than sit in
-                // its ring as a second picture of the slot's.
-                if (slot->isInHand() && i == 0) window = withoutPlates(slot->wholeRound());
+                all.toEnemies.push_back(window);
                 all.toTheHand.push_back(std::move(window));
             }
         }

@@ -58,11 +58,14 @@ private:
     WeaponSlot& slot(WeaponType type) const { return *m_slots[static_cast<int>(type)]; }
     void onChangeWeaponClicked(WeaponType type);
     void fitSlotsToHand();
+    /// Whether something on the stage points the player at the slot of this index.
+    bool isPointedAt(std::size_t slot) const;
     /// In the world, where the rack's pieces give way, inside their rims and without the plates;
     /// they only touch. To enemies: the faces of the slots and the empty sockets, and the wood of
     /// the fire button; of the slot in hand, whose face gives way to enemies as a whole, only its
-    /// brace. To the hand: the slots' faces and the sockets, all of them, but not the fire button,
-    /// which stands solid over the gun, rim and all.
+    /// brace. To the hand: the slots' faces and the sockets, and the slot in hand whole, rim and
+    /// all, but not the fire button, which stands solid over the gun. Of a slot that something
+    /// points the player at, nothing.
     enum class GivesWayTo { TheHand, Enemies };
     const std::vector<engine::Echo::Pane>& glassWindows(GivesWayTo to) const;
     struct GlassWindows {
